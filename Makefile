@@ -1,0 +1,39 @@
+# The whole set-up on a fresh Debian 12 machine: `make run` or `make test`.
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps build-release build-dev run test test-clang bench server clean
+
+all: build-release
+
+deps:
+	@scripts/install-deps
+
+build-release: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+build-dev: deps
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+
+run: build-release
+	build/release/bin/game
+
+test: build-dev
+	ctest --preset dev -j $(JOBS)
+	$(MAKE) test-clang
+
+# Routine, lifecycle and fuzz checks built with clang as well (g++ 12 has coroutine faults).
+test-clang: deps
+	cmake --preset dev-clang
+	cmake --build --preset dev-clang -j $(JOBS)
+	ctest --preset dev-clang -j $(JOBS)
+
+bench: build-release
+	@for b in build/release/bin/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done
+
+server: build-release
+	build/release/bin/game-server --db sqlite:game-server.db
+
+clean:
+	rm -rf build
