@@ -23,7 +23,8 @@ function(project_add_test name)
   endif()
   set(props ENVIRONMENT "PROJECT_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   if(labels)
-    list(APPEND props LABELS "${labels}")
+    string(REPLACE ";" "\\;" labels_escaped "${labels}")
+    list(APPEND props LABELS "${labels_escaped}")
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
