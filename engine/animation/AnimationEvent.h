@@ -9,12 +9,12 @@ enum class AnimationEventArgument { None, Int, Float, String };
 
 // A named method call placed at a time of a clip.
 struct AnimationEvent {
-    float time = 0.0f;               // seconds into the clip
-    std::string functionName;
-    AnimationEventArgument argument = AnimationEventArgument::None;
-    int intParameter = 0;
-    float floatParameter = 0.0f;
-    std::string stringParameter;
+  float time = 0.0f;  // seconds into the clip
+  std::string functionName;
+  AnimationEventArgument argument = AnimationEventArgument::None;
+  int intParameter = 0;
+  float floatParameter = 0.0f;
+  std::string stringParameter;
 };
 
 }  // namespace engine

@@ -27,8 +27,7 @@ class ShapeMath {
                                            const SphereShape& sphere);
   static std::optional<RayHitInfo> Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                            const CapsuleShape& capsule);
-  static std::optional<RayHitInfo> Raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                                           const BoxShape& box);
+  static std::optional<RayHitInfo> Raycast(Vector3 origin, Vector3 direction, float maxDistance, const BoxShape& box);
 };
 
 }  // namespace engine

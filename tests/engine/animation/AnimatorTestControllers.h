@@ -9,9 +9,9 @@
 namespace engine::test {
 
 inline AnimatorControllerPtr ParseController(const std::string& text) {
-    AnimatorControllerJson::Result result = AnimatorControllerJson::Parse(text);
-    EXPECT_TRUE(result) << result.error;
-    return result.controller;
+  AnimatorControllerJson::Result result = AnimatorControllerJson::Parse(text);
+  EXPECT_TRUE(result) << result.error;
+  return result.controller;
 }
 
 // A small fighter-like controller: an idle loop, two strikes chosen by "Attack", a trigger

@@ -41,8 +41,7 @@ TEST(ShapeMath, EveryPairOfShapesOverlapsOnlyWithinReach) {
       {"capsule-capsule parallel", true, ShapeMath::Overlap(upright, CapsuleShape{{0.9f, 0, 0}, {0.9f, 2, 0}, 0.5f})},
       {"capsule-capsule parallel apart", false,
        ShapeMath::Overlap(upright, CapsuleShape{{1.1f, 0, 0}, {1.1f, 2, 0}, 0.5f})},
-      {"capsule-capsule crossing", true,
-       ShapeMath::Overlap(upright, CapsuleShape{{-1, 1, 0.9f}, {1, 1, 0.9f}, 0.45f})},
+      {"capsule-capsule crossing", true, ShapeMath::Overlap(upright, CapsuleShape{{-1, 1, 0.9f}, {1, 1, 0.9f}, 0.45f})},
       {"capsule-capsule crossing apart", false,
        ShapeMath::Overlap(upright, CapsuleShape{{-1, 1, 1.1f}, {1, 1, 1.1f}, 0.45f})},
       {"capsule-capsule end to end", true, ShapeMath::Overlap(upright, CapsuleShape{{0, 3, 0}, {0, 5, 0}, 0.5f})},
@@ -63,13 +62,13 @@ TEST(ShapeMath, EveryPairOfShapesOverlapsOnlyWithinReach) {
       // A diamond's top edge runs along z, the other's bottom edge along x: only their cross
       // product (the y axis) can separate them.
       {"box-box edge on edge, apart", false,
-       ShapeMath::Overlap(BoxShape::FromRotation({0, 0, 0}, Quaternion::Euler(0, 0, 45), {1, 1, 1}),
-                          BoxShape::FromRotation({0, 2.0f * std::sqrt(2.0f) + 0.05f, 0}, Quaternion::Euler(45, 0, 0),
-                                                 {1, 1, 1}))},
+       ShapeMath::Overlap(
+           BoxShape::FromRotation({0, 0, 0}, Quaternion::Euler(0, 0, 45), {1, 1, 1}),
+           BoxShape::FromRotation({0, 2.0f * std::sqrt(2.0f) + 0.05f, 0}, Quaternion::Euler(45, 0, 0), {1, 1, 1}))},
       {"box-box edge on edge, crossing", true,
-       ShapeMath::Overlap(BoxShape::FromRotation({0, 0, 0}, Quaternion::Euler(0, 0, 45), {1, 1, 1}),
-                          BoxShape::FromRotation({0, 2.0f * std::sqrt(2.0f) - 0.05f, 0}, Quaternion::Euler(45, 0, 0),
-                                                 {1, 1, 1}))},
+       ShapeMath::Overlap(
+           BoxShape::FromRotation({0, 0, 0}, Quaternion::Euler(0, 0, 45), {1, 1, 1}),
+           BoxShape::FromRotation({0, 2.0f * std::sqrt(2.0f) - 0.05f, 0}, Quaternion::Euler(45, 0, 0), {1, 1, 1}))},
   };
   for (const PairCase& c : cases) {
     EXPECT_EQ(c.result, c.overlaps) << c.name;
