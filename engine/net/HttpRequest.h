@@ -21,6 +21,12 @@ struct HttpRequestOptions {
   // Total time-out of the request in seconds; 0 means none.
   double timeoutSeconds = 0.0;
   std::vector<HttpHeader> headers;
+
+  static HttpRequestOptions Timeout(double seconds) {
+    HttpRequestOptions options;
+    options.timeoutSeconds = seconds;
+    return options;
+  }
 };
 
 // The data a transport reads and fills while a request runs. Only transports write it; game

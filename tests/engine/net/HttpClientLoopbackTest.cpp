@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -99,7 +104,7 @@ TEST_F(HttpClientLoopbackTest, PostsTheFormUrlEncodedInOrder) {
                             .AddField("boxing_device_id", "dev 1/2")
                             .AddField("username", "Zed&Co")
                             .AddField("login", "login");
-  auto request = client.PostForm(server.Url("/varnok/echo.php"), form, {.timeoutSeconds = 15});
+  auto request = client.PostForm(server.Url("/varnok/echo.php"), form, HttpRequestOptions::Timeout(15));
   PollUntilDone(*request);
   ASSERT_EQ(request->Result(), HttpResult::Success) << request->Error();
   EXPECT_EQ(request->ResponseCode(), 200);
@@ -182,13 +187,22 @@ TEST_F(HttpClientLoopbackTest, FollowsRedirects) {
 }
 
 TEST_F(HttpClientLoopbackTest, ClosedPortIsAConnectionError) {
+  // A port that was free a moment ago and has no listener now.
   int closedPort = 0;
   {
-    httplib::Server probe;
-    closedPort = probe.bind_to_any_port("127.0.0.1");
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    closedPort = ntohs(address.sin_port);
+    ::close(fd);
   }
   auto request =
-      client.Get("http://127.0.0.1:" + std::to_string(closedPort) + "/x", {.timeoutSeconds = 5});
+      client.Get("http://127.0.0.1:" + std::to_string(closedPort) + "/x", HttpRequestOptions::Timeout(5));
   PollUntilDone(*request);
   EXPECT_EQ(request->Result(), HttpResult::ConnectionError);
   EXPECT_FALSE(request->Error().empty());
@@ -198,7 +212,7 @@ TEST_F(HttpClientLoopbackTest, ClosedPortIsAConnectionError) {
 TEST_F(HttpClientLoopbackTest, TimeOutEndsARequestTheServerNeverAnswers) {
   const auto start = std::chrono::steady_clock::now();
   auto request = client.PostForm(server.Url("/varnok/hang.php"), HttpForm().AddField("a", 1),
-                                 {.timeoutSeconds = 0.2});
+                                 HttpRequestOptions::Timeout(0.2));
   PollUntilDone(*request);
   const double elapsed =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

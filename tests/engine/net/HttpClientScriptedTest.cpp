@@ -57,7 +57,7 @@ TEST_F(HttpClientScriptedTest, RecordsTheFormInOrder) {
   client->PostForm("https://game.test/varnok/mp_fight.php",
                    HttpForm().AddField("mpb_user_id", 7).AddField("fight_status", 1).AddField(
                        "mxp", 30),
-                   {.timeoutSeconds = 15});
+                   HttpRequestOptions::Timeout(15));
   ASSERT_EQ(transport->SentRequests().size(), 1u);
   const auto& sent = transport->SentRequests()[0];
   EXPECT_EQ(sent.method, "POST");
@@ -113,7 +113,7 @@ TEST_F(HttpClientScriptedTest, ProtocolErrorKeepsBodyAndHeaders) {
 TEST_F(HttpClientScriptedTest, TimeOutEndsAHangingRequest) {
   transport->AnswerPost("*", ScriptedReply::Hang());
   auto withTimeout = client->PostForm("https://game.test/varnok/get.php", HttpForm(),
-                                      {.timeoutSeconds = 15});
+                                      HttpRequestOptions::Timeout(15));
   auto withoutTimeout = client->PostForm("https://game.test/varnok/mp_misc.php", HttpForm());
   transport->AdvanceTime(14.99);
   client->Poll();
@@ -136,7 +136,7 @@ TEST_F(HttpClientScriptedTest, AnswerAfterDelayBeatsALongerTimeOut) {
   slow.afterSeconds = 2.0;
   transport->AnswerPost("*", slow);
   auto request = client->PostForm("https://game.test/varnok/get.php", HttpForm(),
-                                  {.timeoutSeconds = 15});
+                                  HttpRequestOptions::Timeout(15));
   transport->AdvanceTime(1.0);
   client->Poll();
   EXPECT_FALSE(request->IsDone());
