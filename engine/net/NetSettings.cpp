@@ -1,0 +1,54 @@
+#include "engine/net/NetSettings.h"
+
+#include <charconv>
+
+namespace engine {
+
+const char* ReachabilityName(Reachability reachability) {
+  switch (reachability) {
+    case Reachability::NotReachable: return "none";
+    case Reachability::ReachableViaCarrierDataNetwork: return "carrier";
+    case Reachability::ReachableViaLocalAreaNetwork: return "local";
+  }
+  return "none";
+}
+
+bool NetSettings::Set(std::string_view key, std::string_view value) {
+  if (key == "net.gameServerBaseUrl") {
+    gameServerBaseUrl = std::string(value);
+  } else if (key == "net.contentHostUrl") {
+    contentHostUrl = std::string(value);
+  } else if (key == "net.rewardServerUrl") {
+    rewardServerUrl = std::string(value);
+  } else if (key == "net.pingAddress") {
+    pingAddress = std::string(value);
+  } else if (key == "net.reachability") {
+    if (value == "none") {
+      reachability = Reachability::NotReachable;
+    } else if (value == "carrier") {
+      reachability = Reachability::ReachableViaCarrierDataNetwork;
+    } else if (value == "local") {
+      reachability = Reachability::ReachableViaLocalAreaNetwork;
+    } else {
+      return false;
+    }
+  } else if (key == "net.pingAnswers") {
+    if (value == "true" || value == "1") {
+      pingAnswers = true;
+    } else if (value == "false" || value == "0") {
+      pingAnswers = false;
+    } else {
+      return false;
+    }
+  } else if (key == "net.pingTimeMs") {
+    int parsed = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+    if (error != std::errc() || end != value.data() + value.size() || parsed < 0) return false;
+    pingTimeMs = parsed;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine
