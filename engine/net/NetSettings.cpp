@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/stores/AppSettings.h"
+
 namespace engine {
 
 const char* ReachabilityName(Reachability reachability) {
@@ -11,6 +13,19 @@ const char* ReachabilityName(Reachability reachability) {
     case Reachability::ReachableViaLocalAreaNetwork: return "local";
   }
   return "none";
+}
+
+NetSettings NetSettings::FromAppSettings(const AppSettings& app) {
+  NetSettings settings;
+  std::string base = app.gameServerUrl;
+  if (!base.empty() && base.back() != '/') base.push_back('/');
+  settings.gameServerBaseUrl = base + "varnok/";
+  settings.contentHostUrl = app.contentHostUrl;
+  if (!settings.contentHostUrl.empty() && settings.contentHostUrl.back() != '/') {
+    settings.contentHostUrl.push_back('/');
+  }
+  settings.rewardServerUrl = app.rewardServerUrl;
+  return settings;
 }
 
 bool NetSettings::Set(std::string_view key, std::string_view value) {

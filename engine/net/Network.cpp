@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/net/CurlTransport.h"
+#include "engine/stores/AppSettings.h"
 
 namespace engine {
 
@@ -10,7 +11,7 @@ namespace {
 
 struct NetworkState {
   std::unique_ptr<HttpClient> client;
-  NetSettings settings;
+  NetSettings settings = NetSettings::FromAppSettings(AppSettings::Current());
   std::function<double()> clock;
 };
 
@@ -55,7 +56,7 @@ void Network::Poll() {
 void Network::Reset() {
   auto& state = State();
   state.client.reset();
-  state.settings = NetSettings{};
+  state.settings = NetSettings::FromAppSettings(AppSettings::Current());
   state.clock = nullptr;
 }
 

@@ -24,6 +24,8 @@ class Network {
     return ref;
   }
 
+  // Taken from the application settings on first use; the runner may set them again after
+  // it has applied its command line (NetSettings::FromAppSettings).
   static NetSettings& Settings();
   static Reachability InternetReachability();
 
@@ -34,7 +36,7 @@ class Network {
   // Once per frame, from the frame loop's network phase.
   static void Poll();
 
-  // Back to defaults: default settings, no client, the steady clock.
+  // Back to defaults: settings from the application settings, no client, the steady clock.
   static void Reset();
 };
 

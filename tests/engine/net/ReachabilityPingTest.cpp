@@ -2,6 +2,7 @@
 
 #include "engine/net/Network.h"
 #include "engine/net/Ping.h"
+#include "engine/stores/AppSettings.h"
 
 namespace engine {
 namespace {
@@ -39,6 +40,18 @@ TEST_F(ReachabilityPingTest, SettingsByKey) {
   EXPECT_EQ(settings.rewardServerUrl, "https://r.test/");
   EXPECT_EQ(settings.gameServerBaseUrl, "https://g.test/varnok/");
   EXPECT_EQ(NetSettings{}.rewardServerUrl, "");  // off unless configured
+}
+
+TEST_F(ReachabilityPingTest, AddressesComeFromTheApplicationSettings) {
+  AppSettings app;
+  app.gameServerUrl = "https://game.test";
+  app.contentHostUrl = "https://cdn.test/";
+  app.rewardServerUrl = "";
+  const NetSettings settings = NetSettings::FromAppSettings(app);
+  EXPECT_EQ(settings.gameServerBaseUrl, "https://game.test/varnok/");
+  EXPECT_EQ(settings.contentHostUrl, "https://cdn.test/");
+  EXPECT_EQ(settings.rewardServerUrl, "");
+  EXPECT_EQ(settings.reachability, Reachability::ReachableViaLocalAreaNetwork);
 }
 
 TEST_F(ReachabilityPingTest, ReachabilityComesFromSettings) {
