@@ -47,14 +47,14 @@ bool NetSettings::Set(std::string_view key, std::string_view value) {
     } else {
       return false;
     }
-  } else if (key == "net.pingAnswers") {
+  } else if (key == "net.pingAnswers" || key == "net.platformPing") {
+    bool flag = false;
     if (value == "true" || value == "1") {
-      pingAnswers = true;
-    } else if (value == "false" || value == "0") {
-      pingAnswers = false;
-    } else {
+      flag = true;
+    } else if (value != "false" && value != "0") {
       return false;
     }
+    (key == "net.pingAnswers" ? pingAnswers : platformPing) = flag;
   } else if (key == "net.pingTimeMs") {
     int parsed = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);

@@ -29,10 +29,12 @@ struct NetSettings {
   Reachability reachability = Reachability::ReachableViaLocalAreaNetwork;
   bool pingAnswers = true;
   int pingTimeMs = 20;
+  // Send real ICMP echoes where the platform allows it.
+  bool platformPing = false;
 
   // Keys: "net.gameServerBaseUrl", "net.contentHostUrl", "net.rewardServerUrl",
   // "net.pingAddress", "net.reachability" (none|carrier|local), "net.pingAnswers"
-  // (true|false|1|0), "net.pingTimeMs". False for an unknown key or a malformed value, which
+  // (true|false|1|0), "net.pingTimeMs", "net.platformPing" (true|false|1|0). False for an unknown key or a malformed value, which
   // leaves the setting as it was.
   bool Set(std::string_view key, std::string_view value);
 

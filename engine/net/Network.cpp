@@ -13,6 +13,7 @@ struct NetworkState {
   std::unique_ptr<HttpClient> client;
   NetSettings settings = NetSettings::FromAppSettings(AppSettings::Current());
   std::function<double()> clock;
+  HttpClient::ImageDecoder imageDecoder;
 };
 
 NetworkState& State() {
@@ -29,12 +30,23 @@ double SteadySeconds() {
 
 HttpClient& Network::Http() {
   auto& state = State();
-  if (!state.client) state.client = std::make_unique<HttpClient>(std::make_unique<CurlTransport>());
+  if (!state.client) {
+    state.client = std::make_unique<HttpClient>(std::make_unique<CurlTransport>());
+    state.client->SetImageDecoder(state.imageDecoder);
+  }
   return *state.client;
 }
 
 void Network::SetHttpClient(std::unique_ptr<HttpClient> client) {
-  State().client = std::move(client);
+  auto& state = State();
+  state.client = std::move(client);
+  if (state.client && state.imageDecoder) state.client->SetImageDecoder(state.imageDecoder);
+}
+
+void Network::SetImageDecoder(HttpClient::ImageDecoder decoder) {
+  auto& state = State();
+  state.imageDecoder = std::move(decoder);
+  if (state.client) state.client->SetImageDecoder(state.imageDecoder);
 }
 
 NetSettings& Network::Settings() { return State().settings; }

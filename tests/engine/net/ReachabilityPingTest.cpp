@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/net/Network.h"
 #include "engine/net/Ping.h"
 #include "engine/stores/AppSettings.h"
@@ -97,6 +100,32 @@ TEST_F(ReachabilityPingTest, UnansweredPingNeverFinishes) {
     EXPECT_FALSE(ping.IsDone());
     EXPECT_EQ(ping.Time(), -1);
   }
+}
+
+TEST_F(ReachabilityPingTest, PlatformPingOrTheHeadlessAnswer) {
+  Network::Settings().platformPing = true;
+  Network::Settings().pingTimeMs = 5;
+  Ping ping("127.0.0.1");
+  if (!ping.UsesPlatformPing()) {
+    // Unprivileged ICMP sockets are not allowed here: the settings answer.
+    now += 0.005;
+    EXPECT_TRUE(ping.IsDone());
+    EXPECT_EQ(ping.Time(), 5);
+    return;
+  }
+  Network::SetClock(nullptr);  // a real echo is timed on the real clock
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!ping.IsDone() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(ping.IsDone());
+  EXPECT_GE(ping.Time(), 0);
+}
+
+TEST_F(ReachabilityPingTest, PlatformPingNeedsANumericAddress) {
+  Network::Settings().platformPing = true;
+  Ping ping("game.example.test");
+  EXPECT_FALSE(ping.UsesPlatformPing());
 }
 
 }  // namespace
