@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/stores/AppSettings.h"
+
 namespace engine {
 
 const char* ReachabilityName(Reachability reachability) {
@@ -11,6 +13,19 @@ const char* ReachabilityName(Reachability reachability) {
     case Reachability::ReachableViaLocalAreaNetwork: return "local";
   }
   return "none";
+}
+
+NetSettings NetSettings::FromAppSettings(const AppSettings& app) {
+  NetSettings settings;
+  std::string base = app.gameServerUrl;
+  if (!base.empty() && base.back() != '/') base.push_back('/');
+  settings.gameServerBaseUrl = base + "varnok/";
+  settings.contentHostUrl = app.contentHostUrl;
+  if (!settings.contentHostUrl.empty() && settings.contentHostUrl.back() != '/') {
+    settings.contentHostUrl.push_back('/');
+  }
+  settings.rewardServerUrl = app.rewardServerUrl;
+  return settings;
 }
 
 bool NetSettings::Set(std::string_view key, std::string_view value) {
@@ -32,14 +47,14 @@ bool NetSettings::Set(std::string_view key, std::string_view value) {
     } else {
       return false;
     }
-  } else if (key == "net.pingAnswers") {
+  } else if (key == "net.pingAnswers" || key == "net.platformPing") {
+    bool flag = false;
     if (value == "true" || value == "1") {
-      pingAnswers = true;
-    } else if (value == "false" || value == "0") {
-      pingAnswers = false;
-    } else {
+      flag = true;
+    } else if (value != "false" && value != "0") {
       return false;
     }
+    (key == "net.pingAnswers" ? pingAnswers : platformPing) = flag;
   } else if (key == "net.pingTimeMs") {
     int parsed = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);

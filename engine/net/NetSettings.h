@@ -5,6 +5,8 @@
 
 namespace engine {
 
+struct AppSettings;
+
 // How the device reaches the network.
 enum class Reachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
@@ -15,7 +17,7 @@ const char* ReachabilityName(Reachability reachability);
 // ping answer. Fed from the application settings by key (Set) or filled directly.
 struct NetSettings {
   // The game server's base address, ending in the endpoint folder "varnok/".
-  std::string gameServerBaseUrl = "http://127.0.0.1:8080/varnok/";
+  std::string gameServerBaseUrl = "http://127.0.0.1:8080/varnok/";  // "varnok/" is fixed
   // The content host's base address, ending in "/".
   std::string contentHostUrl = "http://127.0.0.1:8080/";
   // The reward server's address; empty turns the feature off.
@@ -27,12 +29,18 @@ struct NetSettings {
   Reachability reachability = Reachability::ReachableViaLocalAreaNetwork;
   bool pingAnswers = true;
   int pingTimeMs = 20;
+  // Send real ICMP echoes where the platform allows it.
+  bool platformPing = false;
 
   // Keys: "net.gameServerBaseUrl", "net.contentHostUrl", "net.rewardServerUrl",
   // "net.pingAddress", "net.reachability" (none|carrier|local), "net.pingAnswers"
-  // (true|false|1|0), "net.pingTimeMs". False for an unknown key or a malformed value, which
+  // (true|false|1|0), "net.pingTimeMs", "net.platformPing" (true|false|1|0). False for an unknown key or a malformed value, which
   // leaves the setting as it was.
   bool Set(std::string_view key, std::string_view value);
+
+  // The addresses of the application settings (the game server's base gets "varnok/"); the
+  // headless answers keep their defaults.
+  static NetSettings FromAppSettings(const AppSettings& app);
 };
 
 }  // namespace engine

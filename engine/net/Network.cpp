@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/net/CurlTransport.h"
+#include "engine/stores/AppSettings.h"
 
 namespace engine {
 
@@ -10,8 +11,9 @@ namespace {
 
 struct NetworkState {
   std::unique_ptr<HttpClient> client;
-  NetSettings settings;
+  NetSettings settings = NetSettings::FromAppSettings(AppSettings::Current());
   std::function<double()> clock;
+  HttpClient::ImageDecoder imageDecoder;
 };
 
 NetworkState& State() {
@@ -28,12 +30,23 @@ double SteadySeconds() {
 
 HttpClient& Network::Http() {
   auto& state = State();
-  if (!state.client) state.client = std::make_unique<HttpClient>(std::make_unique<CurlTransport>());
+  if (!state.client) {
+    state.client = std::make_unique<HttpClient>(std::make_unique<CurlTransport>());
+    state.client->SetImageDecoder(state.imageDecoder);
+  }
   return *state.client;
 }
 
 void Network::SetHttpClient(std::unique_ptr<HttpClient> client) {
-  State().client = std::move(client);
+  auto& state = State();
+  state.client = std::move(client);
+  if (state.client && state.imageDecoder) state.client->SetImageDecoder(state.imageDecoder);
+}
+
+void Network::SetImageDecoder(HttpClient::ImageDecoder decoder) {
+  auto& state = State();
+  state.imageDecoder = std::move(decoder);
+  if (state.client) state.client->SetImageDecoder(state.imageDecoder);
 }
 
 NetSettings& Network::Settings() { return State().settings; }
@@ -55,7 +68,7 @@ void Network::Poll() {
 void Network::Reset() {
   auto& state = State();
   state.client.reset();
-  state.settings = NetSettings{};
+  state.settings = NetSettings::FromAppSettings(AppSettings::Current());
   state.clock = nullptr;
 }
 

@@ -24,7 +24,13 @@ class Network {
     return ref;
   }
 
+  // Taken from the application settings on first use; the runner may set them again after
+  // it has applied its command line (NetSettings::FromAppSettings).
   static NetSettings& Settings();
+
+  // The decoder every client uses for image requests (the rendering module's texture
+  // decoding), kept across client replacements.
+  static void SetImageDecoder(HttpClient::ImageDecoder decoder);
   static Reachability InternetReachability();
 
   // Seconds on the clock pings measure by (real time since start-up once the engine runs).
@@ -34,7 +40,8 @@ class Network {
   // Once per frame, from the frame loop's network phase.
   static void Poll();
 
-  // Back to defaults: default settings, no client, the steady clock.
+  // Back to defaults: settings from the application settings, no client, the steady clock
+  // (the image decoder stays).
   static void Reset();
 };
 

@@ -278,5 +278,17 @@ TEST(NetworkTest, SharedClientUsesTheInstalledTransport) {
   Network::Reset();
 }
 
+TEST(NetworkTest, ImageDecoderOutlivesClientReplacement) {
+  Network::Reset();
+  Network::SetImageDecoder([](const std::vector<std::uint8_t>&) -> std::any { return 1; });
+  auto& transport = Network::UseTransport(std::make_unique<ScriptedTransport>());
+  transport.AnswerGet("*", ScriptedReply::Ok("img"));
+  auto request = Network::Http().GetImage("https://cdn.test/Reward.png");
+  Network::Poll();
+  EXPECT_TRUE(request->DecodedImage().has_value());
+  Network::SetImageDecoder(nullptr);
+  Network::Reset();
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/net/Network.h"
 #include "engine/net/Ping.h"
+#include "engine/stores/AppSettings.h"
 
 namespace engine {
 namespace {
@@ -39,6 +43,18 @@ TEST_F(ReachabilityPingTest, SettingsByKey) {
   EXPECT_EQ(settings.rewardServerUrl, "https://r.test/");
   EXPECT_EQ(settings.gameServerBaseUrl, "https://g.test/varnok/");
   EXPECT_EQ(NetSettings{}.rewardServerUrl, "");  // off unless configured
+}
+
+TEST_F(ReachabilityPingTest, AddressesComeFromTheApplicationSettings) {
+  AppSettings app;
+  app.gameServerUrl = "https://game.test";
+  app.contentHostUrl = "https://cdn.test/";
+  app.rewardServerUrl = "";
+  const NetSettings settings = NetSettings::FromAppSettings(app);
+  EXPECT_EQ(settings.gameServerBaseUrl, "https://game.test/varnok/");
+  EXPECT_EQ(settings.contentHostUrl, "https://cdn.test/");
+  EXPECT_EQ(settings.rewardServerUrl, "");
+  EXPECT_EQ(settings.reachability, Reachability::ReachableViaLocalAreaNetwork);
 }
 
 TEST_F(ReachabilityPingTest, ReachabilityComesFromSettings) {
@@ -84,6 +100,32 @@ TEST_F(ReachabilityPingTest, UnansweredPingNeverFinishes) {
     EXPECT_FALSE(ping.IsDone());
     EXPECT_EQ(ping.Time(), -1);
   }
+}
+
+TEST_F(ReachabilityPingTest, PlatformPingOrTheHeadlessAnswer) {
+  Network::Settings().platformPing = true;
+  Network::Settings().pingTimeMs = 5;
+  Ping ping("127.0.0.1");
+  if (!ping.UsesPlatformPing()) {
+    // Unprivileged ICMP sockets are not allowed here: the settings answer.
+    now += 0.005;
+    EXPECT_TRUE(ping.IsDone());
+    EXPECT_EQ(ping.Time(), 5);
+    return;
+  }
+  Network::SetClock(nullptr);  // a real echo is timed on the real clock
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!ping.IsDone() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(ping.IsDone());
+  EXPECT_GE(ping.Time(), 0);
+}
+
+TEST_F(ReachabilityPingTest, PlatformPingNeedsANumericAddress) {
+  Network::Settings().platformPing = true;
+  Ping ping("game.example.test");
+  EXPECT_FALSE(ping.UsesPlatformPing());
 }
 
 }  // namespace
