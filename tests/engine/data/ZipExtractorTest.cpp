@@ -89,6 +89,8 @@ TEST(ZipEntryCheckTest, NamesThatCouldLeaveTheFolderAreRefused)
         {"/etc/passwd", ZipRefusal::AbsolutePath},
         {"C:/x", ZipRefusal::DriveLetter},
         {"c:x", ZipRefusal::DriveLetter},
+        {"./a:", ZipRefusal::DriveLetter},
+        {"dir/c:x", ZipRefusal::None},
         {"a\\b", ZipRefusal::Backslash},
         {"..\\x", ZipRefusal::Backslash},
         {"../x", ZipRefusal::ParentSegment},
