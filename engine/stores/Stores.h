@@ -16,8 +16,9 @@ namespace engine {
 //   plain_prefs.txt      the plain preference store
 //   device_id            the device identifier
 //
-// Open() before use; FlushAll() writes pending preferences (the frame loop calls it at the
-// end of every frame and on pause and quit); Close() flushes and releases.
+// Open() before use; FlushAll() writes pending preferences; Close() flushes and releases.
+// AttachToEngine() makes the current engine call FlushAll() at the end of every frame and on
+// pause and quit; Open() does it itself when an engine exists already.
 class Stores {
 public:
     static void Open(const std::string& persistentDataPath);
@@ -32,6 +33,8 @@ public:
 
     // Writes both preference stores when they changed. False when a write failed.
     static bool FlushAll();
+    // Once per engine; later calls for the same engine do nothing.
+    static void AttachToEngine();
 
     static constexpr const char* SaveFolderName = "SaveFiles";
     static constexpr const char* PrefsFileName = "prefs.txt";
