@@ -94,6 +94,7 @@ const char* ZipEntryCheck::Describe(ZipRefusal refusal)
     case ZipRefusal::TotalTooLarge: return "archive total too large";
     case ZipRefusal::TooManyEntries: return "too many entries";
     case ZipRefusal::OutsideFolder: return "resolves outside the folder";
+    case ZipRefusal::Reserved: return "reserved name";
     }
     return "unknown";
 }

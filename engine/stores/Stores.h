@@ -6,6 +6,7 @@
 #include "engine/stores/SaveFileStore.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -40,6 +41,8 @@ public:
     static constexpr const char* PrefsFileName = "prefs.txt";
     static constexpr const char* PlainPrefsFileName = "plain_prefs.txt";
     static constexpr const char* DeviceIdFileName = "device_id";
+    // The names above, for archives unpacked into the same folder (ZipLimits::reservedNames).
+    static std::vector<std::string> ReservedNames();
 };
 
 } // namespace engine
