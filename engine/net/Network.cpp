@@ -1,0 +1,75 @@
+#include "engine/net/Network.h"
+
+#include <chrono>
+
+#include "engine/net/CurlTransport.h"
+#include "engine/stores/AppSettings.h"
+
+namespace engine {
+
+namespace {
+
+struct NetworkState {
+  std::unique_ptr<HttpClient> client;
+  NetSettings settings = NetSettings::FromAppSettings(AppSettings::Current());
+  std::function<double()> clock;
+  HttpClient::ImageDecoder imageDecoder;
+};
+
+NetworkState& State() {
+  static NetworkState state;
+  return state;
+}
+
+double SteadySeconds() {
+  static const auto start = std::chrono::steady_clock::now();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+HttpClient& Network::Http() {
+  auto& state = State();
+  if (!state.client) {
+    state.client = std::make_unique<HttpClient>(std::make_unique<CurlTransport>());
+    state.client->SetImageDecoder(state.imageDecoder);
+  }
+  return *state.client;
+}
+
+void Network::SetHttpClient(std::unique_ptr<HttpClient> client) {
+  auto& state = State();
+  state.client = std::move(client);
+  if (state.client && state.imageDecoder) state.client->SetImageDecoder(state.imageDecoder);
+}
+
+void Network::SetImageDecoder(HttpClient::ImageDecoder decoder) {
+  auto& state = State();
+  state.imageDecoder = std::move(decoder);
+  if (state.client) state.client->SetImageDecoder(state.imageDecoder);
+}
+
+NetSettings& Network::Settings() { return State().settings; }
+
+Reachability Network::InternetReachability() { return State().settings.reachability; }
+
+double Network::Now() {
+  const auto& clock = State().clock;
+  return clock ? clock() : SteadySeconds();
+}
+
+void Network::SetClock(std::function<double()> clock) { State().clock = std::move(clock); }
+
+void Network::Poll() {
+  auto& state = State();
+  if (state.client) state.client->Poll();
+}
+
+void Network::Reset() {
+  auto& state = State();
+  state.client.reset();
+  state.settings = NetSettings::FromAppSettings(AppSettings::Current());
+  state.clock = nullptr;
+}
+
+}  // namespace engine
