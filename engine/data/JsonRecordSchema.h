@@ -21,7 +21,7 @@ namespace engine {
 //   struct Row { std::string DeviceID; std::optional<std::string> Others; int rank = 0; };
 //   JsonRecordSchema<Row> schema;
 //   schema.Field("DeviceID", &Row::DeviceID).Field("Others", &Row::Others).Field("rank", &Row::rank);
-//   auto rows = schema.ReadArray(text);
+//   auto rows = schema.ReadArray(text);          // or FromArray(parsed) for a parsed array
 //
 // A field missing from the record or holding null keeps the record's default (use
 // std::optional to tell a missing field from an empty one). Integer fields take numbers or
@@ -40,7 +40,7 @@ public:
         return *this;
     }
 
-    JsonResult<T> ReadRecord(const JsonValue& object) const
+    JsonResult<T> FromRecord(const JsonValue& object) const
     {
         T record{};
         if (object.is_null()) {
@@ -62,7 +62,7 @@ public:
         return JsonResult<T>::Success(std::move(record));
     }
 
-    JsonResult<std::vector<T>> ReadArray(const JsonValue& array) const
+    JsonResult<std::vector<T>> FromArray(const JsonValue& array) const
     {
         if (!array.is_array()) {
             return JsonResult<std::vector<T>>::Failure("TypeError", std::string("expected an array, found ") + array.type_name());
@@ -70,7 +70,7 @@ public:
         std::vector<T> records;
         records.reserve(array.size());
         for (std::size_t i = 0; i < array.size(); ++i) {
-            auto record = ReadRecord(array[i]);
+            auto record = FromRecord(array[i]);
             if (!record.Ok()) {
                 return JsonResult<std::vector<T>>::Failure(record.Error().type, "record " + std::to_string(i) + ": " + record.Error().message);
             }
@@ -85,7 +85,7 @@ public:
         if (!parsed.Ok()) {
             return JsonResult<std::vector<T>>::Failure(parsed.Error().type, parsed.Error().message);
         }
-        return ReadArray(parsed.Value());
+        return FromArray(parsed.Value());
     }
 
 private:

@@ -1,0 +1,14 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gameserver {
+
+// Maps a request path to a file below root, for the local content host. Nothing for a path
+// that is not percent-decodable or that would leave the folder ("..", NUL, a back-slash).
+std::optional<std::string> ResolveStaticPath(const std::string& root, std::string_view urlPath);
+// A content type by file extension.
+std::string_view ContentTypeFor(std::string_view path);
+
+}  // namespace gameserver

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace gameserver {
+
+// 3 to 14 characters, each a letter, digit, "_", "-" or ".".
+bool IsValidUserName(std::string_view name);
+// Non-empty, at most 254 bytes, no control characters.
+bool IsValidEmail(std::string_view email);
+// At most 64 bytes, no control characters.
+bool IsValidFighterName(std::string_view name);
+// ASCII lower case: the key that makes user names and e-mails unique regardless of case.
+std::string UniqueKey(std::string_view text);
+// A decimal integer of at most 18 digits, optionally negative.
+bool ParseInt64(std::string_view text, long long& value);
+
+}  // namespace gameserver
