@@ -7,8 +7,10 @@
 
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/AnimatorStateListener.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -20,6 +22,14 @@ std::vector<Animator*>& Registry() {
   static std::vector<Animator*> animators;
   return animators;
 }
+
+// Installs the animators' frame step into the running engine once.
+struct AnimationPhase {
+  AnimationPhase() {
+    Engine::AddPhaseHook(FramePhase::Animation,
+                         [] { Animator::UpdateAll(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+  }
+};
 
 Vector3 ToVector(const std::array<float, 3>& value) { return {value[0], value[1], value[2]}; }
 
@@ -71,6 +81,7 @@ void Animator::OnEnable() {
   }
   wasDisabled_ = false;
   if (!registered_) {
+    if (Engine::HasCurrent()) Engine::Current().Service<AnimationPhase>();
     Registry().push_back(this);
     registered_ = true;
   }
