@@ -7,6 +7,7 @@
 namespace engine {
 class GameObject;
 class Sprite;
+class Texture;
 }  // namespace engine
 
 namespace game {
@@ -20,6 +21,8 @@ public:
     static std::vector<engine::GameObject*> LoadAllTemplates(const std::string& folder);
     // A copy of the template in the active scene, named like the template (without "(Clone)").
     static engine::GameObject* CopyTemplate(const engine::GameObject* original);
+    // The texture at the path, or null when nothing (or no texture) is there.
+    static std::shared_ptr<engine::Texture> LoadTexture(const std::string& path);
     // The sprite at the path, or null.
     static std::shared_ptr<engine::Sprite> LoadSprite(const std::string& path);
     // Removes a trailing "(Clone)" (every one, as copies of copies have several).
