@@ -232,7 +232,19 @@ void Object::DestroyImmediate(Object* object) {
   Engine::Current().DestroyNow(*object);
 }
 
+namespace {
+bool IsTemplateObject(Object& object) {
+  if (auto* go = dynamic_cast<GameObject*>(&object)) return go->IsTemplate();
+  if (auto* c = dynamic_cast<Component*>(&object)) return c->GetGameObject().IsTemplate();
+  return false;
+}
+}  // namespace
+
 void Engine::RequestDestroy(Object& object, float delay) {
+  if (IsTemplateObject(object)) {
+    Log::Error("Templates loaded from Resources cannot be destroyed; destroy their copies instead");
+    return;
+  }
   if (auto* c = dynamic_cast<Component*>(&object); c != nullptr && c->type_ == &ComponentType::Of<Transform>()) {
     Log::Error("Cannot destroy the Transform of \"{0}\"; destroy the object instead", c->Name());
     return;
@@ -247,6 +259,10 @@ void Engine::RequestDestroy(Object& object, float delay) {
 }
 
 void Engine::DestroyNow(Object& object) {
+  if (IsTemplateObject(object)) {
+    Log::Error("Templates loaded from Resources cannot be destroyed; destroy their copies instead");
+    return;
+  }
   if (auto* go = dynamic_cast<GameObject*>(&object)) {
     DestroyObjectNow(*go);
   } else if (auto* c = dynamic_cast<Component*>(&object)) {

@@ -157,12 +157,26 @@ void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
 }
 
 void Resources::RegisterTemplateFolder(std::string folder, std::string extension, FileTemplateBuilder builder) {
-  Registry().folderTemplates.push_back({Normalize(folder), std::move(extension), std::move(builder)});
+  std::string normalized = Normalize(folder);
+  for (FolderTemplate& existing : Registry().folderTemplates) {
+    if (existing.folder == normalized && existing.extension == extension) {
+      existing.builder = std::move(builder);
+      return;
+    }
+  }
+  Registry().folderTemplates.push_back({std::move(normalized), std::move(extension), std::move(builder)});
 }
 
 void Resources::AddLoader(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader) {
   auto& entries = Registry().loaders[type];
-  for (std::string& extension : extensions) entries.push_back({std::move(extension), loader});
+  for (std::string& extension : extensions) {
+    auto same = std::find_if(entries.begin(), entries.end(), [&](const LoaderEntry& e) { return e.extension == extension; });
+    if (same != entries.end()) {
+      same->load = loader;
+    } else {
+      entries.push_back({std::move(extension), loader});
+    }
+  }
 }
 
 void Resources::AddAsset(std::type_index type, std::string path, ErasedFactory factory) {
@@ -190,7 +204,10 @@ GameObject* Resources::LoadTemplate(std::string_view requested, bool warn) {
     return nullptr;
   }
   ResourceCache& cache = Cache();
-  if (auto it = cache.templates.find(path); it != cache.templates.end()) return it->second;
+  if (auto it = cache.templates.find(path); it != cache.templates.end()) {
+    if (it->second->HandleSlot() != 0) return it->second;
+    cache.templates.erase(it);
+  }
 
   ResourceRegistry& registry = Registry();
   std::function<void(GameObject&)> build;

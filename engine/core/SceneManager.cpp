@@ -83,7 +83,7 @@ void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     return;
   }
   Engine& engine = Engine::Current();
-  if (!engine.InFrame()) {
+  if (!engine.InFrame() && engine.buildDepth_ == 0) {
     PerformLoad(std::string(name), mode);
     return;
   }

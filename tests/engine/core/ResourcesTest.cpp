@@ -131,6 +131,13 @@ TEST_F(ResourcesTest, TemplatesFromCodeAndFromRecordFiles) {
   auto* record = copy->GetComponent<FighterRecord>();
   EXPECT_EQ(copy->GetTransform().Find("Hand"), record->hand.Get());
   EXPECT_EQ(copy, GameObject::Find("Al(Clone)"));
+
+  LogCapture capture;
+  Object::Destroy(al);
+  Object::DestroyImmediate(al);
+  StepFrame();
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "cannot be destroyed"));
+  EXPECT_EQ(al, Resources::Load<GameObject>("Fighters/Al"));
 }
 
 TEST_F(ResourcesTest, RegisteredAssetsJoinTypedAndFolderLoads) {

@@ -122,6 +122,19 @@ TEST_F(SceneTest, LoadDuringAFrameHappensAtSceneActivation) {
   EXPECT_NE(nullptr, GameObject::Find("Controller"));
 }
 
+TEST_F(SceneTest, LoadAskedForInsideABuilderWaitsForTheNextActivation) {
+  SceneManager::RegisterScene("Intro", [] {
+    GameObject::Create("IntroRoot");
+    SceneManager::LoadScene("MainMenu");
+  });
+  SceneManager::LoadScene("Intro");
+  EXPECT_EQ("Intro", SceneManager::ActiveSceneName());
+  EXPECT_NE(nullptr, GameObject::Find("IntroRoot"));
+  StepFrame();
+  EXPECT_EQ("MainMenu", SceneManager::ActiveSceneName());
+  EXPECT_EQ(nullptr, GameObject::Find("IntroRoot"));
+}
+
 TEST_F(SceneTest, AsyncLoadIsAwaitableWithProgress) {
   SceneManager::LoadScene("MainMenu");
   GameObject* keeper = GameObject::Create("Keeper");
