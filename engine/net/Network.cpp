@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/stores/AppSettings.h"
 
@@ -26,9 +28,19 @@ double SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Per-engine: polls the network in the network phase of the engine it belongs to.
+struct NetworkFrameHook {
+  NetworkFrameHook() { Engine::AddPhaseHook(FramePhase::Network, [] { Network::Poll(); }); }
+};
+
 }  // namespace
 
+void Network::AttachToEngine() {
+  if (Engine::HasCurrent()) Engine::Current().Service<NetworkFrameHook>();
+}
+
 HttpClient& Network::Http() {
+  AttachToEngine();
   auto& state = State();
   if (!state.client) {
     state.client = std::make_unique<HttpClient>(std::make_unique<CurlTransport>());
@@ -38,6 +50,7 @@ HttpClient& Network::Http() {
 }
 
 void Network::SetHttpClient(std::unique_ptr<HttpClient> client) {
+  AttachToEngine();
   auto& state = State();
   state.client = std::move(client);
   if (state.client && state.imageDecoder) state.client->SetImageDecoder(state.imageDecoder);
@@ -55,7 +68,8 @@ Reachability Network::InternetReachability() { return State().settings.reachabil
 
 double Network::Now() {
   const auto& clock = State().clock;
-  return clock ? clock() : SteadySeconds();
+  if (clock) return clock();
+  return Engine::HasCurrent() ? Time::RealtimeSinceStartup() : SteadySeconds();
 }
 
 void Network::SetClock(std::function<double()> clock) { State().clock = std::move(clock); }
