@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/animation/AnimationEventReceiver.h"
+#include "engine/animation/AnimatorIKReceiver.h"
 #include "engine/animation/AnimatorStateListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -391,7 +392,36 @@ void Animator::Advance(float deltaTime) {
   if (Controller() != controller) return;  // swapped by a callback; the new one starts next frame
   ApplyPose();
   ApplyRootMotionDelta();
+  RunIKPass();
 }
+
+void Animator::RunIKPass() {
+  const AnimatorControllerPtr controller = Controller();
+  if (!controller) return;
+  for (int layer = 0; layer < LayerCount(); ++layer) {
+    if (!controller->layers[static_cast<std::size_t>(layer)].ikPass) continue;
+    std::vector<Ref<Component>> receivers;
+    for (Component* component : GetGameObject().Components()) {
+      if (dynamic_cast<AnimatorIKReceiver*>(component)) receivers.emplace_back(component);
+    }
+    for (const Ref<Component>& ref : receivers) {
+      Component* component = ref.Get();
+      if (!component || !component->IsActiveAndEnabled()) continue;
+      Guarded(component->TypeName() + ".OnAnimatorIK",
+              [&] { dynamic_cast<AnimatorIKReceiver*>(component)->OnAnimatorIK(layer); });
+    }
+    if (Controller() != controller) return;
+  }
+}
+
+void Animator::SetLookAtWeight(float weight, float body, float head, float eyes, float clamp) {
+  lookAt_ = {Mathf::Clamp01(weight), Mathf::Clamp01(body), Mathf::Clamp01(head), Mathf::Clamp01(eyes),
+             Mathf::Clamp01(clamp)};
+}
+
+Vector3 Animator::BodyPosition() const { return GetTransform().Position(); }
+
+Quaternion Animator::BodyRotation() const { return GetTransform().Rotation(); }
 
 void Animator::UpdateAll(float deltaTime, float unscaledDeltaTime) {
   std::vector<Ref<Animator>> animators(Registry().begin(), Registry().end());

@@ -9,6 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -293,6 +296,31 @@ TEST_F(PhysicsTest, BodiesFallWithGravityUnlessKinematicOrFrozen) {
   EXPECT_FLOAT_EQ(floating->GetTransform().Position().y, 10.0f);
   EXPECT_TRUE(locked->GetTransform().Position() == Vector3(0, 10, 0));
   EXPECT_TRUE(locked->GetTransform().Rotation() == Quaternion::Identity());
+}
+
+TEST_F(PhysicsTest, RagdollPartsCanBeFoundAndStrippedFromAHierarchy) {
+  GameObject* model = Object("Model", {0, 0, 0});
+  auto* hips = model->AddComponent<Rigidbody>();
+  model->AddComponent<CapsuleCollider>();
+  GameObject* arm = Object("Arm", {0, 1, 0});
+  arm->GetTransform().SetParent(&model->GetTransform(), true);
+  arm->AddComponent<Rigidbody>();
+  arm->AddComponent<CapsuleCollider>();
+  arm->AddComponent<CharacterJoint>()->SetConnectedBody(hips);
+  arm->AddComponent<HingeJoint>();
+  arm->SetActive(false);
+  engine.Step(0.0f);
+
+  EXPECT_EQ(model->GetComponentsInChildren<Joint>(true).size(), 2u);
+  EXPECT_EQ(model->GetComponentsInChildren<Joint>(false).size(), 0u);
+  EXPECT_EQ(arm->GetComponent<CharacterJoint>()->ConnectedBody(), hips);
+  for (Joint* joint : model->GetComponentsInChildren<Joint>(true)) Object::DestroyImmediate(joint);
+  for (Rigidbody* body : model->GetComponentsInChildren<Rigidbody>(true)) Object::DestroyImmediate(body);
+  for (Collider* collider : model->GetComponentsInChildren<Collider>(true)) Object::DestroyImmediate(collider);
+  EXPECT_TRUE(model->GetComponentsInChildren<Component>(true).size() > 0);
+  EXPECT_TRUE(model->GetComponentsInChildren<Collider>(true).empty());
+  EXPECT_EQ(Physics::ColliderCount(), 0u);
+  engine.Step(0.02f);  // the step runs on without them
 }
 
 }  // namespace
