@@ -325,3 +325,54 @@ TEST_F(PhysicsTest, RagdollPartsCanBeFoundAndStrippedFromAHierarchy) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(PhysicsTest, MovingBodiesRestOnTheFloorAndPushEachOtherApart) {
+  GameObject* floor = Object("Floor", {0, -0.5f, 0}, "Ring");
+  floor->AddComponent<BoxCollider>()->SetSize({10, 1, 10});
+  GameObject* fighter = Object("Fighter", {0, 0.5f, 0}, "BodyP1");
+  auto* body = fighter->AddComponent<Rigidbody>();
+  body->SetConstraints(RigidbodyConstraints::FreezeRotation);
+  auto* capsule = fighter->AddComponent<CapsuleCollider>();
+  capsule->SetRadius(0.3f);
+  capsule->SetHeight(1.8f);
+  capsule->SetCenter({0, 0.9f, 0});
+
+  std::vector<std::string> calls;
+  for (int i = 0; i < 100; ++i) {
+    for (const std::string& call : Step()) calls.push_back(call);
+  }
+  EXPECT_NEAR(fighter->GetTransform().Position().y, 0.0f, 2e-3f) << "stands on the floor";
+  EXPECT_NEAR(body->Velocity().y, 0.0f, 1e-6f);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "Fighter.CollisionEnter(Ring/Floor)"), 1);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "Fighter.CollisionExit(Ring/Floor)"), 0) << "resting stays in touch";
+  EXPECT_GT(std::count(calls.begin(), calls.end(), "Fighter.CollisionStay(Ring/Floor)"), 50);
+
+  // A second fighter overlapping the first: both move apart by half, along x only.
+  GameObject* other = Object("Other", {0.4f, 0, 0}, "BodyP2");
+  auto* otherBody = other->AddComponent<Rigidbody>();
+  otherBody->SetUseGravity(false);
+  auto* otherCapsule = other->AddComponent<CapsuleCollider>();
+  otherCapsule->SetRadius(0.3f);
+  otherCapsule->SetHeight(1.8f);
+  otherCapsule->SetCenter({0, 0.9f, 0});
+  Step();
+  const float gap = other->GetTransform().Position().x - fighter->GetTransform().Position().x;
+  EXPECT_NEAR(gap, 0.6f, 2e-3f);
+  EXPECT_NEAR(fighter->GetTransform().Position().x, -0.1f, 2e-3f);
+  EXPECT_NEAR(other->GetTransform().Position().z, 0.0f, 1e-5f);
+
+  // A kinematic body is never pushed; a frozen axis is not pushed along.
+  const float held = fighter->GetTransform().Position().x;
+  otherBody->SetIsKinematic(true);
+  body->SetConstraints(RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionX);
+  other->GetTransform().SetPosition({0.2f, 0, 0});
+  Step();
+  EXPECT_NEAR(other->GetTransform().Position().x, 0.2f, 1e-6f);
+  EXPECT_FLOAT_EQ(fighter->GetTransform().Position().x, held);
+}
+
+}  // namespace
+}  // namespace engine
