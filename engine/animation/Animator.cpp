@@ -308,15 +308,12 @@ void Animator::ApplyPose() {
     posePositions_[i] = bindings_[i].restPosition;
     poseRotations_[i] = bindings_[i].restRotation;
   }
-  struct Sampled {
-    bool has = false;
-    Vector3 position;
-    Quaternion rotation;
-  };
-  std::vector<Sampled> first(count);
-  std::vector<Sampled> second(count);
-  auto sample = [&](int layer, const AnimatorStateMachine::Playback& playback, std::vector<Sampled>& out) {
-    for (Sampled& s : out) s.has = false;
+  std::vector<SampledBone>& first = sampledFirst_;
+  std::vector<SampledBone>& second = sampledSecond_;
+  first.resize(count);
+  second.resize(count);
+  auto sample = [&](int layer, const AnimatorStateMachine::Playback& playback, std::vector<SampledBone>& out) {
+    for (SampledBone& s : out) s.has = false;
     const auto& states = controller->layers[static_cast<std::size_t>(layer)].states;
     if (playback.state < 0 || static_cast<std::size_t>(playback.state) >= states.size()) return;
     const AnimatorStateData& state = states[static_cast<std::size_t>(playback.state)];
@@ -327,7 +324,7 @@ void Animator::ApplyPose() {
     for (std::size_t t = 0; t < clip.tracks.size(); ++t) {
       const int index = map[t];
       if (index < 0) continue;
-      Sampled& s = out[static_cast<std::size_t>(index)];
+      SampledBone& s = out[static_cast<std::size_t>(index)];
       s.has = true;
       const Vector3 value = ToVector(clip.tracks[t].Sample(time));
       if (clip.tracks[t].property == ClipTrackProperty::LocalPosition) {

@@ -152,6 +152,13 @@ class Animator : public Component, private AnimatorStateMachineListener {
   std::vector<Binding> bindings_;
   // trackBindings_[clip][track]: index into bindings_, or -1
   std::vector<std::vector<int>> trackBindings_;
+  struct SampledBone {
+    bool has = false;
+    Vector3 position;
+    Quaternion rotation;
+  };
+  std::vector<SampledBone> sampledFirst_;
+  std::vector<SampledBone> sampledSecond_;
   std::vector<Vector3> posePositions_;
   std::vector<Quaternion> poseRotations_;
   LookAtWeights lookAt_;
