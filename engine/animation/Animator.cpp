@@ -105,6 +105,13 @@ void Animator::SetController(AnimatorControllerPtr controller) {
 }
 
 void Animator::BuildBehaviours() {
+  // A behaviour may be the caller (a state callback swapping the controller): keep the old
+  // ones alive until the next update.
+  for (auto& layer : behaviours_) {
+    for (auto& state : layer) {
+      for (auto& behaviour : state) retiredBehaviours_.push_back(std::move(behaviour));
+    }
+  }
   behaviours_.clear();
   const AnimatorControllerPtr& controller = machine_.Controller();
   if (!controller) return;
@@ -380,6 +387,7 @@ void Animator::ApplyRootMotionDelta() {
 }
 
 void Animator::Advance(float deltaTime) {
+  retiredBehaviours_.clear();
   if (!Controller()) return;
   if (!bound_) Bind();
   const AnimatorControllerPtr controller = Controller();

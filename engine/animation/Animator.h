@@ -149,6 +149,7 @@ class Animator : public Component, private AnimatorStateMachineListener {
   CullingMode cullingMode_ = CullingMode::AlwaysAnimate;
   // behaviours_[layer][state]
   std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> behaviours_;
+  std::vector<std::unique_ptr<StateMachineBehaviour>> retiredBehaviours_;
   std::vector<Binding> bindings_;
   // trackBindings_[clip][track]: index into bindings_, or -1
   std::vector<std::vector<int>> trackBindings_;

@@ -392,3 +392,41 @@ TEST(AnimatorIK, LayersMarkedForTheIKPassCallTheRule) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Swaps its animator's controller from inside its own state callback.
+class SwapOnEnter : public StateMachineBehaviour {
+ public:
+  static inline AnimatorControllerPtr next;
+  void OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) override {
+    animator.SetController(next);
+    marker_ = 7;  // still alive after the swap
+    Calls().push_back("swapped " + std::to_string(marker_));
+  }
+
+ private:
+  int marker_ = 0;
+};
+
+TEST(AnimatorSwap, AStateCallbackMaySwapTheController) {
+  Engine engine;
+  StateMachineBehaviour::Register<SwapOnEnter>("SwapOnEnter");
+  SwapOnEnter::next =
+      test::ParseController(R"({"name": "Next", "layers": [{"name": "L", "states": [{"name": "After"}]}]})");
+  GameObject* referee = GameObject::Create("Ref");
+  auto* animator = referee->AddComponent<Animator>();
+  animator->SetController(test::ParseController(
+      R"({"name": "First", "layers": [{"name": "L", "states": [{"name": "Before", "behaviours": [{"type": "SwapOnEnter"}]}]}]})"));
+  Calls().clear();
+  engine.Step(0.02f);
+  engine.Step(0.02f);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"swapped 7"}));
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "After");
+  StateMachineBehaviour::Unregister("SwapOnEnter");
+  SwapOnEnter::next.reset();
+}
+
+}  // namespace
+}  // namespace engine
