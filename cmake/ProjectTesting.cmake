@@ -21,8 +21,13 @@ function(project_add_test name)
     list(APPEND labels clang)
     add_dependencies(clang-checks ${name})
   endif()
+  set(props ENVIRONMENT "PROJECT_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(labels)
+    string(REPLACE ";" "\\;" labels_escaped "${labels}")
+    list(APPEND props LABELS "${labels_escaped}")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "PROJECT_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    PROPERTIES ${props})
 endfunction()

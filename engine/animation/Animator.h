@@ -1,0 +1,141 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorStateMachine.h"
+#include "engine/animation/StateMachineBehaviour.h"
+#include "engine/core/Component.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+class Transform;
+
+// Plays a controller on its object: parameters, layers of states with transitions, clip events
+// sent to the object's components, state behaviours, bone curves on named descendants and root
+// motion. Every enabled animator on an active object advances once per frame in the animation
+// phase; Advance() steps one by hand.
+class Animator : public Component, private AnimatorStateMachineListener {
+ public:
+  enum class UpdateMode { Normal, UnscaledTime };
+  enum class CullingMode { AlwaysAnimate, CullUpdateTransforms, CullCompletely };
+
+  Animator();
+  // A copy plays the same controller with the same settings, from its defaults.
+  Animator(const Animator& other);
+  Animator& operator=(const Animator&) = delete;
+  ~Animator() override;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // The controller; setting one (or none) starts it from its defaults.
+  const AnimatorControllerPtr& Controller() const { return machine_.Controller(); }
+  void SetController(AnimatorControllerPtr controller);
+  // Loads the controller at a resource path; on failure logs and keeps the current one.
+  bool LoadController(std::string_view resourcePath);
+
+  // Parameters. A missing name or a parameter of another kind is logged once and skipped;
+  // getters then return the zero value.
+  void SetInteger(std::string_view name, int value);
+  void SetFloat(std::string_view name, float value);
+  void SetBool(std::string_view name, bool value);
+  void SetTrigger(std::string_view name);
+  void ResetTrigger(std::string_view name);
+  int GetInteger(std::string_view name) const;
+  float GetFloat(std::string_view name) const;
+  bool GetBool(std::string_view name) const;
+  bool HasParameter(std::string_view name) const { return machine_.FindParameter(name) >= 0; }
+
+  // Jumps to a state by name (layer -1: the first layer that has it). Without a normalized
+  // time a layer already in that state keeps playing it.
+  void Play(std::string_view stateName, int layer = -1, std::optional<float> normalizedTime = std::nullopt);
+
+  AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const { return machine_.GetCurrentStateInfo(layer); }
+  AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const { return machine_.GetNextStateInfo(layer); }
+  bool IsInTransition(int layer) const { return machine_.IsInTransition(layer); }
+  int LayerCount() const { return machine_.LayerCount(); }
+  std::string GetLayerName(int layer) const;
+  int GetLayerIndex(std::string_view layerName) const { return machine_.GetLayerIndex(layerName); }
+  float GetLayerWeight(int layer) const { return machine_.GetLayerWeight(layer); }
+  void SetLayerWeight(int layer, float weight);
+
+  float Speed() const { return speed_; }
+  void SetSpeed(float speed) { speed_ = speed; }
+  bool ApplyRootMotion() const { return applyRootMotion_; }
+  void SetApplyRootMotion(bool apply) { applyRootMotion_ = apply; }
+  bool FireEvents() const { return machine_.FireEvents(); }
+  void SetFireEvents(bool fire) { machine_.SetFireEvents(fire); }
+  UpdateMode GetUpdateMode() const { return updateMode_; }
+  void SetUpdateMode(UpdateMode mode) { updateMode_ = mode; }
+  // Kept for the game's settings; a headless animator always animates.
+  CullingMode GetCullingMode() const { return cullingMode_; }
+  void SetCullingMode(CullingMode mode) { cullingMode_ = mode; }
+  // When false (the default) an animator disabled or deactivated starts from its defaults
+  // when it comes back.
+  bool KeepStateOnDisable() const { return keepStateOnDisable_; }
+  void SetKeepStateOnDisable(bool keep) { keepStateOnDisable_ = keep; }
+
+  // Parameters and states back to their defaults, bones back to their rest pose, and the bones
+  // bound again by name under the object (for a new body).
+  void Rebind();
+
+  // Steps this animator by deltaTime seconds (times its speed): states, transitions, events,
+  // state callbacks, bone curves and root motion.
+  void Advance(float deltaTime);
+
+  // Delivers one event to the object's receivers as a clip would (tools and tests).
+  void FireEvent(const AnimationEvent& animationEvent);
+
+  // The animation phase: advances every enabled animator on an active object, in enable order.
+  static void UpdateAll(float deltaTime, float unscaledDeltaTime);
+
+  const AnimatorStateMachine& StateMachine() const { return machine_; }
+
+ private:
+  struct Binding {
+    Ref<Transform> transform;
+    ClipTrackProperty property = ClipTrackProperty::LocalPosition;
+    std::string path;
+    Vector3 restPosition;
+    Quaternion restRotation;
+  };
+
+  void OnStateEnter(int layer, const AnimatorStateInfo& state) override;
+  void OnStateExit(int layer, const AnimatorStateInfo& state) override;
+  void OnAnimationEvent(int layer, const AnimationEvent& animationEvent) override;
+
+  void BuildBehaviours();
+  void Bind();
+  void RestorePose();
+  void ApplyPose();
+  void ApplyRootMotionDelta();
+  void Warn(std::string_view name, ParameterAccess access, const char* kind) const;
+  Transform* FindBone(const std::string& path) const;
+
+  AnimatorStateMachine machine_;
+  float speed_ = 1.0f;
+  bool applyRootMotion_ = false;
+  bool keepStateOnDisable_ = false;
+  bool wasDisabled_ = false;
+  bool registered_ = false;
+  bool bound_ = false;
+  UpdateMode updateMode_ = UpdateMode::Normal;
+  CullingMode cullingMode_ = CullingMode::AlwaysAnimate;
+  // behaviours_[layer][state]
+  std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> behaviours_;
+  std::vector<Binding> bindings_;
+  // trackBindings_[clip][track]: index into bindings_, or -1
+  std::vector<std::vector<int>> trackBindings_;
+  std::vector<Vector3> posePositions_;
+  std::vector<Quaternion> poseRotations_;
+};
+
+}  // namespace engine

@@ -1,0 +1,603 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "engine/core/CloneRemap.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+namespace {
+const std::string kKeptSceneName = "DontDestroyOnLoad";
+constexpr int kKeptScene = -1;
+
+}  // namespace
+
+Engine::Engine() : routines_(std::make_unique<RoutineScheduler>()) {
+  assert(current_ == nullptr && "only one Engine at a time");
+  current_ = this;
+  Time::state_ = Time::State{};
+}
+
+Engine::~Engine() {
+  // Every object goes with its calls, then the templates, then the modules' services.
+  ++buildDepth_;  // nothing new wakes up while tearing down
+  for (GameObject* object : LiveObjects(true)) {
+    if (object->GetTransform().Parent() == nullptr) DestroyObjectNow(*object);
+  }
+  routines_->Clear();
+  objects_.clear();
+  templates_.clear();
+  behaviours_.clear();
+  pendingBehaviours_.clear();
+  startQueue_.clear();
+  for (auto it = services_.rbegin(); it != services_.rend(); ++it) it->destroy(it->object);
+  services_.clear();
+  routines_.reset();
+  current_ = nullptr;
+}
+
+Engine& Engine::Current() {
+  assert(current_ != nullptr && "no Engine exists");
+  return *current_;
+}
+
+int Engine::AddPhaseHook(FramePhase phase, std::function<void()> callback) {
+  Engine& engine = Current();
+  int id = engine.nextHookId_++;
+  engine.hooks_.push_back({id, phase, std::move(callback)});
+  return id;
+}
+
+void Engine::RemovePhaseHook(int id) {
+  if (!HasCurrent()) return;
+  auto& hooks = Current().hooks_;
+  hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; }), hooks.end());
+}
+
+void Engine::RunHooks(FramePhase phase) {
+  std::vector<Hook> hooks;
+  for (const Hook& hook : hooks_) {
+    if (hook.phase == phase) hooks.push_back(hook);
+  }
+  for (const Hook& hook : hooks) {
+    try {
+      hook.callback();
+    } catch (const std::exception& e) {
+      Log::Error("Frame hook {0} threw: {1}", hook.id, e.what());
+    } catch (...) {
+      Log::Error("Frame hook {0} threw an unknown exception", hook.id);
+    }
+  }
+}
+
+void Engine::ReportFault(Component& component, std::string_view method, std::string_view what) {
+  std::string objectName = component.gameObject_ != nullptr ? component.Name() : std::string("?");
+  Log::Error("{0}.{1} on \"{2}\" threw: {3}", component.TypeName(), method, objectName, what);
+}
+
+// ---- objects and components ----
+
+GameObject* Engine::NewObject(std::string name, bool isTemplate) {
+  auto object = std::make_unique<GameObject>(GameObject::Key{}, std::move(name), isTemplate);
+  GameObject* raw = object.get();
+  raw->sequence_ = nextSequence_++;
+  raw->transform_->sequence_ = raw->sequence_;
+  if (isTemplate) {
+    templates_.push_back(std::move(object));
+  } else {
+    raw->sceneIndex_ = buildScene_ != -2 ? buildScene_ : activeScene_;
+    objects_.push_back(std::move(object));
+  }
+  return raw;
+}
+
+void Engine::OnComponentAttached(Component& component) {
+  component.sequence_ = nextSequence_++;
+  pendingBehaviours_.push_back(&component);
+  if (buildDepth_ > 0) {
+    awakeQueue_.emplace_back(&component);
+  } else {
+    UpdateComponentState(component);
+  }
+}
+
+void Engine::UpdateComponentState(Component& c) {
+  if (c.dead_ || c.gameObject_ == nullptr || c.gameObject_->template_) return;
+  GameObject& object = *c.gameObject_;
+  bool active = object.ActiveInHierarchy() && !object.dead_;
+  if (active && !c.awoken_) {
+    if (buildDepth_ > 0) {
+      awakeQueue_.emplace_back(&c);
+      return;
+    }
+    c.awoken_ = true;
+    Guard(c, "Awake", [&] { c.Awake(); });
+    if (c.dead_) return;
+    active = object.ActiveInHierarchy() && !object.dead_;
+  }
+  bool shouldBeEnabled = c.awoken_ && active && c.enabled_ && !c.IsDestroying();
+  if (shouldBeEnabled && !c.enableDelivered_) {
+    c.enableDelivered_ = true;
+    Guard(c, "OnEnable", [&] { c.OnEnable(); });
+    if (c.enableDelivered_ && !c.started_ && !c.startQueued_) {
+      c.startQueued_ = true;
+      startQueue_.push_back(&c);
+    }
+  } else if (!shouldBeEnabled && c.enableDelivered_) {
+    c.enableDelivered_ = false;
+    Guard(c, "OnDisable", [&] { c.OnDisable(); });
+  }
+}
+
+void Engine::RefreshSubtree(GameObject& root) {
+  std::vector<GameObject*> objects;
+  root.CollectSubtree(objects, true);
+  for (GameObject* object : objects) {
+    bool active = object->ActiveInHierarchy();
+    for (Component* c : object->Components()) {
+      if (!active) routines_->StopAll(*c);
+      UpdateComponentState(*c);
+    }
+  }
+}
+
+Engine::BuildScope::BuildScope() { ++Current().buildDepth_; }
+
+Engine::BuildScope::~BuildScope() { Current().EndBuild(); }
+
+void Engine::EndBuild() {
+  if (--buildDepth_ > 0) return;
+  std::vector<RefBase> queue = std::move(awakeQueue_);
+  awakeQueue_.clear();
+  for (const RefBase& ref : queue) {
+    if (auto* c = static_cast<Component*>(ref.GetObject())) UpdateComponentState(*c);
+  }
+}
+
+void Engine::RunPendingStarts() {
+  for (int round = 0; round < 100 && !startQueue_.empty(); ++round) {
+    std::vector<Component*> batch = std::move(startQueue_);
+    startQueue_.clear();
+    std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
+      if (a->Type().executionOrder != b->Type().executionOrder) {
+        return a->Type().executionOrder < b->Type().executionOrder;
+      }
+      return a->sequence_ < b->sequence_;
+    });
+    for (Component* c : batch) {
+      c->startQueued_ = false;
+      if (c->dead_ || c->started_ || !c->enableDelivered_) continue;
+      c->started_ = true;
+      Guard(*c, "Start", [&] { c->Start(); });
+    }
+  }
+}
+
+void Engine::MergePendingBehaviours() {
+  if (pendingBehaviours_.empty() && !orderDirty_) return;
+  for (Component* c : pendingBehaviours_) {
+    if (!c->dead_ && c->type_ != &ComponentType::Of<Transform>()) behaviours_.push_back(c);
+  }
+  pendingBehaviours_.clear();
+  orderDirty_ = false;
+  auto order = [](const Component* a, const Component* b) {
+    if (a->Type().executionOrder != b->Type().executionOrder) {
+      return a->Type().executionOrder < b->Type().executionOrder;
+    }
+    return a->sequence_ < b->sequence_;
+  };
+  if (!std::is_sorted(behaviours_.begin(), behaviours_.end(), order)) {
+    std::sort(behaviours_.begin(), behaviours_.end(), order);
+  }
+}
+
+void Engine::RunPass(Pass pass) {
+  MergePendingBehaviours();
+  const std::size_t count = behaviours_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = behaviours_[i];
+    if (c->dead_ || !c->started_ || !c->enableDelivered_) continue;
+    const ComponentType& type = *c->type_;
+    switch (pass) {
+      case Pass::Fixed:
+        if (type.hasFixedUpdate) Guard(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
+        break;
+      case Pass::Update:
+        if (type.hasUpdate) Guard(*c, "Update", [c] { c->Update(); });
+        break;
+      case Pass::Late:
+        if (type.hasLateUpdate) Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
+        break;
+    }
+  }
+}
+
+// ---- destroy ----
+
+void Object::Destroy(Object* object, float delay) {
+  if (object == nullptr || object->slot_ == 0) return;
+  Engine::Current().RequestDestroy(*object, delay);
+}
+
+void Object::DestroyImmediate(Object* object) {
+  if (object == nullptr || object->slot_ == 0) return;
+  Engine::Current().DestroyNow(*object);
+}
+
+void Engine::RequestDestroy(Object& object, float delay) {
+  if (auto* c = dynamic_cast<Component*>(&object); c != nullptr && c->type_ == &ComponentType::Of<Transform>()) {
+    Log::Error("Cannot destroy the Transform of \"{0}\"; destroy the object instead", c->Name());
+    return;
+  }
+  if (delay > 0.0f) {
+    delayedDestroys_.push_back({RefBase(&object), Time::state_.gameTime + static_cast<double>(delay)});
+    return;
+  }
+  if (object.destroying_) return;
+  object.destroying_ = true;
+  destroyQueue_.emplace_back(&object);
+}
+
+void Engine::DestroyNow(Object& object) {
+  if (auto* go = dynamic_cast<GameObject*>(&object)) {
+    DestroyObjectNow(*go);
+  } else if (auto* c = dynamic_cast<Component*>(&object)) {
+    if (c->type_ == &ComponentType::Of<Transform>()) {
+      Log::Error("Cannot destroy the Transform of \"{0}\"; destroy the object instead", c->Name());
+      return;
+    }
+    DestroyComponentNow(*c);
+  }
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+  if (c.dead_) return;
+  c.destroying_ = true;
+  if (c.enableDelivered_) {
+    c.enableDelivered_ = false;
+    Guard(c, "OnDisable", [&] { c.OnDisable(); });
+  }
+  routines_->StopAll(c);
+  routines_->CancelInvokes(c);
+  if (c.awoken_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+  routines_->StopAll(c);
+  routines_->CancelInvokes(c);
+  c.dead_ = true;
+  c.ReleaseHandle();
+  compactNeeded_ = true;
+}
+
+void Engine::DestroyObjectNow(GameObject& root) {
+  if (root.dead_) return;
+  std::vector<GameObject*> objects;
+  root.CollectSubtree(objects, true);
+  for (GameObject* object : objects) object->destroying_ = true;
+  for (GameObject* object : objects) {
+    for (Component* c : object->Components()) {
+      c->destroying_ = true;
+      if (c->enableDelivered_) {
+        c->enableDelivered_ = false;
+        Guard(*c, "OnDisable", [c] { c->OnDisable(); });
+      }
+      routines_->StopAll(*c);
+      routines_->CancelInvokes(*c);
+    }
+  }
+  for (GameObject* object : objects) {
+    for (Component* c : object->Components()) {
+      if (c->awoken_) Guard(*c, "OnDestroy", [c] { c->OnDestroy(); });
+    }
+  }
+  if (!root.dead_) root.transform_->DetachFromParent();
+  // Whatever the calls attached meanwhile goes too.
+  objects.clear();
+  root.CollectSubtree(objects, true);
+  for (GameObject* object : objects) {
+    for (Component* c : object->Components()) {
+      routines_->StopAll(*c);
+      routines_->CancelInvokes(*c);
+      c->dead_ = true;
+      c->ReleaseHandle();
+    }
+    object->dead_ = true;
+    object->ReleaseHandle();
+  }
+  compactNeeded_ = true;
+}
+
+void Engine::ProcessDestroys() {
+  double now = Time::state_.gameTime;
+  for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
+    if (it->time <= now + 1e-9) {
+      if (Object* target = it->target.GetObject()) {
+        if (!target->destroying_) {
+          target->destroying_ = true;
+          destroyQueue_.emplace_back(target);
+        }
+      }
+      it = delayedDestroys_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (int round = 0; round < 100 && !destroyQueue_.empty(); ++round) {
+    std::vector<RefBase> queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (const RefBase& ref : queue) {
+      if (Object* target = ref.GetObject()) DestroyNow(*target);
+    }
+  }
+}
+
+void Engine::Compact() {
+  if (!compactNeeded_) return;
+  compactNeeded_ = false;
+  MergePendingBehaviours();
+  auto deadComponent = [](const Component* c) { return c->dead_; };
+  behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), deadComponent), behaviours_.end());
+  startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), deadComponent), startQueue_.end());
+  for (auto& object : objects_) {
+    if (object->dead_) continue;
+    auto& components = object->components_;
+    components.erase(std::remove_if(components.begin(), components.end(),
+                                    [](const std::unique_ptr<Component>& c) { return c->dead_; }),
+                     components.end());
+  }
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                [](const std::unique_ptr<GameObject>& o) { return o->dead_; }),
+                 objects_.end());
+}
+
+// ---- instantiate ----
+
+GameObject* Engine::Clone(const GameObject& original, Transform* parent, bool isTemplate, const char* suffix,
+                          std::vector<std::pair<const Component*, Component*>>* componentMap) {
+  CloneRemap remap;
+  GameObject* root = nullptr;
+  struct Item {
+    const GameObject* source;
+    Transform* parent;
+  };
+  std::vector<Item> stack{{&original, parent}};
+  while (!stack.empty()) {
+    Item item = stack.back();
+    stack.pop_back();
+    const GameObject& source = *item.source;
+    std::string name = source.name_;
+    if (root == nullptr) name += suffix;
+    GameObject* copy = NewObject(std::move(name), isTemplate);
+    copy->tag_ = source.tag_;
+    copy->layer_ = source.layer_;
+    copy->activeSelf_ = source.activeSelf_;
+    Transform& t = *copy->transform_;
+    t.localPosition_ = source.transform_->localPosition_;
+    t.localRotation_ = source.transform_->localRotation_;
+    t.localScale_ = source.transform_->localScale_;
+    if (item.parent != nullptr) {
+      t.parent_ = item.parent;
+      item.parent->children_.push_back(&t);
+      copy->sceneIndex_ = item.parent->GetGameObject().sceneIndex_;
+    }
+    remap.Map(source, *copy);
+    remap.Map(*source.transform_, t);
+    if (componentMap != nullptr) componentMap->push_back({source.transform_, &t});
+    if (root == nullptr) root = copy;
+    for (const auto& component : source.components_) {
+      if (component->dead_ || component.get() == source.transform_) continue;
+      std::unique_ptr<Component> clone = component->type_->clone(*component);
+      if (clone == nullptr) continue;
+      Component* raw = clone.get();
+      remap.Map(*component, *raw);
+      if (componentMap != nullptr) componentMap->push_back({component.get(), raw});
+      copy->AttachComponent(std::move(clone), *component->type_);
+    }
+    const auto& children = source.transform_->children_;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+      if (!(*it)->GetGameObject().dead_) stack.push_back({&(*it)->GetGameObject(), &t});
+    }
+  }
+  remap.Apply();
+  return root;
+}
+
+GameObject* Object::Instantiate(const GameObject* original) {
+  if (original == nullptr) {
+    Log::Error("Instantiate: the object to copy is null");
+    return nullptr;
+  }
+  Engine& engine = Engine::Current();
+  Engine::BuildScope scope;
+  return engine.Clone(*original, nullptr, false, "(Clone)", nullptr);
+}
+
+GameObject* Object::Instantiate(const GameObject* original, Vector3 position, Quaternion rotation) {
+  return Instantiate(original, position, rotation, nullptr);
+}
+
+GameObject* Object::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+  if (original == nullptr) {
+    Log::Error("Instantiate: the object to copy is null");
+    return nullptr;
+  }
+  if (parent != nullptr && parent->GetGameObject().IsTemplate()) {
+    Log::Error("Instantiate: cannot place a copy under the template \"{0}\"", parent->Name());
+    return nullptr;
+  }
+  Engine& engine = Engine::Current();
+  Engine::BuildScope scope;
+  GameObject* copy = engine.Clone(*original, parent, false, "(Clone)", nullptr);
+  if (worldPositionStays && parent != nullptr) {
+    Transform& t = copy->GetTransform();
+    t.SetPosition(original->GetTransform().Position());
+    t.SetRotation(original->GetTransform().Rotation());
+  }
+  return copy;
+}
+
+GameObject* Object::Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                                Transform* parent) {
+  if (original == nullptr) {
+    Log::Error("Instantiate: the object to copy is null");
+    return nullptr;
+  }
+  if (parent != nullptr && parent->GetGameObject().IsTemplate()) {
+    Log::Error("Instantiate: cannot place a copy under the template \"{0}\"", parent->Name());
+    return nullptr;
+  }
+  Engine& engine = Engine::Current();
+  Engine::BuildScope scope;
+  GameObject* copy = engine.Clone(*original, parent, false, "(Clone)", nullptr);
+  copy->GetTransform().SetPositionAndRotation(position, rotation);
+  return copy;
+}
+
+Component* Object::InstantiateCounterpart(const Component* component) {
+  if (component == nullptr) {
+    Log::Error("Instantiate: the component to copy is null");
+    return nullptr;
+  }
+  Engine& engine = Engine::Current();
+  Engine::BuildScope scope;
+  std::vector<std::pair<const Component*, Component*>> map;
+  engine.Clone(component->GetGameObject(), nullptr, false, "(Clone)", &map);
+  for (const auto& [source, copy] : map) {
+    if (source == component) return copy;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> Object::AllObjects(bool includeInactive) {
+  return Engine::Current().LiveObjects(includeInactive);
+}
+
+std::vector<GameObject*> Engine::LiveObjects(bool includeInactive) const {
+  std::vector<GameObject*> out;
+  out.reserve(objects_.size());
+  for (const auto& object : objects_) {
+    if (object->dead_) continue;
+    if (!includeInactive && !object->ActiveInHierarchy()) continue;
+    out.push_back(object.get());
+  }
+  return out;
+}
+
+std::size_t Engine::ObjectCount() const { return LiveObjects(true).size(); }
+
+const std::string& Engine::SceneNameOf(int sceneIndex) const {
+  static const std::string none;
+  if (sceneIndex == kKeptScene) return kKeptSceneName;
+  if (sceneIndex < 0 || sceneIndex >= static_cast<int>(sceneNames_.size())) return none;
+  return sceneNames_[static_cast<std::size_t>(sceneIndex)];
+}
+
+// ---- contacts and application calls ----
+
+void Engine::SendContact(GameObject& target, ContactKind kind, Collider& other) {
+  if (target.dead_ || !target.ActiveInHierarchy()) return;
+  for (Component* c : target.Components()) {
+    if (!c->awoken_ || c->dead_) continue;
+    switch (kind) {
+      case ContactKind::TriggerEnter: Guard(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); }); break;
+      case ContactKind::TriggerStay: Guard(*c, "OnTriggerStay", [&] { c->OnTriggerStay(other); }); break;
+      case ContactKind::TriggerExit: Guard(*c, "OnTriggerExit", [&] { c->OnTriggerExit(other); }); break;
+      case ContactKind::CollisionEnter: Guard(*c, "OnCollisionEnter", [&] { c->OnCollisionEnter(other); }); break;
+      case ContactKind::CollisionStay: Guard(*c, "OnCollisionStay", [&] { c->OnCollisionStay(other); }); break;
+      case ContactKind::CollisionExit: Guard(*c, "OnCollisionExit", [&] { c->OnCollisionExit(other); }); break;
+    }
+  }
+}
+
+void Engine::SendApplicationPause(bool paused) {
+  paused_ = paused;
+  MergePendingBehaviours();
+  std::vector<Component*> targets = behaviours_;
+  for (Component* c : targets) {
+    if (!c->dead_ && c->awoken_ && c->gameObject_->ActiveInHierarchy()) {
+      Guard(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    }
+  }
+  RunHooks(FramePhase::ApplicationPause);
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+  MergePendingBehaviours();
+  std::vector<Component*> targets = behaviours_;
+  for (Component* c : targets) {
+    if (!c->dead_ && c->awoken_ && c->gameObject_->ActiveInHierarchy()) {
+      Guard(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+    }
+  }
+}
+
+void Engine::Quit() {
+  if (quitRequested_) return;
+  quitRequested_ = true;
+  MergePendingBehaviours();
+  std::vector<Component*> targets = behaviours_;
+  for (Component* c : targets) {
+    if (!c->dead_ && c->awoken_ && c->gameObject_->ActiveInHierarchy()) {
+      Guard(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+    }
+  }
+  RunHooks(FramePhase::ApplicationQuit);
+}
+
+// ---- the frame ----
+
+void Engine::Step(float unscaledDeltaTime) {
+  assert(!inFrame_ && "Engine::Step called from inside a frame");
+  inFrame_ = true;
+  Compact();
+  Time::State& t = Time::state_;
+  if (!(unscaledDeltaTime >= 0.0f)) unscaledDeltaTime = 0.0f;
+  ++t.frameCount;
+  t.unscaledDeltaTime = unscaledDeltaTime;
+  t.deltaTime = unscaledDeltaTime * t.timeScale;
+  t.unscaledTime += unscaledDeltaTime;
+  t.realtime += unscaledDeltaTime;
+  t.gameTime += t.deltaTime;
+
+  const double fixedStep = static_cast<double>(Time::kFixedDeltaTime);
+  int steps = 0;
+  while (static_cast<double>(t.fixedSteps + 1) * fixedStep <= t.gameTime + 1e-9) {
+    if (steps == Time::kMaxFixedStepsPerFrame) {
+      t.fixedSteps = static_cast<std::int64_t>(std::floor((t.gameTime + 1e-9) / fixedStep));
+      t.fixedTime = static_cast<double>(t.fixedSteps) * fixedStep;
+      Log::WarningOnce("engine.fixedcap", "A frame needed more fixed steps than the cap; the backlog was dropped");
+      break;
+    }
+    ++steps;
+    ++t.fixedSteps;
+    t.fixedTime = static_cast<double>(t.fixedSteps) * fixedStep;
+    t.inFixedStep = true;
+    RunPendingStarts();
+    RunPass(Pass::Fixed);
+    RunHooks(FramePhase::Physics);
+    routines_->ResumeFixedStep();
+    t.inFixedStep = false;
+  }
+
+  RunHooks(FramePhase::Input);
+  RunPendingStarts();
+  RunPass(Pass::Update);
+  RunHooks(FramePhase::Network);
+  routines_->ResumeFrame();
+  routines_->RunInvokes();
+  RunHooks(FramePhase::Animation);
+  RunPass(Pass::Late);
+  routines_->ResumeEndOfFrame();
+  ProcessDestroys();
+  if (sceneActivation_) sceneActivation_();
+  RunHooks(FramePhase::EndOfFrame);
+  Compact();
+  inFrame_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/FramePhase.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Collider;
+class Component;
+class GameObject;
+class RoutineScheduler;
+class Transform;
+
+enum class ContactKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
+
+// Owns every object of the running game and runs the frame loop (docs/frame-order.md). One
+// engine is current at a time; constructing one makes it current.
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent() { return current_ != nullptr; }
+
+  // Runs one frame that took `unscaledDeltaTime` seconds of real time.
+  void Step(float unscaledDeltaTime);
+  bool InFrame() const { return inFrame_; }
+
+  // Modules plug into the frame here; hooks of one phase run in the order they were added.
+  static int AddPhaseHook(FramePhase phase, std::function<void()> callback);
+  static void RemovePhaseHook(int id);
+
+  // Lower orders get their calls first; equal orders go in creation order.
+  template <class T>
+  static void SetExecutionOrder(int order) {
+    ComponentType::Of<T>().executionOrder = order;
+    if (HasCurrent()) Current().orderDirty_ = true;
+  }
+
+  // Per-engine state of a module, made on first use and destroyed with the engine (after its
+  // objects).
+  template <class T>
+  T& Service();
+
+  // Runs fn inside the dispatcher's fault guard: a throw is logged with the component and the
+  // method, and false is returned.
+  template <class F>
+  static bool Guard(Component& component, std::string_view method, F&& fn) {
+    try {
+      fn();
+      return true;
+    } catch (const std::exception& e) {
+      ReportFault(component, method, e.what());
+    } catch (...) {
+      ReportFault(component, method, "unknown exception");
+    }
+    return false;
+  }
+  static void ReportFault(Component& component, std::string_view method, std::string_view what);
+
+  // Sends a trigger or collision call to every awake component of an active object (disabled
+  // ones included, so that a contact can enable them), each inside the fault guard.
+  static void SendContact(GameObject& target, ContactKind kind, Collider& other);
+
+  void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool focused);
+  bool IsPaused() const { return paused_; }
+  // Sends the quit calls once; the runner stops stepping afterwards.
+  void Quit();
+  bool QuitRequested() const { return quitRequested_; }
+
+  // While one lives, new components wait with their awake calls until the outermost scope ends
+  // (scene builders and Instantiate use it, so that fields set after AddComponent are in place
+  // before awake).
+  class BuildScope {
+   public:
+    BuildScope();
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+  };
+
+  // Live scene objects (templates not counted).
+  std::size_t ObjectCount() const;
+  RoutineScheduler& Routines() { return *routines_; }
+
+ private:
+  friend class Object;
+  friend class GameObject;
+  friend class Component;
+  friend class Transform;
+  friend class SceneManager;
+  friend class Resources;
+  friend class RoutineScheduler;
+
+  struct Hook {
+    int id;
+    FramePhase phase;
+    std::function<void()> callback;
+  };
+  struct DelayedDestroy {
+    RefBase target;
+    double time;
+  };
+  struct ServiceSlot {
+    std::type_index type;
+    void* object;
+    void (*destroy)(void*);
+  };
+  enum class Pass { Fixed, Update, Late };
+
+  GameObject* NewObject(std::string name, bool isTemplate);
+  void OnComponentAttached(Component& component);
+  void UpdateComponentState(Component& component);
+  void RefreshSubtree(GameObject& root);
+  void RunPendingStarts();
+  void RunPass(Pass pass);
+  void RunHooks(FramePhase phase);
+  void MergePendingBehaviours();
+  void RequestDestroy(Object& object, float delay);
+  void DestroyNow(Object& object);
+  void DestroyObjectNow(GameObject& object);
+  void DestroyComponentNow(Component& component);
+  void ProcessDestroys();
+  void Compact();
+  GameObject* Clone(const GameObject& original, Transform* parent, bool isTemplate, const char* suffix,
+                    std::vector<std::pair<const Component*, Component*>>* componentMap);
+  void EndBuild();
+  const std::string& SceneNameOf(int sceneIndex) const;
+  std::vector<GameObject*> LiveObjects(bool includeInactive) const;
+
+  static inline Engine* current_ = nullptr;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<std::unique_ptr<GameObject>> templates_;
+  std::vector<Component*> behaviours_;
+  std::vector<Component*> pendingBehaviours_;
+  std::vector<Component*> startQueue_;
+  std::vector<RefBase> awakeQueue_;
+  std::vector<RefBase> destroyQueue_;
+  std::vector<DelayedDestroy> delayedDestroys_;
+  std::vector<Hook> hooks_;
+  std::vector<ServiceSlot> services_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::vector<std::string> sceneNames_{""};
+  std::function<void()> sceneActivation_;
+  int activeScene_ = 0;
+  int buildScene_ = -2;  // scene that new objects join while a scene builds (-2: the active one)
+  int buildDepth_ = 0;
+  int nextHookId_ = 1;
+  std::uint64_t nextSequence_ = 1;
+  bool inFrame_ = false;
+  bool orderDirty_ = false;
+  bool compactNeeded_ = false;
+  bool paused_ = false;
+  bool quitRequested_ = false;
+};
+
+template <class T>
+T& Engine::Service() {
+  for (const ServiceSlot& slot : services_) {
+    if (slot.type == std::type_index(typeid(T))) return *static_cast<T*>(slot.object);
+  }
+  T* object = new T();
+  services_.push_back({std::type_index(typeid(T)), object, [](void* p) { delete static_cast<T*>(p); }});
+  return *object;
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/core/GameObject.h"
+
+#include <cassert>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+GameObject::GameObject(Key, std::string name, bool isTemplate) : name_(std::move(name)), template_(isTemplate) {
+  auto transform = std::make_unique<Transform>();
+  transform_ = transform.get();
+  transform->gameObject_ = this;
+  transform->type_ = &ComponentType::Of<Transform>();
+  components_.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name) { return Engine::Current().NewObject(std::move(name), false); }
+
+const GameObject* GameObject::ParentObject() const {
+  return transform_->Parent() == nullptr ? nullptr : &transform_->Parent()->GetGameObject();
+}
+
+bool GameObject::ActiveInHierarchy() const {
+  for (const Transform* t = transform_; t != nullptr; t = t->Parent()) {
+    if (!t->GetGameObject().activeSelf_) return false;
+  }
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  if (!template_ && Engine::HasCurrent()) Engine::Current().RefreshSubtree(*this);
+}
+
+const std::string& GameObject::SceneName() const { return Engine::Current().SceneNameOf(sceneIndex_); }
+
+std::vector<Component*> GameObject::Components() const {
+  std::vector<Component*> out;
+  out.reserve(components_.size());
+  for (const auto& component : components_) {
+    if (!component->dead_) out.push_back(component.get());
+  }
+  return out;
+}
+
+int GameObject::SendMessage(std::string_view name, const MethodArg& arg) {
+  int handled = 0;
+  for (Component* component : Components()) handled += component->SendMessage(name, arg) ? 1 : 0;
+  return handled;
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component, const ComponentType& type) {
+  Component& added = *component;
+  added.gameObject_ = this;
+  added.type_ = &type;
+  components_.push_back(std::move(component));
+  if (!template_) Engine::Current().OnComponentAttached(added);
+}
+
+void GameObject::CollectSubtree(std::vector<GameObject*>& out, bool includeInactive) const {
+  if (!includeInactive && !ActiveInHierarchy()) return;
+  std::vector<const Transform*> stack{transform_};
+  while (!stack.empty()) {
+    const Transform* t = stack.back();
+    stack.pop_back();
+    GameObject& object = t->GetGameObject();
+    if (object.dead_) continue;
+    if (!includeInactive && !object.activeSelf_) continue;
+    out.push_back(&object);
+    const auto& children = t->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+  }
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+  std::string_view first = name;
+  std::string_view rest;
+  if (std::size_t slash = name.find('/'); slash != std::string_view::npos) {
+    first = name.substr(0, slash);
+    rest = name.substr(slash + 1);
+  }
+  for (GameObject* object : Engine::Current().LiveObjects(false)) {
+    if (object->name_ != first) continue;
+    if (rest.empty()) return object;
+    if (object->transform_->Parent() != nullptr) continue;
+    Transform* found = object->transform_->Find(rest);
+    if (found != nullptr && found->GetGameObject().ActiveInHierarchy()) return &found->GetGameObject();
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  for (GameObject* object : Engine::Current().LiveObjects(false)) {
+    if (object->tag_ == tag) return object;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> out;
+  for (GameObject* object : Engine::Current().LiveObjects(false)) {
+    if (object->tag_ == tag) out.push_back(object);
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,206 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Transform;
+
+// A named object in the scene graph: a transform, an ordered list of components, a tag, a layer
+// and an active flag. Objects are owned by the Engine; hold them across frames with Ref.
+class GameObject final : public Object {
+ public:
+  ~GameObject() override;
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  // A new active object at the origin of the active scene.
+  static GameObject* Create(std::string name = "New Game Object");
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& Tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  int Layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+
+  bool ActiveSelf() const { return activeSelf_; }
+  // Active itself and every parent active.
+  bool ActiveInHierarchy() const;
+  void SetActive(bool active);
+
+  Transform& GetTransform() const { return *transform_; }
+  // A template (from Resources) sits outside every scene and never runs.
+  bool IsTemplate() const { return template_; }
+  // Name of the scene the object belongs to ("DontDestroyOnLoad" once kept across loads).
+  const std::string& SceneName() const;
+
+  template <class T>
+  T* AddComponent();
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  // This object first, then descendants depth first; inactive ones only when asked.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  // This object first, then its parents upward.
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+  // Calls the named registered method on every component that has it (taking this argument);
+  // returns how many did.
+  int SendMessage(std::string_view name, const MethodArg& arg = {});
+  // Every live component, the transform first.
+  std::vector<Component*> Components() const;
+
+  // First active object with this name; "A/B/C" walks down from a root named "A".
+  static GameObject* Find(std::string_view name);
+  static GameObject* FindWithTag(std::string_view tag);
+  static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+ private:
+  friend class Engine;
+  friend class Transform;
+  struct Key {};
+
+ public:
+  GameObject(Key, std::string name, bool isTemplate);
+
+ private:
+  void AttachComponent(std::unique_ptr<Component> component, const ComponentType& type);
+  void CollectSubtree(std::vector<GameObject*>& out, bool includeInactive) const;
+  const GameObject* ParentObject() const;
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool template_ = false;
+  bool keepAcrossLoads_ = false;
+  bool dead_ = false;
+  int sceneIndex_ = 0;
+  std::uint64_t sequence_ = 0;
+  std::vector<std::unique_ptr<Component>> components_;
+  Transform* transform_ = nullptr;
+};
+
+template <class T>
+T* GameObject::AddComponent() {
+  static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
+  static_assert(!std::is_same_v<T, Transform>, "every object already has its Transform");
+  auto component = std::make_unique<T>();
+  T* raw = component.get();
+  AttachComponent(std::move(component), ComponentType::Of<T>());
+  return raw;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (const auto& component : components_) {
+    if (component->dead_) continue;
+    if (T* match = dynamic_cast<T*>(component.get())) return match;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+  std::vector<T*> out;
+  for (const auto& component : components_) {
+    if (component->dead_) continue;
+    if (T* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+  }
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  std::vector<GameObject*> objects;
+  CollectSubtree(objects, includeInactive);
+  for (GameObject* object : objects) {
+    if (T* match = object->GetComponent<T>()) return match;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<GameObject*> objects;
+  CollectSubtree(objects, includeInactive);
+  std::vector<T*> out;
+  for (GameObject* object : objects) {
+    for (T* match : object->GetComponents<T>()) out.push_back(match);
+  }
+  return out;
+}
+
+template <class T>
+T* Object::Instantiate(const T* component) {
+  return dynamic_cast<T*>(InstantiateCounterpart(component));
+}
+
+template <class T>
+std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
+  std::vector<T*> out;
+  for (GameObject* object : AllObjects(includeInactive)) {
+    for (T* match : object->GetComponents<T>()) out.push_back(match);
+  }
+  return out;
+}
+
+template <class T>
+T* Object::FindObjectOfType(bool includeInactive) {
+  for (GameObject* object : AllObjects(includeInactive)) {
+    if (T* match = object->GetComponent<T>()) return match;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+  return gameObject_->GetComponents<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+  return gameObject_->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+  return gameObject_->GetComponentInParent<T>(includeInactive);
+}
+
+}  // namespace engine
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+template <class T>
+T* GameObject::GetComponentInParent(bool includeInactive) const {
+  for (const GameObject* object = this; object != nullptr; object = object->ParentObject()) {
+    if (!includeInactive && !object->ActiveInHierarchy()) continue;
+    if (T* match = object->GetComponent<T>()) return match;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/data/ZipEntryCheck.h"
+#include "engine/data/ZipReader.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct ZipLimits {
+    std::uint64_t maxEntryBytes = 512ull * 1024 * 1024;
+    std::uint64_t maxTotalBytes = 2ull * 1024 * 1024 * 1024;
+    std::uint64_t maxEntries = 100000;
+    // Top-level names no entry may write or pass through (the stores in the same folder:
+    // "SaveFiles", "prefs.txt", ...).
+    std::vector<std::string> reservedNames;
+};
+
+struct ZipRefusedEntry {
+    std::string name;
+    ZipRefusal reason = ZipRefusal::None;
+};
+
+struct ZipExtractReport {
+    bool ok = false;        // every entry was either extracted or refused
+    std::string error;      // why extraction stopped, when !ok
+    std::uint64_t entriesSeen = 0;
+    std::vector<std::string> files;       // written, relative to the folder
+    std::vector<std::string> directories; // created or already there
+    std::vector<ZipRefusedEntry> refused;
+};
+
+// Unpacks an archive into a folder, entry by entry in archive order. Names that are
+// absolute, carry a drive letter, a backslash, a control character or a ".." segment,
+// link entries, and entries that would pass through an existing link or file are refused
+// and skipped. An entry larger than the limit (declared or actual) is refused and its
+// partial file removed. Data is copied in 2048-byte chunks. A write or read failure stops
+// the extraction; what was written so far stays.
+class ZipExtractor {
+public:
+    using EntryCallback = std::function<void(const ZipEntryInfo&)>;
+
+    static ZipExtractReport Extract(const std::string& archivePath, const std::string& folder, const ZipLimits& limits = {},
+        const EntryCallback& onEntry = {});
+};
+
+} // namespace engine

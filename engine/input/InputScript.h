@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Vector2.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+enum class InputScriptClock { Game, Realtime };
+
+enum class InputCommandKind { Press, Pointer, Touch, Tap, Swipe, Joystick, JoystickRelease, Key, Mouse, MouseMove, Text };
+
+enum class PointerCommand { Click, Down, Up, Enter, Exit };
+
+enum class KeyAction { Down, Up, Tap };
+
+// One timed line of an input script.
+struct InputCommand {
+  double time = 0.0;
+  int line = 0;
+  InputCommandKind kind = InputCommandKind::Press;
+  std::string target;  // object name or path (press, pointer, joystick)
+  PointerCommand pointer = PointerCommand::Click;
+  int fingerId = 0;
+  TouchPhase phase = TouchPhase::Began;
+  Vector2 from;
+  Vector2 to;
+  float duration = 0.0f;
+  float distance = 0.0f;
+  KeyCode key = KeyCode::None;
+  KeyAction keyAction = KeyAction::Tap;
+  int button = 0;
+  std::string text;
+};
+
+// A timed input script (see docs/input-script.md). Commands are kept in time order; equal
+// times keep the file's order.
+class InputScript {
+ public:
+  // On a bad line, returns false and sets error to "line N: ..." (the whole script is rejected).
+  static bool Parse(std::string_view text, InputScript& out, std::string& error);
+  static bool Load(const std::string& path, InputScript& out, std::string& error);
+
+  InputScriptClock Clock() const { return clock_; }
+  const std::vector<InputCommand>& Commands() const { return commands_; }
+  // The time of the last command's end (swipes and timed holds included).
+  double Length() const;
+
+ private:
+  InputScriptClock clock_ = InputScriptClock::Game;
+  std::vector<InputCommand> commands_;
+};
+
+}  // namespace engine

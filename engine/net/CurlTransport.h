@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/net/HttpTransport.h"
+
+namespace engine {
+
+// The real transport: libcurl's multi interface, advanced without blocking in every Poll.
+// Follows redirects (http and https only), keeps TLS peer and host verification on, and
+// enforces the request's total time-out.
+class CurlTransport : public HttpTransport {
+ public:
+  CurlTransport();
+  ~CurlTransport() override;
+  CurlTransport(const CurlTransport&) = delete;
+  CurlTransport& operator=(const CurlTransport&) = delete;
+
+  void Start(HttpRequest& request) override;
+  void Cancel(HttpRequest& request) override;
+  void Poll(std::vector<HttpRequest*>& finished) override;
+
+ private:
+  struct Transfer;
+  void* multi_ = nullptr;  // CURLM*
+  std::unordered_map<HttpRequest*, std::unique_ptr<Transfer>> transfers_;
+};
+
+}  // namespace engine

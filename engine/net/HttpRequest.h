@@ -1,0 +1,133 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/net/HttpForm.h"
+#include "engine/net/HttpResult.h"
+
+namespace engine {
+
+class HttpClient;
+
+// What the caller wants back from a request.
+enum class HttpBodyKind { Text, Bytes, Image };
+
+struct HttpRequestOptions {
+  // Total time-out of the request in seconds; 0 means none.
+  double timeoutSeconds = 0.0;
+  std::vector<HttpHeader> headers;
+
+  static HttpRequestOptions Timeout(double seconds) {
+    HttpRequestOptions options;
+    options.timeoutSeconds = seconds;
+    return options;
+  }
+};
+
+// The data a transport reads and fills while a request runs. Only transports write it; game
+// code reads the request's accessors.
+struct HttpExchange {
+  // Request.
+  std::string method;
+  std::string url;
+  std::vector<HttpHeader> requestHeaders;
+  std::string body;                       // encoded form, empty for GET
+  std::vector<HttpForm::Field> formFields;  // the fields of a form post, in order
+  double timeoutSeconds = 0.0;
+
+  // Progress, updated while the request runs.
+  std::uint64_t uploadedBytes = 0;
+  std::uint64_t uploadTotal = 0;   // 0 when unknown or nothing to send
+  std::uint64_t downloadedBytes = 0;
+  std::uint64_t downloadTotal = 0;  // 0 when unknown
+  bool requestSent = false;         // the whole request has gone out
+
+  // Response.
+  long responseCode = 0;
+  std::string statusLine;  // e.g. "HTTP/1.1 404 Not Found"
+  std::vector<HttpHeader> responseHeaders;
+  std::vector<std::uint8_t> responseBody;
+
+  // Outcome a transport reports: Success (then the code decides), ConnectionError or
+  // DataProcessingError, with an error text.
+  HttpResult transportResult = HttpResult::InProgress;
+  std::string transportError;
+};
+
+// One HTTP request. Made and sent by HttpClient; its outcome becomes visible, and its
+// completion handlers run, only inside HttpClient::Poll on the thread that polls.
+class HttpRequest {
+ public:
+  using CompletionHandler = std::function<void(HttpRequest&)>;
+
+  HttpRequest(const HttpRequest&) = delete;
+  HttpRequest& operator=(const HttpRequest&) = delete;
+  ~HttpRequest();
+
+  const std::string& Url() const { return exchange_.url; }
+  const std::string& Method() const { return exchange_.method; }
+  HttpBodyKind BodyKind() const { return kind_; }
+  double TimeoutSeconds() const { return exchange_.timeoutSeconds; }
+  const std::vector<HttpForm::Field>& FormFields() const { return exchange_.formFields; }
+
+  // False until the request has finished, then true for good (also a routine's wait test).
+  bool IsDone() const { return done_; }
+  HttpResult Result() const { return done_ ? result_ : HttpResult::InProgress; }
+  bool Succeeded() const { return done_ && result_ == HttpResult::Success; }
+  // Empty on success; otherwise the reason ("Request timeout", "HTTP/1.1 404 Not Found", ...).
+  const std::string& Error() const { return error_; }
+
+  // Live while running (0 until a status line arrived).
+  long ResponseCode() const { return exchange_.responseCode; }
+  const std::vector<HttpHeader>& ResponseHeaders() const { return exchange_.responseHeaders; }
+  // First header of that name, compared without regard to case.
+  std::optional<std::string> GetResponseHeader(std::string_view name) const;
+
+  // The body received so far (complete once done). Kept after a protocol error too.
+  const std::vector<std::uint8_t>& Bytes() const { return exchange_.responseBody; }
+  std::string Text() const;
+
+  // Image requests: what the client's image decoder made of the bytes (empty without a
+  // decoder or on failure). The rendering module registers the decoder and reads its type.
+  const std::any& DecodedImage() const { return image_; }
+
+  // 0..1; upload progress is 1 once the request has gone out, download progress 1 when done.
+  float UploadProgress() const;
+  float DownloadProgress() const;
+  std::uint64_t UploadedBytes() const { return exchange_.uploadedBytes; }
+  std::uint64_t UploadSize() const { return exchange_.body.size(); }
+  std::uint64_t DownloadedBytes() const { return exchange_.downloadedBytes; }
+
+  // Runs `handler` when the request completes (inside Poll); at once if it is already done.
+  void OnComplete(CompletionHandler handler);
+
+  // Stops the transfer. The request completes with ConnectionError "Request aborted" at the
+  // next Poll. Nothing happens when it is already done.
+  void Abort();
+  bool IsAborted() const { return aborted_; }
+
+  // For transports.
+  HttpExchange& Exchange() { return exchange_; }
+  const HttpExchange& Exchange() const { return exchange_; }
+
+ private:
+  friend class HttpClient;
+  HttpRequest() = default;
+
+  HttpExchange exchange_;
+  HttpBodyKind kind_ = HttpBodyKind::Text;
+  HttpClient* client_ = nullptr;  // cleared when finished or when the client goes away
+  bool done_ = false;
+  bool aborted_ = false;
+  HttpResult result_ = HttpResult::InProgress;
+  std::string error_;
+  std::any image_;
+  std::vector<CompletionHandler> handlers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
+#include "engine/physics/Shapes.h"
+
+namespace engine {
+
+class Rigidbody;
+
+// The world-space form of a collider for one step, with its bounding box.
+struct ColliderShape {
+  enum class Kind { Sphere, Capsule, Box };
+  Kind kind = Kind::Sphere;
+  SphereShape sphere;
+  CapsuleShape capsule;
+  BoxShape box;
+  Vector3 boundsMin;
+  Vector3 boundsMax;
+};
+
+// Base of the sphere, box and capsule colliders. An enabled collider on an active object takes
+// part in each physics step's contacts and in the queries. A collider that is disabled or whose
+// object is deactivated leaves its contacts without exit calls; shown again, it enters afresh.
+class Collider : public Component {
+ public:
+  Collider(const Collider& other);
+  Collider& operator=(const Collider&) = delete;
+  ~Collider() override;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  bool IsTrigger() const { return trigger_; }
+  void SetIsTrigger(bool trigger) { trigger_ = trigger; }
+  // Centre in the object's own space.
+  Vector3 Center() const { return center_; }
+  void SetCenter(Vector3 center) { center_ = center; }
+
+  // The body this collider belongs to: a rigid body on its object or the nearest parent.
+  Rigidbody* AttachedRigidbody() const;
+  virtual ColliderShape WorldShape() const = 0;
+  // Registration order of the current enabled period; fixes the order of contact calls.
+  std::uint64_t Sequence() const { return sequence_; }
+
+ protected:
+  Collider() = default;
+
+ private:
+  bool trigger_ = false;
+  Vector3 center_;
+  std::uint64_t sequence_ = 0;
+  bool registered_ = false;
+};
+
+}  // namespace engine

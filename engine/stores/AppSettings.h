@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Where the game keeps and finds its data, and which hosts it talks to. Each setting comes
+// from the command line ("--data-dir=PATH" or "--data-dir PATH"), else from the
+// environment, else its default:
+//
+//   --data-dir           RF_DATA_DIR           $XDG_DATA_HOME/RingFighters, ~/.local/share/RingFighters
+//   --content-root       RF_CONTENT_ROOT       "content"
+//   --server-url         RF_SERVER_URL         "http://127.0.0.1:8080/" (endpoints follow as "varnok/<file>")
+//   --content-host       RF_CONTENT_HOST       "http://127.0.0.1:8080/"
+//   --reward-server      RF_REWARD_SERVER      "" (off)
+//   --decimal-separator  RF_DECIMAL_SEPARATOR  "." (the device culture; "," or ".")
+struct AppSettings {
+    std::string persistentDataPath;
+    std::string contentRoot = "content";
+    std::string gameServerUrl = "http://127.0.0.1:8080/";
+    std::string contentHostUrl = "http://127.0.0.1:8080/";
+    std::string rewardServerUrl;
+    char decimalSeparator = '.';
+    std::string version;
+
+    using EnvironmentReader = std::function<const char*(const char*)>;
+
+    // Options this struct does not know are left for others and listed in `unknown`.
+    static AppSettings FromCommandLine(int argc, const char* const* argv, const EnvironmentReader& environment = DefaultEnvironment,
+        std::vector<std::string>* unknown = nullptr);
+    static const char* DefaultEnvironment(const char* name);
+    // The application version ("0.1.0").
+    static std::string BuildVersion();
+    static std::string DefaultDataPath(const EnvironmentReader& environment);
+
+    // The settings of this run; Apply() also sets the device culture.
+    static const AppSettings& Current();
+    static void Apply(AppSettings settings);
+};
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/stores/SaveFileData.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class PreferenceKind { Int, Float, String, Long };
+
+// A key-value preference store kept in one file (in the text form of SaveFileFormat).
+// Each key holds one value of one kind; a read of another kind gives the default, as does
+// a missing key. Changes stay in memory until Save() or Flush(), which the frame loop calls
+// at the end of every frame and on pause and quit; the file is replaced atomically. A file
+// that cannot be parsed is logged, renamed to "<name>.corrupt" and the store starts empty.
+class PreferenceStore {
+public:
+    explicit PreferenceStore(std::string path);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    const std::string& Path() const { return path_; }
+
+    std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0.0f) const;
+    std::string GetString(std::string_view key, std::string fallback = "") const;
+    std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0) const;
+
+    void SetInt(std::string_view key, std::int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string value);
+    void SetLong(std::string_view key, std::int64_t value);
+
+    bool HasKey(std::string_view key) const;
+    // The kind of the value under a key, none when absent: tells a stored int from a value
+    // that cannot be read as one.
+    std::optional<PreferenceKind> KindOf(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes the file now when something changed. False (logged) when it cannot be written;
+    // the changes stay pending for the next flush.
+    bool Save();
+    bool Flush() { return Save(); }
+    bool Dirty() const { return dirty_; }
+
+private:
+    const SaveValue* Find(std::string_view key) const;
+    void Set(std::string_view key, SaveValue value);
+
+    std::string path_;
+    SaveFileData data_;
+    bool dirty_ = false;
+    bool failing_ = false; // the last write failed (logged once until one succeeds)
+};
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/stores/AppSettings.h"
+#include "engine/stores/DeviceId.h"
+#include "engine/stores/PreferenceStore.h"
+#include "engine/stores/SaveFileStore.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The stores of this run, laid out in the persistent data folder:
+//
+//   SaveFiles/<name>     one tagged save file each
+//   prefs.txt            the key-value preference store
+//   plain_prefs.txt      the plain preference store
+//   device_id            the device identifier
+//
+// Open() before use; FlushAll() writes pending preferences; Close() flushes and releases.
+// AttachToEngine() makes the current engine call FlushAll() at the end of every frame and on
+// pause and quit; Open() does it itself when an engine exists already.
+class Stores {
+public:
+    static void Open(const std::string& persistentDataPath);
+    static void Open(const AppSettings& settings) { Open(settings.persistentDataPath); }
+    static void Close();
+    static bool IsOpen();
+
+    static SaveFileStore& SaveFiles();
+    static PreferenceStore& Prefs();
+    static PreferenceStore& PlainPrefs();
+    static DeviceId& Device();
+
+    // Writes both preference stores when they changed. False when a write failed.
+    static bool FlushAll();
+    // Once per engine; later calls for the same engine do nothing.
+    static void AttachToEngine();
+
+    static constexpr const char* SaveFolderName = "SaveFiles";
+    static constexpr const char* PrefsFileName = "prefs.txt";
+    static constexpr const char* PlainPrefsFileName = "plain_prefs.txt";
+    static constexpr const char* DeviceIdFileName = "device_id";
+    // The names above, for archives unpacked into the same folder (ZipLimits::reservedNames).
+    static std::vector<std::string> ReservedNames();
+};
+
+} // namespace engine

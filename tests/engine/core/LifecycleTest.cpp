@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string>& Calls() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+
+// Records every lifecycle call as "<label>.<Method>".
+class Recorder : public Component {
+ public:
+  std::string label = "R";
+  bool recordFixed = false;
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void FixedUpdate() override {
+    if (recordFixed) Note("FixedUpdate");
+  }
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("LateUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+  void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+  void OnApplicationQuit() override { Note("Quit"); }
+  void Note(const std::string& method) { Calls().push_back(label + "." + method); }
+};
+
+class Other : public Recorder {};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Calls().clear(); }
+  void Frame() { engine.Step(1.0f / 60.0f); }
+  // Calls recorded since the last Take().
+  std::vector<std::string> Take() {
+    std::vector<std::string> out = Calls();
+    Calls().clear();
+    return out;
+  }
+  static std::vector<std::string> Only(const std::vector<std::string>& calls, const std::string& method) {
+    std::vector<std::string> out;
+    for (const std::string& c : calls) {
+      if (c.size() > method.size() && c.compare(c.size() - method.size(), method.size(), method) == 0) out.push_back(c);
+    }
+    return out;
+  }
+  Engine engine;
+};
+
+using Strings = std::vector<std::string>;
+
+TEST_F(LifecycleTest, AwakeEnableAtOnceStartBeforeFirstUpdate) {
+  GameObject* go = GameObject::Create("A");
+  go->AddComponent<Recorder>()->recordFixed = true;
+  EXPECT_EQ((Strings{"R.Awake", "R.OnEnable"}), Take());
+  Frame();
+  // 1/60 s is less than one fixed step: no fixed call in the first frame.
+  EXPECT_EQ((Strings{"R.Start", "R.Update", "R.LateUpdate"}), Take());
+  Frame();  // 0.033 s: the first fixed step is due
+  EXPECT_EQ((Strings{"R.FixedUpdate", "R.Update", "R.LateUpdate"}), Take());
+}
+
+TEST_F(LifecycleTest, BuildScopeRunsEveryAwakeBeforeAnyStartWithFieldsInPlace) {
+  std::vector<std::string> labelsAtAwake;
+  {
+    Engine::BuildScope scope;
+    auto* a = GameObject::Create("A")->AddComponent<Recorder>();
+    a->label = "a";
+    auto* b = GameObject::Create("B")->AddComponent<Recorder>();
+    b->label = "b";
+    EXPECT_TRUE(Take().empty());
+  }
+  EXPECT_EQ((Strings{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}), Take());
+  Frame();
+  EXPECT_EQ((Strings{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}), Take());
+}
+
+TEST_F(LifecycleTest, ExecutionOrderPerTypeThenCreationOrder) {
+  auto* late = GameObject::Create("L")->AddComponent<Recorder>();
+  late->label = "late";
+  auto* early = GameObject::Create("E")->AddComponent<Other>();
+  early->label = "early";
+  Engine::SetExecutionOrder<Other>(-10);
+  Take();
+  Frame();
+  EXPECT_EQ((Strings{"early.Start", "late.Start"}), Only(Take(), "Start"));
+  Engine::SetExecutionOrder<Other>(0);
+}
+
+TEST_F(LifecycleTest, InactiveParentDefersEverythingUntilActivated) {
+  GameObject* holder = GameObject::Create("Holder");
+  holder->SetActive(false);
+  GameObject* child = GameObject::Create("Child");
+  child->GetTransform().SetParent(&holder->GetTransform());
+  child->AddComponent<Recorder>();
+  Frame();
+  Frame();
+  EXPECT_TRUE(Take().empty());
+  EXPECT_FALSE(child->ActiveInHierarchy());
+  EXPECT_TRUE(child->ActiveSelf());
+
+  holder->SetActive(true);
+  EXPECT_EQ((Strings{"R.Awake", "R.OnEnable"}), Take());
+  Frame();
+  EXPECT_EQ((Strings{"R.Start", "R.Update", "R.LateUpdate"}), Take());
+  holder->SetActive(false);
+  EXPECT_EQ((Strings{"R.OnDisable"}), Take());
+  holder->SetActive(true);
+  Frame();
+  // Awake and Start happen once only.
+  EXPECT_EQ((Strings{"R.OnEnable", "R.Update", "R.LateUpdate"}), Take());
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoFrameCallsAndStartWaitsForEnable) {
+  GameObject* go = GameObject::Create("A");
+  Recorder* r = go->AddComponent<Recorder>();
+  r->SetEnabled(false);
+  Take();
+  Frame();
+  EXPECT_TRUE(Take().empty());
+  r->SetEnabled(true);
+  Frame();
+  EXPECT_EQ((Strings{"R.OnEnable", "R.Start", "R.Update", "R.LateUpdate"}), Take());
+  r->SetEnabled(false);
+  EXPECT_FALSE(r->IsActiveAndEnabled());
+  EXPECT_EQ((Strings{"R.OnDisable"}), Take());
+}
+
+TEST_F(LifecycleTest, AwakeRunsForDisabledComponentButNotOnEnable) {
+  GameObject* go = GameObject::Create("A");
+  go->SetActive(false);
+  Recorder* r = go->AddComponent<Recorder>();
+  r->SetEnabled(false);
+  go->SetActive(true);
+  EXPECT_EQ((Strings{"R.Awake"}), Take());
+}
+
+TEST_F(LifecycleTest, DestroyAtEndOfFrameAndRefsReadNull) {
+  GameObject* go = GameObject::Create("A");
+  Recorder* r = go->AddComponent<Recorder>();
+  Ref<GameObject> objectRef = go;
+  Ref<Recorder> componentRef = r;
+  Ref<Transform> transformRef = &go->GetTransform();
+  Frame();
+  Take();
+
+  class Destroyer : public Component {
+   public:
+    Ref<GameObject> target;
+    void Update() override {
+      Destroy(target);
+      // Still there until the end of the frame.
+      EXPECT_TRUE(target != nullptr);
+    }
+  };
+  auto* d = GameObject::Create("D")->AddComponent<Destroyer>();
+  d->target = go;
+  Frame();
+  Strings calls = Take();
+  EXPECT_EQ((Strings{"R.Update", "R.LateUpdate", "R.OnDisable", "R.OnDestroy"}), calls);
+  EXPECT_EQ(nullptr, objectRef.Get());
+  EXPECT_EQ(nullptr, componentRef.Get());
+  EXPECT_EQ(nullptr, transformRef.Get());
+  EXPECT_TRUE(objectRef == nullptr);
+  EXPECT_EQ(nullptr, GameObject::Find("A"));
+  // A new object reusing the slot does not revive the old handle.
+  GameObject::Create("B");
+  EXPECT_EQ(nullptr, objectRef.Get());
+}
+
+TEST_F(LifecycleTest, DestroyAfterDelayAndDestroyComponent) {
+  GameObject* go = GameObject::Create("A");
+  Ref<GameObject> ref = go;
+  Object::Destroy(go, 0.6f);
+  for (int i = 0; i < 35; ++i) Frame();  // 0.583 s
+  EXPECT_NE(nullptr, ref.Get());
+  Frame();  // 0.6 s
+  EXPECT_EQ(nullptr, ref.Get());
+
+  GameObject* keeper = GameObject::Create("Keeper");
+  Recorder* r = keeper->AddComponent<Recorder>();
+  Ref<Recorder> rRef = r;
+  Object::Destroy(r);
+  Frame();
+  EXPECT_EQ(nullptr, rRef.Get());
+  EXPECT_EQ(nullptr, keeper->GetComponent<Recorder>());
+  EXPECT_NE(nullptr, GameObject::Find("Keeper"));
+  Take();
+  // The transform cannot go on its own.
+  LogCapture capture;
+  Object::Destroy(&keeper->GetTransform());
+  Frame();
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "Transform"));
+  EXPECT_NE(nullptr, GameObject::Find("Keeper"));
+}
+
+TEST_F(LifecycleTest, DestroyTakesChildrenAndDestroyImmediateIsAtOnce) {
+  GameObject* parent = GameObject::Create("P");
+  GameObject* child = GameObject::Create("C");
+  child->GetTransform().SetParent(&parent->GetTransform());
+  child->AddComponent<Recorder>()->label = "child";
+  Ref<GameObject> childRef = child;
+  Take();
+  Object::DestroyImmediate(parent);
+  EXPECT_EQ((Strings{"child.OnDisable", "child.OnDestroy"}), Take());
+  EXPECT_EQ(nullptr, childRef.Get());
+  EXPECT_EQ(0u, engine.ObjectCount());
+  Frame();
+}
+
+TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartNextFrame) {
+  class Spawner : public Component {
+   public:
+    int updates = 0;
+    void Update() override {
+      if (updates++ == 0) GameObject::Create("Spawned")->AddComponent<Recorder>()->label = "new";
+    }
+  };
+  GameObject::Create("S")->AddComponent<Spawner>();
+  Frame();
+  // Outside a build scope awake runs inside AddComponent, before the label is set.
+  EXPECT_EQ((Strings{"R.Awake", "R.OnEnable"}), Take());
+  Frame();
+  EXPECT_EQ((Strings{"new.Start", "new.Update", "new.LateUpdate"}), Take());
+}
+
+TEST_F(LifecycleTest, ThrowingCallIsLoggedWithComponentAndMethodAndFrameGoesOn) {
+  class Faulty : public Component {
+   public:
+    void Update() override { throw std::out_of_range("bad index 7"); }
+  };
+  LogCapture capture;
+  GameObject::Create("Broken")->AddComponent<Faulty>();
+  GameObject::Create("Fine")->AddComponent<Recorder>();
+  Take();
+  Frame();
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "Faulty.Update on \"Broken\" threw: bad index 7"));
+  EXPECT_EQ((Strings{"R.Start", "R.Update", "R.LateUpdate"}), Take());
+}
+
+class FixedCounter : public Component {
+ public:
+  int fixed = 0;
+  int frames = 0;
+  float deltaInFixed = 0;
+  float timeInFixed = 0;
+  void FixedUpdate() override {
+    ++fixed;
+    deltaInFixed = Time::DeltaTime();
+    timeInFixed = Time::GameTime();
+  }
+  void Update() override { ++frames; }
+};
+
+TEST(FixedStep, RunsAsManyStepsAsScaledTimeAllows) {
+  struct Case {
+    float scale;
+    int frames;
+    int expectedSteps;
+  };
+  const Case cases[] = {{1.0f, 60, 50}, {0.5f, 60, 25}, {0.0f, 60, 0}, {2.0f, 30, 50}, {0.65f, 120, 65}};
+  for (const Case& c : cases) {
+    Engine engine;
+    Time::SetTimeScale(c.scale);
+    auto* counter = GameObject::Create("C")->AddComponent<FixedCounter>();
+    for (int i = 0; i < c.frames; ++i) engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(c.expectedSteps, counter->fixed) << "scale " << c.scale;
+    EXPECT_EQ(c.frames, counter->frames);
+    EXPECT_EQ(c.frames, Time::FrameCount());
+    if (c.expectedSteps > 0) {
+      EXPECT_FLOAT_EQ(0.02f, counter->deltaInFixed);
+      EXPECT_NEAR(0.02 * c.expectedSteps, counter->timeInFixed, 1e-4);
+    }
+    EXPECT_NEAR(c.frames / 60.0, Time::RealtimeSinceStartup(), 1e-6);
+    EXPECT_NEAR(c.frames / 60.0 * c.scale, Time::GameTime(), 1e-4);
+    EXPECT_FLOAT_EQ(1.0f / 60.0f * c.scale, Time::DeltaTime());
+    EXPECT_FLOAT_EQ(1.0f / 60.0f, Time::UnscaledDeltaTime());
+  }
+}
+
+TEST(FixedStep, StalledClockIsCappedAndBacklogDropped) {
+  Engine engine;
+  LogCapture capture;
+  auto* counter = GameObject::Create("C")->AddComponent<FixedCounter>();
+  engine.Step(1.0f / 60.0f);
+  engine.Step(2.0f);  // 100 steps due
+  EXPECT_EQ(Time::kMaxFixedStepsPerFrame, counter->fixed);
+  engine.Step(1.0f / 60.0f);
+  EXPECT_LE(counter->fixed, Time::kMaxFixedStepsPerFrame + 1);
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "fixed steps"));
+}
+
+TEST_F(LifecycleTest, ApplicationPauseAndQuitReachActiveComponents) {
+  GameObject::Create("A")->AddComponent<Recorder>();
+  GameObject* hidden = GameObject::Create("Hidden");
+  hidden->SetActive(false);
+  hidden->AddComponent<Recorder>()->label = "hidden";
+  int pauseHooks = 0;
+  Engine::AddPhaseHook(FramePhase::ApplicationPause, [&] { ++pauseHooks; });
+  Take();
+  engine.SendApplicationPause(true);
+  EXPECT_TRUE(engine.IsPaused());
+  engine.SendApplicationPause(false);
+  engine.Quit();
+  engine.Quit();
+  EXPECT_EQ((Strings{"R.Pause", "R.Resume", "R.Quit"}), Take());
+  EXPECT_EQ(2, pauseHooks);
+  EXPECT_TRUE(engine.QuitRequested());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+// Stand-in for the physics module's collider.
+class Collider : public Component {};
+
+namespace {
+
+void ExpectNear(Vector3 expected, Vector3 actual) {
+  EXPECT_NEAR(expected.x, actual.x, 1e-4f);
+  EXPECT_NEAR(expected.y, actual.y, 1e-4f);
+  EXPECT_NEAR(expected.z, actual.z, 1e-4f);
+}
+
+class IHittable {
+ public:
+  virtual ~IHittable() = default;
+  virtual int Hits() const = 0;
+};
+
+class Target : public Component, public IHittable {
+ public:
+  int hits = 0;
+  int Hits() const override { return hits; }
+};
+
+class Linker : public Component {
+ public:
+  Ref<GameObject> child;
+  Ref<Target> target;
+  Ref<Target> outside;
+  std::vector<Ref<Transform>> bones;
+  int value = 0;
+};
+
+class ObjectTest : public ::testing::Test {
+ protected:
+  Engine engine;
+};
+
+TEST_F(ObjectTest, WorldAndLocalPoseThroughTheHierarchy) {
+  GameObject* parent = GameObject::Create("Parent");
+  Transform& p = parent->GetTransform();
+  p.SetPosition({10, 0, 0});
+  p.SetRotation(Quaternion::Euler(0, 90, 0));
+  p.SetLocalScale({2, 2, 2});
+  GameObject* child = GameObject::Create("Child");
+  Transform& c = child->GetTransform();
+  c.SetParent(&p, false);
+  c.SetLocalPosition({0, 0, 1});
+  ExpectNear({12, 0, 0}, c.Position());
+  ExpectNear(Vector3::Right(), c.Forward());
+  ExpectNear({2, 2, 2}, c.LossyScale());
+
+  c.SetPosition({10, 0, 4});
+  ExpectNear({-2, 0, 0}, c.LocalPosition());
+
+  // Keeping the world pose when detaching; not keeping it keeps the local values.
+  c.SetParent(nullptr, true);
+  ExpectNear({10, 0, 4}, c.Position());
+  EXPECT_NEAR(90.0f, c.EulerAngles().y, 1e-3f);
+  ExpectNear({2, 2, 2}, c.LocalScale());
+  c.SetParent(&p, false);
+  ExpectNear({10, 0, 4}, c.LocalPosition());
+
+  Transform& t = GameObject::Create("Looker")->GetTransform();
+  t.LookAt(Vector3(5, 0, 5));
+  ExpectNear(Vector3(1, 0, 1).Normalized(), t.Forward());
+  t.Rotate({0, 45, 0});
+  ExpectNear(Vector3::Right(), t.Forward());
+}
+
+TEST_F(ObjectTest, ChildrenInOrderFindByPathAndRefuseCycles) {
+  Transform& root = GameObject::Create("Canvas")->GetTransform();
+  Transform& board = GameObject::Create("WinBoard")->GetTransform();
+  Transform& points = GameObject::Create("TotalPoints")->GetTransform();
+  Transform& other = GameObject::Create("Other")->GetTransform();
+  board.SetParent(&root);
+  other.SetParent(&root);
+  points.SetParent(&board);
+  EXPECT_EQ(&board, root.GetChild(0));
+  EXPECT_EQ(&other, root.GetChild(1));
+  EXPECT_EQ(nullptr, root.GetChild(2));
+  EXPECT_EQ(&points, root.Find("WinBoard/TotalPoints"));
+  EXPECT_EQ(nullptr, root.Find("TotalPoints"));  // direct children only
+  other.SetAsFirstSibling();
+  EXPECT_EQ(0, other.GetSiblingIndex());
+  points.GetGameObject().SetActive(false);
+  EXPECT_EQ(&points, root.Find("WinBoard/TotalPoints"));  // inactive found by path
+  EXPECT_EQ(nullptr, GameObject::Find("Canvas/WinBoard/TotalPoints"));
+  points.GetGameObject().SetActive(true);
+  EXPECT_EQ(&points.GetGameObject(), GameObject::Find("Canvas/WinBoard/TotalPoints"));
+
+  LogCapture capture;
+  root.SetParent(&points);
+  EXPECT_EQ(nullptr, root.Parent());
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "descendant"));
+}
+
+TEST_F(ObjectTest, GlobalFindsSkipInactiveAndTemplates) {
+  GameObject* a = GameObject::Create("Controller");
+  a->SetTag("Player");
+  GameObject* b = GameObject::Create("P2");
+  b->SetTag("Player");
+  GameObject* hidden = GameObject::Create("Hidden");
+  hidden->SetTag("Player");
+  hidden->SetActive(false);
+  hidden->AddComponent<Target>();
+  EXPECT_EQ(a, GameObject::Find("Controller"));
+  EXPECT_EQ(nullptr, GameObject::Find("Hidden"));
+  EXPECT_EQ(a, GameObject::FindWithTag("Player"));
+  EXPECT_EQ(2u, GameObject::FindGameObjectsWithTag("Player").size());
+  EXPECT_EQ(nullptr, Object::FindObjectOfType<Target>());
+  EXPECT_EQ(1u, Object::FindObjectsOfType<Target>(true).size());
+}
+
+TEST_F(ObjectTest, ComponentLookupsByTypeInterfaceChildrenParents) {
+  GameObject* root = GameObject::Create("Root");
+  GameObject* mid = GameObject::Create("Mid");
+  GameObject* leaf = GameObject::Create("Leaf");
+  mid->GetTransform().SetParent(&root->GetTransform());
+  leaf->GetTransform().SetParent(&mid->GetTransform());
+  Target* onLeaf = leaf->AddComponent<Target>();
+  Target* onRoot = root->AddComponent<Target>();
+  EXPECT_EQ(onRoot, root->GetComponent<Target>());
+  EXPECT_EQ(onRoot, dynamic_cast<Target*>(root->GetComponent<IHittable>()));
+  EXPECT_EQ(&root->GetTransform(), root->GetComponent<Transform>());
+  EXPECT_EQ(onRoot, root->GetComponentInChildren<Target>());
+  EXPECT_EQ(onLeaf, mid->GetComponentInChildren<Target>());
+  EXPECT_EQ(2u, root->GetComponentsInChildren<IHittable>().size());
+  EXPECT_EQ(onRoot, mid->GetComponentInParent<Target>());
+  EXPECT_EQ(onLeaf, onLeaf->GetComponentInParent<Target>());
+  mid->SetActive(false);
+  EXPECT_EQ(nullptr, mid->GetComponentInChildren<Target>());
+  EXPECT_EQ(onLeaf, mid->GetComponentInChildren<Target>(true));
+  EXPECT_EQ(1u, root->GetComponentsInChildren<Target>().size());
+  EXPECT_EQ(2u, root->GetComponentsInChildren<Target>(true).size());
+  EXPECT_EQ(2u, root->Components().size());
+}
+
+TEST_F(ObjectTest, InstantiateNamesCloneAndRemapsReferencesIntoTheCopy) {
+  GameObject* outsider = GameObject::Create("Outsider");
+  Target* outsideTarget = outsider->AddComponent<Target>();
+  GameObject* original = GameObject::Create("Fighter");
+  GameObject* hand = GameObject::Create("Hand");
+  hand->GetTransform().SetParent(&original->GetTransform());
+  hand->GetTransform().SetLocalPosition({0, 1, 0});
+  Target* handTarget = hand->AddComponent<Target>();
+  handTarget->hits = 3;
+  Linker* linker = original->AddComponent<Linker>();
+  linker->child = hand;
+  linker->target = handTarget;
+  linker->outside = outsideTarget;
+  linker->bones = {&hand->GetTransform(), &original->GetTransform()};
+  linker->value = 42;
+
+  GameObject* copy = Object::Instantiate(original, Vector3(5, 0, 0), Quaternion::Euler(0, 90, 0));
+  ASSERT_NE(nullptr, copy);
+  EXPECT_EQ("Fighter(Clone)", copy->Name());
+  Transform* copyHand = copy->GetTransform().Find("Hand");
+  ASSERT_NE(nullptr, copyHand);
+  EXPECT_EQ("Hand", copyHand->Name());
+  ExpectNear({5, 1, 0}, copyHand->Position());
+  Linker* copyLinker = copy->GetComponent<Linker>();
+  ASSERT_NE(nullptr, copyLinker);
+  EXPECT_EQ(42, copyLinker->value);
+  EXPECT_EQ(&copyHand->GetGameObject(), copyLinker->child.Get());
+  EXPECT_EQ(copyHand->GetGameObject().GetComponent<Target>(), copyLinker->target.Get());
+  EXPECT_EQ(3, copyLinker->target->hits);
+  EXPECT_EQ(outsideTarget, copyLinker->outside.Get());  // outside the copied hierarchy: unchanged
+  ASSERT_EQ(2u, copyLinker->bones.size());
+  EXPECT_EQ(copyHand, copyLinker->bones[0].Get());
+  EXPECT_EQ(&copy->GetTransform(), copyLinker->bones[1].Get());
+  // The original keeps its own references.
+  EXPECT_EQ(hand, linker->child.Get());
+
+  Target* viaComponent = Object::Instantiate(handTarget);
+  ASSERT_NE(nullptr, viaComponent);
+  EXPECT_EQ("Hand(Clone)", viaComponent->Name());
+  EXPECT_EQ(nullptr, Object::Instantiate(static_cast<const GameObject*>(nullptr)));
+}
+
+TEST_F(ObjectTest, InstantiatedCopyAwakesWithCopiedFields) {
+  class Awakened : public Component {
+   public:
+    int value = 0;
+    int seenAtAwake = -1;
+    void Awake() override { seenAtAwake = value; }
+  };
+  GameObject* original = GameObject::Create("T");
+  original->SetActive(false);
+  original->AddComponent<Awakened>()->value = 7;
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* copy = Object::Instantiate(original, &parent->GetTransform());
+  EXPECT_EQ(-1, copy->GetComponent<Awakened>()->seenAtAwake);  // inactive copy: no awake yet
+  copy->SetActive(true);
+  EXPECT_EQ(7, copy->GetComponent<Awakened>()->seenAtAwake);
+  EXPECT_EQ(&parent->GetTransform(), copy->GetTransform().Parent());
+}
+
+TEST_F(ObjectTest, ContactsReachAwakeComponentsInsideTheFaultGuard) {
+  class Zone : public Component {
+   public:
+    int enters = 0;
+    int exits = 0;
+    void OnTriggerEnter(Collider& other) override {
+      ++enters;
+      if (other.CompareTag("Bad")) throw std::runtime_error("bad contact");
+    }
+    void OnTriggerExit(Collider&) override { ++exits; }
+  };
+  GameObject* zoneObject = GameObject::Create("Middle");
+  Zone* zone = zoneObject->AddComponent<Zone>();
+  GameObject* player = GameObject::Create("Player");
+  Collider* collider = player->AddComponent<Collider>();
+  zone->SetEnabled(false);
+  Engine::SendContact(*zoneObject, ContactKind::TriggerEnter, *collider);
+  EXPECT_EQ(1, zone->enters);
+  player->SetTag("Bad");
+  LogCapture capture;
+  Engine::SendContact(*zoneObject, ContactKind::TriggerEnter, *collider);
+  Engine::SendContact(*zoneObject, ContactKind::TriggerExit, *collider);
+  EXPECT_EQ(2, zone->enters);
+  EXPECT_EQ(1, zone->exits);
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "Zone.OnTriggerEnter on \"Middle\" threw: bad contact"));
+  zoneObject->SetActive(false);
+  Engine::SendContact(*zoneObject, ContactKind::TriggerExit, *collider);
+  EXPECT_EQ(1, zone->exits);
+}
+
+TEST_F(ObjectTest, ServicesLiveWithTheEngine) {
+  struct Counter {
+    int value = 0;
+  };
+  engine.Service<Counter>().value = 5;
+  EXPECT_EQ(5, engine.Service<Counter>().value);
+}
+
+}  // namespace
+}  // namespace engine

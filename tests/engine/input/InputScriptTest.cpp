@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/LogCapture.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
+
+using namespace engine;
+
+namespace {
+
+struct RecordingTarget : InputScriptTarget {
+  std::vector<std::string> calls;
+  bool Press(const std::string& path) override {
+    calls.push_back("press " + path);
+    return path != "Missing";
+  }
+  bool Pointer(const std::string& path, PointerCommand command) override {
+    calls.push_back("pointer " + std::to_string(static_cast<int>(command)) + " " + path);
+    return true;
+  }
+  bool HoldJoystick(const std::string& path, Vector2 direction, float distance) override {
+    calls.push_back("hold " + path + " " + std::to_string(static_cast<int>(direction.x)) + " " +
+                    std::to_string(distance));
+    return true;
+  }
+  bool ReleaseJoystick(const std::string& path) override {
+    calls.push_back("release " + path);
+    return true;
+  }
+};
+
+InputScript ParseOk(const std::string& text) {
+  InputScript script;
+  std::string error;
+  EXPECT_TRUE(InputScript::Parse(text, script, error)) << error;
+  return script;
+}
+
+}  // namespace
+
+TEST(InputScriptTest, ParsesEveryCommandInTimeOrder) {
+  const InputScript s = ParseOk(
+      "# a comment\n"
+      "clock realtime\n"
+      "2.0 press \"Canvas/Start Button\"\n"
+      "0.5 touch 1 began 10 20   # trailing comment\n"
+      "1 tap 30 40\n"
+      "1 swipe 0 0 100 0 0.25 2\n"
+      "3 joystick Movement 1 0 0.8 1.5\n"
+      "4 joystick Movement release\n"
+      "5 key tap escape\n"
+      "6 mouse down 0\n"
+      "6 mouse move 5 6\n"
+      "7 pointer exit Canvas/Card\n"
+      "8 text hello\n");
+  EXPECT_EQ(s.Clock(), InputScriptClock::Realtime);
+  const auto& c = s.Commands();
+  ASSERT_EQ(c.size(), 11u);
+  EXPECT_EQ(c[0].kind, InputCommandKind::Touch);
+  EXPECT_EQ(c[0].from, Vector2(10, 20));
+  EXPECT_EQ(c[1].kind, InputCommandKind::Tap);  // equal times keep the file order
+  EXPECT_EQ(c[2].kind, InputCommandKind::Swipe);
+  EXPECT_EQ(c[2].fingerId, 2);
+  EXPECT_EQ(c[3].target, "Canvas/Start Button");
+  EXPECT_EQ(c[3].line, 3);
+  EXPECT_EQ(c[4].kind, InputCommandKind::Joystick);
+  EXPECT_FLOAT_EQ(c[4].distance, 0.8f);
+  EXPECT_EQ(c[5].kind, InputCommandKind::JoystickRelease);
+  EXPECT_EQ(c[6].key, KeyCode::Escape);
+  EXPECT_EQ(c[9].pointer, PointerCommand::Exit);
+  EXPECT_EQ(c[10].text, "hello");
+  EXPECT_DOUBLE_EQ(s.Length(), 8.0);
+}
+
+TEST(InputScriptTest, BadLinesRejectTheScriptWithTheLineNumber) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"1 press A\nsoon press B\n", "line 2: expected a time"},
+      {"-1 press A\n", "line 1: expected a time"},
+      {"1 jump A\n", "line 1: unknown command 'jump'"},
+      {"1 touch 0 wiggle 1 2\n", "unknown touch phase"},
+      {"1 touch 0 began 1\n", "takes 4 arguments"},
+      {"1 joystick M 1 0 1.5\n", "0..1"},
+      {"1 swipe 0 0 1 1 -2\n", "negative"},
+      {"1 key tap hyper\n", "unknown key"},
+      {"1 press \"Canvas/Open\n", "unclosed quote"},
+      {"1 press A\nclock game\n", "before the first command"},
+      {"1 tap 1 nan\n", "not a number"},
+      {"1 mouse down 4\n", "mouse button"},
+  };
+  for (const Case& c : cases) {
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse(c.text, script, error)) << c.text;
+    EXPECT_NE(error.find(c.message), std::string::npos) << c.text << " -> " << error;
+  }
+}
+
+TEST(InputScriptTest, MissingFileIsAClearError) {
+  InputScript script;
+  std::string error;
+  EXPECT_FALSE(InputScript::Load("/nonexistent/dir/script.txt", script, error));
+  EXPECT_NE(error.find("cannot open"), std::string::npos);
+}
+
+TEST(InputScriptPlayerTest, TouchPhasesFollowTheScriptFrameByFrame) {
+  InputState state;
+  InputScriptPlayer player(ParseOk("0.1 touch 0 began 10 10\n"
+                                   "0.2 touch 0 moved 20 10\n"
+                                   "0.4 touch 0 ended 20 10\n"),
+                           state, nullptr);
+  std::vector<TouchPhase> phases;
+  double now = 0.0;
+  player.Start(now);
+  for (int frame = 0; frame < 8; ++frame) {
+    now += 0.1;
+    player.Tick(now + 1e-9);
+    state.BeginFrame(0.1f);
+    if (state.TouchCount() > 0) {
+      phases.push_back(state.GetTouch(0).phase);
+    }
+  }
+  EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary,
+                                            TouchPhase::Ended}));
+  EXPECT_TRUE(player.Finished());
+}
+
+TEST(InputScriptPlayerTest, SwipeMovesAlongTheLineAndEndsAtItsEnd) {
+  InputState state;
+  InputScriptPlayer player(ParseOk("0 swipe 0 100 300 100 0.3\n"), state, nullptr);
+  player.Start(0.0);
+  std::vector<float> xs;
+  std::vector<TouchPhase> phases;
+  for (int frame = 0; frame <= 5; ++frame) {
+    player.Tick(frame * 0.1 + 1e-9);
+    state.BeginFrame(0.1f);
+    if (state.TouchCount() > 0) {
+      xs.push_back(state.GetTouch(0).position.x);
+      phases.push_back(state.GetTouch(0).phase);
+    }
+  }
+  ASSERT_GE(xs.size(), 5u);
+  EXPECT_NEAR(xs[0], 0.0f, 0.01f);
+  EXPECT_NEAR(xs[1], 100.0f, 0.01f);
+  EXPECT_NEAR(xs[2], 200.0f, 0.01f);
+  EXPECT_FLOAT_EQ(xs[3], 300.0f);
+  EXPECT_EQ(phases[0], TouchPhase::Began);
+  EXPECT_EQ(phases[1], TouchPhase::Moved);
+  EXPECT_EQ(phases[4], TouchPhase::Ended);
+  EXPECT_TRUE(player.Finished());
+}
+
+TEST(InputScriptPlayerTest, PressesAndJoystickHoldsGoToTheTargetAndFailuresAreKept) {
+  LogCapture log;
+  InputState state;
+  RecordingTarget target;
+  InputScriptPlayer player(ParseOk("0 press Canvas/Go\n"
+                                   "0.5 joystick Movement 1 0 0.5 1\n"
+                                   "1 press Missing\n"
+                                   "2 key tap z\n"),
+                           state, &target);
+  player.Start(10.0);
+  player.Tick(10.0);
+  EXPECT_EQ(target.calls, (std::vector<std::string>{"press Canvas/Go"}));
+  player.Tick(11.0);
+  EXPECT_EQ(target.calls.size(), 3u);
+  EXPECT_EQ(target.calls[1], "hold Movement 1 0.500000");
+  EXPECT_EQ(target.calls[2], "press Missing");
+  ASSERT_EQ(player.Failures().size(), 1u);
+  EXPECT_EQ(player.Failures()[0], "line 3: cannot press 'Missing'");
+  EXPECT_FALSE(player.Finished());
+  player.Tick(11.5);
+  EXPECT_EQ(target.calls.back(), "release Movement");
+  player.Tick(12.0);
+  state.BeginFrame(0.5f);
+  EXPECT_TRUE(state.GetKeyDown(KeyCode::Z));
+  EXPECT_TRUE(player.Finished());
+}

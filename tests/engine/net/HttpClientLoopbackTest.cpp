@@ -1,0 +1,243 @@
+// The real client (libcurl) against a cpp-httplib server on a loopback port.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/net/CurlTransport.h"
+#include "engine/net/HttpClient.h"
+
+namespace engine {
+namespace {
+
+class LoopbackServer {
+ public:
+  LoopbackServer() {
+    server_.Post("/varnok/echo.php", [](const httplib::Request& req, httplib::Response& res) {
+      std::string fields;
+      for (const auto& [name, value] : req.params) fields += name + "=" + value + ";";
+      res.set_header("X-Fields", fields);
+      res.set_header("X-Content-Type", req.get_header_value("Content-Type"));
+      res.set_content(req.body, "text/plain");
+    });
+    server_.Get("/text", [](const httplib::Request&, httplib::Response& res) {
+      res.set_header("X-Test", "abc");
+      res.set_content("hello", "text/plain");
+    });
+    server_.Get("/bytes", [](const httplib::Request&, httplib::Response& res) {
+      std::string data(256, '\0');
+      for (int i = 0; i < 256; ++i) data[static_cast<std::size_t>(i)] = static_cast<char>(i);
+      res.set_content(data, "application/octet-stream");
+    });
+    server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(1 << 20, 'x'), "application/octet-stream");
+    });
+    server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 404;
+      res.set_content("no such file", "text/plain");
+    });
+    server_.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("/text");
+    });
+    server_.Post("/varnok/hang.php", [this](const httplib::Request&, httplib::Response& res) {
+      std::unique_lock lock(mutex_);
+      released_.wait_for(lock, std::chrono::seconds(5), [this] { return release_; });
+      res.set_content("late", "text/plain");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+
+  ~LoopbackServer() {
+    {
+      std::lock_guard lock(mutex_);
+      release_ = true;
+    }
+    released_.notify_all();
+    server_.stop();
+    thread_.join();
+  }
+
+  std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool release_ = false;
+};
+
+class HttpClientLoopbackTest : public ::testing::Test {
+ protected:
+  // Polls as the frame loop would until the request is done (at most a few seconds).
+  void PollUntilDone(const HttpRequest& request) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!request.IsDone() && std::chrono::steady_clock::now() < deadline) {
+      client.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(request.IsDone());
+  }
+
+  LoopbackServer server;
+  HttpClient client{std::make_unique<CurlTransport>()};
+};
+
+TEST_F(HttpClientLoopbackTest, PostsTheFormUrlEncodedInOrder) {
+  const HttpForm form = HttpForm()
+                            .AddField("boxing_device_id", "dev 1/2")
+                            .AddField("username", "Zed&Co")
+                            .AddField("login", "login");
+  auto request = client.PostForm(server.Url("/varnok/echo.php"), form, HttpRequestOptions::Timeout(15));
+  PollUntilDone(*request);
+  ASSERT_EQ(request->Result(), HttpResult::Success) << request->Error();
+  EXPECT_EQ(request->ResponseCode(), 200);
+  EXPECT_EQ(request->Text(), "boxing_device_id=dev%201%2F2&username=Zed%26Co&login=login");
+  EXPECT_EQ(request->GetResponseHeader("x-content-type"), "application/x-www-form-urlencoded");
+  // The server decodes the same fields (its parameter map is sorted by name).
+  EXPECT_EQ(request->GetResponseHeader("X-Fields"),
+            "boxing_device_id=dev 1/2;login=login;username=Zed&Co;");
+  EXPECT_EQ(request->UploadedBytes(), request->UploadSize());
+  EXPECT_FLOAT_EQ(request->UploadProgress(), 1.0f);
+}
+
+TEST_F(HttpClientLoopbackTest, PostsAnEmptyForm) {
+  auto request = client.PostForm(server.Url("/varnok/echo.php"), HttpForm());
+  PollUntilDone(*request);
+  ASSERT_TRUE(request->Succeeded()) << request->Error();
+  EXPECT_EQ(request->Text(), "");
+  EXPECT_EQ(request->UploadSize(), 0u);
+}
+
+TEST_F(HttpClientLoopbackTest, CompletesOnlyWhenPolled) {
+  auto request = client.Get(server.Url("/text"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(request->IsDone());
+  int calls = 0;
+  const auto self = std::this_thread::get_id();
+  request->OnComplete([&](HttpRequest&) {
+    ++calls;
+    EXPECT_EQ(std::this_thread::get_id(), self);
+  });
+  PollUntilDone(*request);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(HttpClientLoopbackTest, GetsTextBytesAndHeaders) {
+  auto text = client.Get(server.Url("/text"));
+  auto bytes = client.GetBytes(server.Url("/bytes"));
+  PollUntilDone(*text);
+  PollUntilDone(*bytes);
+  EXPECT_EQ(text->Text(), "hello");
+  EXPECT_EQ(text->GetResponseHeader("x-test"), "abc");
+  EXPECT_EQ(text->GetResponseHeader("Content-Type"), "text/plain");
+  ASSERT_EQ(bytes->Bytes().size(), 256u);
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(bytes->Bytes()[static_cast<std::size_t>(i)], i);
+  EXPECT_EQ(bytes->DownloadedBytes(), 256u);
+}
+
+TEST_F(HttpClientLoopbackTest, DownloadProgressRisesToOne) {
+  auto request = client.GetBytes(server.Url("/big"));
+  float last = 0.0f;
+  bool monotonic = true;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!request->IsDone() && std::chrono::steady_clock::now() < deadline) {
+    client.Poll();
+    const float now = request->DownloadProgress();
+    monotonic = monotonic && now >= last && now <= 1.0f;
+    last = now;
+  }
+  ASSERT_TRUE(request->Succeeded()) << request->Error();
+  EXPECT_TRUE(monotonic);
+  EXPECT_FLOAT_EQ(request->DownloadProgress(), 1.0f);
+  EXPECT_EQ(request->DownloadedBytes(), 1u << 20);
+}
+
+TEST_F(HttpClientLoopbackTest, StatusOf400OrMoreIsAProtocolError) {
+  auto request = client.Get(server.Url("/missing"));
+  PollUntilDone(*request);
+  EXPECT_EQ(request->Result(), HttpResult::ProtocolError);
+  EXPECT_EQ(request->ResponseCode(), 404);
+  EXPECT_EQ(request->Error(), "HTTP/1.1 404 Not Found");
+  EXPECT_EQ(request->Text(), "no such file");
+}
+
+TEST_F(HttpClientLoopbackTest, FollowsRedirects) {
+  auto request = client.Get(server.Url("/redirect"));
+  PollUntilDone(*request);
+  EXPECT_TRUE(request->Succeeded()) << request->Error();
+  EXPECT_EQ(request->Text(), "hello");
+  EXPECT_EQ(request->GetResponseHeader("X-Test"), "abc");
+}
+
+TEST_F(HttpClientLoopbackTest, ClosedPortIsAConnectionError) {
+  // A port that was free a moment ago and has no listener now.
+  int closedPort = 0;
+  {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    closedPort = ntohs(address.sin_port);
+    ::close(fd);
+  }
+  auto request =
+      client.Get("http://127.0.0.1:" + std::to_string(closedPort) + "/x", HttpRequestOptions::Timeout(5));
+  PollUntilDone(*request);
+  EXPECT_EQ(request->Result(), HttpResult::ConnectionError);
+  EXPECT_FALSE(request->Error().empty());
+  EXPECT_EQ(request->ResponseCode(), 0);
+}
+
+TEST_F(HttpClientLoopbackTest, TimeOutEndsARequestTheServerNeverAnswers) {
+  const auto start = std::chrono::steady_clock::now();
+  auto request = client.PostForm(server.Url("/varnok/hang.php"), HttpForm().AddField("a", 1),
+                                 HttpRequestOptions::Timeout(0.2));
+  PollUntilDone(*request);
+  const double elapsed =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(request->Result(), HttpResult::ConnectionError);
+  EXPECT_EQ(request->Error(), "Request timeout");
+  EXPECT_GE(elapsed, 0.19);
+  EXPECT_TRUE(request->Text().empty());
+}
+
+TEST_F(HttpClientLoopbackTest, AbortStopsARunningTransfer) {
+  auto request = client.PostForm(server.Url("/varnok/hang.php"), HttpForm());
+  for (int i = 0; i < 20; ++i) client.Poll();
+  request->Abort();
+  client.Poll();
+  ASSERT_TRUE(request->IsDone());
+  EXPECT_EQ(request->Error(), "Request aborted");
+  EXPECT_EQ(client.RunningCount(), 0u);
+}
+
+TEST_F(HttpClientLoopbackTest, OnlyHttpAndHttpsAreFetched) {
+  auto request = client.Get("file:///etc/hostname");
+  PollUntilDone(*request);
+  EXPECT_EQ(request->Result(), HttpResult::ConnectionError);
+  EXPECT_TRUE(request->Bytes().empty());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,299 @@
+#include "engine/physics/Physics.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string>& Calls() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+
+// Notes every contact call as "<own object>.<Call>(<other tag>/<other object>)".
+class ContactLog : public Component {
+ public:
+  void OnTriggerEnter(Collider& other) override { Note("TriggerEnter", other); }
+  void OnTriggerStay(Collider& other) override { Note("TriggerStay", other); }
+  void OnTriggerExit(Collider& other) override { Note("TriggerExit", other); }
+  void OnCollisionEnter(Collider& other) override { Note("CollisionEnter", other); }
+  void OnCollisionStay(Collider& other) override { Note("CollisionStay", other); }
+  void OnCollisionExit(Collider& other) override { Note("CollisionExit", other); }
+
+ private:
+  void Note(const char* call, Collider& other) {
+    Calls().push_back(GetGameObject().Name() + "." + call + "(" + other.GetGameObject().Tag() + "/" +
+                      other.GetGameObject().Name() + ")");
+  }
+};
+
+class PhysicsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Calls().clear(); }
+
+  // One frame of exactly one fixed step.
+  std::vector<std::string> Step() {
+    engine.Step(0.02f);
+    std::vector<std::string> out;
+    out.swap(Calls());
+    return out;
+  }
+
+  GameObject* Object(const std::string& name, Vector3 position, const std::string& tag = "Untagged") {
+    GameObject* object = GameObject::Create(name);
+    object->SetTag(tag);
+    object->GetTransform().SetPosition(position);
+    object->AddComponent<ContactLog>();
+    return object;
+  }
+
+  Engine engine;
+};
+
+TEST_F(PhysicsTest, TriggerEntersStaysAndExitsWithTheOtherCollidersTagAndName) {
+  GameObject* hand = Object("Hand", {0, 1, 0});
+  auto* handBody = hand->AddComponent<Rigidbody>();
+  handBody->SetIsKinematic(true);
+  auto* handCollider = hand->AddComponent<SphereCollider>();
+  handCollider->SetRadius(0.1f);
+  handCollider->SetIsTrigger(true);
+  GameObject* body = Object("Body", {0, 1, 2}, "BodyP2");
+  auto* capsule = body->AddComponent<CapsuleCollider>();
+  capsule->SetRadius(0.3f);
+
+  EXPECT_TRUE(Step().empty());
+  hand->GetTransform().SetPosition({0, 1, 1.65f});
+  EXPECT_EQ(Step(), (std::vector<std::string>{"Hand.TriggerEnter(BodyP2/Body)", "Body.TriggerEnter(Untagged/Hand)"}));
+  EXPECT_EQ(Step(), (std::vector<std::string>{"Hand.TriggerStay(BodyP2/Body)", "Body.TriggerStay(Untagged/Hand)"}));
+  hand->GetTransform().SetPosition({0, 1, 1.5f});
+  EXPECT_EQ(Step(), (std::vector<std::string>{"Hand.TriggerExit(BodyP2/Body)", "Body.TriggerExit(Untagged/Hand)"}));
+  EXPECT_TRUE(Step().empty());
+}
+
+TEST_F(PhysicsTest, HiddenColliderLeavesSilentlyAndEntersAgainWhenShown) {
+  GameObject* zone = Object("Middle", {0, 0, 0});
+  auto* box = zone->AddComponent<BoxCollider>();
+  box->SetSize({4, 2, 4});
+  box->SetIsTrigger(true);
+  GameObject* fighter = Object("Fighter", {0.5f, 0, 0}, "Player1");
+  fighter->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  fighter->AddComponent<CapsuleCollider>();
+
+  EXPECT_EQ(Step().size(), 2u);
+  zone->SetActive(false);
+  EXPECT_TRUE(Step().empty()) << "no exit for a hidden zone";
+  EXPECT_EQ(Physics::ContactCount(), 0u);
+  zone->SetActive(true);
+  // Shown again, the zone counts as enabled after the fighter, so the fighter hears first.
+  EXPECT_EQ(Step(), (std::vector<std::string>{"Fighter.TriggerEnter(Untagged/Middle)",
+                                              "Middle.TriggerEnter(Player1/Fighter)"}));
+
+  box->SetEnabled(false);
+  EXPECT_TRUE(Step().empty());
+  box->SetEnabled(true);
+  EXPECT_EQ(Step().size(), 2u) << "a re-enabled collider enters again";
+}
+
+TEST_F(PhysicsTest, PairRulesFollowTheBodies) {
+  // Two static triggers overlapping: nothing (no body on either side).
+  GameObject* zoneA = Object("ZoneA", {0, 0, 0});
+  zoneA->AddComponent<BoxCollider>()->SetIsTrigger(true);
+  GameObject* zoneB = Object("ZoneB", {0.5f, 0, 0});
+  zoneB->AddComponent<BoxCollider>()->SetIsTrigger(true);
+  // A fighter whose hand hitbox overlaps its own body: same body, nothing.
+  GameObject* fighter = Object("Fighter", {10, 0, 0}, "BodyP1");
+  fighter->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  fighter->AddComponent<CapsuleCollider>();
+  GameObject* hand = Object("Hand", {10, 0.5f, 0});
+  hand->GetTransform().SetParent(&fighter->GetTransform(), true);
+  hand->AddComponent<SphereCollider>()->SetIsTrigger(true);
+  // A kinematic solid body against a static solid: no collision calls.
+  GameObject* post = Object("Post", {20, 0, 0});
+  post->AddComponent<BoxCollider>();
+  GameObject* pusher = Object("Pusher", {20.5f, 0, 0});
+  pusher->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  pusher->AddComponent<SphereCollider>();
+  EXPECT_TRUE(Step().empty());
+
+  // A moving (non-kinematic) body against the static post: collision calls.
+  auto* body = pusher->GetComponent<Rigidbody>();
+  body->SetIsKinematic(false);
+  body->SetUseGravity(false);
+  EXPECT_EQ(Step(),
+            (std::vector<std::string>{"Post.CollisionEnter(Untagged/Pusher)", "Pusher.CollisionEnter(Untagged/Post)"}));
+  EXPECT_EQ(Step(),
+            (std::vector<std::string>{"Post.CollisionStay(Untagged/Pusher)", "Pusher.CollisionStay(Untagged/Post)"}));
+}
+
+TEST_F(PhysicsTest, ChildColliderContactsAlsoReachTheBodyObject) {
+  GameObject* fighter = Object("Fighter", {0, 0, 0});
+  fighter->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  GameObject* hand = Object("Hand", {0, 0, 0});
+  hand->GetTransform().SetParent(&fighter->GetTransform(), true);
+  hand->AddComponent<SphereCollider>()->SetIsTrigger(true);
+  GameObject* target = Object("Target", {0.5f, 0, 0}, "BodyP2");
+  target->AddComponent<SphereCollider>();
+  EXPECT_EQ(Step(), (std::vector<std::string>{"Hand.TriggerEnter(BodyP2/Target)", "Fighter.TriggerEnter(BodyP2/Target)",
+                                              "Target.TriggerEnter(Untagged/Hand)"}));
+}
+
+TEST_F(PhysicsTest, ContactsReachDisabledComponentsOfActiveObjects) {
+  GameObject* zone = Object("Zone", {0, 0, 0});
+  zone->AddComponent<BoxCollider>()->SetIsTrigger(true);
+  zone->GetComponent<ContactLog>()->SetEnabled(false);
+  GameObject* walker = Object("Walker", {0, 0, 0});
+  walker->AddComponent<Rigidbody>()->SetUseGravity(false);
+  walker->AddComponent<SphereCollider>();
+  const auto calls = Step();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "Zone.TriggerEnter(Untagged/Walker)"), calls.end());
+}
+
+TEST_F(PhysicsTest, RadiusAndCentreSetAtRunTimeMoveTheContact) {
+  GameObject* hand = Object("Hand", {0, 1, 0});
+  hand->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  auto* hit = hand->AddComponent<CapsuleCollider>();
+  hit->SetIsTrigger(true);
+  hit->SetRadius(0.1f);
+  hit->SetHeight(0.2f);
+  GameObject* target = Object("Target", {0, 1, 1}, "BodyP2");
+  target->AddComponent<SphereCollider>()->SetRadius(0.2f);
+  EXPECT_TRUE(Step().empty());
+  hit->SetCenter({0, 0, 0.75f});
+  EXPECT_EQ(Step().size(), 2u);
+  EXPECT_EQ(Step().size(), 2u);  // stays
+  hit->SetCenter({0, 0, 0});
+  hit->SetRadius(0.75f);
+  EXPECT_EQ(Step(), (std::vector<std::string>{"Hand.TriggerExit(BodyP2/Target)", "Target.TriggerExit(Untagged/Hand)"}))
+      << "a capsule no longer than its width is a sphere: 0.75 + 0.2 falls short of 1";
+  EXPECT_EQ(Physics::ContactCount(), 0u);
+}
+
+TEST_F(PhysicsTest, ContactCallsThatDestroyObjectsAreSafe) {
+  struct Destroyer : Component {
+    void OnTriggerEnter(Collider& other) override { Object::DestroyImmediate(&other.GetGameObject()); }
+  };
+  GameObject* a = Object("A", {0, 0, 0});
+  a->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  a->AddComponent<SphereCollider>()->SetIsTrigger(true);
+  a->AddComponent<Destroyer>();
+  GameObject* b = Object("B", {0.2f, 0, 0});
+  b->AddComponent<SphereCollider>();
+  const auto calls = Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"A.TriggerEnter(Untagged/B)"}));
+  EXPECT_EQ(Physics::ContactCount(), 0u);
+  EXPECT_TRUE(Step().empty());
+}
+
+TEST_F(PhysicsTest, InjectedContactCallsTheHandlersDirectly) {
+  GameObject* hand = Object("Hand", {0, 0, 0});
+  auto* handCollider = hand->AddComponent<CapsuleCollider>();
+  GameObject* body = Object("Body", {50, 0, 0}, "BodyP1");
+  auto* bodyCollider = body->AddComponent<CapsuleCollider>();
+  engine.Step(0.0f);
+  Calls().clear();
+  Physics::SendContact(ContactKind::TriggerEnter, *handCollider, *bodyCollider);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"Hand.TriggerEnter(BodyP1/Body)"}));
+}
+
+TEST_F(PhysicsTest, RaysAndLinesHitTheNearestColliderInTheMask) {
+  GameObject* near = Object("Near", {0, 0, 5});
+  near->AddComponent<SphereCollider>();
+  GameObject* far = Object("Far", {0, 0, 10});
+  far->AddComponent<BoxCollider>()->SetSize({2, 2, 2});
+  far->SetLayer(8);
+  GameObject* zone = Object("Zone", {0, 0, 2});
+  zone->AddComponent<SphereCollider>()->SetIsTrigger(true);
+  engine.Step(0.0f);
+
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(&hit.collider->GetGameObject(), zone) << "triggers are hit unless told";
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 2}, hit, Mathf::Infinity, Physics::kAllLayers,
+                               QueryTriggerInteraction::Ignore));
+  EXPECT_EQ(&hit.collider->GetGameObject(), near);
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-5f);
+  EXPECT_TRUE(hit.point == Vector3(0, 0, 4.5f));
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, 1 << 8));
+  EXPECT_EQ(&hit.collider->GetGameObject(), far);
+  EXPECT_NEAR(hit.distance, 9.0f, 1e-5f);
+  EXPECT_TRUE(hit.normal == Vector3(0, 0, -1));
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, 1 << 3));
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}, 100.0f)) << "no direction";
+
+  ASSERT_TRUE(Physics::Linecast({0, 0, 12}, {0, 0, 0}, hit, Physics::kAllLayers, QueryTriggerInteraction::Ignore));
+  EXPECT_EQ(&hit.collider->GetGameObject(), far) << "from behind the far box";
+  EXPECT_TRUE(hit.point == Vector3(0, 0, 11));
+  EXPECT_FALSE(Physics::Linecast({0, 3, 0}, {0, 3, 12}));
+  EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 1.4f}, Physics::kAllLayers, QueryTriggerInteraction::Ignore))
+      << "the line ends before the first solid collider";
+
+  far->SetActive(false);
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, 1 << 8)) << "hidden colliders are not hit";
+}
+
+TEST_F(PhysicsTest, OverlapSphereListsTouchingCollidersInEnableOrder) {
+  GameObject* a = Object("A", {0, 0, 1});
+  a->AddComponent<SphereCollider>();
+  GameObject* b = Object("B", {3, 0, 0});
+  b->AddComponent<CapsuleCollider>();
+  GameObject* c = Object("C", {0, 0, -6.4f});
+  c->AddComponent<BoxCollider>();
+  c->SetTag("Player");
+  GameObject* d = Object("D", {0, 0, 9});
+  d->AddComponent<SphereCollider>();
+  engine.Step(0.0f);
+  std::vector<std::string> names;
+  for (Collider* collider : Physics::OverlapSphere({0, 0, 0}, 7.0f)) names.push_back(collider->GetGameObject().Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C"}));
+  b->SetLayer(4);
+  names.clear();
+  for (Collider* collider : Physics::OverlapSphere({0, 0, 0}, 7.0f, ~(1 << 4))) {
+    names.push_back(collider->GetGameObject().Name());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"A", "C"}));
+}
+
+TEST_F(PhysicsTest, BodiesFallWithGravityUnlessKinematicOrFrozen) {
+  GameObject* falling = Object("Falling", {0, 10, 0});
+  auto* body = falling->AddComponent<Rigidbody>();
+  GameObject* held = Object("Held", {0, 10, 0});
+  held->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  GameObject* frozen = Object("Frozen", {0, 10, 0});
+  auto* frozenBody = frozen->AddComponent<Rigidbody>();
+  frozenBody->SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+  frozenBody->SetVelocity({1, 5, 0});
+  GameObject* floating = Object("Floating", {0, 10, 0});
+  auto* floatingBody = floating->AddComponent<Rigidbody>();
+  floatingBody->SetUseGravity(false);
+  floatingBody->SetVelocity({0, 0, 2});
+  GameObject* locked = Object("Locked", {0, 10, 0});
+  auto* lockedBody = locked->AddComponent<Rigidbody>();
+  lockedBody->SetConstraints(RigidbodyConstraints::FreezeAll);
+  lockedBody->SetAngularVelocity({0, 3, 0});
+
+  for (int i = 0; i < 50; ++i) engine.Step(0.02f);  // one second
+  // Semi-implicit steps: v grows first, then moves; after n steps y = 10 - g dt^2 n(n+1)/2.
+  EXPECT_NEAR(falling->GetTransform().Position().y, 10.0f - 9.81f * 0.02f * 0.02f * 50 * 51 / 2, 1e-3f);
+  EXPECT_NEAR(body->Velocity().y, -9.81f, 1e-3f);
+  EXPECT_FLOAT_EQ(held->GetTransform().Position().y, 10.0f);
+  EXPECT_NEAR(frozen->GetTransform().Position().y, 10.0f, 1e-6f);
+  EXPECT_NEAR(frozen->GetTransform().Position().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(floating->GetTransform().Position().z, 2.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(floating->GetTransform().Position().y, 10.0f);
+  EXPECT_TRUE(locked->GetTransform().Position() == Vector3(0, 10, 0));
+  EXPECT_TRUE(locked->GetTransform().Rotation() == Quaternion::Identity());
+}
+
+}  // namespace
+}  // namespace engine
