@@ -99,6 +99,23 @@ class Animator : public Component, private AnimatorStateMachineListener {
 
   const AnimatorStateMachine& StateMachine() const { return machine_; }
 
+  // Look-at settings for the inverse-kinematics pass (kept for the pose; a headless animator
+  // moves no bones by them).
+  struct LookAtWeights {
+    float weight = 0.0f;
+    float body = 0.0f;
+    float head = 1.0f;
+    float eyes = 0.0f;
+    float clamp = 0.5f;
+  };
+  void SetLookAtWeight(float weight, float body = 0.0f, float head = 1.0f, float eyes = 0.0f, float clamp = 0.5f);
+  const LookAtWeights& GetLookAtWeights() const { return lookAt_; }
+  void SetLookAtPosition(Vector3 position) { lookAtPosition_ = position; }
+  Vector3 LookAtPosition() const { return lookAtPosition_; }
+  // The body's centre and turn: the object's world position and rotation.
+  Vector3 BodyPosition() const;
+  Quaternion BodyRotation() const;
+
  private:
   struct Binding {
     Ref<Transform> transform;
@@ -117,6 +134,7 @@ class Animator : public Component, private AnimatorStateMachineListener {
   void RestorePose();
   void ApplyPose();
   void ApplyRootMotionDelta();
+  void RunIKPass();
   void Warn(std::string_view name, ParameterAccess access, const char* kind) const;
   Transform* FindBone(const std::string& path) const;
 
@@ -131,11 +149,21 @@ class Animator : public Component, private AnimatorStateMachineListener {
   CullingMode cullingMode_ = CullingMode::AlwaysAnimate;
   // behaviours_[layer][state]
   std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> behaviours_;
+  std::vector<std::unique_ptr<StateMachineBehaviour>> retiredBehaviours_;
   std::vector<Binding> bindings_;
   // trackBindings_[clip][track]: index into bindings_, or -1
   std::vector<std::vector<int>> trackBindings_;
+  struct SampledBone {
+    bool has = false;
+    Vector3 position;
+    Quaternion rotation;
+  };
+  std::vector<SampledBone> sampledFirst_;
+  std::vector<SampledBone> sampledSecond_;
   std::vector<Vector3> posePositions_;
   std::vector<Quaternion> poseRotations_;
+  LookAtWeights lookAt_;
+  Vector3 lookAtPosition_;
 };
 
 }  // namespace engine

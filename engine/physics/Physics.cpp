@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -117,6 +118,62 @@ void Deliver(ContactKind kind, Collider& self, Collider& other) {
   }
 }
 
+// Solid shapes of moving bodies that sink into other solid colliders are pushed back out,
+// leaving this much overlap so that resting contacts keep touching from step to step.
+constexpr float kContactSkin = 1e-3f;
+
+std::optional<PenetrationInfo> Sink(const CapsuleShape& core, const ColliderShape& other) {
+  switch (other.kind) {
+    case ColliderShape::Kind::Sphere:
+      return ShapeMath::Penetration(core, other.sphere);
+    case ColliderShape::Kind::Capsule:
+      return ShapeMath::Penetration(core, other.capsule);
+    case ColliderShape::Kind::Box:
+      return ShapeMath::Penetration(core, other.box);
+  }
+  return std::nullopt;
+}
+
+void ResolvePenetrations(const std::vector<Collider*>& colliders) {
+  struct Solid {
+    Collider* collider;
+    Rigidbody* body;
+    ColliderShape shape;
+  };
+  std::vector<Solid> solids;
+  for (Collider* collider : colliders) {
+    if (!collider->IsTrigger()) solids.push_back({collider, collider->AttachedRigidbody(), collider->WorldShape()});
+  }
+  struct Push {
+    Rigidbody* body;
+    Vector3 move;
+    std::vector<Vector3> normals;
+  };
+  std::vector<Push> pushes;
+  for (const Solid& mover : solids) {
+    if (!mover.body || mover.body->IsKinematic() || mover.shape.kind == ColliderShape::Kind::Box) continue;
+    const CapsuleShape core =
+        mover.shape.kind == ColliderShape::Kind::Sphere
+            ? CapsuleShape{mover.shape.sphere.center, mover.shape.sphere.center, mover.shape.sphere.radius}
+            : mover.shape.capsule;
+    for (const Solid& other : solids) {
+      if (other.collider == mover.collider || other.body == mover.body) continue;
+      if (!BoundsTouch(mover.shape, other.shape)) continue;
+      std::optional<PenetrationInfo> sink = Sink(core, other.shape);
+      if (!sink || sink->depth <= kContactSkin) continue;
+      const float share = other.body && !other.body->IsKinematic() ? 0.5f : 1.0f;
+      auto it = std::find_if(pushes.begin(), pushes.end(), [&](const Push& p) { return p.body == mover.body; });
+      if (it == pushes.end()) {
+        pushes.push_back({mover.body, {}, {}});
+        it = pushes.end() - 1;
+      }
+      it->move += sink->normal * ((sink->depth - kContactSkin) * share);
+      it->normals.push_back(sink->normal);
+    }
+  }
+  for (const Push& push : pushes) push.body->ResolveContact(push.move, push.normals);
+}
+
 ContactKind EnterKind(bool trigger) { return trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter; }
 ContactKind StayKind(bool trigger) { return trigger ? ContactKind::TriggerStay : ContactKind::CollisionStay; }
 ContactKind ExitKind(bool trigger) { return trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit; }
@@ -172,6 +229,10 @@ void Physics::Simulate(float step) {
         body->Integrate(step, world.gravity);
       }
     }
+  }
+
+  if (std::any_of(world.bodies.begin(), world.bodies.end(), [](Rigidbody* body) { return !body->IsKinematic(); })) {
+    ResolvePenetrations(world.colliders);
   }
 
   struct Entry {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
 namespace {
@@ -16,8 +18,12 @@ struct State {
 };
 
 State& S() {
-  static State state;
-  return state;
+  // Per engine, so that every test (and run) starts from the defaults.
+  if (Engine::HasCurrent()) {
+    return Engine::Current().Service<State>();
+  }
+  static State standalone;
+  return standalone;
 }
 
 }  // namespace

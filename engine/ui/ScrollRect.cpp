@@ -221,10 +221,10 @@ void ScrollRect::LateUpdate() {
     }
     if (!horizontal_) move.x = 0.0f;
     if (!vertical_) move.y = 0.0f;
+    if (movementType_ == MovementType::Clamped) {
+      move = move + OutOfBounds(move);
+    }
     if (move.x != 0.0f || move.y != 0.0f) {
-      if (movementType_ == MovementType::Clamped) {
-        move = move + OutOfBounds(move);
-      }
       MoveContent(move);
     }
   }

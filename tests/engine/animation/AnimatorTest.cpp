@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/AnimationEventReceiver.h"
+#include "engine/animation/AnimatorIKReceiver.h"
 #include "engine/animation/AnimatorStateListener.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/Engine.h"
@@ -348,6 +349,83 @@ TEST_F(AnimatorTest, InstantiatedCopyCallsItsOwnComponents) {
   EXPECT_FALSE(Only(calls, "Copy.input.AttackFunction(4)").empty());
   EXPECT_TRUE(Only(calls, "Fighter.input.AttackFunction").empty());
   EXPECT_EQ(State(), "idle");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The look-at rule of an animated character: weights and target set in each IK pass.
+class LookAtRule : public Component, public AnimatorIKReceiver {
+ public:
+  void OnAnimatorIK(int layer) override {
+    auto* animator = GetComponent<Animator>();
+    animator->SetLookAtWeight(0.8f, 1.0f, 0.5f, 0.25f, 1.0f);
+    animator->SetLookAtPosition(animator->BodyPosition() + animator->BodyRotation() * Vector3(0, 0.5f, 1));
+    layers.push_back(layer);
+  }
+  std::vector<int> layers;
+};
+
+TEST(AnimatorIK, LayersMarkedForTheIKPassCallTheRule) {
+  Engine engine;
+  GameObject* avatar = GameObject::Create("Avatar");
+  avatar->GetTransform().SetPosition({1, 0, 0});
+  avatar->GetTransform().SetRotation(Quaternion::Euler(0, 90, 0));
+  auto* rule = avatar->AddComponent<LookAtRule>();
+  auto* animator = avatar->AddComponent<Animator>();
+  animator->SetController(test::ParseController(R"({"layers": [
+    {"name": "Base", "ikPass": true, "states": [{"name": "Idle"}]},
+    {"name": "Face", "states": [{"name": "Still"}]},
+    {"name": "Eyes", "ikPass": true, "states": [{"name": "Open"}]}]})"));
+  engine.Step(0.02f);
+  EXPECT_EQ(rule->layers, (std::vector<int>{0, 2}));
+  EXPECT_FLOAT_EQ(animator->GetLookAtWeights().weight, 0.8f);
+  EXPECT_FLOAT_EQ(animator->GetLookAtWeights().eyes, 0.25f);
+  EXPECT_TRUE(animator->LookAtPosition() == Vector3(2, 0.5f, 0));
+  rule->SetEnabled(false);
+  engine.Step(0.02f);
+  EXPECT_EQ(rule->layers.size(), 2u) << "a disabled rule sits the pass out";
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Swaps its animator's controller from inside its own state callback.
+class SwapOnEnter : public StateMachineBehaviour {
+ public:
+  static inline AnimatorControllerPtr next;
+  void OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) override {
+    animator.SetController(next);
+    marker_ = 7;  // still alive after the swap
+    Calls().push_back("swapped " + std::to_string(marker_));
+  }
+
+ private:
+  int marker_ = 0;
+};
+
+TEST(AnimatorSwap, AStateCallbackMaySwapTheController) {
+  Engine engine;
+  StateMachineBehaviour::Register<SwapOnEnter>("SwapOnEnter");
+  SwapOnEnter::next =
+      test::ParseController(R"({"name": "Next", "layers": [{"name": "L", "states": [{"name": "After"}]}]})");
+  GameObject* referee = GameObject::Create("Ref");
+  auto* animator = referee->AddComponent<Animator>();
+  animator->SetController(test::ParseController(
+      R"({"name": "First", "layers": [{"name": "L", "states": [{"name": "Before", "behaviours": [{"type": "SwapOnEnter"}]}]}]})"));
+  Calls().clear();
+  engine.Step(0.02f);
+  engine.Step(0.02f);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"swapped 7"}));
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "After");
+  StateMachineBehaviour::Unregister("SwapOnEnter");
+  SwapOnEnter::next.reset();
 }
 
 }  // namespace

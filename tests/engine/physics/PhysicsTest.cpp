@@ -9,6 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -293,6 +296,82 @@ TEST_F(PhysicsTest, BodiesFallWithGravityUnlessKinematicOrFrozen) {
   EXPECT_FLOAT_EQ(floating->GetTransform().Position().y, 10.0f);
   EXPECT_TRUE(locked->GetTransform().Position() == Vector3(0, 10, 0));
   EXPECT_TRUE(locked->GetTransform().Rotation() == Quaternion::Identity());
+}
+
+TEST_F(PhysicsTest, RagdollPartsCanBeFoundAndStrippedFromAHierarchy) {
+  GameObject* model = Object("Model", {0, 0, 0});
+  auto* hips = model->AddComponent<Rigidbody>();
+  model->AddComponent<CapsuleCollider>();
+  GameObject* arm = Object("Arm", {0, 1, 0});
+  arm->GetTransform().SetParent(&model->GetTransform(), true);
+  arm->AddComponent<Rigidbody>();
+  arm->AddComponent<CapsuleCollider>();
+  arm->AddComponent<CharacterJoint>()->SetConnectedBody(hips);
+  arm->AddComponent<HingeJoint>();
+  arm->SetActive(false);
+  engine.Step(0.0f);
+
+  EXPECT_EQ(model->GetComponentsInChildren<Joint>(true).size(), 2u);
+  EXPECT_EQ(model->GetComponentsInChildren<Joint>(false).size(), 0u);
+  EXPECT_EQ(arm->GetComponent<CharacterJoint>()->ConnectedBody(), hips);
+  for (Joint* joint : model->GetComponentsInChildren<Joint>(true)) Object::DestroyImmediate(joint);
+  for (Rigidbody* body : model->GetComponentsInChildren<Rigidbody>(true)) Object::DestroyImmediate(body);
+  for (Collider* collider : model->GetComponentsInChildren<Collider>(true)) Object::DestroyImmediate(collider);
+  EXPECT_TRUE(model->GetComponentsInChildren<Component>(true).size() > 0);
+  EXPECT_TRUE(model->GetComponentsInChildren<Collider>(true).empty());
+  EXPECT_EQ(Physics::ColliderCount(), 0u);
+  engine.Step(0.02f);  // the step runs on without them
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(PhysicsTest, MovingBodiesRestOnTheFloorAndPushEachOtherApart) {
+  GameObject* floor = Object("Floor", {0, -0.5f, 0}, "Ring");
+  floor->AddComponent<BoxCollider>()->SetSize({10, 1, 10});
+  GameObject* fighter = Object("Fighter", {0, 0.5f, 0}, "BodyP1");
+  auto* body = fighter->AddComponent<Rigidbody>();
+  body->SetConstraints(RigidbodyConstraints::FreezeRotation);
+  auto* capsule = fighter->AddComponent<CapsuleCollider>();
+  capsule->SetRadius(0.3f);
+  capsule->SetHeight(1.8f);
+  capsule->SetCenter({0, 0.9f, 0});
+
+  std::vector<std::string> calls;
+  for (int i = 0; i < 100; ++i) {
+    for (const std::string& call : Step()) calls.push_back(call);
+  }
+  EXPECT_NEAR(fighter->GetTransform().Position().y, 0.0f, 2e-3f) << "stands on the floor";
+  EXPECT_NEAR(body->Velocity().y, 0.0f, 1e-6f);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "Fighter.CollisionEnter(Ring/Floor)"), 1);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "Fighter.CollisionExit(Ring/Floor)"), 0) << "resting stays in touch";
+  EXPECT_GT(std::count(calls.begin(), calls.end(), "Fighter.CollisionStay(Ring/Floor)"), 50);
+
+  // A second fighter overlapping the first: both move apart by half, along x only.
+  GameObject* other = Object("Other", {0.4f, 0, 0}, "BodyP2");
+  auto* otherBody = other->AddComponent<Rigidbody>();
+  otherBody->SetUseGravity(false);
+  auto* otherCapsule = other->AddComponent<CapsuleCollider>();
+  otherCapsule->SetRadius(0.3f);
+  otherCapsule->SetHeight(1.8f);
+  otherCapsule->SetCenter({0, 0.9f, 0});
+  Step();
+  const float gap = other->GetTransform().Position().x - fighter->GetTransform().Position().x;
+  EXPECT_NEAR(gap, 0.6f, 2e-3f);
+  EXPECT_NEAR(fighter->GetTransform().Position().x, -0.1f, 2e-3f);
+  EXPECT_NEAR(other->GetTransform().Position().z, 0.0f, 1e-5f);
+
+  // A kinematic body is never pushed; a frozen axis is not pushed along.
+  const float held = fighter->GetTransform().Position().x;
+  otherBody->SetIsKinematic(true);
+  body->SetConstraints(RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionX);
+  other->GetTransform().SetPosition({0.2f, 0, 0});
+  Step();
+  EXPECT_NEAR(other->GetTransform().Position().x, 0.2f, 1e-6f);
+  EXPECT_FLOAT_EQ(fighter->GetTransform().Position().x, held);
 }
 
 }  // namespace

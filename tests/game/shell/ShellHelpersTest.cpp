@@ -19,6 +19,7 @@
 #include "game/shell/AI_Options.h"
 #include "game/shell/CustomScript.h"
 #include "game/shell/HintsScript.h"
+#include "engine/ui/Text.h"
 #include "game/shell/TransformDeepChildExtension.h"
 #include "tests/game/support/TempStores.h"
 
@@ -71,12 +72,14 @@ TEST(HintsScript, CyclesThroughTheListFromAFreshInstall) {
     engine::Engine engine;
     gametest::TempStores stores;
     auto* hints = GameObject::Create("Director")->AddComponent<game::HintsScript>();
+    auto* text = GameObject::Create("Hint")->AddComponent<engine::Text>();
+    hints->Hints_Text = text;
     hints->HintsList = {"zero", "one", "two"};
     std::string shown;
     engine::LogCapture log;
     for (int i = 0; i < 4; ++i) {
         hints->ShowNewHints();
-        shown += hints->Hints_Text + " ";
+        shown += text->GetText() + " ";
     }
     EXPECT_EQ(shown, "one two zero one ");
     EXPECT_EQ(engine::Stores::Prefs().GetInt("HintsText"), 1);
@@ -84,9 +87,9 @@ TEST(HintsScript, CyclesThroughTheListFromAFreshInstall) {
 
     hints->HintsList = {"only"};
     hints->ShowNewHints();
-    EXPECT_EQ(hints->Hints_Text, "only");
+    EXPECT_EQ(text->GetText(), "only");
     hints->ShowNewHints();
-    EXPECT_EQ(hints->Hints_Text, "only");
+    EXPECT_EQ(text->GetText(), "only");
 }
 
 TEST(HintsScript, AnEmptyListShowsNothing) {
@@ -94,7 +97,7 @@ TEST(HintsScript, AnEmptyListShowsNothing) {
     gametest::TempStores stores;
     auto* hints = GameObject::Create("Director")->AddComponent<game::HintsScript>();
     hints->ShowNewHints();
-    EXPECT_EQ(hints->Hints_Text, "");
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("HintsText"), 0);
 }
 
 TEST(CustomScript, CameraAngleFromTheSlider) {
