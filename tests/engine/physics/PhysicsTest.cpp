@@ -286,6 +286,7 @@ TEST_F(PhysicsTest, BodiesFallWithGravityUnlessKinematicOrFrozen) {
   lockedBody->SetAngularVelocity({0, 3, 0});
 
   for (int i = 0; i < 50; ++i) engine.Step(0.02f);  // one second
+  EXPECT_TRUE(Physics::Gravity() == Vector3(0, -9.81f, 0));
   // Semi-implicit steps: v grows first, then moves; after n steps y = 10 - g dt^2 n(n+1)/2.
   EXPECT_NEAR(falling->GetTransform().Position().y, 10.0f - 9.81f * 0.02f * 0.02f * 50 * 51 / 2, 1e-3f);
   EXPECT_NEAR(body->Velocity().y, -9.81f, 1e-3f);
@@ -321,6 +322,19 @@ TEST_F(PhysicsTest, RagdollPartsCanBeFoundAndStrippedFromAHierarchy) {
   EXPECT_TRUE(model->GetComponentsInChildren<Collider>(true).empty());
   EXPECT_EQ(Physics::ColliderCount(), 0u);
   engine.Step(0.02f);  // the step runs on without them
+}
+
+TEST(PhysicsGravity, BelongsToTheEngineAndIsSetBeforeAnyBody) {
+  {
+    Engine engine;
+    Physics::SetGravity({0, -1, 0});
+    GameObject* stone = GameObject::Create("Stone");
+    auto* body = stone->AddComponent<Rigidbody>();
+    engine.Step(0.02f);
+    EXPECT_NEAR(body->Velocity().y, -0.02f, 1e-6f);
+  }
+  Engine next;
+  EXPECT_TRUE(Physics::Gravity() == Vector3(0, -9.81f, 0)) << "a new engine starts with the default";
 }
 
 }  // namespace
