@@ -19,7 +19,8 @@ if(DEFINED ENV{CI} AND NOT "$ENV{CI}" STREQUAL "" AND NOT "$ENV{CI}" STREQUAL "0
   target_compile_options(project_options INTERFACE -Werror)
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  target_compile_options(project_options INTERFACE -fcoroutines)
+  # -Wrestrict: g++ 12 reports false overlaps inside std::string concatenation at -O2 and up.
+  target_compile_options(project_options INTERFACE -fcoroutines -Wno-restrict)
 endif()
 target_include_directories(project_options INTERFACE ${CMAKE_SOURCE_DIR})
 

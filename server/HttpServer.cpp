@@ -96,6 +96,7 @@ private:
     void OnHeader(beast::error_code ec) {
         if (ec == http::error::end_of_stream) return Shutdown();
         if (ec == http::error::header_limit) return SendText(431, "header too large", true);
+        if (ec == http::error::body_limit) return SendText(413, "body too large", true);
         if (ec) {
             if (IsParseError(ec)) return SendText(400, "bad request", true);
             return;  // time-out or a closed connection

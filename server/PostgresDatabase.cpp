@@ -2,7 +2,9 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <chrono>
+#include <random>
 #include <thread>
 #include <unordered_map>
 
@@ -126,7 +128,7 @@ PostgresDatabase::PostgresDatabase(const std::string& connectionString, int pool
 PostgresDatabase::~PostgresDatabase() = default;
 
 void PostgresDatabase::Transact(TxKind kind, const std::function<void(Connection&)>& body) {
-    constexpr int kAttempts = 8;
+    constexpr int kAttempts = 25;
     for (int attempt = 1;; ++attempt) {
         {
             auto connection = pool_.Acquire();
@@ -149,7 +151,9 @@ void PostgresDatabase::Transact(TxKind kind, const std::function<void(Connection
                 if (attempt >= kAttempts) throw;
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2 * attempt));
+        // A short, jittered pause so that conflicting writers do not meet again at once.
+        thread_local std::minstd_rand jitter(std::random_device{}());
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + jitter() % (1000u * static_cast<unsigned>(std::min(attempt, 10)))));
     }
 }
 

@@ -121,34 +121,135 @@ private:
 SqliteDatabase::SqliteDatabase(const std::string& path, int poolSize) {
     if (path.empty()) throw DatabaseError("empty SQLite path");
     if (poolSize < 1) poolSize = 1;
+    writer_ = std::make_unique<SqliteConnection>(path);
+    // The background checkpoint does the work; this is only a backstop against a growing WAL.
+    writer_->Exec("PRAGMA wal_autocheckpoint=20000");
     for (int i = 0; i < poolSize; ++i) pool_.Add(std::make_unique<SqliteConnection>(path));
+    checkpointer_ = std::make_unique<SqliteConnection>(path);
+    checkpointThread_ = std::thread([this] { CheckpointLoop(); });
 }
 
-SqliteDatabase::~SqliteDatabase() = default;
+SqliteDatabase::~SqliteDatabase() {
+    {
+        std::lock_guard lock(stopMutex_);
+        stopping_ = true;
+    }
+    stopSignal_.notify_all();
+    if (checkpointThread_.joinable()) checkpointThread_.join();
+}
+
+void SqliteDatabase::CheckpointLoop() {
+    std::unique_lock lock(stopMutex_);
+    while (!stopping_) {
+        stopSignal_.wait_for(lock, std::chrono::milliseconds(250));
+        if (stopping_) break;
+        lock.unlock();
+        try {
+            checkpointer_->Exec("PRAGMA wal_checkpoint(PASSIVE)");
+        } catch (const DatabaseError&) {
+            // Busy: the next round catches up.
+        }
+        lock.lock();
+    }
+}
 
 void SqliteDatabase::Transact(TxKind kind, const std::function<void(Connection&)>& body) {
+    if (kind == TxKind::Write) {
+        Write(body);
+    } else {
+        Read(body);
+    }
+}
+
+void SqliteDatabase::Read(const std::function<void(Connection&)>& body) {
     constexpr int kAttempts = 5;
     for (int attempt = 1;; ++attempt) {
-        auto connection = pool_.Acquire();
-        std::unique_lock<std::mutex> writeLock(writer_, std::defer_lock);
-        if (kind == TxKind::Write) writeLock.lock();
-        try {
-            connection->Exec(kind == TxKind::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+        {
+            auto connection = pool_.Acquire();
             try {
-                body(*connection);
-                connection->Exec("COMMIT");
+                connection->Exec("BEGIN");
+                try {
+                    body(*connection);
+                    connection->Exec("COMMIT");
+                } catch (...) {
+                    try {
+                        connection->Exec("ROLLBACK");
+                    } catch (const DatabaseError&) {
+                    }
+                    throw;
+                }
+                return;
+            } catch (const RetryableError&) {
+                if (attempt >= kAttempts) throw;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 * attempt));
+    }
+}
+
+void SqliteDatabase::Write(const std::function<void(Connection&)>& body) {
+    constexpr std::size_t kBatchLimit = 64;
+    PendingWrite mine{&body, nullptr, false};
+    std::unique_lock lock(queueMutex_);
+    queue_.push_back(&mine);
+    while (!mine.done) {
+        if (leaderActive_) {
+            batchDone_.wait(lock);
+            continue;
+        }
+        // Lead one batch: the oldest waiting writes, this one among them or before it.
+        leaderActive_ = true;
+        const std::size_t count = std::min(queue_.size(), kBatchLimit);
+        std::vector<PendingWrite*> batch(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
+        queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
+        lock.unlock();
+        RunBatch(batch);
+        lock.lock();
+        for (PendingWrite* write : batch) write->done = true;
+        leaderActive_ = false;
+        batchDone_.notify_all();
+    }
+    if (mine.error) std::rethrow_exception(mine.error);
+}
+
+void SqliteDatabase::RunBatch(const std::vector<PendingWrite*>& batch) {
+    constexpr int kAttempts = 5;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            writer_->Exec("BEGIN IMMEDIATE");
+            try {
+                for (PendingWrite* write : batch) {
+                    write->error = nullptr;
+                    writer_->Exec("SAVEPOINT one_write");
+                    try {
+                        (*write->body)(*writer_);
+                        writer_->Exec("RELEASE one_write");
+                    } catch (const RetryableError&) {
+                        throw;
+                    } catch (...) {
+                        write->error = std::current_exception();
+                        writer_->Exec("ROLLBACK TO one_write");
+                        writer_->Exec("RELEASE one_write");
+                    }
+                }
+                writer_->Exec("COMMIT");
             } catch (...) {
                 try {
-                    connection->Exec("ROLLBACK");
+                    writer_->Exec("ROLLBACK");
                 } catch (const DatabaseError&) {
                 }
                 throw;
             }
             return;
         } catch (const RetryableError&) {
-            if (attempt >= kAttempts) throw;
+            if (attempt >= kAttempts) {
+                for (PendingWrite* write : batch) write->error = std::current_exception();
+                return;
+            }
+        } catch (...) {
+            for (PendingWrite* write : batch) write->error = std::current_exception();
+            return;
         }
-        writeLock = {};
         std::this_thread::sleep_for(std::chrono::milliseconds(5 * attempt));
     }
 }

@@ -5,7 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/MethodTable.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineHandle.h"
 
 namespace engine {
 
@@ -51,6 +54,30 @@ class Component : public Object {
   const ComponentType& Type() const { return *type_; }
   // Class name without namespaces ("HealthScript").
   const std::string& TypeName() const;
+
+  // Routines: the first step runs at once. They go on while the component is disabled and end
+  // when its object is deactivated or destroyed. Starting one on an inactive object is refused.
+  RoutineHandle StartRoutine(Routine routine);
+  // By registered name (see MethodTable), with one optional argument; an unknown name does
+  // nothing. Several instances of one routine may run at once.
+  RoutineHandle StartRoutine(std::string_view name, MethodArg arg = {});
+  // Stops every routine of this component started under that name.
+  void StopRoutine(std::string_view name);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  // Calls a registered method without arguments after `delay` seconds of game time (repeating
+  // every `repeatRate` seconds for InvokeRepeating); destroying the component cancels them.
+  void Invoke(std::string_view name, float delay);
+  void InvokeRepeating(std::string_view name, float delay, float repeatRate);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view name);
+  bool IsInvoking() const;
+  bool IsInvoking(std::string_view name) const;
+
+  // Calls a registered plain method by name with the argument; false when there is none that
+  // takes this argument.
+  bool SendMessage(std::string_view name, const MethodArg& arg = {});
 
   template <class T>
   T* GetComponent() const;

@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/core/MethodTable.h"
+
 namespace engine {
 
 class Component;
@@ -21,6 +23,7 @@ struct ComponentType {
   bool hasUpdate = true;
   bool hasLateUpdate = true;
   int executionOrder = 0;
+  MethodTable methods;
 
   template <class T>
   static ComponentType& Of();
@@ -63,6 +66,7 @@ ComponentType& ComponentType::Of() {
     t.hasFixedUpdate = !componenttype::NotOverriddenFixedUpdate<T>;
     t.hasUpdate = !componenttype::NotOverriddenUpdate<T>;
     t.hasLateUpdate = !componenttype::NotOverriddenLateUpdate<T>;
+    if constexpr (requires(MethodTable& table) { T::RegisterMethods(table); }) T::RegisterMethods(t.methods);
     return t;
   }();
   return type;

@@ -85,6 +85,7 @@ void Engine::ReportFault(Component& component, std::string_view method, std::str
 // ---- objects and components ----
 
 GameObject* Engine::NewObject(std::string name, bool isTemplate) {
+  isTemplate = isTemplate || templateBuild_ > 0;
   auto object = std::make_unique<GameObject>(GameObject::Key{}, std::move(name), isTemplate);
   GameObject* raw = object.get();
   raw->sequence_ = nextSequence_++;
@@ -231,7 +232,19 @@ void Object::DestroyImmediate(Object* object) {
   Engine::Current().DestroyNow(*object);
 }
 
+namespace {
+bool IsTemplateObject(Object& object) {
+  if (auto* go = dynamic_cast<GameObject*>(&object)) return go->IsTemplate();
+  if (auto* c = dynamic_cast<Component*>(&object)) return c->GetGameObject().IsTemplate();
+  return false;
+}
+}  // namespace
+
 void Engine::RequestDestroy(Object& object, float delay) {
+  if (IsTemplateObject(object)) {
+    Log::Error("Templates loaded from Resources cannot be destroyed; destroy their copies instead");
+    return;
+  }
   if (auto* c = dynamic_cast<Component*>(&object); c != nullptr && c->type_ == &ComponentType::Of<Transform>()) {
     Log::Error("Cannot destroy the Transform of \"{0}\"; destroy the object instead", c->Name());
     return;
@@ -246,6 +259,10 @@ void Engine::RequestDestroy(Object& object, float delay) {
 }
 
 void Engine::DestroyNow(Object& object) {
+  if (IsTemplateObject(object)) {
+    Log::Error("Templates loaded from Resources cannot be destroyed; destroy their copies instead");
+    return;
+  }
   if (auto* go = dynamic_cast<GameObject*>(&object)) {
     DestroyObjectNow(*go);
   } else if (auto* c = dynamic_cast<Component*>(&object)) {
@@ -426,11 +443,12 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent, b
     Log::Error("Instantiate: the object to copy is null");
     return nullptr;
   }
-  if (parent != nullptr && parent->GetGameObject().IsTemplate()) {
-    Log::Error("Instantiate: cannot place a copy under the template \"{0}\"", parent->Name());
+  Engine& engine = Engine::Current();
+  if (parent != nullptr && parent->GetGameObject().IsTemplate() != (engine.templateBuild_ > 0)) {
+    Log::Error("Instantiate: cannot place a copy of \"{0}\" under \"{1}\" (template and scene objects do not mix)",
+               original->Name(), parent->Name());
     return nullptr;
   }
-  Engine& engine = Engine::Current();
   Engine::BuildScope scope;
   GameObject* copy = engine.Clone(*original, parent, false, "(Clone)", nullptr);
   if (worldPositionStays && parent != nullptr) {
@@ -447,11 +465,12 @@ GameObject* Object::Instantiate(const GameObject* original, Vector3 position, Qu
     Log::Error("Instantiate: the object to copy is null");
     return nullptr;
   }
-  if (parent != nullptr && parent->GetGameObject().IsTemplate()) {
-    Log::Error("Instantiate: cannot place a copy under the template \"{0}\"", parent->Name());
+  Engine& engine = Engine::Current();
+  if (parent != nullptr && parent->GetGameObject().IsTemplate() != (engine.templateBuild_ > 0)) {
+    Log::Error("Instantiate: cannot place a copy of \"{0}\" under \"{1}\" (template and scene objects do not mix)",
+               original->Name(), parent->Name());
     return nullptr;
   }
-  Engine& engine = Engine::Current();
   Engine::BuildScope scope;
   GameObject* copy = engine.Clone(*original, parent, false, "(Clone)", nullptr);
   copy->GetTransform().SetPositionAndRotation(position, rotation);

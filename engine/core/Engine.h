@@ -161,6 +161,7 @@ class Engine {
   int activeScene_ = 0;
   int buildScene_ = -2;  // scene that new objects join while a scene builds (-2: the active one)
   int buildDepth_ = 0;
+  int templateBuild_ = 0;  // while > 0, new objects become template objects
   int nextHookId_ = 1;
   std::uint64_t nextSequence_ = 1;
   bool inFrame_ = false;

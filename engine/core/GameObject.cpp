@@ -48,6 +48,12 @@ std::vector<Component*> GameObject::Components() const {
   return out;
 }
 
+int GameObject::SendMessage(std::string_view name, const MethodArg& arg) {
+  int handled = 0;
+  for (Component* component : Components()) handled += component->SendMessage(name, arg) ? 1 : 0;
+  return handled;
+}
+
 void GameObject::AttachComponent(std::unique_ptr<Component> component, const ComponentType& type) {
   Component& added = *component;
   added.gameObject_ = this;

@@ -58,6 +58,9 @@ class GameObject final : public Object {
   // This object first, then its parents upward.
   template <class T>
   T* GetComponentInParent(bool includeInactive = false) const;
+  // Calls the named registered method on every component that has it (taking this argument);
+  // returns how many did.
+  int SendMessage(std::string_view name, const MethodArg& arg = {});
   // Every live component, the transform first.
   std::vector<Component*> Components() const;
 
@@ -69,6 +72,8 @@ class GameObject final : public Object {
  private:
   friend class Engine;
   friend class Transform;
+  friend class SceneManager;
+  friend class Resources;
   struct Key {};
 
  public:

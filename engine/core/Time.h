@@ -44,6 +44,7 @@ class Time {
 
  private:
   friend class Engine;
+  friend class RoutineScheduler;
   using State = TimeState;
   static inline State state_{};
 };

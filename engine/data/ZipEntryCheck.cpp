@@ -40,17 +40,20 @@ ZipRefusal ZipEntryCheck::CheckName(std::string_view name)
     if (name.front() == '/') {
         return ZipRefusal::AbsolutePath;
     }
-    if (name.size() >= 2 && name[1] == ':' && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'))) {
-        return ZipRefusal::DriveLetter;
-    }
     bool anyPart = false;
     for (std::string_view segment : Segments(name)) {
         if (segment == "..") {
             return ZipRefusal::ParentSegment;
         }
-        if (!segment.empty() && segment != ".") {
-            anyPart = true;
+        if (segment.empty() || segment == ".") {
+            continue;
         }
+        // The first real segment, also after "./": "C:" would be a drive elsewhere.
+        if (!anyPart && segment.size() >= 2 && segment[1] == ':' &&
+            ((segment[0] >= 'A' && segment[0] <= 'Z') || (segment[0] >= 'a' && segment[0] <= 'z'))) {
+            return ZipRefusal::DriveLetter;
+        }
+        anyPart = true;
     }
     if (!anyPart) {
         return ZipRefusal::EmptyName;
@@ -91,6 +94,7 @@ const char* ZipEntryCheck::Describe(ZipRefusal refusal)
     case ZipRefusal::TotalTooLarge: return "archive total too large";
     case ZipRefusal::TooManyEntries: return "too many entries";
     case ZipRefusal::OutsideFolder: return "resolves outside the folder";
+    case ZipRefusal::Reserved: return "reserved name";
     }
     return "unknown";
 }

@@ -19,6 +19,7 @@ enum class ZipRefusal {
     TotalTooLarge,
     TooManyEntries,
     OutsideFolder,    // resolves through an existing link or non-folder out of the target
+    Reserved,         // its first segment is a name the caller keeps for itself
 };
 
 // Checks of entry names before extraction; no file access.

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -124,6 +125,10 @@ ZipExtractReport ZipExtractor::Extract(const std::string& archivePath, const std
         std::string relative = ZipEntryCheck::Normalize(info.name);
         bool isDirectory = !relative.empty() && relative.back() == '/';
         std::vector<std::string> segments = Split(isDirectory ? relative.substr(0, relative.size() - 1) : relative);
+        if (std::find(limits.reservedNames.begin(), limits.reservedNames.end(), segments.front()) != limits.reservedNames.end()) {
+            refuse(ZipRefusal::Reserved);
+            continue;
+        }
         bool outside = false;
         std::string folderError;
         Fd parent = OpenFolders(root.Get(), segments, isDirectory ? segments.size() : segments.size() - 1, outside, folderError);

@@ -15,6 +15,9 @@ struct ZipLimits {
     std::uint64_t maxEntryBytes = 512ull * 1024 * 1024;
     std::uint64_t maxTotalBytes = 2ull * 1024 * 1024 * 1024;
     std::uint64_t maxEntries = 100000;
+    // Top-level names no entry may write or pass through (the stores in the same folder:
+    // "SaveFiles", "prefs.txt", ...).
+    std::vector<std::string> reservedNames;
 };
 
 struct ZipRefusedEntry {

@@ -3,7 +3,9 @@
 #include <set>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputRuntime.h"
 
 namespace engine {
 
@@ -23,8 +25,11 @@ std::optional<KeyCode> Lookup(std::string_view name) {
 }  // namespace
 
 InputState& Input::State() {
-  static InputState state;
-  return state;
+  if (Engine::HasCurrent()) {
+    return InputRuntime::Current().State();
+  }
+  static InputState standalone;
+  return standalone;
 }
 
 bool Input::GetKey(std::string_view name) {

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// The game's view of input: the one InputState the frame loop advances.
+// The game's view of input: the running engine's InputState, which the frame loop begins at
+// its input phase (a standalone one when no engine runs).
 class Input {
  public:
   static InputState& State();

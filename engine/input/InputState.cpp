@@ -104,6 +104,10 @@ bool InputState::ApplyKey(const KeyEvent& e) {
     }
     held_[i] = true;
     down_[i] = true;
+    const bool shifted = held_[Index(KeyCode::LeftShift)] || held_[Index(KeyCode::RightShift)];
+    if (const char c = KeyCodes::Character(e.key, shifted); c != 0) {
+      typed_.push_back(c);
+    }
     return true;
   }
   if (!held_[i]) {

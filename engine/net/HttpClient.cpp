@@ -102,6 +102,10 @@ void HttpClient::Finish(HttpRequest& request) {
 void HttpClient::Poll() {
   if (polling_) return;  // a completion handler polled again
   polling_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{polling_};
   std::vector<HttpRequest*> finished = std::move(finishedEarly_);
   finishedEarly_.clear();
   transport_->Poll(finished);
@@ -129,7 +133,6 @@ void HttpClient::Poll() {
       }
     }
   }
-  polling_ = false;
 }
 
 }  // namespace engine

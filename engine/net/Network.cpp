@@ -1,7 +1,10 @@
 #include "engine/net/Network.h"
 
 #include <chrono>
+#include <string>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/stores/AppSettings.h"
 
@@ -9,9 +12,22 @@ namespace engine {
 
 namespace {
 
+// The application settings' addresses the network settings were last taken from.
+struct AddressSource {
+  std::string gameServerUrl;
+  std::string contentHostUrl;
+  std::string rewardServerUrl;
+
+  static AddressSource Of(const AppSettings& app) {
+    return {app.gameServerUrl, app.contentHostUrl, app.rewardServerUrl};
+  }
+  bool operator==(const AddressSource&) const = default;
+};
+
 struct NetworkState {
   std::unique_ptr<HttpClient> client;
   NetSettings settings = NetSettings::FromAppSettings(AppSettings::Current());
+  AddressSource source = AddressSource::Of(AppSettings::Current());
   std::function<double()> clock;
   HttpClient::ImageDecoder imageDecoder;
 };
@@ -26,9 +42,19 @@ double SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Per-engine: polls the network in the network phase of the engine it belongs to.
+struct NetworkFrameHook {
+  NetworkFrameHook() { Engine::AddPhaseHook(FramePhase::Network, [] { Network::Poll(); }); }
+};
+
 }  // namespace
 
+void Network::AttachToEngine() {
+  if (Engine::HasCurrent()) Engine::Current().Service<NetworkFrameHook>();
+}
+
 HttpClient& Network::Http() {
+  AttachToEngine();
   auto& state = State();
   if (!state.client) {
     state.client = std::make_unique<HttpClient>(std::make_unique<CurlTransport>());
@@ -38,6 +64,7 @@ HttpClient& Network::Http() {
 }
 
 void Network::SetHttpClient(std::unique_ptr<HttpClient> client) {
+  AttachToEngine();
   auto& state = State();
   state.client = std::move(client);
   if (state.client && state.imageDecoder) state.client->SetImageDecoder(state.imageDecoder);
@@ -49,13 +76,26 @@ void Network::SetImageDecoder(HttpClient::ImageDecoder decoder) {
   if (state.client) state.client->SetImageDecoder(state.imageDecoder);
 }
 
-NetSettings& Network::Settings() { return State().settings; }
+NetSettings& Network::Settings() {
+  auto& state = State();
+  // Application settings applied after the first use (the runner's command line) still count.
+  const AppSettings& app = AppSettings::Current();
+  if (!(AddressSource::Of(app) == state.source)) {
+    const NetSettings fresh = NetSettings::FromAppSettings(app);
+    state.settings.gameServerBaseUrl = fresh.gameServerBaseUrl;
+    state.settings.contentHostUrl = fresh.contentHostUrl;
+    state.settings.rewardServerUrl = fresh.rewardServerUrl;
+    state.source = AddressSource::Of(app);
+  }
+  return state.settings;
+}
 
 Reachability Network::InternetReachability() { return State().settings.reachability; }
 
 double Network::Now() {
   const auto& clock = State().clock;
-  return clock ? clock() : SteadySeconds();
+  if (clock) return clock();
+  return Engine::HasCurrent() ? Time::RealtimeSinceStartup() : SteadySeconds();
 }
 
 void Network::SetClock(std::function<double()> clock) { State().clock = std::move(clock); }
@@ -69,6 +109,7 @@ void Network::Reset() {
   auto& state = State();
   state.client.reset();
   state.settings = NetSettings::FromAppSettings(AppSettings::Current());
+  state.source = AddressSource::Of(AppSettings::Current());
   state.clock = nullptr;
 }
 

@@ -24,8 +24,8 @@ class Network {
     return ref;
   }
 
-  // Taken from the application settings on first use; the runner may set them again after
-  // it has applied its command line (NetSettings::FromAppSettings).
+  // The addresses follow the application settings (also when those are applied later);
+  // the headless answers are set here.
   static NetSettings& Settings();
 
   // The decoder every client uses for image requests (the rendering module's texture
@@ -33,12 +33,15 @@ class Network {
   static void SetImageDecoder(HttpClient::ImageDecoder decoder);
   static Reachability InternetReachability();
 
-  // Seconds on the clock pings measure by (real time since start-up once the engine runs).
+  // Seconds on the clock pings measure by: the engine's real time since start-up while an
+  // engine exists, else a steady clock; tests may set their own.
   static double Now();
   static void SetClock(std::function<double()> clock);
 
-  // Once per frame, from the frame loop's network phase.
+  // Once per frame; runs in the frame loop's network phase of the current engine, which
+  // Http() hooks up on first use (AttachToEngine does it explicitly).
   static void Poll();
+  static void AttachToEngine();
 
   // Back to defaults: settings from the application settings, no client, the steady clock
   // (the image decoder stays).

@@ -1,6 +1,7 @@
 #include "engine/services/ReplayRecorder.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -35,7 +36,13 @@ void ReplayRecorder::SetPlaybackTimeScale(float scale) {
   playbackTimeScale_ = scale < 0.0f ? 0.0f : scale;
 }
 
-void ReplayRecorder::Update(double deltaTime, double unscaledDeltaTime) {
+void ReplayRecorder::Start() {
+  if (recordOnStart) StartRecording();
+}
+
+void ReplayRecorder::Update() { Advance(Time::DeltaTime(), Time::UnscaledDeltaTime()); }
+
+void ReplayRecorder::Advance(double deltaTime, double unscaledDeltaTime) {
   if (recording_) recordedSeconds_ += deltaTime;
   if (replaying_) playbackSeconds_ += unscaledDeltaTime * playbackTimeScale_;
 }

@@ -1,12 +1,23 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/Component.h"
+
 namespace engine {
 
-// The replay recorder: records the scene and plays the recording back at a time scale.
-// Headless it keeps only the state and the clock of each (nothing is captured), which is
-// what the game reads of it.
-class ReplayRecorder {
+// The replay recorder's control component: records the scene and plays the recording back at
+// a time scale. Headless it keeps only the state and the clock of each (nothing is
+// captured), which is what the game reads of it.
+class ReplayRecorder : public Component {
  public:
+  // Scene settings: start recording when the scene starts; the recording's storage name.
+  bool recordOnStart = false;
+  std::string storageName = "Replay";
+
+  void Start() override;
+  void Update() override;
+
   // Starts a new recording, dropping the previous one; stops a running playback.
   void StartRecording();
   void StopRecording();
@@ -27,8 +38,8 @@ class ReplayRecorder {
   double PlaybackSeconds() const { return playbackSeconds_; }
   bool RestoresSceneAfter() const { return restoreSceneAfter_; }
 
-  // Frame step with the scaled and unscaled frame times.
-  void Update(double deltaTime, double unscaledDeltaTime);
+  // One step: recording runs on scaled time, playback on unscaled time times its scale.
+  void Advance(double deltaTime, double unscaledDeltaTime);
 
  private:
   bool recording_ = false;

@@ -1,5 +1,7 @@
 #include "engine/services/Services.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/services/DiagnosticsConsole.h"
 #include "engine/services/HeadlessAdvertising.h"
 #include "engine/services/HeadlessAnalytics.h"
@@ -26,13 +28,30 @@ ServicesState& State() {
   return state;
 }
 
+// Per-engine: delivers the services' callbacks in the network phase of its engine.
+struct ServicesFrameHook {
+  ServicesFrameHook() {
+    Engine::AddPhaseHook(FramePhase::Network,
+                         [] { Services::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+  }
+};
+
+ServicesState& Attached() {
+  Services::AttachToEngine();
+  return State();
+}
+
 }  // namespace
 
-AdvertisingService& Services::Ads() { return *State().ads; }
-AnalyticsService& Services::Analytics() { return *State().analytics; }
-MessagingService& Services::Messaging() { return *State().messaging; }
-GameServices& Services::Games() { return *State().games; }
-UrlOpener& Services::Urls() { return *State().urls; }
+void Services::AttachToEngine() {
+  if (Engine::HasCurrent()) Engine::Current().Service<ServicesFrameHook>();
+}
+
+AdvertisingService& Services::Ads() { return *Attached().ads; }
+AnalyticsService& Services::Analytics() { return *Attached().analytics; }
+MessagingService& Services::Messaging() { return *Attached().messaging; }
+GameServices& Services::Games() { return *Attached().games; }
+UrlOpener& Services::Urls() { return *Attached().urls; }
 DeviceInfo& Services::Device() { return State().device; }
 
 void Services::SetAds(std::unique_ptr<AdvertisingService> service) {

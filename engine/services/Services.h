@@ -40,8 +40,10 @@ class Services {
   static HeadlessMessaging* HeadlessMessagingService();
   static HeadlessGameServices* HeadlessGames();
 
-  // Frame step: service callbacks and tweens.
+  // Frame step: service callbacks and tweens. Runs in the network phase of the current
+  // engine, hooked up on first use of an accessor (AttachToEngine does it explicitly).
   static void Update(float deltaTime, float unscaledDeltaTime);
+  static void AttachToEngine();
 
   // Fresh headless stand-ins, default device info; also resets the tween facility, the
   // diagnostics console and the screen capture.

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/services/Services.h"
+
 namespace engine {
 
 namespace {
@@ -19,11 +21,15 @@ TweeningState& State() {
 
 }  // namespace
 
-void Tweening::Init() { State().initialized = true; }
+void Tweening::Init() {
+  Services::AttachToEngine();
+  State().initialized = true;
+}
 
 bool Tweening::Initialized() { return State().initialized; }
 
 std::shared_ptr<Tween> Tweening::Add(Tween::Apply apply, float duration) {
+  Services::AttachToEngine();
   auto tween = std::make_shared<Tween>(std::move(apply), duration, State().defaultEase);
   State().tweens.push_back(tween);
   return tween;

@@ -44,8 +44,9 @@ bool SaveFileStore::ValidName(std::string_view file) const
     if (problem == SaveNameProblem::None) {
         return true;
     }
-    // The name may be player-typed or downloaded: log its length, not its bytes.
-    Log::Warning("Save files: refused a file name ({0}, {1} bytes)", SaveAddress::Describe(problem), file.size());
+    // The name may be player-typed or downloaded: log its length, not its bytes; once per name.
+    Log::WarningOnce("SaveFileStore.name:" + std::string(file),
+        Log::Format("Save files: refused a file name ({0}, {1} bytes)", SaveAddress::Describe(problem), file.size()));
     return false;
 }
 

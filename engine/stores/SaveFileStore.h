@@ -28,6 +28,11 @@ class SaveFileStore {
 public:
     // Creates the folder when needed; removes temporary files a crash left behind.
     explicit SaveFileStore(std::string folder);
+    // One store per folder: a copy would keep a second cache that goes stale.
+    SaveFileStore(const SaveFileStore&) = delete;
+    SaveFileStore& operator=(const SaveFileStore&) = delete;
+    SaveFileStore(SaveFileStore&&) = default;
+    SaveFileStore& operator=(SaveFileStore&&) = default;
 
     const std::string& Folder() const { return folder_; }
 

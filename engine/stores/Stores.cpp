@@ -1,5 +1,7 @@
 #include "engine/stores/Stores.h"
 
+#include "engine/core/Engine.h"
+
 #include <cassert>
 #include <memory>
 
@@ -20,7 +22,20 @@ std::unique_ptr<OpenStores>& Current()
     return stores;
 }
 
+// Lives as a service of one engine: made on the first attach, so each engine gets its
+// hooks once.
+struct EngineLink {
+    EngineLink()
+    {
+        Engine::AddPhaseHook(FramePhase::EndOfFrame, [] { Stores::FlushAll(); });
+        Engine::AddPhaseHook(FramePhase::ApplicationPause, [] { Stores::FlushAll(); });
+        Engine::AddPhaseHook(FramePhase::ApplicationQuit, [] { Stores::FlushAll(); });
+    }
+};
+
 } // namespace
+
+void Stores::AttachToEngine() { Engine::Current().Service<EngineLink>(); }
 
 void Stores::Open(const std::string& persistentDataPath)
 {
@@ -31,6 +46,9 @@ void Stores::Open(const std::string& persistentDataPath)
     stores->plainPrefs = std::make_unique<PreferenceStore>(persistentDataPath + "/" + PlainPrefsFileName);
     stores->device = std::make_unique<DeviceId>(persistentDataPath + "/" + DeviceIdFileName);
     Current() = std::move(stores);
+    if (Engine::HasCurrent()) {
+        AttachToEngine();
+    }
 }
 
 void Stores::Close()
@@ -39,6 +57,18 @@ void Stores::Close()
         FlushAll();
         Current().reset();
     }
+}
+
+std::vector<std::string> Stores::ReservedNames()
+{
+    std::vector<std::string> names;
+    for (const char* base : {SaveFolderName, PrefsFileName, PlainPrefsFileName, DeviceIdFileName}) {
+        names.emplace_back(base);
+        // Their temporary and set-aside companions.
+        names.push_back(std::string("..") + base + ".tmp");
+        names.push_back(std::string(base) + ".corrupt");
+    }
+    return names;
 }
 
 bool Stores::IsOpen() { return Current() != nullptr; }

@@ -6,6 +6,7 @@
 #include "engine/stores/SaveFileStore.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -16,8 +17,9 @@ namespace engine {
 //   plain_prefs.txt      the plain preference store
 //   device_id            the device identifier
 //
-// Open() before use; FlushAll() writes pending preferences (the frame loop calls it at the
-// end of every frame and on pause and quit); Close() flushes and releases.
+// Open() before use; FlushAll() writes pending preferences; Close() flushes and releases.
+// AttachToEngine() makes the current engine call FlushAll() at the end of every frame and on
+// pause and quit; Open() does it itself when an engine exists already.
 class Stores {
 public:
     static void Open(const std::string& persistentDataPath);
@@ -32,11 +34,15 @@ public:
 
     // Writes both preference stores when they changed. False when a write failed.
     static bool FlushAll();
+    // Once per engine; later calls for the same engine do nothing.
+    static void AttachToEngine();
 
     static constexpr const char* SaveFolderName = "SaveFiles";
     static constexpr const char* PrefsFileName = "prefs.txt";
     static constexpr const char* PlainPrefsFileName = "plain_prefs.txt";
     static constexpr const char* DeviceIdFileName = "device_id";
+    // The names above, for archives unpacked into the same folder (ZipLimits::reservedNames).
+    static std::vector<std::string> ReservedNames();
 };
 
 } // namespace engine

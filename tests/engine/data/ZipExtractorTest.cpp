@@ -89,6 +89,8 @@ TEST(ZipEntryCheckTest, NamesThatCouldLeaveTheFolderAreRefused)
         {"/etc/passwd", ZipRefusal::AbsolutePath},
         {"C:/x", ZipRefusal::DriveLetter},
         {"c:x", ZipRefusal::DriveLetter},
+        {"./a:", ZipRefusal::DriveLetter},
+        {"dir/c:x", ZipRefusal::None},
         {"a\\b", ZipRefusal::Backslash},
         {"..\\x", ZipRefusal::Backslash},
         {"../x", ZipRefusal::ParentSegment},
@@ -202,6 +204,28 @@ TEST_F(ZipExtractorTest, SizeAndCountLimitsRefuseEntries)
     EXPECT_EQ(report.refused[2].reason, ZipRefusal::TooManyEntries);
     EXPECT_FALSE(fs::exists(folder_ / "large.txt"));
     EXPECT_FALSE(fs::exists(folder_ / "over_total.txt"));
+}
+
+TEST_F(ZipExtractorTest, ReservedTopLevelNamesAreRefused)
+{
+    std::ofstream(folder_ / "device_id") << "0123456789abcdef\n";
+    std::string archive = MakeArchive({
+        {"device_id", "attacker"},
+        {"SaveFiles/Boxer.txt", "x"},
+        {"./SaveFiles/", "", true},
+        {"Other/device_id", "fine below the top level"},
+    });
+    ZipLimits limits;
+    limits.reservedNames = {"device_id", "SaveFiles"};
+    ZipExtractReport report = ZipExtractor::Extract(archive, folder_.string(), limits);
+    ASSERT_TRUE(report.ok) << report.error;
+    ASSERT_EQ(report.refused.size(), 3u);
+    for (const auto& refused : report.refused) {
+        EXPECT_EQ(refused.reason, ZipRefusal::Reserved) << refused.name;
+    }
+    EXPECT_EQ(report.files, std::vector<std::string>{"Other/device_id"});
+    EXPECT_EQ(Read(folder_ / "device_id"), "0123456789abcdef\n");
+    EXPECT_FALSE(fs::exists(folder_ / "SaveFiles"));
 }
 
 TEST_F(ZipExtractorTest, NotAnArchiveIsAnError)

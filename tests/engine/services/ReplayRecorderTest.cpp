@@ -1,50 +1,67 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Time.h"
 #include "engine/services/ReplayRecorder.h"
 
 namespace engine {
 namespace {
 
-TEST(ReplayRecorderTest, RecordThenPlayBackAtHalfSpeed) {
-  ReplayRecorder recorder;
-  EXPECT_FALSE(recorder.IsRecording());
-  recorder.StartRecording();
-  recorder.Update(0.5, 1.0);  // scaled time is what gets recorded
-  recorder.Update(0.5, 1.0);
-  EXPECT_TRUE(recorder.IsRecording());
-  EXPECT_DOUBLE_EQ(recorder.RecordedSeconds(), 1.0);
-  recorder.StopRecording();
-  EXPECT_FALSE(recorder.IsRecording());
-  EXPECT_TRUE(recorder.HasRecording());
+constexpr float kFrame = 1.0f / 60.0f;
 
-  const int handle = recorder.BeginPlayback(true, true);
+TEST(ReplayRecorderTest, RecordsFromTheSceneStartOnScaledTime) {
+  Engine engine;
+  auto* recorder = GameObject::Create("recordScript")->AddComponent<ReplayRecorder>();
+  recorder->recordOnStart = true;
+  engine.Step(kFrame);
+  EXPECT_TRUE(recorder->IsRecording());
+  Time::SetTimeScale(0.5f);
+  for (int i = 0; i < 60; ++i) engine.Step(kFrame);
+  EXPECT_NEAR(recorder->RecordedSeconds(), 0.5 + kFrame, 1e-4);
+
+  recorder->StopRecording();
+  const int handle = recorder->BeginPlayback(true, true);
   EXPECT_GT(handle, 0);
-  recorder.SetPlaybackTimeScale(0.5f);
-  EXPECT_TRUE(recorder.IsReplaying());
-  EXPECT_EQ(recorder.PlaybackHandle(), handle);
-  recorder.Update(0.0, 1.0);  // plays on while the game's time scale is 0
-  EXPECT_DOUBLE_EQ(recorder.PlaybackSeconds(), 0.5);
-  EXPECT_FLOAT_EQ(recorder.PlaybackTimeScale(), 0.5f);
-  recorder.StopPlayback();
-  EXPECT_FALSE(recorder.IsReplaying());
-  EXPECT_EQ(recorder.PlaybackHandle(), 0);
+  recorder->SetPlaybackTimeScale(0.5f);
+  Time::SetTimeScale(0.0f);  // playback goes on while the game is frozen
+  for (int i = 0; i < 60; ++i) engine.Step(kFrame);
+  EXPECT_TRUE(recorder->IsReplaying());
+  EXPECT_NEAR(recorder->PlaybackSeconds(), 0.5, 1e-4);
+  EXPECT_EQ(recorder->PlaybackHandle(), handle);
+  EXPECT_TRUE(recorder->RestoresSceneAfter());
+  recorder->StopPlayback();
+  EXPECT_FALSE(recorder->IsReplaying());
+  EXPECT_EQ(recorder->PlaybackHandle(), 0);
+  Time::SetTimeScale(1.0f);
+}
+
+TEST(ReplayRecorderTest, WithoutRecordOnStartNothingIsRecorded) {
+  Engine engine;
+  auto* recorder = GameObject::Create("recordScript")->AddComponent<ReplayRecorder>();
+  engine.Step(kFrame);
+  EXPECT_FALSE(recorder->IsRecording());
+  EXPECT_FALSE(recorder->HasRecording());
 }
 
 TEST(ReplayRecorderTest, PlaybackStopsTheRecordingAndNeedsOne) {
-  ReplayRecorder recorder;
+  Engine engine;
+  auto* recorder = GameObject::Create("recordScript")->AddComponent<ReplayRecorder>();
   LogCapture capture;
-  EXPECT_EQ(recorder.BeginPlayback(true, true), 0);
-  EXPECT_FALSE(recorder.IsReplaying());
+  EXPECT_EQ(recorder->BeginPlayback(true, true), 0);
+  EXPECT_FALSE(recorder->IsReplaying());
   EXPECT_TRUE(capture.Contains(LogLevel::Warning, "no recording"));
 
-  recorder.StartRecording();
-  EXPECT_GT(recorder.BeginPlayback(false, true), 0);
-  EXPECT_FALSE(recorder.IsRecording());
-  EXPECT_TRUE(recorder.IsReplaying());
-  recorder.StartRecording();  // a new recording ends the playback
-  EXPECT_FALSE(recorder.IsReplaying());
-  EXPECT_TRUE(recorder.IsRecording());
+  recorder->StartRecording();
+  EXPECT_GT(recorder->BeginPlayback(false, true), 0);
+  EXPECT_FALSE(recorder->IsRecording());
+  EXPECT_TRUE(recorder->IsReplaying());
+  recorder->SetPlaybackTimeScale(-2.0f);
+  EXPECT_FLOAT_EQ(recorder->PlaybackTimeScale(), 0.0f);
+  recorder->StartRecording();  // a new recording ends the playback
+  EXPECT_FALSE(recorder->IsReplaying());
+  EXPECT_TRUE(recorder->IsRecording());
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 #include <iterator>
 #include <string>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Time.h"
+#include "engine/services/Tweening.h"
 #include "engine/services/DiagnosticsConsole.h"
 #include "engine/services/HeadlessAdvertising.h"
 #include "engine/services/HeadlessAnalytics.h"
@@ -135,6 +139,51 @@ TEST(ServicesTest, HeadlessStandInsAreInstalledAndPumped) {
   Services::Reset();
   EXPECT_EQ(Services::Device().systemMemorySizeMb, 4096);
   EXPECT_TRUE(Services::HeadlessAnalyticsService()->Events().empty());
+}
+
+TEST(ServicesTest, CallbacksAndTweensRunInTheFrameLoop) {
+  Services::Reset();
+  Engine engine;
+  bool loaded = false;
+  Services::Ads().LoadRewarded("unit", {}, [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) {
+    loaded = ad != nullptr;
+  });
+  float value = 0.0f;
+  Tweening::Init();
+  Tweening::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.5f)->SetEase(Ease::Linear);
+  EXPECT_FALSE(loaded);
+  engine.Step(0.25f);
+  EXPECT_TRUE(loaded);
+  EXPECT_FLOAT_EQ(value, 0.5f);
+  Time::SetTimeScale(0.0f);
+  engine.Step(0.25f);
+  EXPECT_FLOAT_EQ(value, 0.5f);  // scaled time stands still
+  Time::SetTimeScale(1.0f);
+  engine.Step(0.25f);
+  EXPECT_FLOAT_EQ(value, 1.0f);
+  Services::Reset();
+}
+
+TEST(ServicesTest, TweenLinkedToAnObjectEndsWithIt) {
+  Services::Reset();
+  Engine engine;
+  GameObject* bank = GameObject::Create("LightBank");
+  float value = 0.0f;
+  bool completed = false;
+  Tweening::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
+      ->SetLink(bank)
+      .OnComplete([&] { completed = true; });
+  engine.Step(0.25f);
+  EXPECT_GT(value, 0.0f);
+  Object::Destroy(bank);
+  engine.Step(0.25f);  // destroyed at the end of this frame
+  const float atDestroy = value;
+  engine.Step(0.25f);
+  engine.Step(0.5f);
+  EXPECT_FLOAT_EQ(value, atDestroy);
+  EXPECT_FALSE(completed);
+  EXPECT_EQ(Tweening::ActiveCount(), 0u);
+  Services::Reset();
 }
 
 }  // namespace

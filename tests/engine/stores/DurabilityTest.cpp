@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -24,8 +25,9 @@ namespace engine {
 namespace {
 
 // Starts the writer, lets it run a random while after its first report, kills it with
-// SIGKILL and returns the last value it reported (or -1 when it reported none).
-long RunAndKill(const std::string& folder, std::mt19937& random)
+// SIGKILL and returns the last value it reported (-1 when it reported none, none when it
+// did not report within 5 s).
+std::optional<long> RunAndKill(const std::string& folder, std::mt19937& random)
 {
     int pipeFds[2];
     EXPECT_EQ(::pipe(pipeFds), 0);
@@ -60,6 +62,7 @@ long RunAndKill(const std::string& folder, std::mt19937& random)
     while (output.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
         readSome(100);
     }
+    bool started = output.find('\n') != std::string::npos;
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 15000)(random)));
     ::kill(child, SIGKILL);
     int status = 0;
@@ -69,6 +72,9 @@ long RunAndKill(const std::string& folder, std::mt19937& random)
     ::close(pipeFds[0]);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped by itself";
 
+    if (!started) {
+        return std::nullopt;
+    }
     std::size_t end = output.rfind('\n');
     if (end == std::string::npos) {
         return -1;
@@ -86,7 +92,9 @@ TEST(DurabilityTest, AKilledWriterLeavesEitherTheOldOrTheNewValue)
     long known = 0; // the value both files held when the round began
     constexpr int rounds = 60;
     for (int round = 0; round < rounds; ++round) {
-        long reported = RunAndKill(folder, random);
+        std::optional<long> run = RunAndKill(folder, random);
+        ASSERT_TRUE(run.has_value()) << "round " << round << ": the writer did not start";
+        long reported = *run;
         long acknowledged = reported < 0 ? known : reported;
         ASSERT_GE(acknowledged, known);
 

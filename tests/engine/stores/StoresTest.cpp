@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "engine/stores/Stores.h"
 
 #include "tests/engine/stores/TempFolder.h"
@@ -42,6 +43,36 @@ TEST(StoresTest, LayoutAndFlush)
     EXPECT_EQ(Stores::Prefs().GetInt("Gold"), 11);
     EXPECT_TRUE(fs::exists(temp / "device_id"));
     Stores::Close();
+}
+
+TEST(StoresTest, TheFrameLoopFlushesAtTheEndOfEachFrameAndOnPauseAndQuit)
+{
+    testing::TempFolder temp;
+    Engine engine;
+    Stores::Open(temp.Path().string()); // attaches to the current engine
+    Stores::AttachToEngine();           // a second attach adds no second set of hooks
+    auto stored = [&](const char* key) { return PreferenceStore(temp / "prefs.txt").GetInt(key, -1); };
+
+    Stores::Prefs().SetInt("Gold", 1);
+    EXPECT_EQ(stored("Gold"), -1);
+    engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(stored("Gold"), 1);
+
+    Stores::Prefs().SetInt("Gold", 2);
+    engine.SendApplicationPause(true);
+    EXPECT_EQ(stored("Gold"), 2);
+    engine.SendApplicationPause(false);
+
+    Stores::PlainPrefs().SetString("MenuScene", "Career");
+    engine.Quit();
+    EXPECT_EQ(PreferenceStore(temp / "plain_prefs.txt").GetString("MenuScene"), "Career");
+
+    // Nothing pending: a frame writes nothing.
+    fs::remove(temp / "prefs.txt");
+    engine.Step(1.0f / 60.0f);
+    EXPECT_FALSE(fs::exists(temp / "prefs.txt"));
+    Stores::Close();
+    engine.Step(1.0f / 60.0f); // closed stores: the hooks do nothing
 }
 
 } // namespace

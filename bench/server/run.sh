@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Load test of the game server on loopback: wrk at 32 connections against a ladder read
+# (mp_get.php) and a cloud-save upload (upload.php), on SQLite and, when a cluster can be
+# started, on PostgreSQL. Prints requests per second and latency percentiles.
+#   bench/server/run.sh [SECONDS]      (default 10 s per run; needs build/release/bin/game-server)
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+seconds="${1:-10}"
+connections=32
+wrk_threads=4
+server_bin="$root/build/release/bin/game-server"
+[ -x "$server_bin" ] || { echo "build it first: cmake --preset release && cmake --build --preset release --target game-server" >&2; exit 1; }
+command -v wrk >/dev/null || { echo "wrk is missing (apt-get install wrk)" >&2; exit 1; }
+
+work="$(mktemp -d /tmp/game-server-bench.XXXXXX)"
+server_pid=""
+cleanup() {
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true
+  "$root/scripts/server-pg-cluster.sh" stop "$work/pg.info" >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+free_port() { echo $(( 30000 + (RANDOM % 20000) )); }
+
+start_server() {  # $1 = --db spec
+  local attempt
+  for attempt in 1 2 3 4 5; do
+    port="$(free_port)"
+    "$server_bin" --listen "127.0.0.1:$port" --db "$1" --log-level warning > "$work/server.log" 2>&1 &
+    server_pid=$!
+    for _ in $(seq 1 50); do
+      if curl -sf -o /dev/null -d 'boxing_device_id=x' "http://127.0.0.1:$port/varnok/mp_developer.php"; then return 0; fi
+      kill -0 "$server_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" 2>/dev/null || true
+    server_pid=""
+  done
+  echo "the server did not start:" >&2
+  cat "$work/server.log" >&2
+  return 1
+}
+
+stop_server() {
+  kill "$server_pid" 2>/dev/null || true
+  wait "$server_pid" 2>/dev/null || true
+  server_pid=""
+}
+
+# 300 players, each with a few results in the current periods.
+seed() {
+  local base="http://127.0.0.1:$port/varnok" i
+  {
+    for i in $(seq 1 300); do
+      echo "url = \"$base/mp_sign.php\""
+      echo "data = \"boxing_device_id=bench-device-$i&username=Player$i&email=p$i@bench.test&registration=registration\""
+      echo "url = \"$base/mp_fight.php\""
+      echo "data = \"mpb_user_id=$i&fight_status=$(( i % 3 == 0 ? 0 : 1 ))&mxp=$(( (i * 37) % 1000 ))\""
+    done
+  } > "$work/seed.curl"
+  curl -s -K "$work/seed.curl" > /dev/null
+}
+
+run_wrk() {  # $1 = lua script, $2 = label
+  # A short warm-up first: new rows, a growing WAL and cold caches are not the steady state.
+  wrk -t "$wrk_threads" -c "$connections" -d 2s -s "$1" "http://127.0.0.1:$port" > /dev/null 2>&1
+  wrk -t "$wrk_threads" -c "$connections" -d "${seconds}s" --latency -s "$1" "http://127.0.0.1:$port" > "$work/wrk.out" 2>&1
+  awk -v label="$2" '
+    /Requests\/sec:/ { rps = $2 }
+    /^ +50%/ { p50 = $2 } /^ +75%/ { p75 = $2 } /^ +90%/ { p90 = $2 } /^ +99%/ { p99 = $2 }
+    /Non-2xx/ { bad = $NF }
+    END { printf "%-28s %10s req/s   p50 %-8s p75 %-8s p90 %-8s p99 %-8s%s\n", label, rps, p50, p75, p90, p99, (bad ? "  non-2xx " bad : "") }
+  ' "$work/wrk.out"
+}
+
+bench_store() {  # $1 = --db spec, $2 = store name
+  start_server "$1"
+  seed
+  run_wrk "$here/mp_get.lua" "$2 mp_get.php"
+  run_wrk "$here/upload.lua" "$2 upload.php"
+  stop_server
+}
+
+echo "game-server load test: wrk $wrk_threads threads, $connections connections, ${seconds}s per run, $(nproc) cores"
+bench_store "sqlite:$work/bench.db" "sqlite"
+if "$root/scripts/server-pg-cluster.sh" start "$work/pg.info" 2>/dev/null && grep -q '^postgresql://' "$work/pg.info"; then
+  bench_store "$(cat "$work/pg.info")" "postgresql"
+else
+  echo "postgresql: skipped ($(cat "$work/pg.info" 2>/dev/null || echo 'no cluster'))"
+fi

@@ -1,0 +1,126 @@
+#include "engine/ui/UiDriver.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRuntime.h"
+
+namespace engine {
+
+namespace {
+
+bool EndsWithPath(const std::string& full, std::string_view path) {
+  if (full.size() < path.size() || full.compare(full.size() - path.size(), path.size(), path) != 0) {
+    return false;
+  }
+  return full.size() == path.size() || full[full.size() - path.size() - 1] == '/';
+}
+
+void CollectTexts(const GameObject& object, std::vector<std::string>& out) {
+  if (!object.ActiveInHierarchy()) {
+    return;
+  }
+  for (Component* c : object.Components()) {
+    if (const auto* text = dynamic_cast<const Text*>(c); text != nullptr && text->Enabled()) {
+      // An input field's text component is reported through the field.
+      const GameObject* parent =
+          object.GetTransform().Parent() != nullptr ? &object.GetTransform().Parent()->GetGameObject() : nullptr;
+      const InputField* field = parent != nullptr ? parent->GetComponent<InputField>() : nullptr;
+      if (field != nullptr && field->TextComponent() == text) {
+        continue;
+      }
+      out.push_back(text->DisplayedText());
+    } else if (const auto* input = dynamic_cast<const InputField*>(c); input != nullptr && input->Enabled()) {
+      out.push_back(input->GetText());
+    }
+  }
+  for (Transform* child : object.GetTransform().Children()) {
+    CollectTexts(child->GetGameObject(), out);
+  }
+}
+
+}  // namespace
+
+std::string UiDriver::PathOf(const GameObject& object) {
+  std::string path = object.Name();
+  for (const Transform* t = object.GetTransform().Parent(); t != nullptr; t = t->Parent()) {
+    path = t->GetGameObject().Name() + "/" + path;
+  }
+  return path;
+}
+
+GameObject* UiDriver::Find(std::string_view path) {
+  if (path.empty()) {
+    return nullptr;
+  }
+  if (GameObject* exact = GameObject::Find(path); exact != nullptr && PathOf(*exact) == path) {
+    return exact;
+  }
+  for (Transform* t : Object::FindObjectsOfType<Transform>()) {
+    GameObject& object = t->GetGameObject();
+    if (object.ActiveInHierarchy() && EndsWithPath(PathOf(object), path)) {
+      return &object;
+    }
+  }
+  return nullptr;
+}
+
+bool UiDriver::Press(std::string_view path, std::string* why) {
+  GameObject* target = Find(path);
+  if (target == nullptr) {
+    if (why != nullptr) *why = "no active object '" + std::string(path) + "'";
+    return false;
+  }
+  EventSystem& events = UiRuntime::Ensure().Events();
+  const RectTransform* rt = target->GetComponent<RectTransform>();
+  if (rt != nullptr && target->GetComponentInParent<Canvas>() != nullptr) {
+    // Only what a finger could reach: the topmost thing at the centre must lead to the same
+    // click handler.
+    const GameObject* wanted = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
+    GameObject* top = events.RaycastTop(rt->ScreenRect().Center());
+    const GameObject* reached = ExecuteEvents::GetEventHandler<IPointerClickHandler>(top);
+    if (wanted != nullptr && reached != wanted) {
+      if (why != nullptr) {
+        *why = top != nullptr ? "covered by '" + PathOf(*top) + "'" : "nothing to hit at its centre";
+      }
+      return false;
+    }
+  }
+  return events.Press(*target, why);
+}
+
+bool UiDriver::Send(std::string_view path, PointerCommand command, std::string* why) {
+  GameObject* target = Find(path);
+  if (target == nullptr) {
+    if (why != nullptr) *why = "no active object '" + std::string(path) + "'";
+    return false;
+  }
+  return UiRuntime::Ensure().Events().Send(*target, command, why);
+}
+
+std::vector<std::string> UiDriver::Texts(const GameObject& root) {
+  std::vector<std::string> out;
+  CollectTexts(root, out);
+  return out;
+}
+
+std::string UiDriver::ReadText(std::string_view path) {
+  const GameObject* object = Find(path);
+  if (object == nullptr) {
+    return "";
+  }
+  std::string joined;
+  for (const std::string& t : Texts(*object)) {
+    if (!joined.empty()) joined += "\n";
+    joined += t;
+  }
+  return joined;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+class Moves;
+
+// Attack execution and the fighter's animation events (one per fighter).
+class InputScript : public engine::Component {
+public:
+    void AttackFunction(std::int32_t) {}
+
+    std::vector<std::int32_t> SuperPunchesF;
+    std::vector<std::int32_t> SuperKicksF;
+    std::vector<float> AttackListDmg2;
+    std::int32_t SuperBtn1Int = 0;
+    std::int32_t SuperBtn2Int = 0;
+    std::vector<engine::Ref<Moves>> MoveList;
+    bool AI_Bool = false;
+    engine::Ref<engine::GameObject> PlayerAnimatorGO;
+    engine::Ref<engine::GameObject> OtherPlayerGO;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+class FighterStats;
+
+// The fight set-up: builds both fighters from their records and save files.
+class SpawnScript : public engine::Component {
+public:
+    bool MultiplayerBool = false;
+    bool isPrisoner = false;
+    bool TutorialBool = false;
+    float TotalStrengthP1 = 0.0f;
+    float TotalStrengthP2 = 0.0f;
+    engine::Ref<FighterStats> Script_Prefab_Player1;
+    engine::Ref<FighterStats> Script_Prefab_Player2;
+    std::int32_t Load_All_Boosts = 0;
+};
+
+}  // namespace game

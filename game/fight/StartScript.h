@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+// The fight director: intros, rounds and breaks.
+class StartScript : public engine::Component {
+public:
+    static inline bool BetweenTheRoundBool = false;
+    bool isBrawling = false;
+    bool MP_MatchOver = false;
+    engine::Ref<engine::GameObject> MainCamera;
+    bool matchCam = false;
+    bool blockRef = false;
+    engine::Ref<engine::GameObject> Player1;
+    engine::Ref<engine::GameObject> Player2;
+    bool TrainingBool = false;
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+// The intro skip.
+class SkipScript : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> BtnGO;
+    std::vector<engine::Ref<engine::GameObject>> skipBtns;
+    bool SkipIntro = false;
+    engine::Ref<engine::GameObject> SkipToFightBtn;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+// Fight sounds and the commentary.
+class Sounds : public engine::Component {
+public:
+    void StartingSoundFunc() {}
+    void IntroComFunc() {}
+    void BoxingBell2() {}
+    void MusicBetweenRounds2() {}
+    void BetweenTheRoundsComFunc() {}
+    void NextRoundComFunc() {}
+    void RoundEndsTappingFunc() {}
+    void PunchComFunc() {}
+    void SpecialComFunc() {}
+    void BlockComFunc() {}
+    void KDComFunc() {}
+    void TryingToGetUpFromKOComFunc() {}
+    void GetUpFromKOComFunc() {}
+
+    engine::Ref<engine::GameObject> comSource;
+};
+
+}  // namespace game

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture2D.h"
+
+using namespace engine;
+
+namespace {
+
+class RenderComponentTest : public ::testing::Test {
+ protected:
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.Step(0.1f);
+  }
+  Engine engine;
+};
+
+std::shared_ptr<Material> Named(const char* name) {
+  auto m = std::make_shared<Material>("Lit");
+  m->SetName(name);
+  return m;
+}
+
+}  // namespace
+
+TEST_F(RenderComponentTest, ARenderersOwnMaterialIsACopyMadeOnce) {
+  auto shared = Named("Ring");
+  shared->SetFloat("_Shininess", 0.2f);
+  auto* a = GameObject::Create("RingA")->AddComponent<MeshRenderer>();
+  auto* b = GameObject::Create("RingB")->AddComponent<MeshRenderer>();
+  a->SetSharedMaterial(shared);
+  b->SetSharedMaterial(shared);
+
+  std::shared_ptr<Material> own = a->GetMaterial();
+  ASSERT_TRUE(own);
+  EXPECT_NE(own, shared);
+  EXPECT_EQ(own->Name(), "Ring (Instance)");
+  EXPECT_EQ(a->GetMaterial(), own);  // the same copy every time
+  EXPECT_EQ(a->SharedMaterial(), own);  // the slot now holds the copy
+  own->SetFloat("_Shininess", 0.9f);
+  EXPECT_FLOAT_EQ(shared->GetFloat("_Shininess"), 0.2f);
+  EXPECT_EQ(b->SharedMaterial(), shared);
+
+  // Changing the shared material reaches every renderer still using it.
+  shared->SetColor("_Color", Color::Red());
+  EXPECT_EQ(b->SharedMaterial()->MainColor(), Color::Red());
+  EXPECT_EQ(a->GetMaterial()->MainColor(), Color::White());
+
+  a->SetSharedMaterial(shared);
+  EXPECT_NE(a->GetMaterial(), own);  // a new copy of the newly assigned shared material
+}
+
+TEST_F(RenderComponentTest, MaterialSlotsByIndexAllowEmptySlots) {
+  LogCapture log;
+  auto* body = GameObject::Create("Body")->AddComponent<SkinnedMeshRenderer>();
+  body->SetSharedMaterials({Named("Skin"), Named("Eyes"), nullptr});
+  auto owned = body->GetMaterials();
+  ASSERT_EQ(owned.size(), 3u);
+  EXPECT_EQ(owned[0]->Name(), "Skin (Instance)");
+  EXPECT_EQ(owned[1]->Name(), "Eyes (Instance)");
+  EXPECT_EQ(owned[2], nullptr);
+  EXPECT_EQ(body->GetMaterial(1), owned[1]);
+  EXPECT_EQ(body->GetMaterial(7), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "no material slot 7"));
+  auto gloves = std::make_shared<Texture2D>(2, 2);
+  body->GetMaterial(1)->SetTexture("_BaseMap", gloves);
+  EXPECT_EQ(body->SharedMaterials()[1]->GetTexture("_BaseMap"), gloves);
+}
+
+TEST_F(RenderComponentTest, BlendShapeWeightsByIndexAndByName) {
+  LogCapture log;
+  auto mesh = std::make_shared<Mesh>();
+  for (const char* n : {"Fat", "Muscle", "Slim", "Eyes Closed"}) mesh->AddBlendShape(n);
+  auto* body = GameObject::Create("Body")->AddComponent<SkinnedMeshRenderer>();
+  body->SetSharedMesh(mesh);
+  body->SetBlendShapeWeight(2, 40.0f);
+  EXPECT_TRUE(body->SetBlendShapeWeight("Eyes Closed", 100.0f));
+  EXPECT_FLOAT_EQ(body->GetBlendShapeWeight(2), 40.0f);
+  EXPECT_FLOAT_EQ(body->GetBlendShapeWeight(3), 100.0f);
+  EXPECT_EQ(body->GetBlendShapeIndex("Slim"), 2);
+  body->SetBlendShapeWeight(9, 5.0f);
+  EXPECT_FALSE(body->SetBlendShapeWeight("Horns", 5.0f));
+  EXPECT_FLOAT_EQ(body->GetBlendShapeWeight(9), 0.0f);
+  EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+
+  // A headless model without a mesh keeps any weight it is given.
+  auto* shorts = GameObject::Create("Shorts")->AddComponent<SkinnedMeshRenderer>();
+  shorts->SetBlendShapeWeight(9, 60.0f);
+  EXPECT_FLOAT_EQ(shorts->GetBlendShapeWeight(9), 60.0f);
+  EXPECT_EQ(shorts->BlendShapeCount(), 10);
+}
+
+TEST_F(RenderComponentTest, MeshFilterCopiesItsMeshOnFirstOwnUse) {
+  auto shared = std::make_shared<Mesh>();
+  shared->SetName("Crowd");
+  auto* filter = GameObject::Create("Crowd")->AddComponent<MeshFilter>();
+  filter->SetSharedMesh(shared);
+  auto own = filter->GetMesh();
+  EXPECT_NE(own, shared);
+  own->SetVertices({{1, 2, 3}});
+  EXPECT_EQ(shared->VertexCount(), 0);
+  EXPECT_EQ(filter->GetMesh(), own);
+}
+
+TEST_F(RenderComponentTest, ParticleSystemsPlayStopAndClearWithTheirChildren) {
+  std::optional<Engine::BuildScope> building(std::in_place);  // awake and enable once set up
+  GameObject* fire = GameObject::Create("Fire");
+  auto* root = fire->AddComponent<ParticleSystem>();
+  root->SetPlayOnAwake(false);
+  GameObject* sparks = GameObject::Create("Sparks");
+  sparks->GetTransform().SetParent(&fire->GetTransform(), false);
+  auto* child = sparks->AddComponent<ParticleSystem>();
+  child->SetPlayOnAwake(false);
+  child->SetLoop(false);
+  child->SetDuration(1.0f);
+  child->SetStartLifetime(0.5f);
+  building.reset();
+
+  root->Play(false);
+  EXPECT_TRUE(root->IsPlaying());
+  EXPECT_FALSE(child->IsPlaying());
+  root->Play();
+  EXPECT_TRUE(child->IsPlaying());
+  Frames(12);  // 1.2 s: done emitting, the last particles still live
+  EXPECT_TRUE(child->IsPlaying());
+  EXPECT_FALSE(child->IsEmitting());
+  Frames(6);
+  EXPECT_FALSE(child->IsPlaying());
+  EXPECT_EQ(child->ParticleCount(), 0);
+  EXPECT_TRUE(root->IsPlaying());  // looping
+
+  root->Stop();
+  EXPECT_TRUE(root->IsStopped());
+  EXPECT_EQ(root->ParticleCount(), 1);  // stopped emitting, particles fade out
+  root->Clear();
+  EXPECT_EQ(root->ParticleCount(), 0);
+}
+
+TEST_F(RenderComponentTest, CameraRendersItsClearColourIntoItsTarget) {
+  LogCapture log;
+  GameObject* object = GameObject::Create("IconCamera");
+  auto* camera = object->AddComponent<Camera>();
+  EXPECT_FALSE(camera->Render());
+  auto target = std::make_shared<RenderTexture>(4, 4);
+  camera->SetTargetTexture(target);
+  camera->SetClearFlags(CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(Color(0, 0, 0, 0));
+  Camera::SetRenderHook([](Camera&, RenderTexture& rt) { rt.Pixels().Set(1, 1, Color::Red()); });
+  EXPECT_TRUE(camera->Render());
+  Camera::SetRenderHook(nullptr);
+  EXPECT_EQ(target->Pixels().Get(0, 0), Color(0, 0, 0, 0));
+  EXPECT_EQ(target->Pixels().Get(1, 1), Color::Red());
+  EXPECT_FLOAT_EQ(camera->Aspect(), 1.0f);
+
+  RenderTexture::SetActive(target);
+  Texture2D icon(4, 4);
+  EXPECT_TRUE(icon.ReadPixels(Rect(0, 0, 4, 4), 0, 0));
+  RenderTexture::SetActive(nullptr);
+  EXPECT_EQ(icon.GetPixel(1, 1), Color::Red());
+}
+
+TEST_F(RenderComponentTest, MainCameraIsTheFirstEnabledOneTaggedSo) {
+  EXPECT_EQ(Camera::Main(), nullptr);
+  GameObject* a = GameObject::Create("A");
+  a->SetTag("MainCamera");
+  auto* ca = a->AddComponent<Camera>();
+  EXPECT_EQ(Camera::Main(), ca);
+  ca->SetEnabled(false);
+  EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(RenderComponentTest, ViewportPointOfAPointInFrontOfTheCamera) {
+  Screen::SetResolution(1000, 500);
+  auto* camera = GameObject::Create("Cam")->AddComponent<Camera>();
+  camera->SetFieldOfView(90.0f);
+  EXPECT_FLOAT_EQ(camera->Aspect(), 2.0f);
+  const Vector3 centre = camera->WorldToViewportPoint({0, 0, 10});
+  EXPECT_NEAR(centre.x, 0.5f, 1e-5f);
+  EXPECT_NEAR(centre.y, 0.5f, 1e-5f);
+  EXPECT_NEAR(centre.z, 10.0f, 1e-5f);
+  const Vector3 top = camera->WorldToViewportPoint({0, 10, 10});
+  EXPECT_NEAR(top.y, 1.0f, 1e-4f);
+}
+
+TEST_F(RenderComponentTest, SceneSettingsStartFromDefaultsPerEngine) {
+  RenderSettings::SetFog(true);
+  RenderSettings::SetFogColor(Color(1, 1, 1, 25.0f / 255.0f));
+  RenderSettings::SetFogEndDistance(80);
+  RenderSettings::SetRenderScale(5.0f);
+  EXPECT_FLOAT_EQ(RenderSettings::RenderScale(), 2.0f);
+  Screen::SetResolution(800, 480);
+  Screen::SetSafeArea(Rect(40, -10, 900, 480));
+  EXPECT_EQ(Screen::SafeArea(), Rect(40, 0, 760, 470));
+  EXPECT_TRUE(RenderSettings::Fog());
+}
+
+TEST_F(RenderComponentTest, EachEngineStartsWithDefaultScreenAndSettings) {
+  // The test above changed them on its own engine.
+  EXPECT_FALSE(RenderSettings::Fog());
+  EXPECT_EQ(Screen::Width(), 1280);
+  EXPECT_EQ(Screen::SafeArea(), Rect(0, 0, 1280, 720));
+  EXPECT_FLOAT_EQ(RenderSettings::RenderScale(), 1.0f);
+}
