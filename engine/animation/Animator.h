@@ -20,8 +20,10 @@ class Transform;
 
 // Plays a controller on its object: parameters, layers of states with transitions, clip events
 // sent to the object's components, state behaviours, bone curves on named descendants and root
-// motion. Every enabled animator on an active object advances once per frame in the animation
-// phase; Advance() steps one by hand.
+// motion. A clip event calls, on every component of the animator's object (disabled ones too),
+// the method registered under its name in the component's MethodTable; the method's parameter
+// kind picks the event's int, float or string value; a routine method is started. Every enabled animator on an active
+// object advances once per frame in the animation phase; Advance() steps one by hand.
 class Animator : public Component, private AnimatorStateMachineListener {
  public:
   enum class UpdateMode { Normal, UnscaledTime };
