@@ -64,7 +64,8 @@ Animator::Animator(const Animator& other)
       applyRootMotion_(other.applyRootMotion_),
       keepStateOnDisable_(other.keepStateOnDisable_),
       updateMode_(other.updateMode_),
-      cullingMode_(other.cullingMode_) {
+      cullingMode_(other.cullingMode_),
+      avatar_(other.avatar_) {
   machine_.SetListener(this);
   machine_.SetFireEvents(other.machine_.FireEvents());
   machine_.SetController(other.machine_.Controller());
@@ -245,6 +246,14 @@ void Animator::Rebind() {
   trackBindings_.clear();
   bound_ = false;
   Bind();
+}
+
+void Animator::SetAvatar(std::string avatar) {
+  avatar_ = std::move(avatar);
+  RestorePose();
+  bindings_.clear();
+  trackBindings_.clear();
+  bound_ = false;
 }
 
 Transform* Animator::FindBone(const std::string& path) const {

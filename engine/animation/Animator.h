@@ -89,6 +89,11 @@ class Animator : public Component, private AnimatorStateMachineListener {
   // bound again by name under the object (for a new body).
   void Rebind();
 
+  // The skeleton the clips drive, named after its model ("" for none given). Taking another
+  // model's avatar binds the bones again by name (parameters and states go on).
+  const std::string& Avatar() const { return avatar_; }
+  void SetAvatar(std::string avatar);
+
   // Steps this animator by deltaTime seconds (times its speed): states, transitions, events,
   // state callbacks, bone curves and root motion.
   void Advance(float deltaTime);
@@ -164,6 +169,7 @@ class Animator : public Component, private AnimatorStateMachineListener {
   std::vector<SampledBone> sampledSecond_;
   std::vector<Vector3> posePositions_;
   std::vector<Quaternion> poseRotations_;
+  std::string avatar_;
   LookAtWeights lookAt_;
   Vector3 lookAtPosition_;
 };

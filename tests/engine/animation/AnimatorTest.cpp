@@ -297,6 +297,25 @@ TEST_F(AnimatorTest, RebindResetsParametersAndBindsANewBody) {
   EXPECT_NEAR(newHand->GetTransform().LocalPosition().z, 0.9f, 1e-4f) << "the curve drives the new hand";
 }
 
+TEST_F(AnimatorTest, TakingAModelsAvatarBindsItsBonesAndKeepsPlaying) {
+  Frames(1);
+  animator->SetInteger("Attack", 4);
+  Frames(6);
+  ASSERT_EQ(State(), "RightCross");
+  // The look is rebuilt: the old model goes, a new one with its own hand comes under the fighter.
+  Object::DestroyImmediate(hand);
+  GameObject* model = GameObject::Create("Model");
+  model->GetTransform().SetParent(&fighter->GetTransform(), false);
+  GameObject* newHand = GameObject::Create("RightHand");
+  newHand->GetTransform().SetParent(&model->GetTransform(), false);
+  animator->SetAvatar("BaseModelAvatar");
+  EXPECT_EQ(animator->Avatar(), "BaseModelAvatar");
+  Frames(5);
+  EXPECT_EQ(State(), "RightCross") << "the strike goes on";
+  EXPECT_EQ(animator->GetInteger("Attack"), 4);
+  EXPECT_NEAR(newHand->GetTransform().LocalPosition().z, 0.9f, 1e-4f) << "0.2 s in: the new hand is at full reach";
+}
+
 TEST_F(AnimatorTest, ControllerSwapStartsTheNewOneAndOldParametersWarn) {
   Frames(3);
   auto other = test::ParseController(R"({"name": "Referee",
