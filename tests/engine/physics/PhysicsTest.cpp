@@ -139,6 +139,23 @@ TEST_F(PhysicsTest, PairRulesFollowTheBodies) {
             (std::vector<std::string>{"Post.CollisionStay(Untagged/Pusher)", "Pusher.CollisionStay(Untagged/Post)"}));
 }
 
+TEST_F(PhysicsTest, TurningATouchingColliderIntoATriggerSwapsTheKindOfContact) {
+  GameObject* fighter = Object("Fighter", {0, 0, 0});
+  auto* body = fighter->AddComponent<Rigidbody>();
+  body->SetUseGravity(false);
+  auto* capsule = fighter->AddComponent<CapsuleCollider>();
+  GameObject* other = Object("Other", {0.5f, 0, 0});
+  other->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  other->AddComponent<CapsuleCollider>();
+  // Solid pair: the moving body is pushed out but keeps touching.
+  EXPECT_EQ(Step(), (std::vector<std::string>{"Fighter.CollisionEnter(Untagged/Other)",
+                                              "Other.CollisionEnter(Untagged/Fighter)"}));
+  capsule->SetIsTrigger(true);
+  EXPECT_EQ(Step(),
+            (std::vector<std::string>{"Fighter.CollisionExit(Untagged/Other)", "Other.CollisionExit(Untagged/Fighter)",
+                                      "Fighter.TriggerEnter(Untagged/Other)", "Other.TriggerEnter(Untagged/Fighter)"}));
+}
+
 TEST_F(PhysicsTest, ChildColliderContactsAlsoReachTheBodyObject) {
   GameObject* fighter = Object("Fighter", {0, 0, 0});
   fighter->AddComponent<Rigidbody>()->SetIsKinematic(true);
