@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
@@ -278,4 +279,23 @@ TEST(AI_Options, PanelPausesExceptInMultiplayer) {
     scene.options->OpenUI();
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
     scene.options->CloseUI();
+}
+
+TEST(AI_Options, PostProcessingOffAndBackToEachCamerasOwnFlag) {
+    engine::Engine engine;
+    gametest::TempStores stores;
+    FightScene scene;
+    auto* withFx = GameObject::Create("FxCam")->AddComponent<engine::Camera>();
+    auto* withoutFx = GameObject::Create("PlainCam")->AddComponent<engine::Camera>();
+    withFx->SetPostProcessing(true);
+    withoutFx->SetPostProcessing(false);
+    withoutFx->GetGameObject().SetActive(false);
+    scene.options->CalcPostFX(1);
+    EXPECT_FALSE(withFx->PostProcessing());
+    EXPECT_FALSE(withoutFx->PostProcessing());
+    EXPECT_EQ(scene.options->postProcessingText, "OFF");
+    scene.options->CalcPostFX(2);
+    EXPECT_TRUE(withFx->PostProcessing());
+    EXPECT_FALSE(withoutFx->PostProcessing());
+    EXPECT_EQ(scene.options->postProcessingText, "ON");
 }
