@@ -3,6 +3,10 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/services/HeadlessAnalytics.h"
+#include "engine/services/Services.h"
+#include "game/shell/AnalyticsEventSceneLogger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
@@ -278,4 +282,39 @@ TEST(AI_Options, PanelPausesExceptInMultiplayer) {
     scene.options->OpenUI();
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
     scene.options->CloseUI();
+}
+
+TEST(AI_Options, PostProcessingOffAndBackToEachCamerasOwnFlag) {
+    engine::Engine engine;
+    gametest::TempStores stores;
+    FightScene scene;
+    auto* withFx = GameObject::Create("FxCam")->AddComponent<engine::Camera>();
+    auto* withoutFx = GameObject::Create("PlainCam")->AddComponent<engine::Camera>();
+    withFx->SetPostProcessing(true);
+    withoutFx->SetPostProcessing(false);
+    withoutFx->GetGameObject().SetActive(false);
+    scene.options->CalcPostFX(1);
+    EXPECT_FALSE(withFx->PostProcessing());
+    EXPECT_FALSE(withoutFx->PostProcessing());
+    EXPECT_EQ(scene.options->postProcessingText, "OFF");
+    scene.options->CalcPostFX(2);
+    EXPECT_TRUE(withFx->PostProcessing());
+    EXPECT_FALSE(withoutFx->PostProcessing());
+    EXPECT_EQ(scene.options->postProcessingText, "ON");
+}
+
+TEST(AnalyticsEventSceneLogger, SceneEventCarriesTheSceneName) {
+    engine::Engine engine;
+    engine::Services::Reset();
+    auto* logger = GameObject::Create("Analytics")->AddComponent<game::AnalyticsEventSceneLogger>();
+    logger->SendSceneEvent("MainMenu");
+    game::AnalyticsEventSceneLogger::SendEvent("match_played", "mode", "QuickFight");
+    const auto& events = engine::Services::HeadlessAnalyticsService()->Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].name, "scene_loaded");
+    ASSERT_EQ(events[0].parameters.size(), 1u);
+    EXPECT_EQ(events[0].parameters[0].name, "scene_entered");
+    EXPECT_EQ(std::get<std::string>(events[0].parameters[0].value), "MainMenu");
+    EXPECT_EQ(logger->sceneName, "MainMenu");
+    EXPECT_EQ(events[1].name, "match_played");
 }
