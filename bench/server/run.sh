@@ -65,6 +65,8 @@ seed() {
 }
 
 run_wrk() {  # $1 = lua script, $2 = label
+  # A short warm-up first: new rows, a growing WAL and cold caches are not the steady state.
+  wrk -t "$wrk_threads" -c "$connections" -d 2s -s "$1" "http://127.0.0.1:$port" > /dev/null 2>&1
   wrk -t "$wrk_threads" -c "$connections" -d "${seconds}s" --latency -s "$1" "http://127.0.0.1:$port" > "$work/wrk.out" 2>&1
   awk -v label="$2" '
     /Requests\/sec:/ { rps = $2 }

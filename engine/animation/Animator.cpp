@@ -5,7 +5,8 @@
 #include <exception>
 #include <utility>
 
-#include "engine/animation/AnimationEventReceiver.h"
+#include "engine/animation/AnimatorControllerAsset.h"
+#include "engine/animation/AnimatorIKReceiver.h"
 #include "engine/animation/AnimatorStateListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -63,7 +64,8 @@ Animator::Animator(const Animator& other)
       applyRootMotion_(other.applyRootMotion_),
       keepStateOnDisable_(other.keepStateOnDisable_),
       updateMode_(other.updateMode_),
-      cullingMode_(other.cullingMode_) {
+      cullingMode_(other.cullingMode_),
+      avatar_(other.avatar_) {
   machine_.SetListener(this);
   machine_.SetFireEvents(other.machine_.FireEvents());
   machine_.SetController(other.machine_.Controller());
@@ -103,7 +105,21 @@ void Animator::SetController(AnimatorControllerPtr controller) {
   bound_ = false;
 }
 
+bool Animator::LoadController(std::string_view resourcePath) {
+  AnimatorControllerPtr controller = AnimatorControllerAsset::Load(resourcePath);
+  if (!controller) return false;
+  SetController(std::move(controller));
+  return true;
+}
+
 void Animator::BuildBehaviours() {
+  // A behaviour may be the caller (a state callback swapping the controller): keep the old
+  // ones alive until the next update.
+  for (auto& layer : behaviours_) {
+    for (auto& state : layer) {
+      for (auto& behaviour : state) retiredBehaviours_.push_back(std::move(behaviour));
+    }
+  }
   behaviours_.clear();
   const AnimatorControllerPtr& controller = machine_.Controller();
   if (!controller) return;
@@ -232,6 +248,14 @@ void Animator::Rebind() {
   Bind();
 }
 
+void Animator::SetAvatar(std::string avatar) {
+  avatar_ = std::move(avatar);
+  RestorePose();
+  bindings_.clear();
+  trackBindings_.clear();
+  bound_ = false;
+}
+
 Transform* Animator::FindBone(const std::string& path) const {
   Transform& root = GetTransform();
   if (path.empty()) return &root;
@@ -307,15 +331,12 @@ void Animator::ApplyPose() {
     posePositions_[i] = bindings_[i].restPosition;
     poseRotations_[i] = bindings_[i].restRotation;
   }
-  struct Sampled {
-    bool has = false;
-    Vector3 position;
-    Quaternion rotation;
-  };
-  std::vector<Sampled> first(count);
-  std::vector<Sampled> second(count);
-  auto sample = [&](int layer, const AnimatorStateMachine::Playback& playback, std::vector<Sampled>& out) {
-    for (Sampled& s : out) s.has = false;
+  std::vector<SampledBone>& first = sampledFirst_;
+  std::vector<SampledBone>& second = sampledSecond_;
+  first.resize(count);
+  second.resize(count);
+  auto sample = [&](int layer, const AnimatorStateMachine::Playback& playback, std::vector<SampledBone>& out) {
+    for (SampledBone& s : out) s.has = false;
     const auto& states = controller->layers[static_cast<std::size_t>(layer)].states;
     if (playback.state < 0 || static_cast<std::size_t>(playback.state) >= states.size()) return;
     const AnimatorStateData& state = states[static_cast<std::size_t>(playback.state)];
@@ -326,7 +347,7 @@ void Animator::ApplyPose() {
     for (std::size_t t = 0; t < clip.tracks.size(); ++t) {
       const int index = map[t];
       if (index < 0) continue;
-      Sampled& s = out[static_cast<std::size_t>(index)];
+      SampledBone& s = out[static_cast<std::size_t>(index)];
       s.has = true;
       const Vector3 value = ToVector(clip.tracks[t].Sample(time));
       if (clip.tracks[t].property == ClipTrackProperty::LocalPosition) {
@@ -382,6 +403,7 @@ void Animator::ApplyRootMotionDelta() {
 }
 
 void Animator::Advance(float deltaTime) {
+  retiredBehaviours_.clear();
   if (!Controller()) return;
   if (!bound_) Bind();
   const AnimatorControllerPtr controller = Controller();
@@ -391,7 +413,36 @@ void Animator::Advance(float deltaTime) {
   if (Controller() != controller) return;  // swapped by a callback; the new one starts next frame
   ApplyPose();
   ApplyRootMotionDelta();
+  RunIKPass();
 }
+
+void Animator::RunIKPass() {
+  const AnimatorControllerPtr controller = Controller();
+  if (!controller) return;
+  for (int layer = 0; layer < LayerCount(); ++layer) {
+    if (!controller->layers[static_cast<std::size_t>(layer)].ikPass) continue;
+    std::vector<Ref<Component>> receivers;
+    for (Component* component : GetGameObject().Components()) {
+      if (dynamic_cast<AnimatorIKReceiver*>(component)) receivers.emplace_back(component);
+    }
+    for (const Ref<Component>& ref : receivers) {
+      Component* component = ref.Get();
+      if (!component || !component->IsActiveAndEnabled()) continue;
+      Guarded(component->TypeName() + ".OnAnimatorIK",
+              [&] { dynamic_cast<AnimatorIKReceiver*>(component)->OnAnimatorIK(layer); });
+    }
+    if (Controller() != controller) return;
+  }
+}
+
+void Animator::SetLookAtWeight(float weight, float body, float head, float eyes, float clamp) {
+  lookAt_ = {Mathf::Clamp01(weight), Mathf::Clamp01(body), Mathf::Clamp01(head), Mathf::Clamp01(eyes),
+             Mathf::Clamp01(clamp)};
+}
+
+Vector3 Animator::BodyPosition() const { return GetTransform().Position(); }
+
+Quaternion Animator::BodyRotation() const { return GetTransform().Rotation(); }
 
 void Animator::UpdateAll(float deltaTime, float unscaledDeltaTime) {
   std::vector<Ref<Animator>> animators(Registry().begin(), Registry().end());
@@ -430,18 +481,34 @@ void Animator::OnAnimationEvent(int /*layer*/, const AnimationEvent& animationEv
 
 void Animator::FireEvent(const AnimationEvent& animationEvent) {
   bool answered = false;
-  std::vector<Ref<Component>> receivers;
-  for (Component* component : GetGameObject().Components()) {
-    if (dynamic_cast<AnimationEventReceiver*>(component)) receivers.emplace_back(component);
-  }
-  for (const Ref<Component>& ref : receivers) {
+  std::vector<Ref<Component>> components;
+  for (Component* component : GetGameObject().Components()) components.emplace_back(component);
+  for (const Ref<Component>& ref : components) {
     Component* component = ref.Get();
     if (!component) continue;
-    auto* receiver = dynamic_cast<AnimationEventReceiver*>(component);
-    if (!receiver->AnswersAnimationEvent(animationEvent.functionName)) continue;
+    const MethodTable::Entry* entry = component->Type().methods.Find(animationEvent.functionName);
+    if (!entry) continue;
     answered = true;
-    Guarded(component->TypeName() + "." + animationEvent.functionName,
-            [&] { receiver->ReceiveAnimationEvent(animationEvent); });
+    // The method's own parameter kind picks which of the event's values it gets.
+    MethodArg argument;
+    switch (entry->argIndex) {
+      case 1:
+        argument = animationEvent.intParameter;
+        break;
+      case 2:
+        argument = animationEvent.floatParameter;
+        break;
+      case 3:
+        argument = animationEvent.stringParameter;
+        break;
+      default:
+        break;
+    }
+    if (entry->call) {
+      component->SendMessage(animationEvent.functionName, argument);
+    } else if (entry->routine) {
+      component->StartRoutine(animationEvent.functionName, argument);
+    }
   }
   if (!answered) {
     const std::string objectName = GetGameObject().Name();

@@ -20,8 +20,10 @@ class Transform;
 
 // Plays a controller on its object: parameters, layers of states with transitions, clip events
 // sent to the object's components, state behaviours, bone curves on named descendants and root
-// motion. Every enabled animator on an active object advances once per frame in the animation
-// phase; Advance() steps one by hand.
+// motion. A clip event calls, on every component of the animator's object (disabled ones too),
+// the method registered under its name in the component's MethodTable; the method's parameter
+// kind picks the event's int, float or string value; a routine method is started. Every enabled animator on an active
+// object advances once per frame in the animation phase; Advance() steps one by hand.
 class Animator : public Component, private AnimatorStateMachineListener {
  public:
   enum class UpdateMode { Normal, UnscaledTime };
@@ -87,6 +89,11 @@ class Animator : public Component, private AnimatorStateMachineListener {
   // bound again by name under the object (for a new body).
   void Rebind();
 
+  // The skeleton the clips drive, named after its model ("" for none given). Taking another
+  // model's avatar binds the bones again by name (parameters and states go on).
+  const std::string& Avatar() const { return avatar_; }
+  void SetAvatar(std::string avatar);
+
   // Steps this animator by deltaTime seconds (times its speed): states, transitions, events,
   // state callbacks, bone curves and root motion.
   void Advance(float deltaTime);
@@ -98,6 +105,23 @@ class Animator : public Component, private AnimatorStateMachineListener {
   static void UpdateAll(float deltaTime, float unscaledDeltaTime);
 
   const AnimatorStateMachine& StateMachine() const { return machine_; }
+
+  // Look-at settings for the inverse-kinematics pass (kept for the pose; a headless animator
+  // moves no bones by them).
+  struct LookAtWeights {
+    float weight = 0.0f;
+    float body = 0.0f;
+    float head = 1.0f;
+    float eyes = 0.0f;
+    float clamp = 0.5f;
+  };
+  void SetLookAtWeight(float weight, float body = 0.0f, float head = 1.0f, float eyes = 0.0f, float clamp = 0.5f);
+  const LookAtWeights& GetLookAtWeights() const { return lookAt_; }
+  void SetLookAtPosition(Vector3 position) { lookAtPosition_ = position; }
+  Vector3 LookAtPosition() const { return lookAtPosition_; }
+  // The body's centre and turn: the object's world position and rotation.
+  Vector3 BodyPosition() const;
+  Quaternion BodyRotation() const;
 
  private:
   struct Binding {
@@ -117,6 +141,7 @@ class Animator : public Component, private AnimatorStateMachineListener {
   void RestorePose();
   void ApplyPose();
   void ApplyRootMotionDelta();
+  void RunIKPass();
   void Warn(std::string_view name, ParameterAccess access, const char* kind) const;
   Transform* FindBone(const std::string& path) const;
 
@@ -131,11 +156,22 @@ class Animator : public Component, private AnimatorStateMachineListener {
   CullingMode cullingMode_ = CullingMode::AlwaysAnimate;
   // behaviours_[layer][state]
   std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> behaviours_;
+  std::vector<std::unique_ptr<StateMachineBehaviour>> retiredBehaviours_;
   std::vector<Binding> bindings_;
   // trackBindings_[clip][track]: index into bindings_, or -1
   std::vector<std::vector<int>> trackBindings_;
+  struct SampledBone {
+    bool has = false;
+    Vector3 position;
+    Quaternion rotation;
+  };
+  std::vector<SampledBone> sampledFirst_;
+  std::vector<SampledBone> sampledSecond_;
   std::vector<Vector3> posePositions_;
   std::vector<Quaternion> poseRotations_;
+  std::string avatar_;
+  LookAtWeights lookAt_;
+  Vector3 lookAtPosition_;
 };
 
 }  // namespace engine

@@ -55,6 +55,7 @@ struct AnimatorLayerData {
   std::string name;
   float defaultWeight = 1.0f;
   int defaultState = 0;
+  bool ikPass = false;
   std::vector<AnimatorStateData> states;
   std::vector<AnimatorTransition> anyStateTransitions;
 

@@ -283,11 +283,12 @@ StateBehaviourData ReadBehaviour(const Json& json, const std::string& where) {
 }
 
 AnimatorLayerData ReadLayer(const Json& json, const AnimatorController& controller, const std::string& where) {
-  CheckKeys(json, where, {"name", "weight", "defaultState", "states", "anyState"});
+  CheckKeys(json, where, {"name", "weight", "defaultState", "ikPass", "states", "anyState"});
   AnimatorLayerData layer;
   layer.name = GetString(json, "name", where);
   const std::string here = where + " \"" + layer.name + "\"";
   layer.defaultWeight = GetNumber(json, "weight", here, 1.0f);
+  layer.ikPass = GetBool(json, "ikPass", here, false);
   const Json& states = GetArray(json, "states", here);
   // First pass: names, so that transitions may point forward.
   for (const Json& stateJson : states) {

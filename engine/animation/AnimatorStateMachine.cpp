@@ -164,7 +164,8 @@ float AnimatorStateMachine::GetLayerWeight(int layer) const {
 }
 
 void AnimatorStateMachine::SetLayerWeight(int layer, float weight) {
-  if (layer < 0 || layer >= LayerCount() || std::isnan(weight)) {
+  // The base layer always plays at full weight.
+  if (layer <= 0 || layer >= LayerCount() || std::isnan(weight)) {
     return;
   }
   layers_[static_cast<std::size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);

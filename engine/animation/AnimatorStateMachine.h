@@ -71,6 +71,7 @@ class AnimatorStateMachine {
   int LayerCount() const { return static_cast<int>(layers_.size()); }
   int GetLayerIndex(std::string_view layerName) const;
   float GetLayerWeight(int layer) const;
+  // Clamped to 0..1; layer 0 stays at 1.
   void SetLayerWeight(int layer, float weight);
 
   // Jumps to a state at once. layer -1 searches every layer in order. Without a normalized

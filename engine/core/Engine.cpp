@@ -37,8 +37,12 @@ Engine::~Engine() {
   behaviours_.clear();
   pendingBehaviours_.clear();
   startQueue_.clear();
-  for (auto it = services_.rbegin(); it != services_.rend(); ++it) it->destroy(it->object);
-  services_.clear();
+  // Newest first; a service made while another is torn down goes too.
+  while (!services_.empty()) {
+    ServiceSlot slot = services_.back();
+    services_.pop_back();
+    slot.destroy(slot.object);
+  }
   routines_.reset();
   current_ = nullptr;
 }
@@ -85,6 +89,7 @@ void Engine::ReportFault(Component& component, std::string_view method, std::str
 // ---- objects and components ----
 
 GameObject* Engine::NewObject(std::string name, bool isTemplate) {
+  isTemplate = isTemplate || templateBuild_ > 0;
   auto object = std::make_unique<GameObject>(GameObject::Key{}, std::move(name), isTemplate);
   GameObject* raw = object.get();
   raw->sequence_ = nextSequence_++;
@@ -231,7 +236,19 @@ void Object::DestroyImmediate(Object* object) {
   Engine::Current().DestroyNow(*object);
 }
 
+namespace {
+bool IsTemplateObject(Object& object) {
+  if (auto* go = dynamic_cast<GameObject*>(&object)) return go->IsTemplate();
+  if (auto* c = dynamic_cast<Component*>(&object)) return c->GetGameObject().IsTemplate();
+  return false;
+}
+}  // namespace
+
 void Engine::RequestDestroy(Object& object, float delay) {
+  if (IsTemplateObject(object)) {
+    Log::Error("Templates loaded from Resources cannot be destroyed; destroy their copies instead");
+    return;
+  }
   if (auto* c = dynamic_cast<Component*>(&object); c != nullptr && c->type_ == &ComponentType::Of<Transform>()) {
     Log::Error("Cannot destroy the Transform of \"{0}\"; destroy the object instead", c->Name());
     return;
@@ -246,6 +263,10 @@ void Engine::RequestDestroy(Object& object, float delay) {
 }
 
 void Engine::DestroyNow(Object& object) {
+  if (IsTemplateObject(object)) {
+    Log::Error("Templates loaded from Resources cannot be destroyed; destroy their copies instead");
+    return;
+  }
   if (auto* go = dynamic_cast<GameObject*>(&object)) {
     DestroyObjectNow(*go);
   } else if (auto* c = dynamic_cast<Component*>(&object)) {
@@ -426,11 +447,12 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent, b
     Log::Error("Instantiate: the object to copy is null");
     return nullptr;
   }
-  if (parent != nullptr && parent->GetGameObject().IsTemplate()) {
-    Log::Error("Instantiate: cannot place a copy under the template \"{0}\"", parent->Name());
+  Engine& engine = Engine::Current();
+  if (parent != nullptr && parent->GetGameObject().IsTemplate() != (engine.templateBuild_ > 0)) {
+    Log::Error("Instantiate: cannot place a copy of \"{0}\" under \"{1}\" (template and scene objects do not mix)",
+               original->Name(), parent->Name());
     return nullptr;
   }
-  Engine& engine = Engine::Current();
   Engine::BuildScope scope;
   GameObject* copy = engine.Clone(*original, parent, false, "(Clone)", nullptr);
   if (worldPositionStays && parent != nullptr) {
@@ -447,11 +469,12 @@ GameObject* Object::Instantiate(const GameObject* original, Vector3 position, Qu
     Log::Error("Instantiate: the object to copy is null");
     return nullptr;
   }
-  if (parent != nullptr && parent->GetGameObject().IsTemplate()) {
-    Log::Error("Instantiate: cannot place a copy under the template \"{0}\"", parent->Name());
+  Engine& engine = Engine::Current();
+  if (parent != nullptr && parent->GetGameObject().IsTemplate() != (engine.templateBuild_ > 0)) {
+    Log::Error("Instantiate: cannot place a copy of \"{0}\" under \"{1}\" (template and scene objects do not mix)",
+               original->Name(), parent->Name());
     return nullptr;
   }
-  Engine& engine = Engine::Current();
   Engine::BuildScope scope;
   GameObject* copy = engine.Clone(*original, parent, false, "(Clone)", nullptr);
   copy->GetTransform().SetPositionAndRotation(position, rotation);
@@ -488,6 +511,13 @@ std::vector<GameObject*> Engine::LiveObjects(bool includeInactive) const {
   return out;
 }
 
+GameObject* Engine::FirstObject(bool (*match)(const GameObject&, std::string_view), std::string_view key) const {
+  for (const auto& object : objects_) {
+    if (!object->dead_ && object->ActiveInHierarchy() && match(*object, key)) return object.get();
+  }
+  return nullptr;
+}
+
 std::size_t Engine::ObjectCount() const { return LiveObjects(true).size(); }
 
 const std::string& Engine::SceneNameOf(int sceneIndex) const {
@@ -514,10 +544,17 @@ void Engine::SendContact(GameObject& target, ContactKind kind, Collider& other) 
   }
 }
 
+std::vector<Component*> Engine::ApplicationTargets() const {
+  // Not merged into behaviours_ here: this may run in the middle of a pass.
+  std::vector<Component*> targets = behaviours_;
+  targets.insert(targets.end(), pendingBehaviours_.begin(), pendingBehaviours_.end());
+  std::erase_if(targets, [](const Component* c) { return c->type_ == &ComponentType::Of<Transform>(); });
+  return targets;
+}
+
 void Engine::SendApplicationPause(bool paused) {
   paused_ = paused;
-  MergePendingBehaviours();
-  std::vector<Component*> targets = behaviours_;
+  std::vector<Component*> targets = ApplicationTargets();
   for (Component* c : targets) {
     if (!c->dead_ && c->awoken_ && c->gameObject_->ActiveInHierarchy()) {
       Guard(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
@@ -527,8 +564,7 @@ void Engine::SendApplicationPause(bool paused) {
 }
 
 void Engine::SendApplicationFocus(bool focused) {
-  MergePendingBehaviours();
-  std::vector<Component*> targets = behaviours_;
+  std::vector<Component*> targets = ApplicationTargets();
   for (Component* c : targets) {
     if (!c->dead_ && c->awoken_ && c->gameObject_->ActiveInHierarchy()) {
       Guard(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
@@ -539,8 +575,7 @@ void Engine::SendApplicationFocus(bool focused) {
 void Engine::Quit() {
   if (quitRequested_) return;
   quitRequested_ = true;
-  MergePendingBehaviours();
-  std::vector<Component*> targets = behaviours_;
+  std::vector<Component*> targets = ApplicationTargets();
   for (Component* c : targets) {
     if (!c->dead_ && c->awoken_ && c->gameObject_->ActiveInHierarchy()) {
       Guard(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });

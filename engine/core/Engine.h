@@ -142,6 +142,9 @@ class Engine {
   void EndBuild();
   const std::string& SceneNameOf(int sceneIndex) const;
   std::vector<GameObject*> LiveObjects(bool includeInactive) const;
+  std::vector<Component*> ApplicationTargets() const;
+  // First live active object for which match(object, key) holds.
+  GameObject* FirstObject(bool (*match)(const GameObject&, std::string_view), std::string_view key) const;
 
   static inline Engine* current_ = nullptr;
 
@@ -161,6 +164,7 @@ class Engine {
   int activeScene_ = 0;
   int buildScene_ = -2;  // scene that new objects join while a scene builds (-2: the active one)
   int buildDepth_ = 0;
+  int templateBuild_ = 0;  // while > 0, new objects become template objects
   int nextHookId_ = 1;
   std::uint64_t nextSequence_ = 1;
   bool inFrame_ = false;

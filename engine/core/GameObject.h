@@ -72,6 +72,8 @@ class GameObject final : public Object {
  private:
   friend class Engine;
   friend class Transform;
+  friend class SceneManager;
+  friend class Resources;
   struct Key {};
 
  public:

@@ -9,21 +9,32 @@
 namespace engine {
 
 namespace {
-std::string Fixed2(float v) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(v));
-  return buffer;
+// "(x, y, ...)" with two decimals per value.
+std::string Join(const float* values, int count) {
+  std::string out = "(";
+  for (int i = 0; i < count; ++i) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, i == 0 ? "%.2f" : ", %.2f", static_cast<double>(values[i]));
+    out.append(buffer);
+  }
+  out.push_back(')');
+  return out;
 }
 }  // namespace
 
-std::string Vector2::ToString() const { return "(" + Fixed2(x) + ", " + Fixed2(y) + ")"; }
+std::string Vector2::ToString() const {
+  const float v[] = {x, y};
+  return Join(v, 2);
+}
 
 std::string Vector3::ToString() const {
-  return "(" + Fixed2(x) + ", " + Fixed2(y) + ", " + Fixed2(z) + ")";
+  const float v[] = {x, y, z};
+  return Join(v, 3);
 }
 
 std::string Vector4::ToString() const {
-  return "(" + Fixed2(x) + ", " + Fixed2(y) + ", " + Fixed2(z) + ", " + Fixed2(w) + ")";
+  const float v[] = {x, y, z, w};
+  return Join(v, 4);
 }
 
 Vector4 Vector4::Lerp(Vector4 a, Vector4 b, float t) {

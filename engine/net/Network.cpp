@@ -1,6 +1,7 @@
 #include "engine/net/Network.h"
 
 #include <chrono>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -11,9 +12,22 @@ namespace engine {
 
 namespace {
 
+// The application settings' addresses the network settings were last taken from.
+struct AddressSource {
+  std::string gameServerUrl;
+  std::string contentHostUrl;
+  std::string rewardServerUrl;
+
+  static AddressSource Of(const AppSettings& app) {
+    return {app.gameServerUrl, app.contentHostUrl, app.rewardServerUrl};
+  }
+  bool operator==(const AddressSource&) const = default;
+};
+
 struct NetworkState {
   std::unique_ptr<HttpClient> client;
   NetSettings settings = NetSettings::FromAppSettings(AppSettings::Current());
+  AddressSource source = AddressSource::Of(AppSettings::Current());
   std::function<double()> clock;
   HttpClient::ImageDecoder imageDecoder;
 };
@@ -62,7 +76,19 @@ void Network::SetImageDecoder(HttpClient::ImageDecoder decoder) {
   if (state.client) state.client->SetImageDecoder(state.imageDecoder);
 }
 
-NetSettings& Network::Settings() { return State().settings; }
+NetSettings& Network::Settings() {
+  auto& state = State();
+  // Application settings applied after the first use (the runner's command line) still count.
+  const AppSettings& app = AppSettings::Current();
+  if (!(AddressSource::Of(app) == state.source)) {
+    const NetSettings fresh = NetSettings::FromAppSettings(app);
+    state.settings.gameServerBaseUrl = fresh.gameServerBaseUrl;
+    state.settings.contentHostUrl = fresh.contentHostUrl;
+    state.settings.rewardServerUrl = fresh.rewardServerUrl;
+    state.source = AddressSource::Of(app);
+  }
+  return state.settings;
+}
 
 Reachability Network::InternetReachability() { return State().settings.reachability; }
 
@@ -83,6 +109,7 @@ void Network::Reset() {
   auto& state = State();
   state.client.reset();
   state.settings = NetSettings::FromAppSettings(AppSettings::Current());
+  state.source = AddressSource::Of(AppSettings::Current());
   state.clock = nullptr;
 }
 

@@ -24,8 +24,8 @@ class Network {
     return ref;
   }
 
-  // Taken from the application settings on first use; the runner may set them again after
-  // it has applied its command line (NetSettings::FromAppSettings).
+  // The addresses follow the application settings (also when those are applied later);
+  // the headless answers are set here.
   static NetSettings& Settings();
 
   // The decoder every client uses for image requests (the rendering module's texture

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -24,7 +25,6 @@ struct World {
   // the value tells whether the pair is a trigger contact.
   std::map<std::pair<std::uint64_t, std::uint64_t>, bool> contacts;
   std::uint64_t nextSequence = 1;
-  Vector3 gravity = kDefaultGravity;
 };
 
 World& TheWorld() {
@@ -32,17 +32,15 @@ World& TheWorld() {
   return world;
 }
 
-// Installs the physics step into the running engine once.
+// The physics of one engine: its step in the frame and its gravity.
 struct PhysicsPhase {
   PhysicsPhase() {
-    TheWorld().gravity = kDefaultGravity;
     Engine::AddPhaseHook(FramePhase::Physics, [] { Physics::Simulate(Time::FixedDeltaTime()); });
   }
+  Vector3 gravity = kDefaultGravity;
 };
 
-void EnsurePhase() {
-  if (Engine::HasCurrent()) Engine::Current().Service<PhysicsPhase>();
-}
+PhysicsPhase* EnsurePhase() { return Engine::HasCurrent() ? &Engine::Current().Service<PhysicsPhase>() : nullptr; }
 
 bool InMask(const Collider& collider, int layerMask) {
   const int layer = collider.GetGameObject().Layer();
@@ -117,15 +115,76 @@ void Deliver(ContactKind kind, Collider& self, Collider& other) {
   }
 }
 
+// Solid shapes of moving bodies that sink into other solid colliders are pushed back out,
+// leaving this much overlap so that resting contacts keep touching from step to step.
+constexpr float kContactSkin = 1e-3f;
+
+std::optional<PenetrationInfo> Sink(const CapsuleShape& core, const ColliderShape& other) {
+  switch (other.kind) {
+    case ColliderShape::Kind::Sphere:
+      return ShapeMath::Penetration(core, other.sphere);
+    case ColliderShape::Kind::Capsule:
+      return ShapeMath::Penetration(core, other.capsule);
+    case ColliderShape::Kind::Box:
+      return ShapeMath::Penetration(core, other.box);
+  }
+  return std::nullopt;
+}
+
+void ResolvePenetrations(const std::vector<Collider*>& colliders) {
+  struct Solid {
+    Collider* collider;
+    Rigidbody* body;
+    ColliderShape shape;
+  };
+  std::vector<Solid> solids;
+  for (Collider* collider : colliders) {
+    if (!collider->IsTrigger()) solids.push_back({collider, collider->AttachedRigidbody(), collider->WorldShape()});
+  }
+  struct Push {
+    Rigidbody* body;
+    Vector3 move;
+    std::vector<Vector3> normals;
+  };
+  std::vector<Push> pushes;
+  for (const Solid& mover : solids) {
+    if (!mover.body || mover.body->IsKinematic() || mover.shape.kind == ColliderShape::Kind::Box) continue;
+    const CapsuleShape core =
+        mover.shape.kind == ColliderShape::Kind::Sphere
+            ? CapsuleShape{mover.shape.sphere.center, mover.shape.sphere.center, mover.shape.sphere.radius}
+            : mover.shape.capsule;
+    for (const Solid& other : solids) {
+      if (other.collider == mover.collider || other.body == mover.body) continue;
+      if (!BoundsTouch(mover.shape, other.shape)) continue;
+      std::optional<PenetrationInfo> sink = Sink(core, other.shape);
+      if (!sink || sink->depth <= kContactSkin) continue;
+      const float share = other.body && !other.body->IsKinematic() ? 0.5f : 1.0f;
+      auto it = std::find_if(pushes.begin(), pushes.end(), [&](const Push& p) { return p.body == mover.body; });
+      if (it == pushes.end()) {
+        pushes.push_back({mover.body, {}, {}});
+        it = pushes.end() - 1;
+      }
+      it->move += sink->normal * ((sink->depth - kContactSkin) * share);
+      it->normals.push_back(sink->normal);
+    }
+  }
+  for (const Push& push : pushes) push.body->ResolveContact(push.move, push.normals);
+}
+
 ContactKind EnterKind(bool trigger) { return trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter; }
 ContactKind StayKind(bool trigger) { return trigger ? ContactKind::TriggerStay : ContactKind::CollisionStay; }
 ContactKind ExitKind(bool trigger) { return trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit; }
 
 }  // namespace
 
-Vector3 Physics::Gravity() { return TheWorld().gravity; }
+Vector3 Physics::Gravity() {
+  const PhysicsPhase* phase = EnsurePhase();
+  return phase ? phase->gravity : kDefaultGravity;
+}
 
-void Physics::SetGravity(Vector3 gravity) { TheWorld().gravity = gravity; }
+void Physics::SetGravity(Vector3 gravity) {
+  if (PhysicsPhase* phase = EnsurePhase()) phase->gravity = gravity;
+}
 
 std::uint64_t Physics::AddCollider(Collider& collider) {
   EnsurePhase();
@@ -165,13 +224,18 @@ bool Physics::Overlaps(const Collider& a, const Collider& b) { return ShapesOver
 
 void Physics::Simulate(float step) {
   World& world = TheWorld();
+  const Vector3 gravity = Gravity();
   {
     const std::vector<Ref<Rigidbody>> bodies(world.bodies.begin(), world.bodies.end());
     for (const Ref<Rigidbody>& ref : bodies) {
       if (Rigidbody* body = ref.Get(); body && body->GetGameObject().ActiveInHierarchy()) {
-        body->Integrate(step, world.gravity);
+        body->Integrate(step, gravity);
       }
     }
+  }
+
+  if (std::any_of(world.bodies.begin(), world.bodies.end(), [](Rigidbody* body) { return !body->IsKinematic(); })) {
+    ResolvePenetrations(world.colliders);
   }
 
   struct Entry {

@@ -19,6 +19,11 @@ enum class QueryTriggerInteraction { Collide, Ignore };
 // bodies, finds which colliders overlap and sends the contact calls; queries test rays, lines
 // and spheres against the colliders.
 //
+// Moving bodies: a non-kinematic body's sphere and capsule colliders do not sink into other
+// solid colliders (the floor, the ring posts, the other fighter): each step pushes them back out
+// along the shortest way (half each between two moving bodies) and stops their motion into the
+// surface. There is no bounce, friction or turning.
+//
 // Contacts: a pair counts only when at least one side belongs to a rigid body, and never when
 // both belong to the same body. A pair with a trigger gets OnTriggerEnter/Stay/Exit; a pair of
 // solid colliders gets OnCollisionEnter/Stay/Exit when one body is not kinematic (colliders

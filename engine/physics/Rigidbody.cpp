@@ -61,6 +61,17 @@ Vector3 Rigidbody::FreezeAxes(Vector3 velocity) const {
   return velocity;
 }
 
+void Rigidbody::ResolveContact(Vector3 move, const std::vector<Vector3>& normals) {
+  move = Finite(FreezeAxes(move));
+  Transform& transform = GetTransform();
+  if (move.SqrMagnitude() > 0.0f) transform.SetPosition(transform.Position() + move);
+  for (Vector3 normal : normals) {
+    const float into = Vector3::Dot(velocity_, normal);
+    if (into < 0.0f) velocity_ -= normal * into;
+  }
+  velocity_ = FreezeAxes(velocity_);
+}
+
 void Rigidbody::Integrate(float step, Vector3 gravity) {
   const Vector3 force = pendingForce_;
   pendingForce_ = Vector3::Zero();

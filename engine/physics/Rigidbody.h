@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
@@ -58,6 +59,9 @@ class Rigidbody : public Component {
 
   // One physics step of `step` seconds: gravity, frozen axes, movement.
   void Integrate(float step, Vector3 gravity);
+  // Moves the body out of what it sank into (frozen axes stay) and stops its motion into the
+  // surfaces with these normals.
+  void ResolveContact(Vector3 move, const std::vector<Vector3>& normals);
 
  private:
   Vector3 FreezeAxes(Vector3 velocity) const;

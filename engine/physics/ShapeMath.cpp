@@ -68,7 +68,7 @@ Vector3 ShapeMath::ClosestPointOnBox(Vector3 point, const BoxShape& box) {
   return box.center + box.axes[0] * clamped.x + box.axes[1] * clamped.y + box.axes[2] * clamped.z;
 }
 
-float ShapeMath::SqrDistanceSegmentSegment(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2) {
+void ShapeMath::ClosestParametersSegmentSegment(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, float& s, float& t) {
   // Closest points of two segments (clamped parametric solution).
   const Vector3 d1 = q1 - p1;
   const Vector3 d2 = q2 - p2;
@@ -76,37 +76,39 @@ float ShapeMath::SqrDistanceSegmentSegment(Vector3 p1, Vector3 q1, Vector3 p2, V
   const float a = Vector3::Dot(d1, d1);
   const float e = Vector3::Dot(d2, d2);
   const float f = Vector3::Dot(d2, r);
-  float s = 0.0f;
-  float t = 0.0f;
-  if (a <= kParallel && e <= kParallel) {
-    return Vector3::Dot(r, r);
-  }
+  s = 0.0f;
+  t = 0.0f;
+  if (a <= kParallel && e <= kParallel) return;
   if (a <= kParallel) {
     t = std::clamp(f / e, 0.0f, 1.0f);
-  } else {
-    const float c = Vector3::Dot(d1, r);
-    if (e <= kParallel) {
-      s = std::clamp(-c / a, 0.0f, 1.0f);
-    } else {
-      const float b = Vector3::Dot(d1, d2);
-      const float denominator = a * e - b * b;
-      s = denominator > kParallel * a * e ? std::clamp((b * f - c * e) / denominator, 0.0f, 1.0f) : 0.0f;
-      t = (b * s + f) / e;
-      if (t < 0.0f) {
-        t = 0.0f;
-        s = std::clamp(-c / a, 0.0f, 1.0f);
-      } else if (t > 1.0f) {
-        t = 1.0f;
-        s = std::clamp((b - c) / a, 0.0f, 1.0f);
-      }
-    }
+    return;
   }
-  const Vector3 c1 = p1 + d1 * s;
-  const Vector3 c2 = p2 + d2 * t;
-  return (c1 - c2).SqrMagnitude();
+  const float c = Vector3::Dot(d1, r);
+  if (e <= kParallel) {
+    s = std::clamp(-c / a, 0.0f, 1.0f);
+    return;
+  }
+  const float b = Vector3::Dot(d1, d2);
+  const float denominator = a * e - b * b;
+  s = denominator > kParallel * a * e ? std::clamp((b * f - c * e) / denominator, 0.0f, 1.0f) : 0.0f;
+  t = (b * s + f) / e;
+  if (t < 0.0f) {
+    t = 0.0f;
+    s = std::clamp(-c / a, 0.0f, 1.0f);
+  } else if (t > 1.0f) {
+    t = 1.0f;
+    s = std::clamp((b - c) / a, 0.0f, 1.0f);
+  }
 }
 
-float ShapeMath::SqrDistanceSegmentBox(Vector3 a, Vector3 b, const BoxShape& box) {
+float ShapeMath::SqrDistanceSegmentSegment(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2) {
+  float s = 0.0f;
+  float t = 0.0f;
+  ClosestParametersSegmentSegment(p1, q1, p2, q2, s, t);
+  return ((p1 + (q1 - p1) * s) - (p2 + (q2 - p2) * t)).SqrMagnitude();
+}
+
+float ShapeMath::ClosestParameterSegmentBox(Vector3 a, Vector3 b, const BoxShape& box) {
   // The distance from a point on the segment to the box is convex along the segment, so a
   // golden-section search finds its minimum.
   constexpr float kRatio = 0.6180339887f;
@@ -133,7 +135,65 @@ float ShapeMath::SqrDistanceSegmentBox(Vector3 a, Vector3 b, const BoxShape& box
       f2 = at(x2);
     }
   }
-  return std::min({f1, f2, at(0.0f), at(1.0f)});
+  float best = f1 <= f2 ? x1 : x2;
+  float bestValue = std::min(f1, f2);
+  for (float end : {0.0f, 1.0f}) {
+    if (const float value = at(end); value < bestValue) {
+      best = end;
+      bestValue = value;
+    }
+  }
+  return best;
+}
+
+float ShapeMath::SqrDistanceSegmentBox(Vector3 a, Vector3 b, const BoxShape& box) {
+  return SqrDistancePointBox(a + (b - a) * ClosestParameterSegmentBox(a, b, box), box);
+}
+
+namespace {
+
+std::optional<PenetrationInfo> PushApart(Vector3 from, Vector3 to, float reach) {
+  const Vector3 d = from - to;
+  const float distanceSq = d.SqrMagnitude();
+  if (distanceSq > reach * reach) return std::nullopt;
+  const float distance = std::sqrt(distanceSq);
+  PenetrationInfo info;
+  info.normal = distance > 1e-6f ? d / distance : Vector3::Up();
+  info.depth = reach - distance;
+  return info;
+}
+
+}  // namespace
+
+std::optional<PenetrationInfo> ShapeMath::Penetration(const CapsuleShape& moving, const SphereShape& other) {
+  const Vector3 p = ClosestPointOnSegment(other.center, moving.a, moving.b);
+  return PushApart(p, other.center, moving.radius + other.radius);
+}
+
+std::optional<PenetrationInfo> ShapeMath::Penetration(const CapsuleShape& moving, const CapsuleShape& other) {
+  float s = 0.0f;
+  float t = 0.0f;
+  ClosestParametersSegmentSegment(moving.a, moving.b, other.a, other.b, s, t);
+  return PushApart(moving.a + (moving.b - moving.a) * s, other.a + (other.b - other.a) * t,
+                   moving.radius + other.radius);
+}
+
+std::optional<PenetrationInfo> ShapeMath::Penetration(const CapsuleShape& moving, const BoxShape& other) {
+  const Vector3 p = moving.a + (moving.b - moving.a) * ClosestParameterSegmentBox(moving.a, moving.b, other);
+  const Vector3 q = ClosestPointOnBox(p, other);
+  if ((p - q).SqrMagnitude() > 1e-12f) return PushApart(p, q, moving.radius);
+  // The core is inside the box: leave through the nearest face.
+  const Vector3 local = BoxLocal(p, other);
+  const float l[3] = {local.x, local.y, local.z};
+  const float h[3] = {other.halfExtents.x, other.halfExtents.y, other.halfExtents.z};
+  std::size_t axis = 0;
+  for (std::size_t i = 1; i < 3; ++i) {
+    if (h[i] - std::fabs(l[i]) < h[axis] - std::fabs(l[axis])) axis = i;
+  }
+  PenetrationInfo info;
+  info.normal = other.axes[axis] * (l[axis] < 0.0f ? -1.0f : 1.0f);
+  info.depth = moving.radius + h[axis] - std::fabs(l[axis]);
+  return info;
 }
 
 bool ShapeMath::Overlap(const SphereShape& s1, const SphereShape& s2) {

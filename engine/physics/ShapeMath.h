@@ -14,6 +14,16 @@ class ShapeMath {
   static Vector3 ClosestPointOnBox(Vector3 point, const BoxShape& box);
   static float SqrDistanceSegmentSegment(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2);
   static float SqrDistanceSegmentBox(Vector3 a, Vector3 b, const BoxShape& box);
+  // Closest points of two segments: p1 + (q1 - p1) s and p2 + (q2 - p2) t.
+  static void ClosestParametersSegmentSegment(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, float& s, float& t);
+  // The parameter along a-b of the point nearest to the box.
+  static float ClosestParameterSegmentBox(Vector3 a, Vector3 b, const BoxShape& box);
+
+  // Penetration of a capsule (a sphere when its ends meet) into another shape, or none when they
+  // do not overlap. Where the direction is undefined (centres together) it pushes up.
+  static std::optional<PenetrationInfo> Penetration(const CapsuleShape& moving, const SphereShape& other);
+  static std::optional<PenetrationInfo> Penetration(const CapsuleShape& moving, const CapsuleShape& other);
+  static std::optional<PenetrationInfo> Penetration(const CapsuleShape& moving, const BoxShape& other);
 
   static bool Overlap(const SphereShape& s1, const SphereShape& s2);
   static bool Overlap(const SphereShape& sphere, const CapsuleShape& capsule);

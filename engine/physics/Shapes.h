@@ -29,6 +29,12 @@ struct BoxShape {
   static BoxShape FromRotation(Vector3 center, Quaternion rotation, Vector3 halfExtents);
 };
 
+// How far a shape has sunk into another: move it by normal × depth to separate them.
+struct PenetrationInfo {
+  Vector3 normal;
+  float depth = 0.0f;
+};
+
 struct RayHitInfo {
   float distance = 0.0f;
   Vector3 point;

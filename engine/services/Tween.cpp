@@ -25,6 +25,11 @@ Tween& Tween::SetLink(std::function<bool()> alive) {
   return *this;
 }
 
+Tween& Tween::SetLink(const Object* target) {
+  target_.emplace(target);
+  return *this;
+}
+
 void Tween::Kill(bool complete) {
   if (!active_) return;
   if (complete) {
@@ -47,7 +52,7 @@ void Tween::Finish() {
 
 bool Tween::Step(float deltaTime, float unscaledDeltaTime) {
   if (!active_) return false;
-  if (alive_ && !alive_()) {
+  if ((alive_ && !alive_()) || (target_ && target_->GetObject() == nullptr)) {
     active_ = false;
     return false;
   }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+
+#include "engine/core/Ref.h"
 
 #include "engine/services/Ease.h"
 
@@ -22,6 +25,8 @@ class Tween {
   Tween& OnComplete(std::function<void()> callback);
   // The tween is killed, without completing, once `alive` answers false (its target is gone).
   Tween& SetLink(std::function<bool()> alive);
+  // The same for an engine object or component: killed once it is destroyed.
+  Tween& SetLink(const Object* target);
 
   // Stops it; with `complete` it first jumps to the end value and runs the completion.
   void Kill(bool complete = false);
@@ -41,6 +46,7 @@ class Tween {
   Apply apply_;
   std::function<void()> onComplete_;
   std::function<bool()> alive_;
+  std::optional<RefBase> target_;
   float duration_ = 0.0f;
   float elapsed_ = 0.0f;
   Ease ease_ = Ease::OutQuad;

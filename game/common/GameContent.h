@@ -12,9 +12,14 @@ class Texture;
 
 namespace game {
 
-// Loads of the game's content by resource path.
+// Loads of the game's content by resource path, and the registration of the game's template
+// folders ("Fighters", "MovesPrefab", "GroundPrefabs", "Styles", "IllegalMoves": JSON records,
+// docs/content-format.md) and of the textures and pictures the game generates.
 class GameContent {
 public:
+    // Registers the template folders and generated assets with the resource loader (once).
+    static void Register();
+
     // The template object at the path, or null (logged by the resource loader).
     static engine::GameObject* LoadTemplate(const std::string& path);
     // Every template directly under the folder, in the resource loader's order.

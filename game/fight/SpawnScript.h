@@ -12,6 +12,7 @@
 
 namespace engine {
 class Sprite;
+class SkinnedMeshRenderer;
 }  // namespace engine
 
 namespace game {
@@ -21,6 +22,13 @@ class FighterStats;
 // The fight set-up: builds both fighters from their records and save files.
 class SpawnScript : public engine::Component {
 public:
+    // Applies "<saveFileName>.txt" onto the fighter record of the given fighter object (a fresh
+    // copy of its template); missing tags keep the template's values.
+    void Load_Saved_PlayerStats_To_GO(engine::GameObject* fighter, const std::string& saveFileName);
+    // Paints the fighter model from the record (the look dressing), with this set-up's
+    // prisoner flag.
+    void ChangeTextures(engine::SkinnedMeshRenderer* body, FighterStats& record, engine::GameObject* model);
+
     bool MultiplayerBool = false;
     bool isPrisoner = false;
     bool TutorialBool = false;

@@ -1,10 +1,13 @@
 #include "game/presentation/WinBoard.h"
 
+#include "engine/ui/Text.h"
+
 namespace game {
 
 void WinBoard::SetText(engine::GameObject& label, const std::string& text) {
-    (void)label;
-    (void)text;
+    if (auto* shown = label.GetComponent<engine::Text>()) {
+        shown->SetText(text);
+    }
 }
 
 }  // namespace game

@@ -1,6 +1,11 @@
 #include "game/shell/AI_Options.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/stores/PreferenceStore.h"
@@ -184,6 +189,18 @@ void AI_Options::CheckIfRefereeShouldExist() {
 
 void AI_Options::CalcPostFX(std::int32_t v) {
     postProcessingText = v == 1 ? "OFF" : "ON";
+    if (FightController() == nullptr) {
+        return;
+    }
+    for (engine::Camera* camera : engine::Object::FindObjectsOfType<engine::Camera>(true)) {
+        auto known = std::find_if(cameraPostProcessing.begin(), cameraPostProcessing.end(),
+                                  [camera](const auto& entry) { return entry.first.Get() == camera; });
+        if (known == cameraPostProcessing.end()) {
+            cameraPostProcessing.emplace_back(camera, camera->PostProcessing());
+            known = std::prev(cameraPostProcessing.end());
+        }
+        camera->SetPostProcessing(v == 1 ? false : known->second);
+    }
 }
 
 void AI_Options::CalcAttackInput(std::int32_t v) {

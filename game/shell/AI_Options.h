@@ -2,11 +2,16 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace game {
 
@@ -54,6 +59,8 @@ public:
     engine::Ref<engine::GameObject> currentLowCrowd;
     engine::Ref<engine::GameObject> current2DArenaCrowd;
     engine::Ref<engine::GameObject> arenaProps;
+    // Each camera's own post-processing flag, taken the first time the camera is seen.
+    std::vector<std::pair<engine::Ref<engine::Camera>, bool>> cameraPostProcessing;
 
 private:
     // The fight controller object (the round clock's), set only in the fight scene.

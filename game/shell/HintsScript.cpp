@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/stores/PreferenceStore.h"
+#include "engine/ui/Text.h"
 #include "game/common/Stores.h"
 
 namespace game {
@@ -16,7 +17,9 @@ void HintsScript::ShowNewHints() {
     if (next < 0 || next > static_cast<std::int32_t>(HintsList.size()) - 1) {
         next = 0;
     }
-    Hints_Text = HintsList[static_cast<std::size_t>(next)];
+    if (engine::Text* text = Hints_Text.Get()) {
+        text->SetText(HintsList[static_cast<std::size_t>(next)]);
+    }
     prefs.SetInt("HintsText", next);
 }
 

@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Text;
+}
 
 namespace game {
 
@@ -14,8 +19,7 @@ public:
     void ShowNewHints();
 
     std::vector<std::string> HintsList;
-    // The text the hint element shows.
-    std::string Hints_Text;
+    engine::Ref<engine::Text> Hints_Text;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Wait.h"
 #include "engine/services/AdvertisingService.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/Services.h"
@@ -274,15 +275,28 @@ void MyBannerAds::PayDoubleReward(std::int32_t silver, std::int32_t gold, std::i
     }
 }
 
-void MyBannerAds::OnDoubleRewardEarned() {
+void MyBannerAds::OnDoubleRewardEarned() { StartRoutine(GetRewardDelayDoubleReward()); }
+
+engine::Routine MyBannerAds::GetRewardDelayDoubleReward() {
     auto& prefs = Stores::Prefs();
     const std::int32_t silver = prefs.GetInt("AdPoints_Silver", 0);
     const std::int32_t gold = prefs.GetInt("AdPoints_Gold", 0);
     const std::int32_t abilityPoints = prefs.GetInt("AdPoints_AP", 0);
     const std::string mode = GameModeFile::Read();
-    // The grant pays 0.15 s later and requests the next rewarded advertisement 0.1 s after that.
+    co_await engine::WaitForSeconds(0.15f);
     PayDoubleReward(silver, gold, abilityPoints, mode);
-    LoadRewardedAd();
+    StartRoutine(GetAllAdsDelay(0.1f, "RewardAd"));
+}
+
+engine::Routine MyBannerAds::GetAllAdsDelay(float waitTime, std::string type) {
+    co_await engine::WaitForSeconds(waitTime);
+    if (type == "RewardAd") {
+        LoadRewardedAd();
+    } else if (type == "InterstitialAd") {
+        LoadInterstitialAd();
+    } else if (type == "VideoInterstitialAd") {
+        RequestInterstitialFullScreenVideo();
+    }
 }
 
 }  // namespace game

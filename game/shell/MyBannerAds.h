@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class FullScreenAd;
@@ -51,6 +52,12 @@ public:
     void PayDoubleReward(std::int32_t silver, std::int32_t gold, std::int32_t abilityPoints, const std::string& mode);
     // round-half-to-even(amount * 0.3) in single precision.
     static std::int32_t ThirtyPercent(std::int32_t amount);
+
+    // The Double grant: reads its inputs, waits 0.15 s, pays, and requests the next rewarded
+    // advertisement 0.1 s later.
+    engine::Routine GetRewardDelayDoubleReward();
+    // Waits, then loads by type: "RewardAd", "InterstitialAd" or "VideoInterstitialAd".
+    engine::Routine GetAllAdsDelay(float waitTime, std::string type);
 
     // The shared video-interstitial slot (tests and scene changes).
     static std::shared_ptr<engine::InterstitialAd>& FullScreenVideointerstitial();

@@ -228,6 +228,55 @@ TEST_P(HttpTest, ConnectionCloseIsHonoured) {
     EXPECT_TRUE(client.Closed());
 }
 
+std::string Capture(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char chunk[4096];
+    std::size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) out.append(chunk, n);
+    pclose(pipe);
+    return out;
+}
+
+TEST(HttpTlsTest, ServesHttpsWithTheConfiguredCertificate) {
+    if (std::system("command -v openssl >/dev/null 2>&1 && command -v curl >/dev/null 2>&1") != 0) {
+        if (InCi()) FAIL() << "openssl and curl are needed for the TLS test";
+        GTEST_SKIP() << "openssl or curl missing";
+    }
+    const std::string dir = testing::TempDir() + "game-server-tls-" + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -keyout " + dir + "/key.pem -out " + dir +
+                           "/cert.pem -days 1 -subj /CN=127.0.0.1 >/dev/null 2>&1")
+                              .c_str()),
+              0);
+    TestStore store(Backend::Sqlite);
+    GameContext context(store.Db(), [] { return kSunday20261227Noon; });
+    GameServer game(context);
+    HttpOptions options;
+    options.port = 0;
+    options.threads = 1;
+    options.tlsCert = dir + "/cert.pem";
+    options.tlsKey = dir + "/key.pem";
+    HttpServer server(options, [&game](const Request& request) { return game.Handle(request); }, &GameServer::IsGamePath);
+    server.Start();
+    const std::string url = "https://127.0.0.1:" + std::to_string(server.Port()) + "/varnok/mp_misc.php";
+    EXPECT_EQ(Capture("curl -s --max-time 5 --cacert " + dir + "/cert.pem -d type=game_version " + url),
+              R"([{"type":"game_version","value":"1.2.3"}])");
+    // Plain HTTP on the TLS port gets no game answer.
+    EXPECT_EQ(Capture("curl -s --max-time 5 -d type=game_version http://127.0.0.1:" + std::to_string(server.Port()) +
+                      "/varnok/mp_misc.php")
+                  .find("game_version"),
+              std::string::npos);
+    server.Stop();
+    std::filesystem::remove_all(dir);
+
+    HttpOptions broken = options;
+    broken.tlsKey = dir + "/missing.pem";
+    HttpServer refused(broken, [&game](const Request& request) { return game.Handle(request); }, &GameServer::IsGamePath);
+    EXPECT_THROW(refused.Start(), std::runtime_error);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, HttpTest, testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const testing::TestParamInfo<Backend>& param) { return BackendName(param.param); });
 

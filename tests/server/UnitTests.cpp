@@ -157,6 +157,13 @@ TEST(ValidationTest, UserNamesVersionsAndNumbers) {
         EXPECT_FALSE(IsValidUserName(bad)) << bad;
     }
     EXPECT_EQ(UniqueKey("TaRnel.X"), "tarnel.x");
+    for (const char* good : {"", "plain", "\xc3\xa9", "\xe6\x97\xa5", "\xf0\x9f\xa5\x8a"}) EXPECT_TRUE(IsStorableText(good)) << good;
+    for (const char* bad : {"\xff", "\xc3", "a\xe6\x97", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\x80"}) {
+        EXPECT_FALSE(IsStorableText(bad)) << bad;
+    }
+    EXPECT_FALSE(IsStorableText(std::string_view("a\0b", 3)));
+    EXPECT_FALSE(IsValidFighterName("Mika \xff"));
+    EXPECT_TRUE(IsValidFighterName("Mika H\xc3\xa4lvo"));
     EXPECT_TRUE(admin::IsValidVersion("1.2.3"));
     EXPECT_TRUE(admin::IsValidVersion("123456789"));
     EXPECT_FALSE(admin::IsValidVersion("1234567890"));

@@ -344,7 +344,8 @@ TEST_F(StateMachineTest, StateInfoAnswersNameAndFullPathAndLayerQueries) {
   EXPECT_FLOAT_EQ(machine.GetLayerWeight(1), 1.0f);
   machine.SetLayerWeight(1, -1.0f);
   EXPECT_FLOAT_EQ(machine.GetLayerWeight(1), 0.0f);
-  EXPECT_FLOAT_EQ(machine.GetLayerWeight(0), 1.0f);
+  machine.SetLayerWeight(0, 0.25f);
+  EXPECT_FLOAT_EQ(machine.GetLayerWeight(0), 1.0f) << "the base layer keeps full weight";
 }
 
 TEST_F(StateMachineTest, ResetBringsParametersStatesAndWeightsBack) {

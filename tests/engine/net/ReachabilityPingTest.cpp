@@ -57,6 +57,18 @@ TEST_F(ReachabilityPingTest, AddressesComeFromTheApplicationSettings) {
   EXPECT_EQ(settings.reachability, Reachability::ReachableViaLocalAreaNetwork);
 }
 
+TEST_F(ReachabilityPingTest, AddressesFollowApplicationSettingsAppliedLater) {
+  const AppSettings before = AppSettings::Current();
+  Network::Settings().pingTimeMs = 77;
+  AppSettings app = before;
+  app.gameServerUrl = "https://later.test/";
+  AppSettings::Apply(app);
+  EXPECT_EQ(Network::Settings().gameServerBaseUrl, "https://later.test/varnok/");
+  EXPECT_EQ(Network::Settings().pingTimeMs, 77);
+  AppSettings::Apply(before);
+  EXPECT_EQ(Network::Settings().gameServerBaseUrl, NetSettings::FromAppSettings(before).gameServerBaseUrl);
+}
+
 TEST_F(ReachabilityPingTest, ReachabilityComesFromSettings) {
   for (const auto value : {Reachability::NotReachable, Reachability::ReachableViaCarrierDataNetwork,
                            Reachability::ReachableViaLocalAreaNetwork}) {

@@ -9,6 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -134,6 +137,23 @@ TEST_F(PhysicsTest, PairRulesFollowTheBodies) {
             (std::vector<std::string>{"Post.CollisionEnter(Untagged/Pusher)", "Pusher.CollisionEnter(Untagged/Post)"}));
   EXPECT_EQ(Step(),
             (std::vector<std::string>{"Post.CollisionStay(Untagged/Pusher)", "Pusher.CollisionStay(Untagged/Post)"}));
+}
+
+TEST_F(PhysicsTest, TurningATouchingColliderIntoATriggerSwapsTheKindOfContact) {
+  GameObject* fighter = Object("Fighter", {0, 0, 0});
+  auto* body = fighter->AddComponent<Rigidbody>();
+  body->SetUseGravity(false);
+  auto* capsule = fighter->AddComponent<CapsuleCollider>();
+  GameObject* other = Object("Other", {0.5f, 0, 0});
+  other->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  other->AddComponent<CapsuleCollider>();
+  // Solid pair: the moving body is pushed out but keeps touching.
+  EXPECT_EQ(Step(), (std::vector<std::string>{"Fighter.CollisionEnter(Untagged/Other)",
+                                              "Other.CollisionEnter(Untagged/Fighter)"}));
+  capsule->SetIsTrigger(true);
+  EXPECT_EQ(Step(),
+            (std::vector<std::string>{"Fighter.CollisionExit(Untagged/Other)", "Other.CollisionExit(Untagged/Fighter)",
+                                      "Fighter.TriggerEnter(Untagged/Other)", "Other.TriggerEnter(Untagged/Fighter)"}));
 }
 
 TEST_F(PhysicsTest, ChildColliderContactsAlsoReachTheBodyObject) {
@@ -283,6 +303,7 @@ TEST_F(PhysicsTest, BodiesFallWithGravityUnlessKinematicOrFrozen) {
   lockedBody->SetAngularVelocity({0, 3, 0});
 
   for (int i = 0; i < 50; ++i) engine.Step(0.02f);  // one second
+  EXPECT_TRUE(Physics::Gravity() == Vector3(0, -9.81f, 0));
   // Semi-implicit steps: v grows first, then moves; after n steps y = 10 - g dt^2 n(n+1)/2.
   EXPECT_NEAR(falling->GetTransform().Position().y, 10.0f - 9.81f * 0.02f * 0.02f * 50 * 51 / 2, 1e-3f);
   EXPECT_NEAR(body->Velocity().y, -9.81f, 1e-3f);
@@ -293,6 +314,95 @@ TEST_F(PhysicsTest, BodiesFallWithGravityUnlessKinematicOrFrozen) {
   EXPECT_FLOAT_EQ(floating->GetTransform().Position().y, 10.0f);
   EXPECT_TRUE(locked->GetTransform().Position() == Vector3(0, 10, 0));
   EXPECT_TRUE(locked->GetTransform().Rotation() == Quaternion::Identity());
+}
+
+TEST_F(PhysicsTest, RagdollPartsCanBeFoundAndStrippedFromAHierarchy) {
+  GameObject* model = Object("Model", {0, 0, 0});
+  auto* hips = model->AddComponent<Rigidbody>();
+  model->AddComponent<CapsuleCollider>();
+  GameObject* arm = Object("Arm", {0, 1, 0});
+  arm->GetTransform().SetParent(&model->GetTransform(), true);
+  arm->AddComponent<Rigidbody>();
+  arm->AddComponent<CapsuleCollider>();
+  arm->AddComponent<CharacterJoint>()->SetConnectedBody(hips);
+  arm->AddComponent<HingeJoint>();
+  arm->SetActive(false);
+  engine.Step(0.0f);
+
+  EXPECT_EQ(model->GetComponentsInChildren<Joint>(true).size(), 2u);
+  EXPECT_EQ(model->GetComponentsInChildren<Joint>(false).size(), 0u);
+  EXPECT_EQ(arm->GetComponent<CharacterJoint>()->ConnectedBody(), hips);
+  for (Joint* joint : model->GetComponentsInChildren<Joint>(true)) Object::DestroyImmediate(joint);
+  for (Rigidbody* body : model->GetComponentsInChildren<Rigidbody>(true)) Object::DestroyImmediate(body);
+  for (Collider* collider : model->GetComponentsInChildren<Collider>(true)) Object::DestroyImmediate(collider);
+  EXPECT_TRUE(model->GetComponentsInChildren<Component>(true).size() > 0);
+  EXPECT_TRUE(model->GetComponentsInChildren<Collider>(true).empty());
+  EXPECT_EQ(Physics::ColliderCount(), 0u);
+  engine.Step(0.02f);  // the step runs on without them
+}
+
+TEST(PhysicsGravity, BelongsToTheEngineAndIsSetBeforeAnyBody) {
+  {
+    Engine engine;
+    Physics::SetGravity({0, -1, 0});
+    GameObject* stone = GameObject::Create("Stone");
+    auto* body = stone->AddComponent<Rigidbody>();
+    engine.Step(0.02f);
+    EXPECT_NEAR(body->Velocity().y, -0.02f, 1e-6f);
+  }
+  Engine next;
+  EXPECT_TRUE(Physics::Gravity() == Vector3(0, -9.81f, 0)) << "a new engine starts with the default";
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(PhysicsTest, MovingBodiesRestOnTheFloorAndPushEachOtherApart) {
+  GameObject* floor = Object("Floor", {0, -0.5f, 0}, "Ring");
+  floor->AddComponent<BoxCollider>()->SetSize({10, 1, 10});
+  GameObject* fighter = Object("Fighter", {0, 0.5f, 0}, "BodyP1");
+  auto* body = fighter->AddComponent<Rigidbody>();
+  body->SetConstraints(RigidbodyConstraints::FreezeRotation);
+  auto* capsule = fighter->AddComponent<CapsuleCollider>();
+  capsule->SetRadius(0.3f);
+  capsule->SetHeight(1.8f);
+  capsule->SetCenter({0, 0.9f, 0});
+
+  std::vector<std::string> calls;
+  for (int i = 0; i < 100; ++i) {
+    for (const std::string& call : Step()) calls.push_back(call);
+  }
+  EXPECT_NEAR(fighter->GetTransform().Position().y, 0.0f, 2e-3f) << "stands on the floor";
+  EXPECT_NEAR(body->Velocity().y, 0.0f, 1e-6f);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "Fighter.CollisionEnter(Ring/Floor)"), 1);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "Fighter.CollisionExit(Ring/Floor)"), 0) << "resting stays in touch";
+  EXPECT_GT(std::count(calls.begin(), calls.end(), "Fighter.CollisionStay(Ring/Floor)"), 50);
+
+  // A second fighter overlapping the first: both move apart by half, along x only.
+  GameObject* other = Object("Other", {0.4f, 0, 0}, "BodyP2");
+  auto* otherBody = other->AddComponent<Rigidbody>();
+  otherBody->SetUseGravity(false);
+  auto* otherCapsule = other->AddComponent<CapsuleCollider>();
+  otherCapsule->SetRadius(0.3f);
+  otherCapsule->SetHeight(1.8f);
+  otherCapsule->SetCenter({0, 0.9f, 0});
+  Step();
+  const float gap = other->GetTransform().Position().x - fighter->GetTransform().Position().x;
+  EXPECT_NEAR(gap, 0.6f, 2e-3f);
+  EXPECT_NEAR(fighter->GetTransform().Position().x, -0.1f, 2e-3f);
+  EXPECT_NEAR(other->GetTransform().Position().z, 0.0f, 1e-5f);
+
+  // A kinematic body is never pushed; a frozen axis is not pushed along.
+  const float held = fighter->GetTransform().Position().x;
+  otherBody->SetIsKinematic(true);
+  body->SetConstraints(RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionX);
+  other->GetTransform().SetPosition({0.2f, 0, 0});
+  Step();
+  EXPECT_NEAR(other->GetTransform().Position().x, 0.2f, 1e-6f);
+  EXPECT_FLOAT_EQ(fighter->GetTransform().Position().x, held);
 }
 
 }  // namespace

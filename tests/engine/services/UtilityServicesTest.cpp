@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/services/Tweening.h"
@@ -160,6 +161,28 @@ TEST(ServicesTest, CallbacksAndTweensRunInTheFrameLoop) {
   Time::SetTimeScale(1.0f);
   engine.Step(0.25f);
   EXPECT_FLOAT_EQ(value, 1.0f);
+  Services::Reset();
+}
+
+TEST(ServicesTest, TweenLinkedToAnObjectEndsWithIt) {
+  Services::Reset();
+  Engine engine;
+  GameObject* bank = GameObject::Create("LightBank");
+  float value = 0.0f;
+  bool completed = false;
+  Tweening::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
+      ->SetLink(bank)
+      .OnComplete([&] { completed = true; });
+  engine.Step(0.25f);
+  EXPECT_GT(value, 0.0f);
+  Object::Destroy(bank);
+  engine.Step(0.25f);  // destroyed at the end of this frame
+  const float atDestroy = value;
+  engine.Step(0.25f);
+  engine.Step(0.5f);
+  EXPECT_FLOAT_EQ(value, atDestroy);
+  EXPECT_FALSE(completed);
+  EXPECT_EQ(Tweening::ActiveCount(), 0u);
   Services::Reset();
 }
 

@@ -3,6 +3,10 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/services/HeadlessAnalytics.h"
+#include "engine/services/Services.h"
+#include "game/shell/AnalyticsEventSceneLogger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
@@ -19,6 +23,7 @@
 #include "game/shell/AI_Options.h"
 #include "game/shell/CustomScript.h"
 #include "game/shell/HintsScript.h"
+#include "engine/ui/Text.h"
 #include "game/shell/TransformDeepChildExtension.h"
 #include "tests/game/support/TempStores.h"
 
@@ -71,12 +76,14 @@ TEST(HintsScript, CyclesThroughTheListFromAFreshInstall) {
     engine::Engine engine;
     gametest::TempStores stores;
     auto* hints = GameObject::Create("Director")->AddComponent<game::HintsScript>();
+    auto* text = GameObject::Create("Hint")->AddComponent<engine::Text>();
+    hints->Hints_Text = text;
     hints->HintsList = {"zero", "one", "two"};
     std::string shown;
     engine::LogCapture log;
     for (int i = 0; i < 4; ++i) {
         hints->ShowNewHints();
-        shown += hints->Hints_Text + " ";
+        shown += text->GetText() + " ";
     }
     EXPECT_EQ(shown, "one two zero one ");
     EXPECT_EQ(engine::Stores::Prefs().GetInt("HintsText"), 1);
@@ -84,9 +91,9 @@ TEST(HintsScript, CyclesThroughTheListFromAFreshInstall) {
 
     hints->HintsList = {"only"};
     hints->ShowNewHints();
-    EXPECT_EQ(hints->Hints_Text, "only");
+    EXPECT_EQ(text->GetText(), "only");
     hints->ShowNewHints();
-    EXPECT_EQ(hints->Hints_Text, "only");
+    EXPECT_EQ(text->GetText(), "only");
 }
 
 TEST(HintsScript, AnEmptyListShowsNothing) {
@@ -94,7 +101,7 @@ TEST(HintsScript, AnEmptyListShowsNothing) {
     gametest::TempStores stores;
     auto* hints = GameObject::Create("Director")->AddComponent<game::HintsScript>();
     hints->ShowNewHints();
-    EXPECT_EQ(hints->Hints_Text, "");
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("HintsText"), 0);
 }
 
 TEST(CustomScript, CameraAngleFromTheSlider) {
@@ -275,4 +282,39 @@ TEST(AI_Options, PanelPausesExceptInMultiplayer) {
     scene.options->OpenUI();
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
     scene.options->CloseUI();
+}
+
+TEST(AI_Options, PostProcessingOffAndBackToEachCamerasOwnFlag) {
+    engine::Engine engine;
+    gametest::TempStores stores;
+    FightScene scene;
+    auto* withFx = GameObject::Create("FxCam")->AddComponent<engine::Camera>();
+    auto* withoutFx = GameObject::Create("PlainCam")->AddComponent<engine::Camera>();
+    withFx->SetPostProcessing(true);
+    withoutFx->SetPostProcessing(false);
+    withoutFx->GetGameObject().SetActive(false);
+    scene.options->CalcPostFX(1);
+    EXPECT_FALSE(withFx->PostProcessing());
+    EXPECT_FALSE(withoutFx->PostProcessing());
+    EXPECT_EQ(scene.options->postProcessingText, "OFF");
+    scene.options->CalcPostFX(2);
+    EXPECT_TRUE(withFx->PostProcessing());
+    EXPECT_FALSE(withoutFx->PostProcessing());
+    EXPECT_EQ(scene.options->postProcessingText, "ON");
+}
+
+TEST(AnalyticsEventSceneLogger, SceneEventCarriesTheSceneName) {
+    engine::Engine engine;
+    engine::Services::Reset();
+    auto* logger = GameObject::Create("Analytics")->AddComponent<game::AnalyticsEventSceneLogger>();
+    logger->SendSceneEvent("MainMenu");
+    game::AnalyticsEventSceneLogger::SendEvent("match_played", "mode", "QuickFight");
+    const auto& events = engine::Services::HeadlessAnalyticsService()->Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].name, "scene_loaded");
+    ASSERT_EQ(events[0].parameters.size(), 1u);
+    EXPECT_EQ(events[0].parameters[0].name, "scene_entered");
+    EXPECT_EQ(std::get<std::string>(events[0].parameters[0].value), "MainMenu");
+    EXPECT_EQ(logger->sceneName, "MainMenu");
+    EXPECT_EQ(events[1].name, "match_played");
 }

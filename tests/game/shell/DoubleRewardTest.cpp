@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/Transform.h"
+#include "engine/services/HeadlessAdvertising.h"
+#include "engine/services/Services.h"
+#include "engine/stores/Stores.h"
+#include "engine/ui/Text.h"
+#include "game/presentation/WinBoard.h"
+#include "game/shell/GameModeFile.h"
+#include "game/shell/MyBannerAds.h"
+#include "tests/game/support/GameContentFixture.h"
+
+using engine::GameObject;
+
+namespace {
+
+GameObject* Child(GameObject* parent, const std::string& name) {
+    GameObject* child = GameObject::Create(name);
+    child->GetTransform().SetParent(&parent->GetTransform(), false);
+    return child;
+}
+
+// The results board under "Canvas" with its two totals and the double-reward button.
+class DoubleRewardTest : public ::testing::Test {
+protected:
+    DoubleRewardTest() {
+        engine::Services::Reset();
+        GameObject* canvas = GameObject::Create("Canvas");
+        GameObject* boardObject = Child(canvas, "WinBoard");
+        board = boardObject->AddComponent<game::WinBoard>();
+        silverText = Child(boardObject, "TotalPoints")->AddComponent<engine::Text>();
+        goldText = Child(boardObject, "TotalGold")->AddComponent<engine::Text>();
+        button = Child(boardObject, "DoubleButton");
+        board->doubleAdBtn = button;
+        ads = GameObject::Create("Ads")->AddComponent<game::MyBannerAds>();
+        auto& prefs = engine::Stores::Prefs();
+        prefs.SetInt("AdPoints_Silver", 150);
+        prefs.SetInt("AdPoints_Gold", 125);
+        prefs.SetInt("AdPoints_AP", 20);
+        prefs.SetInt("Silver", 1000);
+        prefs.SetInt("Gold", 50);
+        prefs.SetInt("AbillityPoints", 3);
+    }
+
+    gametest::GameContentFixture content;
+    game::WinBoard* board = nullptr;
+    engine::Text* silverText = nullptr;
+    engine::Text* goldText = nullptr;
+    GameObject* button = nullptr;
+    game::MyBannerAds* ads = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DoubleRewardTest, CareerWinPaysSilverAgainAndThirtyPercent) {
+    game::GameModeFile::Write("Career");
+    engine::HeadlessDriver driver(content.engine, 0.05f);
+    ads->StartRoutine(ads->GetRewardDelayDoubleReward());
+    driver.StepFrames(2);
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("Silver"), 1000) << "nothing is paid before 0.15 s";
+    driver.StepSeconds(0.2f);
+    auto& prefs = engine::Stores::Prefs();
+    EXPECT_EQ(prefs.GetInt("Silver"), 1150);
+    EXPECT_EQ(silverText->GetText(), "300");
+    EXPECT_EQ(prefs.GetInt("AdPoints_Silver"), 300);
+    EXPECT_EQ(prefs.GetInt("Gold"), 88);
+    EXPECT_EQ(goldText->GetText(), "163");
+    EXPECT_EQ(prefs.GetInt("AdPoints_Gold"), 125);
+    EXPECT_EQ(prefs.GetInt("AbillityPoints"), 9);
+    EXPECT_EQ(prefs.GetInt("AdPoints_AP"), 26);
+    EXPECT_FALSE(button->ActiveSelf());
+    driver.StepSeconds(0.15f);
+    EXPECT_EQ(engine::Services::HeadlessAds()->CountCalls("LoadRewarded rewarded-main"), 1);
+}
+
+TEST_F(DoubleRewardTest, QuickFightPaysNoAbilityPoints) {
+    game::GameModeFile::Write("QuickFight");
+    ads->PayDoubleReward(150, 125, 20, "QuickFight");
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("AbillityPoints"), 3);
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("AdPoints_AP"), 20);
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("Silver"), 1150);
+}
+
+TEST_F(DoubleRewardTest, HiddenTotalsArePassedOver) {
+    silverText->GetGameObject().SetActive(false);
+    ads->PayDoubleReward(150, 125, 0, "Career");
+    auto& prefs = engine::Stores::Prefs();
+    EXPECT_EQ(prefs.GetInt("Silver"), 1000);
+    EXPECT_EQ(prefs.GetInt("Gold"), 88);
+    EXPECT_EQ(prefs.GetInt("AbillityPoints"), 3);
+}
+
+TEST(DoubleRewardOutsideTheFight, PaysNothing) {
+    gametest::GameContentFixture content("MainMenu");
+    engine::Stores::Prefs().SetInt("Silver", 10);
+    auto* ads = GameObject::Create("Ads")->AddComponent<game::MyBannerAds>();
+    GameObject* canvas = GameObject::Create("Canvas");
+    GameObject* board = Child(canvas, "WinBoard");
+    Child(board, "TotalPoints");
+    ads->PayDoubleReward(150, 125, 20, "Career");
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("Silver"), 10);
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("AbillityPoints"), 0);
+}
