@@ -9,6 +9,7 @@
 #include <stb/stb_image_write.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -202,6 +203,35 @@ std::shared_ptr<Texture2D> Texture2D::FromImage(std::span<const std::uint8_t> by
     return nullptr;
   }
   return t;
+}
+
+void Texture2D::RegisterLoader() {
+  static const bool registered = [] {
+    Resources::RegisterLoader<Texture2D>({".png", ".jpg", ".jpeg"}, [](const ResourceFile& file) -> std::unique_ptr<Texture2D> {
+      std::optional<std::vector<std::uint8_t>> bytes = file.ReadBytes();
+      if (!bytes) {
+        Log::Error("Texture \"{0}\" could not be read", file.path);
+        return nullptr;
+      }
+      auto texture = std::make_unique<Texture2D>(2, 2);
+      if (!texture->LoadImage(*bytes)) {
+        Log::Error("Texture \"{0}\" is not a PNG or JPEG image", file.path);
+        return nullptr;
+      }
+      const std::size_t slash = file.path.rfind('/');
+      texture->SetName(slash == std::string::npos ? file.path : file.path.substr(slash + 1));
+      return texture;
+    });
+    return true;
+  }();
+  (void)registered;
+}
+
+std::shared_ptr<Texture2D> Texture2D::Load(std::string_view path) {
+  RegisterLoader();
+  Texture2D* texture = Resources::Load<Texture2D>(path);
+  // The resource cache owns it; the pointer shares nothing.
+  return texture != nullptr ? std::shared_ptr<Texture2D>(std::shared_ptr<Texture2D>(), texture) : nullptr;
 }
 
 }  // namespace engine
