@@ -16,6 +16,9 @@ namespace engine {
 
 namespace {
 
+// 8192 x 4096 pixels (128 MB decoded).
+constexpr long long maxImagePixels = 8192LL * 4096LL;
+
 bool ValidBlock(int x, int y, int w, int h, int width, int height) {
   return x >= 0 && y >= 0 && w >= 0 && h >= 0 && x <= width - w && y <= height - h;
 }
@@ -122,6 +125,15 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
   int w = 0;
   int h = 0;
   int channels = 0;
+  // Images may come from downloads: refuse sizes that would need an outsized buffer.
+  if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) == 0) {
+    Log::Error("Texture2D.LoadImage: cannot decode image ({0})", stbi_failure_reason());
+    return false;
+  }
+  if (static_cast<long long>(w) * static_cast<long long>(h) > maxImagePixels) {
+    Log::Error("Texture2D.LoadImage: image of {0}x{1} pixels is too large", w, h);
+    return false;
+  }
   stbi_uc* decoded = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
   if (decoded == nullptr) {
     Log::Error("Texture2D.LoadImage: cannot decode image ({0})", stbi_failure_reason());
