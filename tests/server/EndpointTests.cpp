@@ -312,6 +312,27 @@ TEST_P(EndpointTest, PeriodLadderReplyForms) {
     EXPECT_EQ(ParsePiece(ClientPieces(Body("mp_get.php", {{"username", "Tarnel"}, {"ladder", "d"}}))[0]).at(0).at("rank"), 1);
 }
 
+TEST_P(EndpointTest, BracketsInStoredNamesNeverBreakTheFraming) {
+    // Names from before validation, or typed by an operator, may hold anything.
+    const std::int64_t user = Register("dev-1", "Plain");
+    store_->Db().Transact(TxKind::Write, [&](Connection& c) {
+        c.Run("UPDATE users SET username = 'Ev]l[na]me', fighter_name = '] [' WHERE id = $1", {user});
+    });
+    Fight(user, true, 10);
+    for (const char* ladder : {"d", "w", "m"}) {
+        const auto pieces = ClientPieces(Body("mp_get.php", {{"username", "Plain"}, {"ladder", ladder}}));
+        ASSERT_EQ(pieces.size(), 4u);
+        EXPECT_EQ(ParsePiece(pieces[1]).at(0).at("username"), "Ev]l[na]me");
+        EXPECT_EQ(ParsePiece(pieces[2]).at(0).at("username"), "Ev]l[na]me");
+    }
+    const auto allTime = ClientPieces(Body("mp_get_all_time.php", {{"username", "Plain"}}));
+    ASSERT_EQ(allTime.size(), 4u);
+    EXPECT_EQ(ParsePiece(allTime[2], true).at(0).at("username"), "Ev]l[na]me");
+    const auto login = ClientPieces(Login("dev-1"));
+    ASSERT_EQ(login.size(), 3u);
+    EXPECT_EQ(ParsePiece(login[1]).at(0).at("fighter_name"), "] [");
+}
+
 TEST_P(EndpointTest, LadderOrderBreaksTies) {
     // Same experience: more wins first; same wins: fewer losses; all the same: who got there first.
     const std::int64_t early = Register("dev-1", "Early");
