@@ -110,6 +110,7 @@ TEST_P(EndpointTest, UploadRefusesOversizedOrUnstorableTextsAndKeepsTheRow) {
         {{{"DeviceID", "dev-1"}, {"GameProgress", "a/"}, {"Fighters", big}, {"Others", ""}}, 413},
         {{{"DeviceID", "dev-1"}, {"GameProgress", "bad\xff/"}, {"Fighters", ""}, {"Others", ""}}, 400},
         {{{"DeviceID", "dev-1"}, {"GameProgress", std::string("nul\0/", 5)}, {"Fighters", ""}, {"Others", ""}}, 400},
+        {{{"DeviceID", std::string(257, 'd')}, {"GameProgress", "a/"}, {"Fighters", ""}, {"Others", ""}}, 400},
     };
     for (const Case& c : cases) EXPECT_EQ(Call("upload.php", c.fields).status, c.status);
     EXPECT_EQ(CloudProgress("dev-1"), "keep/");
