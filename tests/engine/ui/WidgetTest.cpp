@@ -18,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/UiEvent.h"
 
 using namespace engine;
 using engine::testing::MakeRect;
@@ -266,4 +267,23 @@ TEST_F(WidgetTest, InstantiatedRowsAreIndependentAndTheirHandlersPointIntoTheCop
   EXPECT_EQ(UiDriver::ReadText("List/Row(Clone)"), "claimed");
   EXPECT_EQ(label->GetText(), "claim");
   EXPECT_NEAR(copy->GetComponent<RectTransform>()->ScreenRect().YMax(), 720 - 60, 0.01f);
+}
+
+TEST(UiEventTest, ListenersRunInOrderAndChangesDuringACallWaitForTheNext) {
+  UiEvent<int> event;
+  std::vector<std::string> calls;
+  int second = 0;
+  event.AddListener([&calls](int v) { calls.push_back("a" + std::to_string(v)); });
+  second = event.AddListener([&calls](int v) { calls.push_back("b" + std::to_string(v)); });
+  event.AddListener([&](int v) {
+    calls.push_back("c" + std::to_string(v));
+    event.RemoveListener(second);
+    event.AddListener([&calls](int w) { calls.push_back("d" + std::to_string(w)); });
+  });
+  event.Invoke(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "c1"}));
+  calls.clear();
+  event.RemoveAllListeners();
+  event.Invoke(2);
+  EXPECT_TRUE(calls.empty());
 }
