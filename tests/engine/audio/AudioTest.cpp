@@ -288,3 +288,22 @@ TEST_F(AudioTest, ContentSoundsLoadByPath) {
   Resources::SetContentRoot(previous);
   std::filesystem::remove_all(root);
 }
+
+TEST(AudioClipTest, DamagedWaveFilesNeverReadOutOfBounds) {
+  LogCapture log;
+  const std::vector<std::uint8_t> good = Wav(2, 44100, 100);
+  std::uint32_t seed = 12345;
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::uint8_t> bytes = good;
+    for (int k = 0; k < 6; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      bytes[(seed >> 8) % bytes.size()] = static_cast<std::uint8_t>(seed >> 24);
+    }
+    seed = seed * 1103515245u + 12345u;
+    bytes.resize((seed >> 8) % (bytes.size() + 1));
+    auto clip = AudioClip::FromWav("Damaged", bytes);
+    if (clip) {
+      EXPECT_GE(clip->Length(), 0.0f);
+    }
+  }
+}

@@ -15,6 +15,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextGenerator.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiDriver.h"
@@ -286,4 +287,24 @@ TEST(UiEventTest, ListenersRunInOrderAndChangesDuringACallWaitForTheNext) {
   event.RemoveAllListeners();
   event.Invoke(2);
   EXPECT_TRUE(calls.empty());
+}
+
+TEST(TextGeneratorTest, BrokenUtf8AndOddLayoutsStayInBounds) {
+  struct Case {
+    std::string text;
+    std::size_t codePoints;
+  } cases[] = {{"abc", 3}, {"\xc3\xa9t\xc3\xa9", 3}, {"\xff\xfe", 2}, {"\xe2\x82", 1}, {"a\xc3", 2}, {"", 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(TextGenerator::DecodeUtf8(c.text).size(), c.codePoints);
+  }
+  TextSettings settings;
+  settings.fontSize = 30;
+  for (const char* text : {"\n\n\n", "   ", "x\n", "<b>", "<b></b>\n<i>", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}) {
+    for (float width : {0.0f, 5.0f, 100.0f}) {
+      const TextLayout layout = TextGenerator::Generate(text, settings, Rect(0, 0, width, 1000));
+      for (const UILineInfo& line : layout.lines) {
+        EXPECT_LE(line.startCharIdx, static_cast<int>(TextGenerator::DecodeUtf8(text).size()));
+      }
+    }
+  }
 }
