@@ -15,6 +15,7 @@ namespace gameserver::endpoints {
 
 namespace {
 constexpr std::int64_t kLadderRows = 100;
+constexpr std::size_t kDeviceIdCap = 256;
 
 struct Credit {
     std::int64_t id;
@@ -116,6 +117,7 @@ Reply Get(GameContext& context, const Request& request) {
 Reply Upload(GameContext& context, const Request& request) {
     const std::string_view deviceId = request.FieldOr("DeviceID");
     if (deviceId.empty()) return Reply::Text(answers::kDeviceEmpty);
+    if (deviceId.size() > kDeviceIdCap) return Reply::Text("device identifier too long", 400);
     const std::string_view fighters = request.FieldOr("Fighters");
     const std::string_view others = request.FieldOr("Others");
     std::string gameProgress(request.FieldOr("GameProgress"));

@@ -110,6 +110,21 @@ private:
             return SendText(413, "body too large", true);
         }
         parser_->body_limit(limit);
+        const auto expect = request[http::field::expect];
+        if (beast::iequals(expect, "100-continue")) {
+            // libcurl asks before sending a larger body; answer at once instead of letting it wait.
+            auto interim = std::make_shared<http::response<http::empty_body>>(http::status::continue_, request.version());
+            Tcp().expires_after(server_.options.timeout);
+            http::async_write(stream_, *interim,
+                              [self = this->shared_from_this(), interim](beast::error_code writeError, std::size_t) {
+                                  if (!writeError) self->ReadBody();
+                              });
+            return;
+        }
+        ReadBody();
+    }
+
+    void ReadBody() {
         Tcp().expires_after(server_.options.timeout);
         http::async_read(stream_, buffer_, *parser_,
                          [self = this->shared_from_this()](beast::error_code readError, std::size_t) {
@@ -163,7 +178,13 @@ private:
         if (!fields) return SendText(400, "malformed form", !keepAlive);
         request.fields = std::move(*fields);
 
-        Reply reply = server_.handler(request);
+        Reply reply;
+        try {
+            reply = server_.handler(request);
+        } catch (const std::exception& error) {
+            ServerLog::Error(std::string("handler failed: ") + error.what());
+            reply = Reply::Text("server error", 500);
+        }
         http::response<http::string_body> response{static_cast<http::status>(reply.status), message.version()};
         response.set(http::field::content_type, reply.contentType);
         const double elapsed =

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerJson.h"
 #include "engine/core/Engine.h"
@@ -75,13 +74,13 @@ std::string FighterController() {
 }
 
 // Stands in for the fighter's attack component: takes the strike events.
-class EventSink : public Component, public AnimationEventReceiver {
+class EventSink : public Component {
  public:
-  EventSink() {
-    RegisterAnimationEvent("AttackFunction", &EventSink::Attack);
-    RegisterAnimationEvent("SendDodge", &EventSink::Attack);
-    RegisterAnimationEvent("EndOfAttack", &EventSink::End);
-    RegisterAnimationEvent("CheckDistance", &EventSink::Distance);
+  static void RegisterMethods(MethodTable& table) {
+    table.Add("AttackFunction", &EventSink::Attack);
+    table.Add("SendDodge", &EventSink::Attack);
+    table.Add("EndOfAttack", &EventSink::End);
+    table.Add("CheckDistance", &EventSink::Distance);
   }
   void Attack(int id) { last += id; }
   void End() { ++ends; }

@@ -24,7 +24,7 @@ trap cleanup EXIT
 
 free_port() { echo $(( 30000 + (RANDOM % 20000) )); }
 
-start_server() {  # $1 = --db spec
+start_server() {  # $1 = the --db value
   local attempt
   for attempt in 1 2 3 4 5; do
     port="$(free_port)"
@@ -76,7 +76,7 @@ run_wrk() {  # $1 = lua script, $2 = label
   ' "$work/wrk.out"
 }
 
-bench_store() {  # $1 = --db spec, $2 = store name
+bench_store() {  # $1 = the --db value, $2 = store name
   start_server "$1"
   seed
   run_wrk "$here/mp_get.lua" "$2 mp_get.php"

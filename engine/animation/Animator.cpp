@@ -5,7 +5,7 @@
 #include <exception>
 #include <utility>
 
-#include "engine/animation/AnimationEventReceiver.h"
+#include "engine/animation/AnimatorControllerAsset.h"
 #include "engine/animation/AnimatorIKReceiver.h"
 #include "engine/animation/AnimatorStateListener.h"
 #include "engine/core/Engine.h"
@@ -64,7 +64,8 @@ Animator::Animator(const Animator& other)
       applyRootMotion_(other.applyRootMotion_),
       keepStateOnDisable_(other.keepStateOnDisable_),
       updateMode_(other.updateMode_),
-      cullingMode_(other.cullingMode_) {
+      cullingMode_(other.cullingMode_),
+      avatar_(other.avatar_) {
   machine_.SetListener(this);
   machine_.SetFireEvents(other.machine_.FireEvents());
   machine_.SetController(other.machine_.Controller());
@@ -102,6 +103,13 @@ void Animator::SetController(AnimatorControllerPtr controller) {
   bindings_.clear();
   trackBindings_.clear();
   bound_ = false;
+}
+
+bool Animator::LoadController(std::string_view resourcePath) {
+  AnimatorControllerPtr controller = AnimatorControllerAsset::Load(resourcePath);
+  if (!controller) return false;
+  SetController(std::move(controller));
+  return true;
 }
 
 void Animator::BuildBehaviours() {
@@ -238,6 +246,14 @@ void Animator::Rebind() {
   trackBindings_.clear();
   bound_ = false;
   Bind();
+}
+
+void Animator::SetAvatar(std::string avatar) {
+  avatar_ = std::move(avatar);
+  RestorePose();
+  bindings_.clear();
+  trackBindings_.clear();
+  bound_ = false;
 }
 
 Transform* Animator::FindBone(const std::string& path) const {
@@ -465,18 +481,34 @@ void Animator::OnAnimationEvent(int /*layer*/, const AnimationEvent& animationEv
 
 void Animator::FireEvent(const AnimationEvent& animationEvent) {
   bool answered = false;
-  std::vector<Ref<Component>> receivers;
-  for (Component* component : GetGameObject().Components()) {
-    if (dynamic_cast<AnimationEventReceiver*>(component)) receivers.emplace_back(component);
-  }
-  for (const Ref<Component>& ref : receivers) {
+  std::vector<Ref<Component>> components;
+  for (Component* component : GetGameObject().Components()) components.emplace_back(component);
+  for (const Ref<Component>& ref : components) {
     Component* component = ref.Get();
     if (!component) continue;
-    auto* receiver = dynamic_cast<AnimationEventReceiver*>(component);
-    if (!receiver->AnswersAnimationEvent(animationEvent.functionName)) continue;
+    const MethodTable::Entry* entry = component->Type().methods.Find(animationEvent.functionName);
+    if (!entry) continue;
     answered = true;
-    Guarded(component->TypeName() + "." + animationEvent.functionName,
-            [&] { receiver->ReceiveAnimationEvent(animationEvent); });
+    // The method's own parameter kind picks which of the event's values it gets.
+    MethodArg argument;
+    switch (entry->argIndex) {
+      case 1:
+        argument = animationEvent.intParameter;
+        break;
+      case 2:
+        argument = animationEvent.floatParameter;
+        break;
+      case 3:
+        argument = animationEvent.stringParameter;
+        break;
+      default:
+        break;
+    }
+    if (entry->call) {
+      component->SendMessage(animationEvent.functionName, argument);
+    } else if (entry->routine) {
+      component->StartRoutine(animationEvent.functionName, argument);
+    }
   }
   if (!answered) {
     const std::string objectName = GetGameObject().Name();

@@ -20,8 +20,10 @@ class Transform;
 
 // Plays a controller on its object: parameters, layers of states with transitions, clip events
 // sent to the object's components, state behaviours, bone curves on named descendants and root
-// motion. Every enabled animator on an active object advances once per frame in the animation
-// phase; Advance() steps one by hand.
+// motion. A clip event calls, on every component of the animator's object (disabled ones too),
+// the method registered under its name in the component's MethodTable; the method's parameter
+// kind picks the event's int, float or string value; a routine method is started. Every enabled animator on an active
+// object advances once per frame in the animation phase; Advance() steps one by hand.
 class Animator : public Component, private AnimatorStateMachineListener {
  public:
   enum class UpdateMode { Normal, UnscaledTime };
@@ -86,6 +88,11 @@ class Animator : public Component, private AnimatorStateMachineListener {
   // Parameters and states back to their defaults, bones back to their rest pose, and the bones
   // bound again by name under the object (for a new body).
   void Rebind();
+
+  // The skeleton the clips drive, named after its model ("" for none given). Taking another
+  // model's avatar binds the bones again by name (parameters and states go on).
+  const std::string& Avatar() const { return avatar_; }
+  void SetAvatar(std::string avatar);
 
   // Steps this animator by deltaTime seconds (times its speed): states, transitions, events,
   // state callbacks, bone curves and root motion.
@@ -162,6 +169,7 @@ class Animator : public Component, private AnimatorStateMachineListener {
   std::vector<SampledBone> sampledSecond_;
   std::vector<Vector3> posePositions_;
   std::vector<Quaternion> poseRotations_;
+  std::string avatar_;
   LookAtWeights lookAt_;
   Vector3 lookAtPosition_;
 };

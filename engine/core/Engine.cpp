@@ -37,8 +37,12 @@ Engine::~Engine() {
   behaviours_.clear();
   pendingBehaviours_.clear();
   startQueue_.clear();
-  for (auto it = services_.rbegin(); it != services_.rend(); ++it) it->destroy(it->object);
-  services_.clear();
+  // Newest first; a service made while another is torn down goes too.
+  while (!services_.empty()) {
+    ServiceSlot slot = services_.back();
+    services_.pop_back();
+    slot.destroy(slot.object);
+  }
   routines_.reset();
   current_ = nullptr;
 }
@@ -507,6 +511,13 @@ std::vector<GameObject*> Engine::LiveObjects(bool includeInactive) const {
   return out;
 }
 
+GameObject* Engine::FirstObject(bool (*match)(const GameObject&, std::string_view), std::string_view key) const {
+  for (const auto& object : objects_) {
+    if (!object->dead_ && object->ActiveInHierarchy() && match(*object, key)) return object.get();
+  }
+  return nullptr;
+}
+
 std::size_t Engine::ObjectCount() const { return LiveObjects(true).size(); }
 
 const std::string& Engine::SceneNameOf(int sceneIndex) const {
@@ -533,10 +544,17 @@ void Engine::SendContact(GameObject& target, ContactKind kind, Collider& other) 
   }
 }
 
+std::vector<Component*> Engine::ApplicationTargets() const {
+  // Not merged into behaviours_ here: this may run in the middle of a pass.
+  std::vector<Component*> targets = behaviours_;
+  targets.insert(targets.end(), pendingBehaviours_.begin(), pendingBehaviours_.end());
+  std::erase_if(targets, [](const Component* c) { return c->type_ == &ComponentType::Of<Transform>(); });
+  return targets;
+}
+
 void Engine::SendApplicationPause(bool paused) {
   paused_ = paused;
-  MergePendingBehaviours();
-  std::vector<Component*> targets = behaviours_;
+  std::vector<Component*> targets = ApplicationTargets();
   for (Component* c : targets) {
     if (!c->dead_ && c->awoken_ && c->gameObject_->ActiveInHierarchy()) {
       Guard(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
@@ -546,8 +564,7 @@ void Engine::SendApplicationPause(bool paused) {
 }
 
 void Engine::SendApplicationFocus(bool focused) {
-  MergePendingBehaviours();
-  std::vector<Component*> targets = behaviours_;
+  std::vector<Component*> targets = ApplicationTargets();
   for (Component* c : targets) {
     if (!c->dead_ && c->awoken_ && c->gameObject_->ActiveInHierarchy()) {
       Guard(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
@@ -558,8 +575,7 @@ void Engine::SendApplicationFocus(bool focused) {
 void Engine::Quit() {
   if (quitRequested_) return;
   quitRequested_ = true;
-  MergePendingBehaviours();
-  std::vector<Component*> targets = behaviours_;
+  std::vector<Component*> targets = ApplicationTargets();
   for (Component* c : targets) {
     if (!c->dead_ && c->awoken_ && c->gameObject_->ActiveInHierarchy()) {
       Guard(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });

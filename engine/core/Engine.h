@@ -142,6 +142,9 @@ class Engine {
   void EndBuild();
   const std::string& SceneNameOf(int sceneIndex) const;
   std::vector<GameObject*> LiveObjects(bool includeInactive) const;
+  std::vector<Component*> ApplicationTargets() const;
+  // First live active object for which match(object, key) holds.
+  GameObject* FirstObject(bool (*match)(const GameObject&, std::string_view), std::string_view key) const;
 
   static inline Engine* current_ = nullptr;
 

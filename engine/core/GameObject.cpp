@@ -84,9 +84,12 @@ GameObject* GameObject::Find(std::string_view name) {
     first = name.substr(0, slash);
     rest = name.substr(slash + 1);
   }
+  if (rest.empty()) {
+    return Engine::Current().FirstObject([](const GameObject& o, std::string_view key) { return o.name_ == key; },
+                                        first);
+  }
   for (GameObject* object : Engine::Current().LiveObjects(false)) {
     if (object->name_ != first) continue;
-    if (rest.empty()) return object;
     if (object->transform_->Parent() != nullptr) continue;
     Transform* found = object->transform_->Find(rest);
     if (found != nullptr && found->GetGameObject().ActiveInHierarchy()) return &found->GetGameObject();
@@ -95,10 +98,7 @@ GameObject* GameObject::Find(std::string_view name) {
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-  for (GameObject* object : Engine::Current().LiveObjects(false)) {
-    if (object->tag_ == tag) return object;
-  }
-  return nullptr;
+  return Engine::Current().FirstObject([](const GameObject& o, std::string_view key) { return o.tag_ == key; }, tag);
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {

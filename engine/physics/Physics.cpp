@@ -25,7 +25,6 @@ struct World {
   // the value tells whether the pair is a trigger contact.
   std::map<std::pair<std::uint64_t, std::uint64_t>, bool> contacts;
   std::uint64_t nextSequence = 1;
-  Vector3 gravity = kDefaultGravity;
 };
 
 World& TheWorld() {
@@ -33,17 +32,15 @@ World& TheWorld() {
   return world;
 }
 
-// Installs the physics step into the running engine once.
+// The physics of one engine: its step in the frame and its gravity.
 struct PhysicsPhase {
   PhysicsPhase() {
-    TheWorld().gravity = kDefaultGravity;
     Engine::AddPhaseHook(FramePhase::Physics, [] { Physics::Simulate(Time::FixedDeltaTime()); });
   }
+  Vector3 gravity = kDefaultGravity;
 };
 
-void EnsurePhase() {
-  if (Engine::HasCurrent()) Engine::Current().Service<PhysicsPhase>();
-}
+PhysicsPhase* EnsurePhase() { return Engine::HasCurrent() ? &Engine::Current().Service<PhysicsPhase>() : nullptr; }
 
 bool InMask(const Collider& collider, int layerMask) {
   const int layer = collider.GetGameObject().Layer();
@@ -180,9 +177,14 @@ ContactKind ExitKind(bool trigger) { return trigger ? ContactKind::TriggerExit :
 
 }  // namespace
 
-Vector3 Physics::Gravity() { return TheWorld().gravity; }
+Vector3 Physics::Gravity() {
+  const PhysicsPhase* phase = EnsurePhase();
+  return phase ? phase->gravity : kDefaultGravity;
+}
 
-void Physics::SetGravity(Vector3 gravity) { TheWorld().gravity = gravity; }
+void Physics::SetGravity(Vector3 gravity) {
+  if (PhysicsPhase* phase = EnsurePhase()) phase->gravity = gravity;
+}
 
 std::uint64_t Physics::AddCollider(Collider& collider) {
   EnsurePhase();
@@ -222,11 +224,12 @@ bool Physics::Overlaps(const Collider& a, const Collider& b) { return ShapesOver
 
 void Physics::Simulate(float step) {
   World& world = TheWorld();
+  const Vector3 gravity = Gravity();
   {
     const std::vector<Ref<Rigidbody>> bodies(world.bodies.begin(), world.bodies.end());
     for (const Ref<Rigidbody>& ref : bodies) {
       if (Rigidbody* body = ref.Get(); body && body->GetGameObject().ActiveInHierarchy()) {
-        body->Integrate(step, world.gravity);
+        body->Integrate(step, gravity);
       }
     }
   }

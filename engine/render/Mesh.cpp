@@ -157,4 +157,50 @@ void Mesh::Clear() {
   bounds_ = Bounds();
 }
 
+void Mesh::CombineMeshes(const std::vector<CombineInstance>& parts) {
+  std::vector<Vector3> vertices;
+  std::vector<Vector3> normals;
+  std::vector<Vector2> uv;
+  std::vector<int> triangles;
+  bool allNormals = true;
+  bool allUv = true;
+  for (const CombineInstance& part : parts) {
+    if (part.mesh == nullptr) {
+      continue;
+    }
+    allNormals = allNormals && part.mesh->Normals().size() == part.mesh->Vertices().size();
+    allUv = allUv && part.mesh->Uv(0).size() == part.mesh->Vertices().size();
+  }
+  for (const CombineInstance& part : parts) {
+    if (part.mesh == nullptr) {
+      continue;
+    }
+    const int base = static_cast<int>(vertices.size());
+    for (const Vector3& v : part.mesh->Vertices()) {
+      const Vector3 scaled(v.x * part.scale.x, v.y * part.scale.y, v.z * part.scale.z);
+      vertices.push_back(part.position + part.rotation * scaled);
+    }
+    if (allNormals) {
+      for (const Vector3& n : part.mesh->Normals()) {
+        normals.push_back(part.rotation * n);
+      }
+    }
+    if (allUv) {
+      uv.insert(uv.end(), part.mesh->Uv(0).begin(), part.mesh->Uv(0).end());
+    }
+    for (int index : part.mesh->Triangles()) {
+      triangles.push_back(base + index);
+    }
+  }
+  Clear();
+  if (vertices.size() > static_cast<std::size_t>(maxUInt16Index) + 1) {
+    indexFormat_ = IndexFormat::UInt32;
+  }
+  SetVertices(std::move(vertices));
+  if (allNormals) SetNormals(std::move(normals));
+  if (allUv) SetUv(0, std::move(uv));
+  SetTriangles(std::move(triangles));
+  RecalculateBounds();
+}
+
 }  // namespace engine

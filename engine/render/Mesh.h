@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Quaternion.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Bounds.h"
@@ -11,6 +12,16 @@
 namespace engine {
 
 enum class IndexFormat { UInt16, UInt32 };
+
+class Mesh;
+
+// One mesh placed by a pose (scale, then rotation, then position) for Mesh::CombineMeshes.
+struct CombineInstance {
+  const Mesh* mesh = nullptr;
+  Vector3 position;
+  Quaternion rotation;
+  Vector3 scale{1.0f, 1.0f, 1.0f};
+};
 
 // Vertex data, one triangle list and named blend shapes. Setters check the data and keep
 // the old value on a mismatch (logged).
@@ -53,6 +64,11 @@ class Mesh {
 
   // Drops all vertex data and triangles; the name stays.
   void Clear();
+
+  // Replaces this mesh with the placed meshes merged into one triangle list (positions and
+  // normals transformed, the first texture coordinates kept where every part has them).
+  // Switches to 32-bit indices when the result needs them.
+  void CombineMeshes(const std::vector<CombineInstance>& parts);
 
  private:
   std::string name_;

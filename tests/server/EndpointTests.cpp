@@ -110,6 +110,7 @@ TEST_P(EndpointTest, UploadRefusesOversizedOrUnstorableTextsAndKeepsTheRow) {
         {{{"DeviceID", "dev-1"}, {"GameProgress", "a/"}, {"Fighters", big}, {"Others", ""}}, 413},
         {{{"DeviceID", "dev-1"}, {"GameProgress", "bad\xff/"}, {"Fighters", ""}, {"Others", ""}}, 400},
         {{{"DeviceID", "dev-1"}, {"GameProgress", std::string("nul\0/", 5)}, {"Fighters", ""}, {"Others", ""}}, 400},
+        {{{"DeviceID", std::string(257, 'd')}, {"GameProgress", "a/"}, {"Fighters", ""}, {"Others", ""}}, 400},
     };
     for (const Case& c : cases) EXPECT_EQ(Call("upload.php", c.fields).status, c.status);
     EXPECT_EQ(CloudProgress("dev-1"), "keep/");
@@ -310,6 +311,27 @@ TEST_P(EndpointTest, PeriodLadderReplyForms) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].at("username"), "Tarnel");
     EXPECT_EQ(ParsePiece(ClientPieces(Body("mp_get.php", {{"username", "Tarnel"}, {"ladder", "d"}}))[0]).at(0).at("rank"), 1);
+}
+
+TEST_P(EndpointTest, BracketsInStoredNamesNeverBreakTheFraming) {
+    // Names from before validation, or typed by an operator, may hold anything.
+    const std::int64_t user = Register("dev-1", "Plain");
+    store_->Db().Transact(TxKind::Write, [&](Connection& c) {
+        c.Run("UPDATE users SET username = 'Ev]l[na]me', fighter_name = '] [' WHERE id = $1", {user});
+    });
+    Fight(user, true, 10);
+    for (const char* ladder : {"d", "w", "m"}) {
+        const auto pieces = ClientPieces(Body("mp_get.php", {{"username", "Plain"}, {"ladder", ladder}}));
+        ASSERT_EQ(pieces.size(), 4u);
+        EXPECT_EQ(ParsePiece(pieces[1]).at(0).at("username"), "Ev]l[na]me");
+        EXPECT_EQ(ParsePiece(pieces[2]).at(0).at("username"), "Ev]l[na]me");
+    }
+    const auto allTime = ClientPieces(Body("mp_get_all_time.php", {{"username", "Plain"}}));
+    ASSERT_EQ(allTime.size(), 4u);
+    EXPECT_EQ(ParsePiece(allTime[2], true).at(0).at("username"), "Ev]l[na]me");
+    const auto login = ClientPieces(Login("dev-1"));
+    ASSERT_EQ(login.size(), 3u);
+    EXPECT_EQ(ParsePiece(login[1]).at(0).at("fighter_name"), "] [");
 }
 
 TEST_P(EndpointTest, LadderOrderBreaksTies) {

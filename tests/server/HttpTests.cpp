@@ -200,6 +200,19 @@ TEST_P(HttpTest, BadRequestsGetClearAnswers) {
     EXPECT_EQ(client.Post("/varnok/mp_developer.php", "boxing_device_id=x").body, "0");
 }
 
+TEST_P(HttpTest, ExpectContinueIsAnsweredBeforeTheBody) {
+    Client client(Port());
+    const std::string body = "DeviceID=dev-2&GameProgress=" + std::string(4096, 'a') + "&Fighters=&Others=";
+    ASSERT_TRUE(client.Send("POST /varnok/upload.php HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                            "Expect: 100-continue\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n"));
+    const RawReply interim = client.Read();
+    EXPECT_EQ(interim.status, 100);
+    ASSERT_TRUE(client.Send(body));
+    const RawReply reply = client.Read();
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.body, "ok");
+}
+
 TEST_P(HttpTest, BodyJustBelowTheFormLimitIsRead) {
     Client client(Port());
     const std::string padding(64 * 1024 - 40, 'p');

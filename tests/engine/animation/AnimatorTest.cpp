@@ -5,11 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/AnimatorIKReceiver.h"
 #include "engine/animation/AnimatorStateListener.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Wait.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
@@ -64,15 +65,15 @@ const char* kBoxer = R"json({
 })json";
 
 // Takes the clip events the way the fighter's attack component does.
-class FighterEvents : public Component, public AnimationEventReceiver {
+class FighterEvents : public Component {
  public:
-  FighterEvents() {
-    RegisterAnimationEvent("AttackFunction", &FighterEvents::AttackFunction);
-    RegisterAnimationEvent("EndOfAttack", &FighterEvents::EndOfAttack);
-    RegisterAnimationEvent("CheckDistance", &FighterEvents::CheckDistance);
-    RegisterAnimationEvent("Rotation_TO_Fix", &FighterEvents::RotationToFix);
+  static void RegisterMethods(MethodTable& table) {
+    table.Add("AttackFunction", &FighterEvents::AttackFunction);
+    table.Add("EndOfAttack", &FighterEvents::EndOfAttack);
+    table.Add("CheckDistance", &FighterEvents::CheckDistance);
+    table.Add("Rotation_TO_Fix", &FighterEvents::RotationToFix);
+    table.Add("SlowFlash", &FighterEvents::SlowFlash);
   }
-  FighterEvents(const FighterEvents&) = default;
 
   void AttackFunction(int id) { Note("AttackFunction(" + std::to_string(id) + ")"); }
   void EndOfAttack() {
@@ -81,6 +82,11 @@ class FighterEvents : public Component, public AnimationEventReceiver {
   }
   void CheckDistance(float needed) { Note("CheckDistance(" + std::to_string(needed).substr(0, 4) + ")"); }
   void RotationToFix(const std::string& name) { Note("Rotation_TO_Fix(" + name + ")"); }
+  Routine SlowFlash(int frames) {
+    Note("flash on");
+    for (int i = 0; i < frames; ++i) co_await NextFrame();
+    Note("flash off");
+  }
 
   std::string label = "input";
 
@@ -88,9 +94,9 @@ class FighterEvents : public Component, public AnimationEventReceiver {
   void Note(const std::string& call) { Calls().push_back(GetGameObject().Name() + "." + label + "." + call); }
 };
 
-class SecondListener : public Component, public AnimationEventReceiver {
+class SecondListener : public Component {
  public:
-  SecondListener() { RegisterAnimationEvent("EndOfAttack", &SecondListener::EndOfAttack); }
+  static void RegisterMethods(MethodTable& table) { table.Add("EndOfAttack", &SecondListener::EndOfAttack); }
   void EndOfAttack() { Calls().push_back("second.EndOfAttack"); }
 };
 
@@ -177,6 +183,16 @@ TEST_F(AnimatorTest, ClipEventsCallTheRegisteredMethodsWithTheirArgument) {
       << "disabled components take events too";
   EXPECT_EQ(animator->GetInteger("Attack"), 0) << "the end event cleared the attack";
   EXPECT_EQ(State(), "idle");
+}
+
+TEST_F(AnimatorTest, AnEventTakesTheValueOfTheMethodsKindAndStartsRoutines) {
+  // An event carrying a float, sent to a method that takes an int, passes the event's int (0).
+  animator->FireEvent({0.0f, "AttackFunction", AnimationEventArgument::Float, 0, 2.5f, ""});
+  // A routine method is started and runs on.
+  animator->FireEvent({0.0f, "SlowFlash", AnimationEventArgument::Int, 2, 0.0f, ""});
+  EXPECT_EQ(Only(Frames(0), "Fighter."),
+            (std::vector<std::string>{"Fighter.input.AttackFunction(0)", "Fighter.input.flash on"}));
+  EXPECT_EQ(Only(Frames(3), "Fighter."), (std::vector<std::string>{"Fighter.input.flash off"}));
 }
 
 TEST_F(AnimatorTest, AnEventWithoutReceiverWarnsOnceAndFireEventsOffSilencesClips) {
@@ -279,6 +295,25 @@ TEST_F(AnimatorTest, RebindResetsParametersAndBindsANewBody) {
   animator->SetInteger("Attack", 4);
   Frames(11);  // the strike enters, then 0.2 s of it
   EXPECT_NEAR(newHand->GetTransform().LocalPosition().z, 0.9f, 1e-4f) << "the curve drives the new hand";
+}
+
+TEST_F(AnimatorTest, TakingAModelsAvatarBindsItsBonesAndKeepsPlaying) {
+  Frames(1);
+  animator->SetInteger("Attack", 4);
+  Frames(6);
+  ASSERT_EQ(State(), "RightCross");
+  // The look is rebuilt: the old model goes, a new one with its own hand comes under the fighter.
+  Object::DestroyImmediate(hand);
+  GameObject* model = GameObject::Create("Model");
+  model->GetTransform().SetParent(&fighter->GetTransform(), false);
+  GameObject* newHand = GameObject::Create("RightHand");
+  newHand->GetTransform().SetParent(&model->GetTransform(), false);
+  animator->SetAvatar("BaseModelAvatar");
+  EXPECT_EQ(animator->Avatar(), "BaseModelAvatar");
+  Frames(5);
+  EXPECT_EQ(State(), "RightCross") << "the strike goes on";
+  EXPECT_EQ(animator->GetInteger("Attack"), 4);
+  EXPECT_NEAR(newHand->GetTransform().LocalPosition().z, 0.9f, 1e-4f) << "0.2 s in: the new hand is at full reach";
 }
 
 TEST_F(AnimatorTest, ControllerSwapStartsTheNewOneAndOldParametersWarn) {

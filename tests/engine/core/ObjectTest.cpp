@@ -236,6 +236,39 @@ TEST_F(ObjectTest, ContactsReachAwakeComponentsInsideTheFaultGuard) {
   EXPECT_EQ(1, zone->exits);
 }
 
+TEST_F(ObjectTest, CopiesUnderAnInactiveHolderWaitForActivation) {
+  class Awakened : public Component {
+   public:
+    int awakes = 0;
+    void Awake() override { ++awakes; }
+  };
+  GameObject* original = GameObject::Create("Fighter");
+  original->AddComponent<Awakened>();
+  GameObject* holder = GameObject::Create("Holder");
+  holder->SetActive(false);
+  GameObject* copy = Object::Instantiate(original, &holder->GetTransform());
+  // The count was copied from the awake original: 1, and no awake of its own yet.
+  EXPECT_EQ(1, copy->GetComponent<Awakened>()->awakes);
+  EXPECT_TRUE(copy->ActiveSelf());
+  holder->SetActive(true);
+  EXPECT_EQ(2, copy->GetComponent<Awakened>()->awakes);
+}
+
+TEST_F(ObjectTest, RefsToInterfacesUpcastsAndEquality) {
+  Target* target = GameObject::Create("T")->AddComponent<Target>();
+  target->hits = 4;
+  Ref<IHittable> asInterface = target;
+  Ref<Component> asBase = Ref<Target>(target);
+  EXPECT_EQ(4, asInterface->Hits());
+  EXPECT_EQ(target, asBase.Get());
+  EXPECT_TRUE(Ref<Target>(target) == target);
+  Ref<Target> empty;
+  EXPECT_FALSE(empty);
+  Object::DestroyImmediate(target);
+  EXPECT_EQ(nullptr, asInterface.Get());
+  EXPECT_FALSE(asBase);
+}
+
 TEST_F(ObjectTest, ServicesLiveWithTheEngine) {
   struct Counter {
     int value = 0;

@@ -161,12 +161,14 @@ TEST(RoutineWaits, WaitKindsAgainstFramesAndTimeScale) {
     int expectedFrame;  // -1: still waiting after 120 frames
   };
   const Case cases[] = {
-      {Kind::NextFrame, 1.0f, 1},   {Kind::NextFrame, 0.0f, 1},        {Kind::Seconds, 1.0f, 30},
+      {Kind::NextFrame, 1.0f, 1},   {Kind::NextFrame, 0.5f, 1},        {Kind::NextFrame, 0.0f, 1},
+      {Kind::Seconds, 1.0f, 30},    {Kind::SecondsNegative, 1.0f, 1},  {Kind::SecondsZero, 0.5f, 1},
       {Kind::Seconds, 0.5f, 60},    {Kind::Seconds, 0.0f, -1},         {Kind::SecondsZero, 1.0f, 1},
       {Kind::SecondsNegative, 0.0f, 1}, {Kind::Realtime, 1.0f, 30},    {Kind::Realtime, 0.5f, 30},
       {Kind::Realtime, 0.0f, 30},   {Kind::FixedStep, 1.0f, 2},        {Kind::FixedStep, 0.5f, 3},
       {Kind::FixedStep, 0.0f, -1},  {Kind::EndOfFrame, 1.0f, 1},       {Kind::EndOfFrame, 0.0f, 1},
-      {Kind::Until, 1.0f, 10},      {Kind::Until, 0.0f, 10},
+      {Kind::EndOfFrame, 0.5f, 1},  {Kind::Until, 1.0f, 10},           {Kind::Until, 0.5f, 10},
+      {Kind::Until, 0.0f, 10},
   };
   for (const Case& c : cases) {
     Engine engine;

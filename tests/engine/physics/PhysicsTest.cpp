@@ -139,6 +139,23 @@ TEST_F(PhysicsTest, PairRulesFollowTheBodies) {
             (std::vector<std::string>{"Post.CollisionStay(Untagged/Pusher)", "Pusher.CollisionStay(Untagged/Post)"}));
 }
 
+TEST_F(PhysicsTest, TurningATouchingColliderIntoATriggerSwapsTheKindOfContact) {
+  GameObject* fighter = Object("Fighter", {0, 0, 0});
+  auto* body = fighter->AddComponent<Rigidbody>();
+  body->SetUseGravity(false);
+  auto* capsule = fighter->AddComponent<CapsuleCollider>();
+  GameObject* other = Object("Other", {0.5f, 0, 0});
+  other->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  other->AddComponent<CapsuleCollider>();
+  // Solid pair: the moving body is pushed out but keeps touching.
+  EXPECT_EQ(Step(), (std::vector<std::string>{"Fighter.CollisionEnter(Untagged/Other)",
+                                              "Other.CollisionEnter(Untagged/Fighter)"}));
+  capsule->SetIsTrigger(true);
+  EXPECT_EQ(Step(),
+            (std::vector<std::string>{"Fighter.CollisionExit(Untagged/Other)", "Other.CollisionExit(Untagged/Fighter)",
+                                      "Fighter.TriggerEnter(Untagged/Other)", "Other.TriggerEnter(Untagged/Fighter)"}));
+}
+
 TEST_F(PhysicsTest, ChildColliderContactsAlsoReachTheBodyObject) {
   GameObject* fighter = Object("Fighter", {0, 0, 0});
   fighter->AddComponent<Rigidbody>()->SetIsKinematic(true);
@@ -286,6 +303,7 @@ TEST_F(PhysicsTest, BodiesFallWithGravityUnlessKinematicOrFrozen) {
   lockedBody->SetAngularVelocity({0, 3, 0});
 
   for (int i = 0; i < 50; ++i) engine.Step(0.02f);  // one second
+  EXPECT_TRUE(Physics::Gravity() == Vector3(0, -9.81f, 0));
   // Semi-implicit steps: v grows first, then moves; after n steps y = 10 - g dt^2 n(n+1)/2.
   EXPECT_NEAR(falling->GetTransform().Position().y, 10.0f - 9.81f * 0.02f * 0.02f * 50 * 51 / 2, 1e-3f);
   EXPECT_NEAR(body->Velocity().y, -9.81f, 1e-3f);
@@ -321,6 +339,19 @@ TEST_F(PhysicsTest, RagdollPartsCanBeFoundAndStrippedFromAHierarchy) {
   EXPECT_TRUE(model->GetComponentsInChildren<Collider>(true).empty());
   EXPECT_EQ(Physics::ColliderCount(), 0u);
   engine.Step(0.02f);  // the step runs on without them
+}
+
+TEST(PhysicsGravity, BelongsToTheEngineAndIsSetBeforeAnyBody) {
+  {
+    Engine engine;
+    Physics::SetGravity({0, -1, 0});
+    GameObject* stone = GameObject::Create("Stone");
+    auto* body = stone->AddComponent<Rigidbody>();
+    engine.Step(0.02f);
+    EXPECT_NEAR(body->Velocity().y, -0.02f, 1e-6f);
+  }
+  Engine next;
+  EXPECT_TRUE(Physics::Gravity() == Vector3(0, -9.81f, 0)) << "a new engine starts with the default";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/LogCapture.h"
+#include "engine/core/Quaternion.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
@@ -102,4 +103,22 @@ TEST(MeshTest, SixteenBitIndicesRefuseLargeMeshes) {
   EXPECT_TRUE(mesh.SetIndexFormat(IndexFormat::UInt32));
   EXPECT_TRUE(mesh.SetTriangles({0, 1, 69999}));
   EXPECT_FALSE(mesh.SetIndexFormat(IndexFormat::UInt16));
+}
+
+TEST(MeshTest, CombiningPlacesEveryPartAndOffsetsItsIndices) {
+  Mesh quad;
+  quad.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  quad.SetUv(0, {{0, 0}, {1, 0}, {0, 1}});
+  quad.SetTriangles({0, 1, 2});
+  Mesh combined;
+  combined.CombineMeshes({CombineInstance{&quad, {10, 0, 0}, Quaternion(), {2, 2, 2}},
+                          CombineInstance{&quad, {0, 0, 5}, Quaternion::Euler(0, 90, 0), {1, 1, 1}},
+                          CombineInstance{nullptr, {}, Quaternion(), {1, 1, 1}}});
+  ASSERT_EQ(combined.VertexCount(), 6);
+  EXPECT_EQ(combined.Vertices()[1], Vector3(12, 0, 0));
+  EXPECT_EQ(combined.Vertices()[4], Vector3(0, 0, 4));  // x turned to -z by a quarter turn about y
+  EXPECT_EQ(combined.Triangles(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(combined.Uv(0).size(), 6u);
+  EXPECT_TRUE(combined.Normals().empty());
+  EXPECT_EQ(combined.GetBounds().Max(), Vector3(12, 2, 5));
 }
