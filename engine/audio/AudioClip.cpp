@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace engine {
 
@@ -76,6 +79,29 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::span<const 
   }
   const std::uint64_t samples = dataBytes / static_cast<std::uint64_t>(blockAlign);
   return Create(std::move(name), samples > 2000000000u ? 2000000000 : static_cast<int>(samples), channels, frequency);
+}
+
+void AudioClip::RegisterLoader() {
+  static const bool registered = [] {
+    Resources::RegisterLoader<AudioClip>({".wav"}, [](const ResourceFile& file) -> std::unique_ptr<AudioClip> {
+      std::optional<std::vector<std::uint8_t>> bytes = file.ReadBytes();
+      const std::size_t slash = file.path.rfind('/');
+      std::string name = slash == std::string::npos ? file.path : file.path.substr(slash + 1);
+      std::shared_ptr<AudioClip> clip = bytes ? FromWav(name, *bytes) : nullptr;
+      if (!clip) {
+        return nullptr;
+      }
+      return std::unique_ptr<AudioClip>(new AudioClip(*clip));
+    });
+    return true;
+  }();
+  (void)registered;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
+  RegisterLoader();
+  AudioClip* clip = Resources::Load<AudioClip>(path);
+  return clip != nullptr ? std::shared_ptr<AudioClip>(std::shared_ptr<AudioClip>(), clip) : nullptr;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -15,6 +16,10 @@ class AudioClip {
   static std::shared_ptr<AudioClip> WithLength(std::string name, float seconds);
   // Reads the header of a RIFF/WAVE file; null (logged) when it is not one.
   static std::shared_ptr<AudioClip> FromWav(std::string name, std::span<const std::uint8_t> bytes);
+  // Content sounds (".wav") by resource path, named after the file; null (with a warning)
+  // when missing or unreadable. The clip lives as long as the engine.
+  static std::shared_ptr<AudioClip> Load(std::string_view path);
+  static void RegisterLoader();
 
   const std::string& Name() const { return name_; }
   float Length() const { return frequency_ > 0 ? static_cast<float>(samples_) / static_cast<float>(frequency_) : 0.0f; }
@@ -24,6 +29,7 @@ class AudioClip {
 
  private:
   AudioClip() = default;
+
 
   std::string name_;
   int samples_ = 0;

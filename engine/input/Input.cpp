@@ -47,6 +47,77 @@ bool Input::GetKeyUp(std::string_view name) {
   return key && GetKeyUp(*key);
 }
 
+namespace {
+
+struct Settings {
+  bool simulateMouse = true;
+};
+
+Settings& Config() {
+  if (Engine::HasCurrent()) {
+    return Engine::Current().Service<Settings>();
+  }
+  static Settings standalone;
+  return standalone;
+}
+
+// The finger that stands in for the mouse: the first one down.
+const Touch* MouseFinger() {
+  if (!Config().simulateMouse || Input::State().TouchCount() == 0) {
+    return nullptr;
+  }
+  return &Input::State().GetTouch(0);
+}
+
+float KeyAxis(KeyCode negative, KeyCode altNegative, KeyCode positive, KeyCode altPositive) {
+  const InputState& s = Input::State();
+  float v = 0.0f;
+  if (s.GetKey(negative) || s.GetKey(altNegative)) v -= 1.0f;
+  if (s.GetKey(positive) || s.GetKey(altPositive)) v += 1.0f;
+  return v;
+}
+
+}  // namespace
+
+bool Input::SimulateMouseWithTouches() { return Config().simulateMouse; }
+void Input::SetSimulateMouseWithTouches(bool value) { Config().simulateMouse = value; }
+
+bool Input::GetMouseButton(int button) {
+  if (State().GetMouseButton(button)) return true;
+  const Touch* t = button == 0 ? MouseFinger() : nullptr;
+  return t != nullptr && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled;
+}
+
+bool Input::GetMouseButtonDown(int button) {
+  if (State().GetMouseButtonDown(button)) return true;
+  const Touch* t = button == 0 ? MouseFinger() : nullptr;
+  return t != nullptr && t->phase == TouchPhase::Began;
+}
+
+bool Input::GetMouseButtonUp(int button) {
+  if (State().GetMouseButtonUp(button)) return true;
+  const Touch* t = button == 0 ? MouseFinger() : nullptr;
+  return t != nullptr && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled);
+}
+
+Vector2 Input::MousePosition() {
+  const Touch* t = MouseFinger();
+  return t != nullptr ? t->position : State().MousePosition();
+}
+
+float Input::GetAxis(std::string_view name) {
+  if (name == "Horizontal") return KeyAxis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D);
+  if (name == "Vertical") return KeyAxis(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W);
+  if (name == "Mouse X" || name == "Mouse Y") {
+    const Touch* t = MouseFinger();
+    const Vector2 delta = t != nullptr ? t->deltaPosition : State().MouseDelta();
+    return (name == "Mouse X" ? delta.x : delta.y) * 0.1f;
+  }
+  if (name == "Mouse ScrollWheel") return State().MouseScrollDelta().y * 0.1f;
+  Log::WarningOnce("input.axis." + std::string(name), "Input axis '" + std::string(name) + "' is not set up");
+  return 0.0f;
+}
+
 bool Input::AnyInputBegan() {
   const InputState& s = State();
   if (s.AnyKeyDown()) {

@@ -26,11 +26,21 @@ class Input {
   static bool AnyKeyDown() { return State().AnyKeyDown(); }
   static const std::string& InputString() { return State().InputString(); }
 
-  static bool GetMouseButton(int button) { return State().GetMouseButton(button); }
-  static bool GetMouseButtonDown(int button) { return State().GetMouseButtonDown(button); }
-  static bool GetMouseButtonUp(int button) { return State().GetMouseButtonUp(button); }
-  static Vector2 MousePosition() { return State().MousePosition(); }
+  // With mouse simulation on (the default), the first finger also counts as mouse button 0
+  // and gives the mouse position while it is down, as on a phone.
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButtonUp(int button);
+  static Vector2 MousePosition();
   static Vector2 MouseScrollDelta() { return State().MouseScrollDelta(); }
+  static bool SimulateMouseWithTouches();
+  static void SetSimulateMouseWithTouches(bool value);
+
+  // "Horizontal" and "Vertical" (arrow keys or WASD: -1, 0 or 1), "Mouse X" and "Mouse Y"
+  // (pointer movement this frame times 0.1), "Mouse ScrollWheel" (scroll times 0.1). Other
+  // names are logged once and read 0.
+  static float GetAxis(std::string_view name);
+  static float GetAxisRaw(std::string_view name) { return GetAxis(name); }
 
   // A key or mouse button went down, or a finger touched the screen, this frame.
   static bool AnyInputBegan();

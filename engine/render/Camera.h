@@ -64,6 +64,15 @@ class Camera : public Component {
   void SetRenderShadows(bool value) { renderShadows_ = value; }
   bool RequiresDepthTexture() const { return depthTexture_; }
   void SetRequiresDepthTexture(bool value) { depthTexture_ = value; }
+  bool RequiresOpaqueTexture() const { return opaqueTexture_; }
+  void SetRequiresOpaqueTexture(bool value) { opaqueTexture_ = value; }
+  // The pipeline's anti-aliasing pass, NaN stop and dithering for this camera.
+  bool AntiAliasingPass() const { return antiAliasingPass_; }
+  void SetAntiAliasingPass(bool value) { antiAliasingPass_ = value; }
+  bool StopNaN() const { return stopNaN_; }
+  void SetStopNaN(bool value) { stopNaN_ = value; }
+  bool Dithering() const { return dithering_; }
+  void SetDithering(bool value) { dithering_ = value; }
 
   // Draws once into the target texture; false without one.
   bool Render();
@@ -97,6 +106,10 @@ class Camera : public Component {
   bool colorCorrection_ = false;
   bool renderShadows_ = true;
   bool depthTexture_ = false;
+  bool opaqueTexture_ = false;
+  bool antiAliasingPass_ = false;
+  bool stopNaN_ = false;
+  bool dithering_ = false;
   int renderCount_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Vector2.h"
 #include "engine/render/Rect.h"
@@ -17,6 +18,10 @@ class Sprite {
                                         Vector2 pivot = Vector2(0.5f, 0.5f), float pixelsPerUnit = 100.0f);
   // The whole texture, pivot in the centre.
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture);
+  // Content images as whole-image sprites by resource path; null (with a warning) when
+  // missing or not an image. The sprite lives as long as the engine.
+  static std::shared_ptr<Sprite> Load(std::string_view path);
+  static void RegisterLoader();
 
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }

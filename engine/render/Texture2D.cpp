@@ -9,11 +9,15 @@
 #include <stb/stb_image_write.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
 
 namespace {
+
+// 8192 x 4096 pixels (128 MB decoded).
+constexpr long long maxImagePixels = 8192LL * 4096LL;
 
 bool ValidBlock(int x, int y, int w, int h, int width, int height) {
   return x >= 0 && y >= 0 && w >= 0 && h >= 0 && x <= width - w && y <= height - h;
@@ -121,6 +125,15 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
   int w = 0;
   int h = 0;
   int channels = 0;
+  // Images may come from downloads: refuse sizes that would need an outsized buffer.
+  if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) == 0) {
+    Log::Error("Texture2D.LoadImage: cannot decode image ({0})", stbi_failure_reason());
+    return false;
+  }
+  if (static_cast<long long>(w) * static_cast<long long>(h) > maxImagePixels) {
+    Log::Error("Texture2D.LoadImage: image of {0}x{1} pixels is too large", w, h);
+    return false;
+  }
   stbi_uc* decoded = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
   if (decoded == nullptr) {
     Log::Error("Texture2D.LoadImage: cannot decode image ({0})", stbi_failure_reason());
@@ -202,6 +215,35 @@ std::shared_ptr<Texture2D> Texture2D::FromImage(std::span<const std::uint8_t> by
     return nullptr;
   }
   return t;
+}
+
+void Texture2D::RegisterLoader() {
+  static const bool registered = [] {
+    Resources::RegisterLoader<Texture2D>({".png", ".jpg", ".jpeg"}, [](const ResourceFile& file) -> std::unique_ptr<Texture2D> {
+      std::optional<std::vector<std::uint8_t>> bytes = file.ReadBytes();
+      if (!bytes) {
+        Log::Error("Texture \"{0}\" could not be read", file.path);
+        return nullptr;
+      }
+      auto texture = std::make_unique<Texture2D>(2, 2);
+      if (!texture->LoadImage(*bytes)) {
+        Log::Error("Texture \"{0}\" is not a PNG or JPEG image", file.path);
+        return nullptr;
+      }
+      const std::size_t slash = file.path.rfind('/');
+      texture->SetName(slash == std::string::npos ? file.path : file.path.substr(slash + 1));
+      return texture;
+    });
+    return true;
+  }();
+  (void)registered;
+}
+
+std::shared_ptr<Texture2D> Texture2D::Load(std::string_view path) {
+  RegisterLoader();
+  Texture2D* texture = Resources::Load<Texture2D>(path);
+  // The resource cache owns it; the pointer shares nothing.
+  return texture != nullptr ? std::shared_ptr<Texture2D>(std::shared_ptr<Texture2D>(), texture) : nullptr;
 }
 
 }  // namespace engine

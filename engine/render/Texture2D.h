@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -49,6 +50,10 @@ class Texture2D : public Texture {
   const PixelBuffer& Pixels() const { return pixels_; }
 
   static std::shared_ptr<Texture2D> WhiteTexture();
+  // Content images (".png", ".jpg", ".jpeg") as textures by resource path; null (with a warning)
+  // when missing or not an image. The texture lives as long as the engine.
+  static std::shared_ptr<Texture2D> Load(std::string_view path);
+  static void RegisterLoader();
   static std::shared_ptr<Texture2D> FromImage(std::span<const std::uint8_t> bytes);
 
  private:

@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +23,24 @@ void Graphic::SetMaterial(std::shared_ptr<Material> material) {
 }
 
 RectTransform* Graphic::GetRectTransform() const { return GetComponent<RectTransform>(); }
+
+Rect Graphic::PixelAdjustedRect() const {
+  const RectTransform* rt = GetRectTransform();
+  if (rt == nullptr) {
+    return Rect();
+  }
+  const Rect local = rt->GetRect();
+  const Rect screen = rt->ScreenRect();
+  const Vector2 scale = rt->ScreenScale();
+  if (scale.x == 0.0f || scale.y == 0.0f) {
+    return local;
+  }
+  const float dx0 = (std::round(screen.XMin()) - screen.XMin()) / scale.x;
+  const float dy0 = (std::round(screen.YMin()) - screen.YMin()) / scale.y;
+  const float dx1 = (std::round(screen.XMax()) - screen.XMax()) / scale.x;
+  const float dy1 = (std::round(screen.YMax()) - screen.YMax()) / scale.y;
+  return Rect::MinMax(local.XMin() + dx0, local.YMin() + dy0, local.XMax() + dx1, local.YMax() + dy1);
+}
 
 Canvas* Graphic::GetCanvas() const { return GetGameObject().GetComponentInParent<Canvas>(); }
 

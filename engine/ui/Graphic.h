@@ -36,6 +36,8 @@ class Graphic : public Component {
   float EffectiveAlpha() const;
 
   RectTransform* GetRectTransform() const;
+  // The rectangle with its screen edges on whole pixels, in local units.
+  Rect PixelAdjustedRect() const;
   Canvas* GetCanvas() const;
   // Drawn: enabled on an active object under an enabled canvas.
   bool IsDrawn() const;

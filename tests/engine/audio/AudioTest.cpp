@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -268,4 +269,22 @@ TEST_F(AudioTest, VideoPlayersReachTheirLoopPoint) {
   EXPECT_TRUE(player->IsPlaying());
   EXPECT_EQ(ends, 3);
   std::filesystem::remove(path);
+}
+
+TEST_F(AudioTest, ContentSoundsLoadByPath) {
+  LogCapture log;
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / "engine_audio_content_test";
+  std::filesystem::create_directories(root / "Sounds");
+  const std::vector<std::uint8_t> wav = Wav(1, 44100, 44100);
+  std::ofstream(root / "Sounds" / "Bell.wav", std::ios::binary)
+      .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+  const std::filesystem::path previous = Resources::ContentRoot();
+  Resources::SetContentRoot(root);
+  std::shared_ptr<AudioClip> bell = AudioClip::Load("Sounds/Bell");
+  ASSERT_TRUE(bell);
+  EXPECT_EQ(bell->Name(), "Bell");
+  EXPECT_FLOAT_EQ(bell->Length(), 1.0f);
+  EXPECT_EQ(AudioClip::Load("Sounds/Gong"), nullptr);
+  Resources::SetContentRoot(previous);
+  std::filesystem::remove_all(root);
 }

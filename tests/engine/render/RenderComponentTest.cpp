@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
@@ -13,6 +16,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 
 using namespace engine;
@@ -212,4 +216,33 @@ TEST_F(RenderComponentTest, EachEngineStartsWithDefaultScreenAndSettings) {
   EXPECT_EQ(Screen::Width(), 1280);
   EXPECT_EQ(Screen::SafeArea(), Rect(0, 0, 1280, 720));
   EXPECT_FLOAT_EQ(RenderSettings::RenderScale(), 1.0f);
+}
+
+TEST_F(RenderComponentTest, ContentImagesLoadAsTexturesAndSprites) {
+  LogCapture log;
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / "engine_render_content_test";
+  std::filesystem::create_directories(root / "Flags");
+  Texture2D image(4, 2);
+  image.SetPixel(3, 1, Color::Green());
+  const std::vector<std::uint8_t> png = image.EncodeToPNG();
+  std::ofstream(root / "Flags" / "Italy.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  std::ofstream(root / "Flags" / "Broken.png") << "no image here";
+  const std::filesystem::path previous = Resources::ContentRoot();
+  Resources::SetContentRoot(root);
+
+  std::shared_ptr<Texture2D> texture = Texture2D::Load("Flags/Italy");
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Name(), "Italy");
+  EXPECT_EQ(texture->GetPixel(3, 1), Color::Green());
+  EXPECT_EQ(Texture2D::Load("Flags/Italy"), texture);  // cached
+  std::shared_ptr<Sprite> sprite = Sprite::Load("Flags/Italy");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->Name(), "Italy");
+  EXPECT_EQ(sprite->GetRect(), Rect(0, 0, 4, 2));
+  EXPECT_EQ(Texture2D::Load("Flags/Broken"), nullptr);
+  EXPECT_EQ(Sprite::Load("Flags/Missing"), nullptr);
+
+  Resources::SetContentRoot(previous);
+  std::filesystem::remove_all(root);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/LogCapture.h"
@@ -161,4 +163,17 @@ TEST(SpriteTest, CreateClipsToTheTextureAndNeedsOne) {
   auto full = Sprite::Create(t);
   EXPECT_EQ(full->GetRect(), Rect(0, 0, 10, 10));
   EXPECT_EQ(full->WorldSize(), Vector2(0.1f, 0.1f));
+}
+
+TEST(Texture2DTest, OutsizedImagesAreRefusedBeforeDecoding) {
+  LogCapture log;
+  Texture2D small(2, 2);
+  std::vector<std::uint8_t> png = small.EncodeToPNG();
+  // The header's width and height (bytes 16..23) claim 10000 x 10000 pixels.
+  const std::uint8_t huge[8] = {0, 0, 0x27, 0x10, 0, 0, 0x27, 0x10};
+  std::copy(std::begin(huge), std::end(huge), png.begin() + 16);
+  Texture2D t(1, 1);
+  EXPECT_FALSE(t.LoadImage(png));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "too large"));
+  EXPECT_EQ(t.Width(), 1);
 }

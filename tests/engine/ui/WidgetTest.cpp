@@ -8,6 +8,7 @@
 #include "UiTestUtil.h"
 #include "engine/input/Input.h"
 #include "engine/ui/BaseMeshEffect.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -243,4 +244,26 @@ TEST_F(WidgetTest, InputFieldEditsValidatesAndEndsEditing) {
   field->SetContentType(InputContentType::IntegerNumber);
   field->SetText("-12a3");
   EXPECT_EQ(field->GetText(), "-123");
+}
+
+TEST_F(WidgetTest, InstantiatedRowsAreIndependentAndTheirHandlersPointIntoTheCopy) {
+  GameObject* list = &MakeRect("List", canvasObject, {0, 1}, {0, 1}, {0, 0}, {300, 400}, {0, 1})->GetGameObject();
+  GameObject* row = &MakeRect("Row", list, {0, 1}, {0, 1}, {0, 0}, {300, 50}, {0, 1})->GetGameObject();
+  row->AddComponent<Image>();
+  Text* label = MakeRect("Label", row)->GetGameObject().AddComponent<Text>();
+  label->SetText("claim");
+  label->SetRaycastTarget(false);
+  Button* button = row->AddComponent<Button>();
+  button->OnClick().AddListener([target = Ref<Text>(label)] {
+    if (Text* t = target.Get()) t->SetText("claimed");
+  });
+
+  GameObject* copy = Object::Instantiate(row, &list->GetTransform());
+  copy->GetComponent<RectTransform>()->SetAnchoredPosition({0, -60});
+  EXPECT_EQ(copy->Name(), "Row(Clone)");
+  EXPECT_EQ(UiDriver::ReadText("List/Row(Clone)"), "claim");
+  EXPECT_TRUE(UiDriver::Press("List/Row(Clone)"));
+  EXPECT_EQ(UiDriver::ReadText("List/Row(Clone)"), "claimed");
+  EXPECT_EQ(label->GetText(), "claim");
+  EXPECT_NEAR(copy->GetComponent<RectTransform>()->ScreenRect().YMax(), 720 - 60, 0.01f);
 }
