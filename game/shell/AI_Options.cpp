@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/stores/PreferenceStore.h"
@@ -104,6 +105,12 @@ void AI_Options::Start() {
             find("_PROPS", arenaProps);
             find("2D_ARENA_CROWD", current2DArenaCrowd);
             find("MAIN_ARENA_DIRECTIONAL_LIGHT", brawlingLights);
+            if (engine::GameObject* lightObject = brawlingLights.Get()) {
+                if (auto* light = lightObject->GetComponent<engine::Light>();
+                    light != nullptr && light->Shadows() != engine::LightShadows::None) {
+                    brawlingLightShadows = static_cast<std::int32_t>(light->Shadows());
+                }
+            }
         }
     }
     CalcShadows(ShadowCounter);
@@ -125,6 +132,15 @@ void AI_Options::CalcShadows(std::int32_t v) {
         SetActive(Mainlight, false);
         SetActive(NO_ShadowLight, false);
         SetActive(brawlingLights, true);
+        SetBrawlingLightShadows(v == 2);
+    }
+}
+
+void AI_Options::SetBrawlingLightShadows(bool on) {
+    engine::GameObject* lightObject = brawlingLights.Get();
+    auto* light = lightObject != nullptr ? lightObject->GetComponent<engine::Light>() : nullptr;
+    if (light != nullptr) {
+        light->SetShadows(on ? static_cast<engine::LightShadows>(brawlingLightShadows) : engine::LightShadows::None);
     }
 }
 

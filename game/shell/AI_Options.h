@@ -37,6 +37,8 @@ public:
     void CalcAttackInput(std::int32_t settingsInt);
     void CalcCam(std::int32_t camint);
     void CloseUI();
+    // The shadow type of the brawling light: its own (hard or soft) when on, none when off.
+    void SetBrawlingLightShadows(bool on);
     void OpenUI();
 
     engine::Ref<engine::GameObject> UI_Border;
@@ -61,6 +63,8 @@ public:
     engine::Ref<engine::GameObject> arenaProps;
     // Each camera's own post-processing flag, taken the first time the camera is seen.
     std::vector<std::pair<engine::Ref<engine::Camera>, bool>> cameraPostProcessing;
+    // The shadow type to restore on the brawling light (0 none, 1 hard, 2 soft).
+    std::int32_t brawlingLightShadows = 1;
 
 private:
     // The fight controller object (the round clock's), set only in the fight scene.

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Resources.h"
+#include "tests/engine/core/support/TempDirectory.h"
 
 namespace engine {
 namespace {
@@ -19,8 +20,7 @@ class AnimatorControllerAssetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previousRoot = Resources::ContentRoot();
-    root = std::filesystem::path(::testing::TempDir()) / "animator-asset-content";
-    std::filesystem::remove_all(root);
+    root = folder.Path();
     std::filesystem::create_directories(root / "Animators");
     Write("Animators/Referee.controller", R"({"parameters": [{"name": "Count", "type": "bool"}],
       "layers": [{"name": "Base", "states": [{"name": "Standing"}]}]})");
@@ -29,10 +29,10 @@ class AnimatorControllerAssetTest : public ::testing::Test {
   }
   void TearDown() override {
     Resources::SetContentRoot(previousRoot);
-    std::filesystem::remove_all(root);
   }
   void Write(const std::string& path, const std::string& text) { std::ofstream(root / path) << text; }
 
+  TempDirectory folder;  // one per test process: suites run in parallel
   std::filesystem::path previousRoot;
   std::filesystem::path root;
 };

@@ -103,3 +103,36 @@ TEST(DoubleRewardOutsideTheFight, PaysNothing) {
     EXPECT_EQ(engine::Stores::Prefs().GetInt("Silver"), 10);
     EXPECT_EQ(engine::Stores::Prefs().GetInt("AbillityPoints"), 0);
 }
+
+TEST(MyBannerAdsStart, FightSceneLoadsBothInterstitialsUnlessTheFirstFightRuns) {
+    struct Case {
+        const char* scene;
+        int firstFightState;
+        int noCommercial;
+        int interstitialLoads;
+        int videoLoads;
+    };
+    const Case cases[] = {
+        {"MMA_GameScene", 0, 0, 1, 1},
+        {"MMA_GameScene", 1, 0, 0, 0},
+        {"MMA_GameScene", 0, 1, 1, 0},  // ads off: the interstitial is still requested
+        {"MainMenu", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        gametest::GameContentFixture content(c.scene);
+        engine::Services::Reset();
+        game::MyBannerAds::FullScreenVideointerstitial().reset();
+        engine::Stores::Prefs().SetInt("FirstFight_State", c.firstFightState);
+        engine::Stores::Prefs().SetInt("NoCommercial", c.noCommercial);
+        auto* ads = GameObject::Create("Ads")->AddComponent<game::MyBannerAds>();
+        ads->Start();
+        auto* service = engine::Services::HeadlessAds();
+        EXPECT_EQ(service->CountCalls("LoadInterstitial interstitial-main keywords=sports"), c.interstitialLoads)
+            << c.scene << " " << c.firstFightState;
+        EXPECT_EQ(service->CountCalls("LoadInterstitial interstitial-main keywords=") -
+                      service->CountCalls("LoadInterstitial interstitial-main keywords=sports"),
+                  c.videoLoads)
+            << c.scene << " " << c.firstFightState;
+    }
+    game::MyBannerAds::FullScreenVideointerstitial().reset();
+}

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/stores/Stores.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "game/shell/GameModeFile.h"
+#include "game/shell/LoadLevel.h"
 #include "tests/game/support/TempStores.h"
 
 using game::GameModeFile;
@@ -24,4 +27,17 @@ TEST(GameModeFile, WriteThenRead) {
         EXPECT_EQ(GameModeFile::Read(), mode);
     }
     EXPECT_TRUE(engine::Stores::SaveFiles().Exists("Current_GameMode.txt?tag=Name"));
+}
+
+TEST(LoadLevel, WritesTheModeTheMapAndPanelFlags) {
+    engine::Engine engine;
+    gametest::TempStores stores;
+    auto* router = engine::GameObject::Create("Router")->AddComponent<game::LoadLevel>();
+    router->SaveGameMode("Training");
+    EXPECT_EQ(GameModeFile::Read(), "Training");
+    router->SetLocation("BRAWLING Garage");
+    EXPECT_EQ(engine::Stores::Prefs().GetString("Map"), "BRAWLING Garage");
+    router->OpenPanel("OptionsFirstTime");
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("OptionsFirstTime"), 1);
+    EXPECT_FALSE(router->DoNotCalcLooseBool);
 }

@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "game/presentation/Arena_Script.h"
 #include "engine/services/HeadlessAnalytics.h"
 #include "engine/services/Services.h"
 #include "game/shell/AnalyticsEventSceneLogger.h"
@@ -317,4 +319,40 @@ TEST(AnalyticsEventSceneLogger, SceneEventCarriesTheSceneName) {
     EXPECT_EQ(std::get<std::string>(events[0].parameters[0].value), "MainMenu");
     EXPECT_EQ(logger->sceneName, "MainMenu");
     EXPECT_EQ(events[1].name, "match_played");
+}
+
+TEST(AI_Options, StartFindsTheLocationPartsAndAppliesCrowdPropsAndShadows) {
+    engine::Engine engine;
+    gametest::TempStores stores;
+    FightScene scene;
+    auto* arena = scene.controller->AddComponent<game::Arena_Script>();
+    GameObject* location = GameObject::Create("Location");
+    arena->currentLocation = location;
+    GameObject* crowd = Child(Child(location, "Stands"), "CROWD");
+    GameObject* lowCrowd = Child(location, "LOW_POLY_CROWD");
+    GameObject* props = Child(location, "_PROPS");
+    GameObject* lightObject = Child(location, "MAIN_ARENA_DIRECTIONAL_LIGHT");
+    auto* light = lightObject->AddComponent<engine::Light>();
+    light->SetShadows(engine::LightShadows::Soft);
+    auto& prefs = engine::Stores::Prefs();
+    prefs.SetInt("Options_CrowdSettings", 1);
+    prefs.SetInt("Options_PropsSettings", 1);
+    prefs.SetInt("Options_ShadowSetting", 1);
+    scene.options->Start();
+    EXPECT_EQ(scene.options->currentCrowd.Get(), crowd);
+    EXPECT_FALSE(crowd->ActiveSelf());
+    EXPECT_FALSE(lowCrowd->ActiveSelf());
+    EXPECT_FALSE(props->ActiveSelf());
+    EXPECT_EQ(light->Shadows(), engine::LightShadows::None);
+    scene.options->CalcShadows(2);
+    EXPECT_EQ(light->Shadows(), engine::LightShadows::Soft);
+    scene.options->CalcCrowd(2);
+    EXPECT_TRUE(crowd->ActiveSelf());
+    EXPECT_FALSE(lowCrowd->ActiveSelf());
+    scene.options->CalcCrowd(3);
+    EXPECT_TRUE(crowd->ActiveSelf());
+    engine::LogCapture log;
+    scene.options->CalcShadows(5);
+    EXPECT_TRUE(log.Contains("Incorrect intelligence level."));
+    EXPECT_EQ(light->Shadows(), engine::LightShadows::Soft);
 }
