@@ -57,13 +57,13 @@ std::vector<std::uint8_t> Wav(int channels, int rate, int frames) {
   return w;
 }
 
-// The smallest MP4 a duration can be read from: a file-type box and a movie header.
 // A folder of this test process's own, so parallel runs never share files.
 const std::filesystem::path& TestFolder() {
   static const engine::TempDirectory folder;
   return folder.Path();
 }
 
+// The smallest MP4 a duration can be read from: a file-type box and a movie header.
 std::filesystem::path WriteMovie(const std::string& name, std::uint32_t timescale, std::uint32_t duration) {
   std::vector<std::uint8_t> m;
   Put32(m, 16, true);
