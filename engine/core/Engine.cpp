@@ -417,6 +417,7 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent, bool is
       Component* raw = clone.get();
       remap.Map(*component, *raw);
       if (componentMap != nullptr) componentMap->push_back({component.get(), raw});
+      CloneRemap::Pause pause;  // the awake queue may grow and move its references
       copy->AttachComponent(std::move(clone), *component->type_);
     }
     const auto& children = source.transform_->children_;

@@ -254,6 +254,26 @@ TEST_F(ObjectTest, CopiesUnderAnInactiveHolderWaitForActivation) {
   EXPECT_EQ(2, copy->GetComponent<Awakened>()->awakes);
 }
 
+TEST_F(ObjectTest, InstantiateInsideABuildScopeKeepsTheOriginalsQueuedAwake) {
+  class Awakened : public Component {
+   public:
+    int awakes = 0;
+    void Awake() override { ++awakes; }
+  };
+  Awakened* original = nullptr;
+  Awakened* copy = nullptr;
+  {
+    // A scene builder that makes a row and copies it: the row's awake is still queued while
+    // the copy is made.
+    Engine::BuildScope scope;
+    GameObject* row = GameObject::Create("Row");
+    original = row->AddComponent<Awakened>();
+    copy = Object::Instantiate(row)->GetComponent<Awakened>();
+  }
+  EXPECT_EQ(1, original->awakes);
+  EXPECT_EQ(1, copy->awakes);
+}
+
 TEST_F(ObjectTest, RefsToInterfacesUpcastsAndEquality) {
   Target* target = GameObject::Create("T")->AddComponent<Target>();
   target->hits = 4;
