@@ -402,8 +402,11 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent, bool is
     t.localRotation_ = source.transform_->localRotation_;
     t.localScale_ = source.transform_->localScale_;
     if (item.parent != nullptr) {
-      t.parent_ = item.parent;
-      item.parent->children_.push_back(&t);
+      // The root joins its parent once copied: the parent may lie inside the original.
+      if (root != nullptr) {
+        t.parent_ = item.parent;
+        item.parent->children_.push_back(&t);
+      }
       copy->sceneIndex_ = item.parent->GetGameObject().sceneIndex_;
     }
     remap.Map(source, *copy);
@@ -424,6 +427,10 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent, bool is
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
       if (!(*it)->GetGameObject().dead_) stack.push_back({&(*it)->GetGameObject(), &t});
     }
+  }
+  if (parent != nullptr) {
+    root->transform_->parent_ = parent;
+    parent->children_.push_back(root->transform_);
   }
   remap.Apply();
   return root;
