@@ -287,7 +287,10 @@ void Engine::DestroyComponentNow(Component& c) {
   }
   routines_->StopAll(c);
   routines_->CancelInvokes(c);
-  if (c.awoken_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+  if (c.awoken_ && !c.destroyDelivered_) {
+    c.destroyDelivered_ = true;
+    Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+  }
   routines_->StopAll(c);
   routines_->CancelInvokes(c);
   c.dead_ = true;
@@ -313,7 +316,10 @@ void Engine::DestroyObjectNow(GameObject& root) {
   }
   for (GameObject* object : objects) {
     for (Component* c : object->Components()) {
-      if (c->awoken_) Guard(*c, "OnDestroy", [c] { c->OnDestroy(); });
+      if (c->awoken_ && !c->destroyDelivered_) {
+        c->destroyDelivered_ = true;
+        Guard(*c, "OnDestroy", [c] { c->OnDestroy(); });
+      }
     }
   }
   if (!root.dead_) root.transform_->DetachFromParent();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -219,6 +220,56 @@ TEST_F(LifecycleTest, DestroyTakesChildrenAndDestroyImmediateIsAtOnce) {
   EXPECT_EQ(nullptr, childRef.Get());
   EXPECT_EQ(0u, engine.ObjectCount());
   Frame();
+}
+
+// Destroys at once from inside its own OnDestroy, as cleanup code may.
+class SelfDestroyer : public Recorder {
+ public:
+  bool whole = true;
+  void OnDestroy() override {
+    Recorder::OnDestroy();
+    if (whole) {
+      DestroyImmediate(&GetGameObject());
+    } else {
+      DestroyImmediate(this);
+    }
+  }
+};
+
+TEST_F(LifecycleTest, DestroyImmediateInsideOnDestroyCallsEachOnDestroyOnce) {
+  struct Case {
+    bool whole;      // the handler destroys its object (else: itself)
+    bool immediate;  // the first destroy is DestroyImmediate (else: Destroy at frame end)
+    bool ofObject;   // the first destroy is of the object (else: of the component)
+  };
+  const Case cases[] = {{true, true, true},  {true, false, true},  {false, true, false},
+                        {false, false, false}, {true, true, false}, {false, true, true}};
+  for (const Case& c : cases) {
+    GameObject* go = GameObject::Create("A");
+    auto* first = go->AddComponent<SelfDestroyer>();
+    first->label = "first";
+    first->whole = c.whole;
+    go->AddComponent<Recorder>()->label = "second";
+    Ref<GameObject> ref = go;
+    Frame();
+    Take();
+    Object* target = c.ofObject ? static_cast<Object*>(go) : first;
+    if (c.immediate) {
+      Object::DestroyImmediate(target);
+    } else {
+      Object::Destroy(target);
+      Frame();
+    }
+    Strings destroys = Only(Take(), "OnDestroy");
+    EXPECT_EQ(1, std::count(destroys.begin(), destroys.end(), "first.OnDestroy"))
+        << c.whole << c.immediate << c.ofObject;
+    EXPECT_LE(std::count(destroys.begin(), destroys.end(), "second.OnDestroy"), 1);
+    if (c.whole || c.ofObject) {
+      EXPECT_EQ(nullptr, ref.Get());
+    }
+    Object::DestroyImmediate(ref);
+    Frame();
+  }
 }
 
 TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartNextFrame) {
