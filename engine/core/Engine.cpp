@@ -605,10 +605,12 @@ void Engine::Step(float unscaledDeltaTime) {
   inFrame_ = true;
   Compact();
   Time::State& t = Time::state_;
-  if (!(unscaledDeltaTime >= 0.0f)) unscaledDeltaTime = 0.0f;
+  // A broken clock (negative, NaN, infinite) or an infinite time scale advances nothing.
+  if (!(unscaledDeltaTime >= 0.0f) || !std::isfinite(unscaledDeltaTime)) unscaledDeltaTime = 0.0f;
   ++t.frameCount;
   t.unscaledDeltaTime = unscaledDeltaTime;
   t.deltaTime = unscaledDeltaTime * t.timeScale;
+  if (!std::isfinite(t.deltaTime)) t.deltaTime = 0.0f;
   t.unscaledTime += unscaledDeltaTime;
   t.realtime += unscaledDeltaTime;
   t.gameTime += t.deltaTime;
@@ -617,7 +619,9 @@ void Engine::Step(float unscaledDeltaTime) {
   int steps = 0;
   while (static_cast<double>(t.fixedSteps + 1) * fixedStep <= t.gameTime + 1e-9) {
     if (steps == Time::kMaxFixedStepsPerFrame) {
-      t.fixedSteps = static_cast<std::int64_t>(std::floor((t.gameTime + 1e-9) / fixedStep));
+      // Bounded so that the count stays exact (game time beyond 1.8e14 s).
+      const double due = std::floor((t.gameTime + 1e-9) / fixedStep);
+      t.fixedSteps = due < 0x1p53 ? static_cast<std::int64_t>(due) : (std::int64_t{1} << 53);
       t.fixedTime = static_cast<double>(t.fixedSteps) * fixedStep;
       Log::WarningOnce("engine.fixedcap", "A frame needed more fixed steps than the cap; the backlog was dropped");
       break;

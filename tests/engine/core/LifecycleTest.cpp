@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -352,6 +354,42 @@ TEST(FixedStep, StalledClockIsCappedAndBacklogDropped) {
   engine.Step(1.0f / 60.0f);
   EXPECT_LE(counter->fixed, Time::kMaxFixedStepsPerFrame + 1);
   EXPECT_TRUE(capture.Contains(LogLevel::Warning, "fixed steps"));
+}
+
+TEST(FixedStep, FrameTimesThatAreNotFiniteAdvanceNothing) {
+  struct Case {
+    float frameTime;
+    float scale;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {{inf, 1.0f}, {1.0f / 60.0f, inf}, {0.0f, inf}, {std::numeric_limits<float>::quiet_NaN(), 1.0f}};
+  for (const Case& c : cases) {
+    Engine engine;
+    LogCapture capture;
+    auto* counter = GameObject::Create("C")->AddComponent<FixedCounter>();
+    engine.Step(1.0f / 60.0f);
+    Time::SetTimeScale(c.scale);
+    engine.Step(c.frameTime);
+    EXPECT_EQ(0, counter->fixed) << c.frameTime << " x " << c.scale;
+    EXPECT_TRUE(std::isfinite(Time::GameTime()));
+    EXPECT_TRUE(std::isfinite(Time::RealtimeSinceStartup()));
+    Time::SetTimeScale(1.0f);
+    for (int i = 0; i < 59; ++i) engine.Step(1.0f / 60.0f);
+    // A second of ordinary frames afterwards: the usual 50 steps.
+    EXPECT_EQ(50, counter->fixed) << c.frameTime << " x " << c.scale;
+  }
+}
+
+TEST(FixedStep, HugeFrameTimeRunsTheCappedStepsOnly) {
+  Engine engine;
+  LogCapture capture;
+  auto* counter = GameObject::Create("C")->AddComponent<FixedCounter>();
+  engine.Step(1.0f / 60.0f);
+  engine.Step(std::numeric_limits<float>::max());
+  EXPECT_EQ(Time::kMaxFixedStepsPerFrame, counter->fixed);
+  EXPECT_TRUE(std::isfinite(Time::FixedTime()));
+  engine.Step(1.0f / 60.0f);
+  EXPECT_LE(counter->fixed, 2 * Time::kMaxFixedStepsPerFrame);
 }
 
 TEST_F(LifecycleTest, ApplicationPauseAndQuitReachActiveComponents) {
