@@ -20,6 +20,19 @@ class CloneRemap {
   void Map(const Object& original, const Object& copy);
   void Apply();
 
+  // While one lives, nothing is noted: the engine's own queues grow during a copy, and the
+  // references they move are not part of the copied components.
+  class Pause {
+   public:
+    Pause() : paused_(active_) { active_ = nullptr; }
+    ~Pause() { active_ = paused_; }
+    Pause(const Pause&) = delete;
+    Pause& operator=(const Pause&) = delete;
+
+   private:
+    CloneRemap* paused_;
+  };
+
   static CloneRemap* Active() { return active_; }
   void Track(RefBase* ref) { tracked_.insert(ref); }
   void Untrack(RefBase* ref) { tracked_.erase(ref); }

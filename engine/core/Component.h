@@ -107,6 +107,7 @@ class Component : public Object {
   bool enableDelivered_ = false;
   bool started_ = false;
   bool startQueued_ = false;
+  bool destroyDelivered_ = false;  // OnDestroy was called (a destroy from inside it adds none)
   bool dead_ = false;
 };
 

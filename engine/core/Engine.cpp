@@ -287,7 +287,10 @@ void Engine::DestroyComponentNow(Component& c) {
   }
   routines_->StopAll(c);
   routines_->CancelInvokes(c);
-  if (c.awoken_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+  if (c.awoken_ && !c.destroyDelivered_) {
+    c.destroyDelivered_ = true;
+    Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+  }
   routines_->StopAll(c);
   routines_->CancelInvokes(c);
   c.dead_ = true;
@@ -313,7 +316,10 @@ void Engine::DestroyObjectNow(GameObject& root) {
   }
   for (GameObject* object : objects) {
     for (Component* c : object->Components()) {
-      if (c->awoken_) Guard(*c, "OnDestroy", [c] { c->OnDestroy(); });
+      if (c->awoken_ && !c->destroyDelivered_) {
+        c->destroyDelivered_ = true;
+        Guard(*c, "OnDestroy", [c] { c->OnDestroy(); });
+      }
     }
   }
   if (!root.dead_) root.transform_->DetachFromParent();
@@ -402,8 +408,11 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent, bool is
     t.localRotation_ = source.transform_->localRotation_;
     t.localScale_ = source.transform_->localScale_;
     if (item.parent != nullptr) {
-      t.parent_ = item.parent;
-      item.parent->children_.push_back(&t);
+      // The root joins its parent once copied: the parent may lie inside the original.
+      if (root != nullptr) {
+        t.parent_ = item.parent;
+        item.parent->children_.push_back(&t);
+      }
       copy->sceneIndex_ = item.parent->GetGameObject().sceneIndex_;
     }
     remap.Map(source, *copy);
@@ -417,12 +426,17 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent, bool is
       Component* raw = clone.get();
       remap.Map(*component, *raw);
       if (componentMap != nullptr) componentMap->push_back({component.get(), raw});
+      CloneRemap::Pause pause;  // the awake queue may grow and move its references
       copy->AttachComponent(std::move(clone), *component->type_);
     }
     const auto& children = source.transform_->children_;
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
       if (!(*it)->GetGameObject().dead_) stack.push_back({&(*it)->GetGameObject(), &t});
     }
+  }
+  if (parent != nullptr) {
+    root->transform_->parent_ = parent;
+    parent->children_.push_back(root->transform_);
   }
   remap.Apply();
   return root;
@@ -591,10 +605,12 @@ void Engine::Step(float unscaledDeltaTime) {
   inFrame_ = true;
   Compact();
   Time::State& t = Time::state_;
-  if (!(unscaledDeltaTime >= 0.0f)) unscaledDeltaTime = 0.0f;
+  // A broken clock (negative, NaN, infinite) or an infinite time scale advances nothing.
+  if (!(unscaledDeltaTime >= 0.0f) || !std::isfinite(unscaledDeltaTime)) unscaledDeltaTime = 0.0f;
   ++t.frameCount;
   t.unscaledDeltaTime = unscaledDeltaTime;
   t.deltaTime = unscaledDeltaTime * t.timeScale;
+  if (!std::isfinite(t.deltaTime)) t.deltaTime = 0.0f;
   t.unscaledTime += unscaledDeltaTime;
   t.realtime += unscaledDeltaTime;
   t.gameTime += t.deltaTime;
@@ -603,7 +619,9 @@ void Engine::Step(float unscaledDeltaTime) {
   int steps = 0;
   while (static_cast<double>(t.fixedSteps + 1) * fixedStep <= t.gameTime + 1e-9) {
     if (steps == Time::kMaxFixedStepsPerFrame) {
-      t.fixedSteps = static_cast<std::int64_t>(std::floor((t.gameTime + 1e-9) / fixedStep));
+      // Bounded so that the count stays exact (game time beyond 1.8e14 s).
+      const double due = std::floor((t.gameTime + 1e-9) / fixedStep);
+      t.fixedSteps = due < 0x1p53 ? static_cast<std::int64_t>(due) : (std::int64_t{1} << 53);
       t.fixedTime = static_cast<double>(t.fixedSteps) * fixedStep;
       Log::WarningOnce("engine.fixedcap", "A frame needed more fixed steps than the cap; the backlog was dropped");
       break;

@@ -123,6 +123,8 @@ void SceneManager::PerformLoad(const std::string& name, LoadSceneMode mode) {
         hook();
       } catch (const std::exception& e) {
         Log::Error("A before-first-scene hook threw: {0}", e.what());
+      } catch (...) {
+        Log::Error("A before-first-scene hook threw an unknown exception");
       }
     }
   }
@@ -159,6 +161,8 @@ void SceneManager::PerformLoad(const std::string& name, LoadSceneMode mode) {
       listener.callback(scene, mode);
     } catch (const std::exception& e) {
       Log::Error("A scene-loaded listener threw: {0}", e.what());
+    } catch (...) {
+      Log::Error("A scene-loaded listener threw an unknown exception");
     }
   }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -221,6 +224,56 @@ TEST_F(LifecycleTest, DestroyTakesChildrenAndDestroyImmediateIsAtOnce) {
   Frame();
 }
 
+// Destroys at once from inside its own OnDestroy, as cleanup code may.
+class SelfDestroyer : public Recorder {
+ public:
+  bool whole = true;
+  void OnDestroy() override {
+    Recorder::OnDestroy();
+    if (whole) {
+      DestroyImmediate(&GetGameObject());
+    } else {
+      DestroyImmediate(this);
+    }
+  }
+};
+
+TEST_F(LifecycleTest, DestroyImmediateInsideOnDestroyCallsEachOnDestroyOnce) {
+  struct Case {
+    bool whole;      // the handler destroys its object (else: itself)
+    bool immediate;  // the first destroy is DestroyImmediate (else: Destroy at frame end)
+    bool ofObject;   // the first destroy is of the object (else: of the component)
+  };
+  const Case cases[] = {{true, true, true},  {true, false, true},  {false, true, false},
+                        {false, false, false}, {true, true, false}, {false, true, true}};
+  for (const Case& c : cases) {
+    GameObject* go = GameObject::Create("A");
+    auto* first = go->AddComponent<SelfDestroyer>();
+    first->label = "first";
+    first->whole = c.whole;
+    go->AddComponent<Recorder>()->label = "second";
+    Ref<GameObject> ref = go;
+    Frame();
+    Take();
+    Object* target = c.ofObject ? static_cast<Object*>(go) : first;
+    if (c.immediate) {
+      Object::DestroyImmediate(target);
+    } else {
+      Object::Destroy(target);
+      Frame();
+    }
+    Strings destroys = Only(Take(), "OnDestroy");
+    EXPECT_EQ(1, std::count(destroys.begin(), destroys.end(), "first.OnDestroy"))
+        << c.whole << c.immediate << c.ofObject;
+    EXPECT_LE(std::count(destroys.begin(), destroys.end(), "second.OnDestroy"), 1);
+    if (c.whole || c.ofObject) {
+      EXPECT_EQ(nullptr, ref.Get());
+    }
+    Object::DestroyImmediate(ref);
+    Frame();
+  }
+}
+
 TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartNextFrame) {
   class Spawner : public Component {
    public:
@@ -301,6 +354,42 @@ TEST(FixedStep, StalledClockIsCappedAndBacklogDropped) {
   engine.Step(1.0f / 60.0f);
   EXPECT_LE(counter->fixed, Time::kMaxFixedStepsPerFrame + 1);
   EXPECT_TRUE(capture.Contains(LogLevel::Warning, "fixed steps"));
+}
+
+TEST(FixedStep, FrameTimesThatAreNotFiniteAdvanceNothing) {
+  struct Case {
+    float frameTime;
+    float scale;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {{inf, 1.0f}, {1.0f / 60.0f, inf}, {0.0f, inf}, {std::numeric_limits<float>::quiet_NaN(), 1.0f}};
+  for (const Case& c : cases) {
+    Engine engine;
+    LogCapture capture;
+    auto* counter = GameObject::Create("C")->AddComponent<FixedCounter>();
+    engine.Step(1.0f / 60.0f);
+    Time::SetTimeScale(c.scale);
+    engine.Step(c.frameTime);
+    EXPECT_EQ(0, counter->fixed) << c.frameTime << " x " << c.scale;
+    EXPECT_TRUE(std::isfinite(Time::GameTime()));
+    EXPECT_TRUE(std::isfinite(Time::RealtimeSinceStartup()));
+    Time::SetTimeScale(1.0f);
+    for (int i = 0; i < 59; ++i) engine.Step(1.0f / 60.0f);
+    // A second of ordinary frames afterwards: the usual 50 steps.
+    EXPECT_EQ(50, counter->fixed) << c.frameTime << " x " << c.scale;
+  }
+}
+
+TEST(FixedStep, HugeFrameTimeRunsTheCappedStepsOnly) {
+  Engine engine;
+  LogCapture capture;
+  auto* counter = GameObject::Create("C")->AddComponent<FixedCounter>();
+  engine.Step(1.0f / 60.0f);
+  engine.Step(std::numeric_limits<float>::max());
+  EXPECT_EQ(Time::kMaxFixedStepsPerFrame, counter->fixed);
+  EXPECT_TRUE(std::isfinite(Time::FixedTime()));
+  engine.Step(1.0f / 60.0f);
+  EXPECT_LE(counter->fixed, 2 * Time::kMaxFixedStepsPerFrame);
 }
 
 TEST_F(LifecycleTest, ApplicationPauseAndQuitReachActiveComponents) {

@@ -254,6 +254,41 @@ TEST_F(ObjectTest, CopiesUnderAnInactiveHolderWaitForActivation) {
   EXPECT_EQ(2, copy->GetComponent<Awakened>()->awakes);
 }
 
+TEST_F(ObjectTest, InstantiateInsideABuildScopeKeepsTheOriginalsQueuedAwake) {
+  class Awakened : public Component {
+   public:
+    int awakes = 0;
+    void Awake() override { ++awakes; }
+  };
+  Awakened* original = nullptr;
+  Awakened* copy = nullptr;
+  {
+    // A scene builder that makes a row and copies it: the row's awake is still queued while
+    // the copy is made.
+    Engine::BuildScope scope;
+    GameObject* row = GameObject::Create("Row");
+    original = row->AddComponent<Awakened>();
+    copy = Object::Instantiate(row)->GetComponent<Awakened>();
+  }
+  EXPECT_EQ(1, original->awakes);
+  EXPECT_EQ(1, copy->awakes);
+}
+
+TEST_F(ObjectTest, InstantiateUnderItsOwnHierarchyCopiesItOnce) {
+  GameObject* original = GameObject::Create("Panel");
+  GameObject* child = GameObject::Create("Item");
+  child->GetTransform().SetParent(&original->GetTransform());
+  GameObject* underSelf = Object::Instantiate(original, &original->GetTransform());
+  ASSERT_NE(nullptr, underSelf);
+  EXPECT_EQ(&original->GetTransform(), underSelf->GetTransform().Parent());
+  EXPECT_EQ(1, underSelf->GetTransform().ChildCount());
+  EXPECT_EQ(2, original->GetTransform().ChildCount());
+  GameObject* underChild = Object::Instantiate(original, &child->GetTransform());
+  ASSERT_NE(nullptr, underChild);
+  EXPECT_EQ(2, underChild->GetTransform().ChildCount());  // Item and the first copy
+  EXPECT_EQ(8u, engine.ObjectCount());
+}
+
 TEST_F(ObjectTest, RefsToInterfacesUpcastsAndEquality) {
   Target* target = GameObject::Create("T")->AddComponent<Target>();
   target->hits = 4;

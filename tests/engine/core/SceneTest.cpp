@@ -165,6 +165,23 @@ TEST_F(SceneTest, UnknownSceneAndThrowingBuilderAreContained) {
   EXPECT_NE(nullptr, GameObject::Find("Half"));
 }
 
+TEST_F(SceneTest, ListenersAndHooksThatThrowAnythingAreContained) {
+  class Switcher : public Component {
+   public:
+    void Update() override { SceneManager::LoadScene("MainMenu"); }
+  };
+  LogCapture capture;
+  SceneManager::AddSceneLoadedListener([](const Scene&, LoadSceneMode) { throw 42; });
+  SceneManager::AddSceneLoadedListener([](const Scene&, LoadSceneMode) { Calls().push_back("second listener"); });
+  GameObject::Create("Switcher")->AddComponent<Switcher>();
+  EXPECT_NO_THROW(StepFrame());
+  EXPECT_EQ("MainMenu", SceneManager::ActiveSceneName());
+  EXPECT_EQ(std::vector<std::string>{"second listener"}, Calls());
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "scene-loaded listener"));
+  EXPECT_FALSE(GetEngine().InFrame());
+  StepFrame();
+}
+
 int hookRuns = 0;
 
 TEST(SceneHooks, BeforeFirstSceneHooksRunOncePerEngine) {
