@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/stores/PreferenceStore.h"
@@ -205,8 +206,16 @@ void AI_Options::CheckIfRefereeShouldExist() {
 
 void AI_Options::CalcPostFX(std::int32_t v) {
     postProcessingText = v == 1 ? "OFF" : "ON";
-    if (FightController() == nullptr) {
+    engine::GameObject* fightController = FightController();
+    if (fightController == nullptr) {
         return;
+    }
+    if (Controller* controls = fightController->GetComponent<Controller>()) {
+        if (engine::GameObject* allCams = controls->allCamsGO.Get()) {
+            if (auto* volume = allCams->GetComponent<engine::PostProcessVolume>()) {
+                volume->SetEnabled(v != 1);
+            }
+        }
     }
     for (engine::Camera* camera : engine::Object::FindObjectsOfType<engine::Camera>(true)) {
         auto known = std::find_if(cameraPostProcessing.begin(), cameraPostProcessing.end(),

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/PostProcessVolume.h"
 #include "game/presentation/Arena_Script.h"
 #include "engine/services/HeadlessAnalytics.h"
 #include "engine/services/Services.h"
@@ -303,6 +304,22 @@ TEST(AI_Options, PostProcessingOffAndBackToEachCamerasOwnFlag) {
     EXPECT_TRUE(withFx->PostProcessing());
     EXPECT_FALSE(withoutFx->PostProcessing());
     EXPECT_EQ(scene.options->postProcessingText, "ON");
+}
+
+TEST(AI_Options, PostProcessingOptionSwitchesTheCameraGroupsVolume) {
+    engine::Engine engine;
+    gametest::TempStores stores;
+    FightScene scene;
+    GameObject* allCams = GameObject::Create("AllCams");
+    auto* volume = allCams->AddComponent<engine::PostProcessVolume>();
+    scene.controls->allCamsGO = allCams;
+    scene.options->CalcPostFX(1);
+    EXPECT_FALSE(volume->Enabled());
+    scene.options->CalcPostFX(2);
+    EXPECT_TRUE(volume->Enabled());
+    scene.options->CalcPostFX(1);
+    scene.options->CalcPostFX(0);
+    EXPECT_TRUE(volume->Enabled()) << "every value but 1 is on";
 }
 
 TEST(AnalyticsEventSceneLogger, SceneEventCarriesTheSceneName) {
