@@ -188,17 +188,18 @@ void AI_Options::CalcRef(std::int32_t v) {
     if (v == 1) {
         SetActive(referee, false);
     } else {
-        CheckIfRefereeShouldExist();
+        StartRoutine(CheckIfRefereeShouldExist(0.0f));
     }
 }
 
-void AI_Options::CheckIfRefereeShouldExist() {
+engine::Routine AI_Options::CheckIfRefereeShouldExist(float waitTime) {
+    co_await engine::WaitForSeconds(waitTime);
     engine::GameObject* controller = FightController();
     StartScript* director = controller != nullptr ? controller->GetComponent<StartScript>() : nullptr;
     if (director != nullptr && director->blockRef) {
         SetActive(referee, false);
         SetActive(refHintBG, true);
-        return;
+        co_return;
     }
     SetActive(referee, Stores::Prefs().GetInt("Options_RefSettings", 0) != 0);
     SetActive(refHintBG, false);

@@ -11,6 +11,7 @@
 #include "engine/services/Services.h"
 #include "game/shell/AnalyticsEventSceneLogger.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HeadlessDriver.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -261,16 +262,40 @@ TEST(AI_Options, RefereeStaysHiddenWhileTheDirectorBlocksIt) {
     scene.options->referee = referee;
     scene.options->refHintBG = hint;
     engine::Stores::Prefs().SetInt("Options_RefSettings", 2);
+    engine::HeadlessDriver driver(engine);
     scene.director->blockRef = true;
     scene.options->CalcRef(2);
+    driver.StepFrame();
     EXPECT_FALSE(referee->ActiveSelf());
     EXPECT_TRUE(hint->ActiveSelf());
     scene.director->blockRef = false;
     scene.options->CalcRef(2);
+    driver.StepFrame();
     EXPECT_TRUE(referee->ActiveSelf());
     EXPECT_FALSE(hint->ActiveSelf());
     scene.options->CalcRef(1);
     EXPECT_FALSE(referee->ActiveSelf());
+}
+
+TEST(AI_Options, RefereeCheckWaitsForTheNextFrame) {
+    // The director may block the referee later in the same frame as the option is applied.
+    engine::Engine engine;
+    gametest::TempStores stores;
+    FightScene scene;
+    GameObject* referee = GameObject::Create("Referee");
+    referee->SetActive(false);
+    GameObject* hint = GameObject::Create("RefHint");
+    hint->SetActive(false);
+    scene.options->referee = referee;
+    scene.options->refHintBG = hint;
+    engine::Stores::Prefs().SetInt("Options_RefSettings", 2);
+    engine::HeadlessDriver driver(engine);
+    scene.options->CalcRef(2);
+    EXPECT_FALSE(referee->ActiveSelf()) << "not before the next frame";
+    scene.director->blockRef = true;
+    driver.StepFrame();
+    EXPECT_FALSE(referee->ActiveSelf());
+    EXPECT_TRUE(hint->ActiveSelf());
 }
 
 TEST(AI_Options, PanelPausesExceptInMultiplayer) {
