@@ -89,6 +89,7 @@ bool Component::IsInvoking(std::string_view name) const {
 }
 
 bool Component::SendMessage(std::string_view name, const MethodArg& arg) {
+  if (dead_) return false;  // destroyed at once by an earlier receiver
   const MethodTable::Entry* entry = type_->methods.Find(name);
   if (entry == nullptr || !entry->call || entry->argIndex != arg.index()) return false;
   Engine::Guard(*this, name, [&] { entry->call(*this, arg); });

@@ -2,6 +2,22 @@
 
 namespace engine {
 
+namespace {
+
+// A float cast to int outside the int range (or NaN) is undefined: saturate instead.
+int ToInt(float whole) {
+  if (std::isnan(whole)) return 0;
+  if (whole >= 2147483648.0f) return std::numeric_limits<int>::max();
+  if (whole < -2147483648.0f) return std::numeric_limits<int>::min();
+  return static_cast<int>(whole);
+}
+
+}  // namespace
+
+int Mathf::FloorToInt(float v) { return ToInt(std::floor(v)); }
+
+int Mathf::CeilToInt(float v) { return ToInt(std::ceil(v)); }
+
 float Mathf::InverseLerp(float a, float b, float v) {
   if (a == b) return 0.0f;
   return Clamp01((v - a) / (b - a));
@@ -67,7 +83,7 @@ float Mathf::SmoothDamp(float current, float target, float& velocity, float smoo
 
 float Mathf::Round(float v) { return std::nearbyint(v); }
 
-int Mathf::RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+int Mathf::RoundToInt(float v) { return ToInt(std::nearbyint(v)); }
 
 double Mathf::RoundHalfAwayFromZero(double v, int decimals) {
   double scale = std::pow(10.0, decimals);

@@ -33,8 +33,9 @@ class Mathf {
   static float Atan2(float y, float x) { return std::atan2(y, x); }
   static float Floor(float v) { return std::floor(v); }
   static float Ceil(float v) { return std::ceil(v); }
-  static int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-  static int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+  // Whole-number results outside the int range saturate; NaN gives 0.
+  static int FloorToInt(float v);
+  static int CeilToInt(float v);
 
   static float Clamp(float v, float min, float max) { return v < min ? min : (v > max ? max : v); }
   static int Clamp(int v, int min, int max) { return v < min ? min : (v > max ? max : v); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Color32.h"
 #include "engine/core/Mathf.h"
@@ -31,6 +33,26 @@ TEST(Mathf, RoundingRules) {
   }
   EXPECT_DOUBLE_EQ(1.3, Mathf::RoundHalfAwayFromZero(1.25, 1));
   EXPECT_DOUBLE_EQ(-1.3, Mathf::RoundHalfAwayFromZero(-1.25, 1));
+}
+
+TEST(Mathf, WholeNumbersOutsideTheIntRangeSaturate) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const int maxInt = std::numeric_limits<int>::max();
+  const int minInt = std::numeric_limits<int>::min();
+  struct Case {
+    float value;
+    int expected;
+  };
+  const Case cases[] = {{nan, 0}, {inf, maxInt}, {-inf, minInt}, {3e9f, maxInt}, {-3e9f, minInt}, {2147483648.0f, maxInt}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.expected, Mathf::RoundToInt(c.value)) << c.value;
+    EXPECT_EQ(c.expected, Mathf::FloorToInt(c.value)) << c.value;
+    EXPECT_EQ(c.expected, Mathf::CeilToInt(c.value)) << c.value;
+  }
+  EXPECT_EQ(-3, Mathf::FloorToInt(-2.5f));
+  EXPECT_EQ(-2, Mathf::CeilToInt(-2.5f));
+  EXPECT_EQ(Color32(0, 0, 0, 0), Color32::FromColor(Color(nan, nan, nan, nan)));
 }
 
 TEST(Mathf, ClampLerpMoveTowards) {

@@ -362,5 +362,18 @@ TEST_F(RoutineTest, InvokeStopsWithDestroyAndSendMessageChecksArguments) {
   EXPECT_EQ(1, other->ticks);
 }
 
+TEST_F(RoutineTest, SendMessageSkipsComponentsDestroyedByAnEarlierReceiver) {
+  class Breaker : public Component {
+   public:
+    static void RegisterMethods(MethodTable& table) { table.Add("Tick", &Breaker::Tick); }
+    void Tick() { DestroyImmediate(GetComponent<Runner>()); }
+  };
+  GameObject* go = GameObject::Create("Target");
+  go->AddComponent<Breaker>();
+  Runner* victim = go->AddComponent<Runner>();
+  EXPECT_EQ(1, go->SendMessage("Tick"));
+  EXPECT_EQ(0, victim->ticks);  // destroyed before its turn: not called
+}
+
 }  // namespace
 }  // namespace engine
