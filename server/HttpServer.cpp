@@ -57,9 +57,14 @@ template <typename Stream>
 class Session : public std::enable_shared_from_this<Session<Stream>> {
 public:
     static constexpr bool kTls = !std::is_same_v<Stream, beast::tcp_stream>;
+    // The read buffer holds the header, then chunk lines and the trailer, which the parser does
+    // not bound itself (a trailer field of 64 KB makes it throw): the same limit, plus room for
+    // body bytes in passing.
+    static constexpr std::size_t kReadSlack = 8 * 1024;
 
     template <typename... Args>
-    Session(HttpServer::Impl& server, Args&&... args) : server_(server), stream_(std::forward<Args>(args)...) {}
+    Session(HttpServer::Impl& server, Args&&... args)
+        : server_(server), stream_(std::forward<Args>(args)...), buffer_(server.options.headerLimit + kReadSlack) {}
 
     void Start() {
         if constexpr (kTls) {
