@@ -12,6 +12,7 @@
 #include <boost/beast/ssl.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -208,7 +209,8 @@ private:
 
     void SendFile(const std::string& path, bool headOnly, bool keepAlive, unsigned version) {
         const std::optional<std::string> file = ResolveStaticPath(server_.options.staticDir, path);
-        if (!file) return SendText(404, "not found", !keepAlive);
+        std::error_code statError;
+        if (!file || !std::filesystem::is_regular_file(*file, statError)) return SendText(404, "not found", !keepAlive);
         http::file_body::value_type body;
         beast::error_code ec;
         body.open(file->c_str(), beast::file_mode::scan, ec);

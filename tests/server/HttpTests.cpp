@@ -256,6 +256,14 @@ TEST_P(HttpTest, StaticContentHost) {
     EXPECT_EQ(reply.body, "jpeg-1");
 }
 
+TEST_P(HttpTest, FoldersOfTheContentHostAreNotFiles) {
+    for (const char* method : {"GET", "HEAD"}) {
+        Client client(Port());
+        client.Send(std::string(method) + " /Intro/Sub HTTP/1.1\r\nHost: x\r\n\r\n");
+        EXPECT_EQ(client.Read().status, 404) << method;
+    }
+}
+
 TEST_P(HttpTest, ConnectionCloseIsHonoured) {
     Client client(Port());
     const RawReply reply = client.Post("/varnok/mp_developer.php", "boxing_device_id=x", "Connection: close\r\n");
