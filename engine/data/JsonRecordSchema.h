@@ -147,8 +147,10 @@ private:
             }
         } else if (value.is_number_float()) {
             double v = value.template get<double>();
+            // max() of a 64-bit type is not a double; 2^digits (its successor) is, exactly.
+            const double above = std::ldexp(1.0, std::numeric_limits<I>::digits);
             if (std::isfinite(v) && std::trunc(v) == v && v >= static_cast<double>(std::numeric_limits<I>::min()) &&
-                v <= static_cast<double>(std::numeric_limits<I>::max())) {
+                v < above) {
                 out = static_cast<I>(v);
                 return true;
             }

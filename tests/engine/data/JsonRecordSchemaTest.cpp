@@ -95,6 +95,9 @@ TEST(JsonRecordSchemaTest, WrongKindsFailNamingRecordAndField)
         R"({"win":"1,5"})",
         R"({"banned":"yes"})",
         R"({"banned":2})",
+        // 2^63 as a double: one past the largest int64.
+        R"({"ticks":9.223372036854775807e18})",
+        R"({"ticks":-9.3e18})",
     };
     for (const char* record : bad) {
         auto rows = Schema().ReadArray(std::string("[{},") + record + "]");
