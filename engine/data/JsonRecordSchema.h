@@ -135,13 +135,13 @@ private:
     {
         if (value.is_number_unsigned()) {
             auto v = value.template get<std::uint64_t>();
-            if (v <= static_cast<std::uint64_t>(std::numeric_limits<I>::max())) {
+            if (std::in_range<I>(v)) {
                 out = static_cast<I>(v);
                 return true;
             }
         } else if (value.is_number_integer()) {
             auto v = value.template get<std::int64_t>();
-            if (v >= static_cast<std::int64_t>(std::numeric_limits<I>::min()) && v <= static_cast<std::int64_t>(std::numeric_limits<I>::max())) {
+            if (std::in_range<I>(v)) {
                 out = static_cast<I>(v);
                 return true;
             }
@@ -156,7 +156,7 @@ private:
             }
         } else if (value.is_string()) {
             auto v = NumberParse::Int64(value.template get_ref<const std::string&>());
-            if (v && *v >= static_cast<std::int64_t>(std::numeric_limits<I>::min()) && *v <= static_cast<std::int64_t>(std::numeric_limits<I>::max())) {
+            if (v && std::in_range<I>(*v)) {
                 out = static_cast<I>(*v);
                 return true;
             }

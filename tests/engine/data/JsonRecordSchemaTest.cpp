@@ -122,6 +122,36 @@ TEST(JsonRecordSchemaTest, ExtraFieldsAndEscapesAndRecordShapes)
     EXPECT_EQ(scalar.Error().type, "TypeError");
 }
 
+TEST(JsonRecordSchemaTest, UnsignedFieldsTakeQuotedDecimalsAndRefuseNegatives)
+{
+    struct Counter {
+        std::uint64_t count = 7;
+    };
+    JsonRecordSchema<Counter> schema;
+    schema.Field("count", &Counter::count);
+
+    struct Case {
+        const char* record;
+        std::optional<std::uint64_t> count; // none: the read fails
+    };
+    const Case cases[] = {
+        {R"({"count":5})", 5},
+        {R"({"count":"5"})", 5},
+        {R"({"count":"9223372036854775807"})", 9223372036854775807ULL},
+        {R"({"count":18446744073709551615})", 18446744073709551615ULL},
+        {R"({"count":-1})", std::nullopt},
+        {R"({"count":"-1"})", std::nullopt},
+        {R"({"count":-1.0})", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        auto rows = schema.ReadArray(std::string("[") + c.record + "]");
+        ASSERT_EQ(rows.Ok(), c.count.has_value()) << c.record;
+        if (c.count) {
+            EXPECT_EQ(rows.Value()[0].count, *c.count) << c.record;
+        }
+    }
+}
+
 TEST(JsonRecordSchemaTest, NullableRewardReplies)
 {
     struct Reward {
