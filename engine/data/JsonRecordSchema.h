@@ -170,8 +170,12 @@ private:
     static bool ReadValue(const JsonValue& value, F& out, std::string& error)
     {
         if (value.is_number()) {
-            out = value.template get<F>();
-            return true;
+            double v = value.template get<double>();
+            // Narrowing a double beyond the field's range is undefined: refuse it.
+            if (std::fabs(v) <= static_cast<double>(std::numeric_limits<F>::max())) {
+                out = static_cast<F>(v);
+                return true;
+            }
         }
         if (value.is_string()) {
             auto v = NumberParse::FloatInvariant(value.template get_ref<const std::string&>());

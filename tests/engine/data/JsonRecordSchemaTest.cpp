@@ -98,6 +98,9 @@ TEST(JsonRecordSchemaTest, WrongKindsFailNamingRecordAndField)
         // 2^63 as a double: one past the largest int64.
         R"({"ticks":9.223372036854775807e18})",
         R"({"ticks":-9.3e18})",
+        // Beyond float: refused as its quoted form is, not read as infinity.
+        R"({"win":1e39})",
+        R"({"win":"1e39"})",
     };
     for (const char* record : bad) {
         auto rows = Schema().ReadArray(std::string("[{},") + record + "]");
