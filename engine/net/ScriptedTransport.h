@@ -19,7 +19,8 @@ struct ScriptedReply {
   HttpResult failure = HttpResult::Success;
   std::string error;
   // The answer arrives at the first poll that is at least this many polls after the start
-  // (at least 1) and at least this many clock seconds after it.
+  // (at least 1) and at least this many clock seconds after it; never when that is at or past
+  // the request's time-out, which then ends it.
   int afterPolls = 1;
   double afterSeconds = 0.0;
   // Never answers; the request ends only by its time-out or an abort.

@@ -65,12 +65,13 @@ AppSettings AppSettings::FromCommandLine(int argc, const char* const* argv, cons
     settings.persistentDataPath = DefaultDataPath(environment);
     std::string separator = ".";
 
+    // An empty variable counts as unset.
     for (const Option& option : options) {
-        if (const char* value = environment(option.variable)) {
+        if (const char* value = environment(option.variable); value != nullptr && *value != '\0') {
             settings.*option.field = value;
         }
     }
-    if (const char* value = environment("RF_DECIMAL_SEPARATOR")) {
+    if (const char* value = environment("RF_DECIMAL_SEPARATOR"); value != nullptr && *value != '\0') {
         separator = value;
     }
 

@@ -20,7 +20,11 @@ PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path))
     std::string error;
     switch (AtomicFile::Read(path_, text, error)) {
     case AtomicFile::ReadStatus::Missing: break;
-    case AtomicFile::ReadStatus::Error: Log::Error("Preferences: {0}", error); break;
+    case AtomicFile::ReadStatus::Error:
+        // There but unreadable (e.g. no free descriptor): never write over what it holds.
+        Log::Error("Preferences: {0}; changes will not be saved over it", error);
+        unreadable_ = true;
+        break;
     case AtomicFile::ReadStatus::Ok:
         if (!SaveFileFormat::Parse(text, data_, error)) {
             std::string moveError;
@@ -111,6 +115,9 @@ bool PreferenceStore::Save()
 {
     if (!dirty_) {
         return true;
+    }
+    if (unreadable_) {
+        return false;
     }
     std::string error;
     if (!AtomicFile::Write(path_, SaveFileFormat::Write(data_), error)) {

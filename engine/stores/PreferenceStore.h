@@ -43,7 +43,8 @@ public:
     void DeleteAll();
 
     // Writes the file now when something changed. False (logged) when it cannot be written;
-    // the changes stay pending for the next flush.
+    // the changes stay pending for the next flush. A file that exists but could not be read
+    // when the store opened is never written over.
     bool Save();
     bool Flush() { return Save(); }
     bool Dirty() const { return dirty_; }
@@ -56,6 +57,7 @@ private:
     SaveFileData data_;
     bool dirty_ = false;
     bool failing_ = false; // the last write failed (logged once until one succeeds)
+    bool unreadable_ = false; // the file is there but could not be read: never replaced
 };
 
 } // namespace engine

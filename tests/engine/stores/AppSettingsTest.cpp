@@ -75,6 +75,17 @@ TEST(AppSettingsTest, CommandLineBeatsEnvironment)
     EXPECT_EQ(unknown, std::vector<std::string>{"--headless"});
 }
 
+TEST(AppSettingsTest, AnEmptyEnvironmentVariableCountsAsUnset)
+{
+    // "RF_DATA_DIR=$UNSET" must not put the stores at the root of the file system.
+    AppSettings settings = Parse({}, FakeEnvironment(Env{{"HOME", "/home/p"}, {"RF_DATA_DIR", ""}, {"RF_SERVER_URL", ""},
+                                         {"RF_CONTENT_ROOT", ""}, {"RF_DECIMAL_SEPARATOR", ""}}));
+    EXPECT_EQ(settings.persistentDataPath, "/home/p/.local/share/RingFighters");
+    EXPECT_EQ(settings.gameServerUrl, "http://127.0.0.1:8080/");
+    EXPECT_EQ(settings.contentRoot, "content");
+    EXPECT_EQ(settings.decimalSeparator, '.');
+}
+
 TEST(AppSettingsTest, ABadSeparatorFallsBackToDotAndApplySetsTheCulture)
 {
     LogCapture log;

@@ -7,11 +7,44 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+// While it lives every open() fails with EMFILE: no descriptor is free.
+class NoFreeDescriptors {
+public:
+    NoFreeDescriptors()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        rlimit low = saved_;
+        low.rlim_cur = 64;
+        ::setrlimit(RLIMIT_NOFILE, &low);
+        for (int fd = ::dup(0); fd >= 0; fd = ::dup(0)) {
+            taken_.push_back(fd);
+        }
+    }
+    ~NoFreeDescriptors()
+    {
+        for (int fd : taken_) {
+            ::close(fd);
+        }
+        ::setrlimit(RLIMIT_NOFILE, &saved_);
+    }
+    NoFreeDescriptors(const NoFreeDescriptors&) = delete;
+    NoFreeDescriptors& operator=(const NoFreeDescriptors&) = delete;
+
+private:
+    rlimit saved_{};
+    std::vector<int> taken_;
+};
 
 class PreferenceStoreTest : public ::testing::Test {
 protected:
@@ -100,6 +133,30 @@ TEST_F(PreferenceStoreTest, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty)
     prefs.SetInt("Gold", 1);
     EXPECT_TRUE(prefs.Save());
     EXPECT_EQ(PreferenceStore(Path()).GetInt("Gold"), 1);
+}
+
+TEST_F(PreferenceStoreTest, AFileThatCouldNotBeReadIsNeverReplaced)
+{
+    {
+        PreferenceStore prefs(Path());
+        prefs.SetInt("Gold", 250);
+        prefs.SetString("Player1", "Boxer");
+        ASSERT_TRUE(prefs.Save());
+    }
+    std::optional<PreferenceStore> starved;
+    {
+        NoFreeDescriptors noFiles;
+        starved.emplace(Path());
+    }
+    EXPECT_EQ(starved->GetInt("Gold"), 0);
+    starved->SetInt("Volume", 1);
+    EXPECT_FALSE(starved->Save());
+    EXPECT_TRUE(starved->Dirty());
+    starved.reset();
+    PreferenceStore again(Path());
+    EXPECT_EQ(again.GetInt("Gold"), 250);
+    EXPECT_EQ(again.GetString("Player1"), "Boxer");
+    EXPECT_FALSE(again.HasKey("Volume"));
 }
 
 TEST_F(PreferenceStoreTest, AFailedFlushStaysPendingAndLogsOnce)
