@@ -302,7 +302,10 @@ void Engine::DestroyObjectNow(GameObject& root) {
   if (root.dead_) return;
   std::vector<GameObject*> objects;
   root.CollectSubtree(objects, true);
-  for (GameObject* object : objects) object->destroying_ = true;
+  for (GameObject* object : objects) {
+    object->destroying_ = true;
+    object->transform_->destroying_ = true;  // the hierarchy is fixed from here on
+  }
   for (GameObject* object : objects) {
     for (Component* c : object->Components()) {
       c->destroying_ = true;
