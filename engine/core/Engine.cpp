@@ -71,6 +71,9 @@ void Engine::RunHooks(FramePhase phase) {
     if (hook.phase == phase) hooks.push_back(hook);
   }
   for (const Hook& hook : hooks) {
+    // An earlier hook of this phase may have removed it (and freed what it uses).
+    auto registered = [&hook](const Hook& h) { return h.id == hook.id; };
+    if (std::none_of(hooks_.begin(), hooks_.end(), registered)) continue;
     try {
       hook.callback();
     } catch (const std::exception& e) {
