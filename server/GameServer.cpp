@@ -2,6 +2,7 @@
 
 #include "server/Endpoints.h"
 #include "server/ServerLog.h"
+#include "server/Validation.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -54,6 +55,11 @@ Reply GameServer::Handle(const Request& request) {
     const Route& route = found->second;
     if (route.getOnly ? (request.method != "GET" && request.method != "POST") : request.method != "POST") {
         return Reply::Text("method not allowed", 405);
+    }
+    // Every field reaches the store as text: a NUL byte or broken UTF-8 is refused here alike on
+    // both stores (PostgreSQL cannot hold them).
+    for (const auto& [name, value] : request.fields) {
+        if (!IsStorableText(name) || !IsStorableText(value)) return Reply::Text("field is not valid UTF-8 text", 400);
     }
     try {
         context_.CloseFinishedPeriods();

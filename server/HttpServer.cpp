@@ -12,6 +12,7 @@
 #include <boost/beast/ssl.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -57,9 +58,14 @@ template <typename Stream>
 class Session : public std::enable_shared_from_this<Session<Stream>> {
 public:
     static constexpr bool kTls = !std::is_same_v<Stream, beast::tcp_stream>;
+    // The read buffer holds the header, then chunk lines and the trailer, which the parser does
+    // not bound itself (a trailer field of 64 KB makes it throw): the same limit, plus room for
+    // body bytes in passing.
+    static constexpr std::size_t kReadSlack = 8 * 1024;
 
     template <typename... Args>
-    Session(HttpServer::Impl& server, Args&&... args) : server_(server), stream_(std::forward<Args>(args)...) {}
+    Session(HttpServer::Impl& server, Args&&... args)
+        : server_(server), stream_(std::forward<Args>(args)...), buffer_(server.options.headerLimit + kReadSlack) {}
 
     void Start() {
         if constexpr (kTls) {
@@ -203,7 +209,8 @@ private:
 
     void SendFile(const std::string& path, bool headOnly, bool keepAlive, unsigned version) {
         const std::optional<std::string> file = ResolveStaticPath(server_.options.staticDir, path);
-        if (!file) return SendText(404, "not found", !keepAlive);
+        std::error_code statError;
+        if (!file || !std::filesystem::is_regular_file(*file, statError)) return SendText(404, "not found", !keepAlive);
         http::file_body::value_type body;
         beast::error_code ec;
         body.open(file->c_str(), beast::file_mode::scan, ec);

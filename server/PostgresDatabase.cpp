@@ -39,6 +39,8 @@ public:
         Check(result.get());
     }
 
+    bool Broken() const { return PQstatus(conn_) != CONNECTION_OK; }
+
     // After a lost connection: connect again and forget the prepared statements.
     void ResetIfBroken() {
         if (PQstatus(conn_) == CONNECTION_OK) return;
@@ -138,7 +140,17 @@ void PostgresDatabase::Transact(TxKind kind, const std::function<void(Connection
                                                        : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
                 try {
                     body(*connection);
-                    connection->Exec("COMMIT");
+                    try {
+                        connection->Exec("COMMIT");
+                    } catch (const RetryableError& error) {
+                        // The server may have committed before the connection went: running the
+                        // body again could apply it twice.
+                        if (connection->Broken()) {
+                            throw DatabaseError(std::string("connection lost at COMMIT, outcome unknown: ") +
+                                                error.what());
+                        }
+                        throw;
+                    }
                 } catch (...) {
                     try {
                         connection->Exec("ROLLBACK");

@@ -17,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/NetworkImages.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
   engine::Engine engine;
   engine::HeadlessDriver driver(engine);
   engine::Resources::SetContentRoot(content);
+  engine::NetworkImages::Install();  // image downloads arrive as textures
   if (!engine::SceneManager::IsSceneInBuild(kBootScene)) engine::SceneManager::RegisterScene(kBootScene, BuildBootScene);
   if (!engine::SceneManager::IsSceneInBuild(scene)) {
     std::fprintf(stderr, "game: no scene named \"%s\"\n", scene.c_str());

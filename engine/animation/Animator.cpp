@@ -121,6 +121,7 @@ void Animator::BuildBehaviours() {
     }
   }
   behaviours_.clear();
+  ++behavioursBuilt_;
   const AnimatorControllerPtr& controller = machine_.Controller();
   if (!controller) return;
   behaviours_.resize(controller->layers.size());
@@ -456,7 +457,14 @@ void Animator::UpdateAll(float deltaTime, float unscaledDeltaTime) {
 void Animator::OnStateEnter(int layer, const AnimatorStateInfo& state) {
   if (layer >= 0 && static_cast<std::size_t>(layer) < behaviours_.size() && state.stateIndex >= 0 &&
       static_cast<std::size_t>(state.stateIndex) < behaviours_[static_cast<std::size_t>(layer)].size()) {
+    // A behaviour may swap the controller, which rebuilds (and retires) the list being walked.
+    std::vector<StateMachineBehaviour*> called;
     for (auto& behaviour : behaviours_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(state.stateIndex)]) {
+      called.push_back(behaviour.get());
+    }
+    const std::uint64_t built = behavioursBuilt_;
+    for (StateMachineBehaviour* behaviour : called) {
+      if (behavioursBuilt_ != built) break;
       Guarded("State behaviour on \"" + state.name + "\"", [&] { behaviour->OnStateEnter(*this, state, layer); });
     }
   }
@@ -468,7 +476,14 @@ void Animator::OnStateEnter(int layer, const AnimatorStateInfo& state) {
 void Animator::OnStateExit(int layer, const AnimatorStateInfo& state) {
   if (layer >= 0 && static_cast<std::size_t>(layer) < behaviours_.size() && state.stateIndex >= 0 &&
       static_cast<std::size_t>(state.stateIndex) < behaviours_[static_cast<std::size_t>(layer)].size()) {
+    // A behaviour may swap the controller, which rebuilds (and retires) the list being walked.
+    std::vector<StateMachineBehaviour*> called;
     for (auto& behaviour : behaviours_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(state.stateIndex)]) {
+      called.push_back(behaviour.get());
+    }
+    const std::uint64_t built = behavioursBuilt_;
+    for (StateMachineBehaviour* behaviour : called) {
+      if (behavioursBuilt_ != built) break;
       Guarded("State behaviour on \"" + state.name + "\"", [&] { behaviour->OnStateExit(*this, state, layer); });
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -157,6 +158,7 @@ class Animator : public Component, private AnimatorStateMachineListener {
   // behaviours_[layer][state]
   std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> behaviours_;
   std::vector<std::unique_ptr<StateMachineBehaviour>> retiredBehaviours_;
+  std::uint64_t behavioursBuilt_ = 0;
   std::vector<Binding> bindings_;
   // trackBindings_[clip][track]: index into bindings_, or -1
   std::vector<std::vector<int>> trackBindings_;

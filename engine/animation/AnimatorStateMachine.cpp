@@ -338,10 +338,14 @@ bool AnimatorStateMachine::Advance(int layer, Playback& playback, float deltaTim
     return true;
   }
   const std::uint64_t generation = generation_;
+  const std::uint64_t epoch = layers_[static_cast<std::size_t>(layer)].epoch;
   for (const AnimationEvent* animationEvent : due) {
     listener_->OnAnimationEvent(layer, *animationEvent);
     if (generation != generation_) {
       return false;
+    }
+    if (layers_[static_cast<std::size_t>(layer)].epoch != epoch) {
+      break;  // a handler moved the layer to another state: the rest of this clip is not played
     }
   }
   return true;

@@ -104,4 +104,13 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
   return clip != nullptr ? std::shared_ptr<AudioClip>(std::shared_ptr<AudioClip>(), clip) : nullptr;
 }
 
+std::vector<std::shared_ptr<AudioClip>> AudioClip::LoadAll(std::string_view folder) {
+  RegisterLoader();
+  std::vector<std::shared_ptr<AudioClip>> out;
+  for (AudioClip* asset : Resources::LoadAll<AudioClip>(folder)) {
+    out.push_back(std::shared_ptr<AudioClip>(std::shared_ptr<AudioClip>(), asset));
+  }
+  return out;
+}
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +20,8 @@ class AudioClip {
   // Content sounds (".wav") by resource path, named after the file; null (with a warning)
   // when missing or unreadable. The clip lives as long as the engine.
   static std::shared_ptr<AudioClip> Load(std::string_view path);
+  // Every one under a folder and its sub-folders, in resource-path order.
+  static std::vector<std::shared_ptr<AudioClip>> LoadAll(std::string_view folder);
   static void RegisterLoader();
 
   const std::string& Name() const { return name_; }

@@ -11,14 +11,7 @@ struct State {
   float volume = 1.0f;
   bool paused = false;
 };
-State& S() {
-  // Per engine, so that every test (and run) starts from the defaults.
-  if (Engine::HasCurrent()) {
-    return Engine::Current().Service<State>();
-  }
-  static State standalone;
-  return standalone;
-}
+State& S() { return Engine::CurrentService<State>(); }  // per engine: each run starts from the defaults
 }  // namespace
 
 float AudioListener::Volume() { return S().volume; }

@@ -13,13 +13,7 @@ struct State {
   std::string packedFolder;
   std::vector<std::shared_ptr<MoviePlayback>> history;
 };
-State& S() {
-  if (Engine::HasCurrent()) {
-    return Engine::Current().Service<State>();
-  }
-  static State standalone;
-  return standalone;
-}
+State& S() { return Engine::CurrentService<State>(); }  // per engine: each run starts from the defaults
 }  // namespace
 
 void FullScreenMovie::SetPackedFolder(std::string folder) { S().packedFolder = std::move(folder); }

@@ -55,6 +55,10 @@ class Engine {
   // objects).
   template <class T>
   T& Service();
+  // The current engine's Service<T>(), or one process-wide instance while no engine is current
+  // (code used outside a running engine, such as plain unit tests).
+  template <class T>
+  static T& CurrentService();
 
   // Runs fn inside the dispatcher's fault guard: a throw is logged with the component and the
   // method, and false is returned.
@@ -182,6 +186,13 @@ T& Engine::Service() {
   T* object = new T();
   services_.push_back({std::type_index(typeid(T)), object, [](void* p) { delete static_cast<T*>(p); }});
   return *object;
+}
+
+template <class T>
+T& Engine::CurrentService() {
+  if (HasCurrent()) return Current().Service<T>();
+  static T standalone;
+  return standalone;
 }
 
 }  // namespace engine

@@ -135,26 +135,28 @@ private:
     {
         if (value.is_number_unsigned()) {
             auto v = value.template get<std::uint64_t>();
-            if (v <= static_cast<std::uint64_t>(std::numeric_limits<I>::max())) {
+            if (std::in_range<I>(v)) {
                 out = static_cast<I>(v);
                 return true;
             }
         } else if (value.is_number_integer()) {
             auto v = value.template get<std::int64_t>();
-            if (v >= static_cast<std::int64_t>(std::numeric_limits<I>::min()) && v <= static_cast<std::int64_t>(std::numeric_limits<I>::max())) {
+            if (std::in_range<I>(v)) {
                 out = static_cast<I>(v);
                 return true;
             }
         } else if (value.is_number_float()) {
             double v = value.template get<double>();
+            // max() of a 64-bit type is not a double; 2^digits (its successor) is, exactly.
+            const double above = std::ldexp(1.0, std::numeric_limits<I>::digits);
             if (std::isfinite(v) && std::trunc(v) == v && v >= static_cast<double>(std::numeric_limits<I>::min()) &&
-                v <= static_cast<double>(std::numeric_limits<I>::max())) {
+                v < above) {
                 out = static_cast<I>(v);
                 return true;
             }
         } else if (value.is_string()) {
             auto v = NumberParse::Int64(value.template get_ref<const std::string&>());
-            if (v && *v >= static_cast<std::int64_t>(std::numeric_limits<I>::min()) && *v <= static_cast<std::int64_t>(std::numeric_limits<I>::max())) {
+            if (v && std::in_range<I>(*v)) {
                 out = static_cast<I>(*v);
                 return true;
             }
@@ -168,8 +170,12 @@ private:
     static bool ReadValue(const JsonValue& value, F& out, std::string& error)
     {
         if (value.is_number()) {
-            out = value.template get<F>();
-            return true;
+            double v = value.template get<double>();
+            // Narrowing a double beyond the field's range is undefined: refuse it.
+            if (std::fabs(v) <= static_cast<double>(std::numeric_limits<F>::max())) {
+                out = static_cast<F>(v);
+                return true;
+            }
         }
         if (value.is_string()) {
             auto v = NumberParse::FloatInvariant(value.template get_ref<const std::string&>());

@@ -53,13 +53,7 @@ struct Settings {
   bool simulateMouse = true;
 };
 
-Settings& Config() {
-  if (Engine::HasCurrent()) {
-    return Engine::Current().Service<Settings>();
-  }
-  static Settings standalone;
-  return standalone;
-}
+Settings& Config() { return Engine::CurrentService<Settings>(); }  // per engine: each run starts from the defaults
 
 // The finger that stands in for the mouse: the first one down.
 const Touch* MouseFinger() {

@@ -79,9 +79,12 @@ void ScriptedTransport::Poll(std::vector<HttpRequest*>& finished) {
     HttpExchange& exchange = running.request->Exchange();
     const ScriptedReply& reply = running.reply;
     const double elapsed = now - running.startedAt;
+    const bool timesOut = exchange.timeoutSeconds > 0.0;
+    // An answer scheduled at or after the time-out never arrives, however long the frame.
     const bool due = !reply.hang && running.polls >= std::max(1, reply.afterPolls) &&
-                     elapsed >= reply.afterSeconds;
-    const bool timedOut = exchange.timeoutSeconds > 0.0 && elapsed >= exchange.timeoutSeconds;
+                     elapsed >= reply.afterSeconds &&
+                     (!timesOut || reply.afterSeconds < exchange.timeoutSeconds);
+    const bool timedOut = timesOut && elapsed >= exchange.timeoutSeconds;
     if (!due && timedOut) {
       exchange.transportResult = HttpResult::ConnectionError;
       exchange.transportError = "Request timeout";

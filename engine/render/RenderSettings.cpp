@@ -19,14 +19,7 @@ struct State {
   float renderScale = 1.0f;
 };
 
-State& S() {
-  // Per engine, so that every test (and run) starts from the defaults.
-  if (Engine::HasCurrent()) {
-    return Engine::Current().Service<State>();
-  }
-  static State standalone;
-  return standalone;
-}
+State& S() { return Engine::CurrentService<State>(); }  // per engine: each run starts from the defaults
 
 }  // namespace
 

@@ -65,4 +65,13 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
   return sprite != nullptr ? std::shared_ptr<Sprite>(std::shared_ptr<Sprite>(), sprite) : nullptr;
 }
 
+std::vector<std::shared_ptr<Sprite>> Sprite::LoadAll(std::string_view folder) {
+  RegisterLoader();
+  std::vector<std::shared_ptr<Sprite>> out;
+  for (Sprite* asset : Resources::LoadAll<Sprite>(folder)) {
+    out.push_back(std::shared_ptr<Sprite>(std::shared_ptr<Sprite>(), asset));
+  }
+  return out;
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Vector2.h"
 #include "engine/render/Rect.h"
@@ -21,6 +22,8 @@ class Sprite {
   // Content images as whole-image sprites by resource path; null (with a warning) when
   // missing or not an image. The sprite lives as long as the engine.
   static std::shared_ptr<Sprite> Load(std::string_view path);
+  // Every one under a folder and its sub-folders, in resource-path order.
+  static std::vector<std::shared_ptr<Sprite>> LoadAll(std::string_view folder);
   static void RegisterLoader();
 
   const std::string& Name() const { return name_; }

@@ -246,4 +246,13 @@ std::shared_ptr<Texture2D> Texture2D::Load(std::string_view path) {
   return texture != nullptr ? std::shared_ptr<Texture2D>(std::shared_ptr<Texture2D>(), texture) : nullptr;
 }
 
+std::vector<std::shared_ptr<Texture2D>> Texture2D::LoadAll(std::string_view folder) {
+  RegisterLoader();
+  std::vector<std::shared_ptr<Texture2D>> out;
+  for (Texture2D* asset : Resources::LoadAll<Texture2D>(folder)) {
+    out.push_back(std::shared_ptr<Texture2D>(std::shared_ptr<Texture2D>(), asset));
+  }
+  return out;
+}
+
 }  // namespace engine

@@ -53,6 +53,8 @@ class Texture2D : public Texture {
   // Content images (".png", ".jpg", ".jpeg") as textures by resource path; null (with a warning)
   // when missing or not an image. The texture lives as long as the engine.
   static std::shared_ptr<Texture2D> Load(std::string_view path);
+  // Every one under a folder and its sub-folders, in resource-path order.
+  static std::vector<std::shared_ptr<Texture2D>> LoadAll(std::string_view folder);
   static void RegisterLoader();
   static std::shared_ptr<Texture2D> FromImage(std::span<const std::uint8_t> bytes);
 

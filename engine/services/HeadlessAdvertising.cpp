@@ -63,12 +63,14 @@ class HeadlessAdvertising::Form : public ConsentForm {
     if (alive_.expired()) return;
     HeadlessAdvertising* owner = owner_;
     owner->Record("ShowConsentForm");
-    ++owner->formShows_;
-    if (owner->settings.consentStatus == ConsentStatus::Required &&
-        owner->formShows_ >= owner->settings.formShowsUntilObtained) {
-      owner->settings.consentStatus = ConsentStatus::Obtained;
-    }
-    owner->deferred_.Post([onClosed = std::move(onClosed)] {
+    // Consent is given when the form closes, on the next update.
+    owner->deferred_.Post([owner, alive = alive_, onClosed = std::move(onClosed)] {
+      if (alive.expired()) return;
+      ++owner->formShows_;
+      if (owner->settings.consentStatus == ConsentStatus::Required &&
+          owner->formShows_ >= owner->settings.formShowsUntilObtained) {
+        owner->settings.consentStatus = ConsentStatus::Obtained;
+      }
       if (onClosed) onClosed(std::nullopt);
     });
   }

@@ -37,11 +37,12 @@ void HeadlessGameServices::Authenticate(SignInInteractivity mode,
     status = settings.scriptedSignIns.front();
     settings.scriptedSignIns.pop_front();
   }
-  if (status == SignInStatus::Success) {
-    playerId_ = settings.playerId;
-    localUser_ = true;  // the platform sign-in also signs in the social local user
-  }
-  deferred_.Post([done = std::move(done), status] {
+  // The signed-in state changes when the answer arrives, not at the call.
+  deferred_.Post([this, done = std::move(done), status, playerId = settings.playerId] {
+    if (status == SignInStatus::Success) {
+      playerId_ = playerId;
+      localUser_ = true;  // the platform sign-in also signs in the social local user
+    }
     if (done) done(status);
   });
 }
@@ -49,11 +50,11 @@ void HeadlessGameServices::Authenticate(SignInInteractivity mode,
 void HeadlessGameServices::AuthenticateLocalUser(std::function<void(bool)> done) {
   calls_.push_back("AuthenticateLocalUser");
   const bool success = settings.localUserSignsIn;
-  if (success) {
-    localUser_ = true;
-    if (playerId_.empty()) playerId_ = settings.playerId;
-  }
-  deferred_.Post([done = std::move(done), success] {
+  deferred_.Post([this, done = std::move(done), success, playerId = settings.playerId] {
+    if (success) {
+      localUser_ = true;
+      if (playerId_.empty()) playerId_ = playerId;
+    }
     if (done) done(success);
   });
 }

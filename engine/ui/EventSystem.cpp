@@ -186,6 +186,10 @@ void EventSystem::ProcessPress(PointerEventData& data, GameObject* hit) {
     ExecuteEvents::Execute<IInitializePotentialDragHandler>(
         drag, [&data](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
   }
+  SelectFrom(hit);
+}
+
+void EventSystem::SelectFrom(GameObject* hit) {
   // Pressing moves the selection to the pressed selectable (or clears it).
   GameObject* selectable = nullptr;
   for (Transform* t = hit != nullptr ? &hit->GetTransform() : nullptr; t != nullptr; t = t->Parent()) {
@@ -337,6 +341,7 @@ bool EventSystem::Press(GameObject& target, std::string* why) {
       ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(&target, [&data](IPointerDownHandler& h) { h.OnPointerDown(data); });
   data.pointerPress = pressed != nullptr ? pressed : clickHandler;
   data.rawPointerPress = &target;
+  SelectFrom(&target);
   ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
   // The handlers above may have hidden or destroyed it.
   if (GameObject* handler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(&target); handler != nullptr) {

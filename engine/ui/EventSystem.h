@@ -59,6 +59,7 @@ class EventSystem {
   void ProcessRelease(PointerEventData& data, GameObject* hit);
   void ProcessMoveAndDrag(PointerEventData& data, GameObject* hit);
   void HandleEnterExit(PointerEventData& data, GameObject* newEnter);
+  void SelectFrom(GameObject* hit);
   void ProcessTouches();
   void ProcessMouse();
   PointerEventData Synthetic(GameObject& target) const;

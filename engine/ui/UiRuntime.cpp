@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/InputRuntime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -37,6 +38,16 @@ void UiRuntime::UpdateLayouts() {
       LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
     }
   }
+}
+
+bool UiRuntime::PlayInputScriptFile(const std::string& path, std::string& error) {
+  InputScript script;
+  if (!InputScript::Load(path, script, error)) {
+    Log::Error("{0}", error);
+    return false;
+  }
+  PlayInputScript(std::move(script));
+  return true;
 }
 
 void UiRuntime::PlayInputScript(InputScript script) {

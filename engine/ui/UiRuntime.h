@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/input/InputScript.h"
 #include "engine/ui/EventSystem.h"
@@ -26,6 +27,8 @@ class UiRuntime {
   void UpdateLayouts();
   // Plays an input script whose presses and pointer events reach the UI by object path.
   void PlayInputScript(InputScript script);
+  // Loads and plays a script file; false (and why) when it cannot be read or has a bad line.
+  bool PlayInputScriptFile(const std::string& path, std::string& error);
 
  private:
   EventSystem events_;

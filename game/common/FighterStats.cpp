@@ -91,6 +91,7 @@ void FighterStats::Weight_Classes() {
         WeightClassString = "Heavyweight";
         break;
     default:
+        LogNothing();
         return;
     }
     WeightClass_List.push_back(WeightClassString);

@@ -230,7 +230,7 @@ void Load_Moves::FillDamageList() {
 
 void Load_Moves::SpecialPasses(ObjectList& moves, std::vector<std::int32_t> InputScript::*ids,
                                std::vector<std::shared_ptr<engine::Sprite>> HealthScript::*images, bool aibool,
-                               bool shuffleFirst, float damageFactor) {
+                               bool shuffleFirst, bool reshuffleSecond, float damageFactor) {
     InputScript* input = Player1InputScript.Get();
     HealthScript* opponentHealth = player2HelathScript.Get();
     auto pass = [&]() {
@@ -256,7 +256,9 @@ void Load_Moves::SpecialPasses(ObjectList& moves, std::vector<std::int32_t> Inpu
     }
     pass();
     if (!aibool) {
-        Fisher_Yates_CardDeck_Shuffle(moves);
+        if (reshuffleSecond) {
+            Fisher_Yates_CardDeck_Shuffle(moves);
+        }
         pass();
     }
 }
@@ -328,8 +330,8 @@ void Load_Moves::Load_CustomFighter(FighterStats& record, engine::GameObject* pl
     LoadGround(record, GameContent::LoadTemplate("Styles/" + record.FightinStyle_String), Kind::Roster, aibool);
 
     FillDamageList();
-    SpecialPasses(My_Kicks, &InputScript::SuperKicksF, &HealthScript::KickImage, aibool, true, 1.0f);
-    SpecialPasses(MY_Punches, &InputScript::SuperPunchesF, &HealthScript::PunchImage, aibool, true, 1.0f);
+    SpecialPasses(My_Kicks, &InputScript::SuperKicksF, &HealthScript::KickImage, aibool, true, true, 1.0f);
+    SpecialPasses(MY_Punches, &InputScript::SuperPunchesF, &HealthScript::PunchImage, aibool, true, true, 1.0f);
     TakeDownCodes(aibool);
 }
 
@@ -355,8 +357,10 @@ void Load_Moves::Load_MY_Fighter(FighterStats& record, engine::GameObject* playe
     LoadGround(record, style, Kind::Custom, aibool);
 
     FillDamageList();
-    SpecialPasses(My_Kicks, &InputScript::SuperKicksF, &HealthScript::KickImage, aibool, !aibool, DamageMultiplicator);
-    SpecialPasses(MY_Punches, &InputScript::SuperPunchesF, &HealthScript::PunchImage, aibool, !aibool,
+    // The kicks' second pass keeps the first pass's order; the punches' is drawn anew.
+    SpecialPasses(My_Kicks, &InputScript::SuperKicksF, &HealthScript::KickImage, aibool, !aibool, false,
+                  DamageMultiplicator);
+    SpecialPasses(MY_Punches, &InputScript::SuperPunchesF, &HealthScript::PunchImage, aibool, !aibool, true,
                   DamageMultiplicator);
     My_AllMoves.insert(My_AllMoves.end(), My_Kicks.begin(), My_Kicks.end());
     My_AllMoves.insert(My_AllMoves.end(), MY_Punches.begin(), MY_Punches.end());

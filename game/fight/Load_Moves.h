@@ -63,7 +63,7 @@ private:
     void FillDamageList();
     void SpecialPasses(ObjectList& moves, std::vector<std::int32_t> InputScript::*ids,
                        std::vector<std::shared_ptr<engine::Sprite>> HealthScript::*images, bool aibool,
-                       bool shuffleFirst, float damageFactor);
+                       bool shuffleFirst, bool reshuffleSecond, float damageFactor);
     void TakeDownCodes(bool aibool);
 
     bool brawlingLoad_ = false;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/stores/PreferenceStore.h"
@@ -187,17 +188,18 @@ void AI_Options::CalcRef(std::int32_t v) {
     if (v == 1) {
         SetActive(referee, false);
     } else {
-        CheckIfRefereeShouldExist();
+        StartRoutine(CheckIfRefereeShouldExist(0.0f));
     }
 }
 
-void AI_Options::CheckIfRefereeShouldExist() {
+engine::Routine AI_Options::CheckIfRefereeShouldExist(float waitTime) {
+    co_await engine::WaitForSeconds(waitTime);
     engine::GameObject* controller = FightController();
     StartScript* director = controller != nullptr ? controller->GetComponent<StartScript>() : nullptr;
     if (director != nullptr && director->blockRef) {
         SetActive(referee, false);
         SetActive(refHintBG, true);
-        return;
+        co_return;
     }
     SetActive(referee, Stores::Prefs().GetInt("Options_RefSettings", 0) != 0);
     SetActive(refHintBG, false);
@@ -205,8 +207,16 @@ void AI_Options::CheckIfRefereeShouldExist() {
 
 void AI_Options::CalcPostFX(std::int32_t v) {
     postProcessingText = v == 1 ? "OFF" : "ON";
-    if (FightController() == nullptr) {
+    engine::GameObject* fightController = FightController();
+    if (fightController == nullptr) {
         return;
+    }
+    if (Controller* controls = fightController->GetComponent<Controller>()) {
+        if (engine::GameObject* allCams = controls->allCamsGO.Get()) {
+            if (auto* volume = allCams->GetComponent<engine::PostProcessVolume>()) {
+                volume->SetEnabled(v != 1);
+            }
+        }
     }
     for (engine::Camera* camera : engine::Object::FindObjectsOfType<engine::Camera>(true)) {
         auto known = std::find_if(cameraPostProcessing.begin(), cameraPostProcessing.end(),

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class Camera;
@@ -40,6 +41,9 @@ public:
     // The shadow type of the brawling light: its own (hard or soft) when on, none when off.
     void SetBrawlingLightShadows(bool on);
     void OpenUI();
+    // After waitTime (at least until the next frame): the referee is hidden with its hint while
+    // the director blocks it, else shown exactly when "Options_RefSettings" is set.
+    engine::Routine CheckIfRefereeShouldExist(float waitTime);
 
     engine::Ref<engine::GameObject> UI_Border;
     std::string framesText, QualityText, fpsText, Shadow_Text, CrowdText, PropsText, RefText, postProcessingText,
@@ -69,7 +73,6 @@ public:
 private:
     // The fight controller object (the round clock's), set only in the fight scene.
     engine::GameObject* FightController() const;
-    void CheckIfRefereeShouldExist();
 };
 
 }  // namespace game

@@ -590,6 +590,35 @@ TEST_P(EndpointTest, SqlMetacharactersInEveryFieldChangeNothing) {
     EXPECT_NE(Login("dev-a").find("\"id\":" + std::to_string(a)), std::string::npos);
 }
 
+TEST_P(EndpointTest, FieldsThatAreNoTextGetTheSameClearAnswerOnBothStores) {
+    // PostgreSQL cannot hold a NUL byte or broken UTF-8 in a text: such a field must be refused
+    // before it reaches the store, not end in a store error.
+    Register("dev-a", "Tarnel");
+    const std::vector<std::string> bad = {std::string("\xff\xfe"), std::string("a\0b", 3), std::string("\xc3")};
+    const std::vector<std::pair<std::string, std::string>> targets = {
+        {"get.php", "DeviceID"},
+        {"upload.php", "DeviceID"},
+        {"mp_developer.php", "boxing_device_id"},
+        {"mp_sign.php", "boxing_device_id"},
+        {"mp_update_user.php", "boxing_device_id"},
+        {"mp_get_rewards.php", "boxing_device_id"},
+        {"mp_claim_reward.php", "boxing_device_id"},
+        {"mp_get.php", "username"},
+        {"claim_affiliate.php", "boxing_device_id"},
+    };
+    for (const auto& [file, name] : targets) {
+        for (const std::string& value : bad) {
+            const Fields fields = {{name, value},       {"login", "login"},   {"ladder", "d"},
+                                   {"reward_ids", "1,"}, {"fighter_name", "x"}, {"GameProgress", "p/"}};
+            const Reply reply = Call(file, fields);
+            EXPECT_EQ(reply.status, 400) << file << ": " << reply.body;
+            EXPECT_FALSE(reply.body.empty()) << file;
+        }
+    }
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM cloud_rows"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM users"), 1);
+}
+
 TEST_P(EndpointTest, UnknownPathsAndMethods) {
     EXPECT_EQ(Call("nothing.php", {}).status, 404);
     EXPECT_EQ(server_->Handle(Post("/get.php", {})).status, 404);

@@ -200,6 +200,28 @@ TEST_P(HttpTest, BadRequestsGetClearAnswers) {
     EXPECT_EQ(client.Post("/varnok/mp_developer.php", "boxing_device_id=x").body, "0");
 }
 
+TEST_P(HttpTest, ChunkLinesAndTrailersAreBoundedLikeTheHeader) {
+    // A chunked body's chunk lines and trailer are header-like text: an oversized one gets a 4xx
+    // answer, never an unbounded buffer or a thrown parser error that ends the server.
+    const std::string head =
+        "POST /varnok/mp_developer.php HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Transfer-Encoding: chunked\r\n\r\n";
+    const std::string cases[] = {
+        head + "1;" + std::string(200000, 'x') + "\r\na\r\n0\r\n\r\n",
+        head + "1\r\na\r\n0\r\nX-Trailer: " + std::string(70000, 'y') + "\r\n\r\n",
+        head + "1\r\na\r\n0\r\nX-Trailer: " + std::string(30000, 'y') + "\r\n\r\n",
+    };
+    for (const std::string& request : cases) {
+        Client client(Port());
+        client.Send(request);
+        const RawReply reply = client.Read();
+        EXPECT_GE(reply.status, 400) << reply.head;
+        EXPECT_LT(reply.status, 500) << reply.head;
+    }
+    Client client(Port());
+    EXPECT_EQ(client.Post("/varnok/mp_developer.php", "boxing_device_id=x").body, "0");
+}
+
 TEST_P(HttpTest, ExpectContinueIsAnsweredBeforeTheBody) {
     Client client(Port());
     const std::string body = "DeviceID=dev-2&GameProgress=" + std::string(4096, 'a') + "&Fighters=&Others=";
@@ -232,6 +254,14 @@ TEST_P(HttpTest, StaticContentHost) {
     reply = client.Read();
     EXPECT_EQ(reply.status, 200);
     EXPECT_EQ(reply.body, "jpeg-1");
+}
+
+TEST_P(HttpTest, FoldersOfTheContentHostAreNotFiles) {
+    for (const char* method : {"GET", "HEAD"}) {
+        Client client(Port());
+        client.Send(std::string(method) + " /Intro/Sub HTTP/1.1\r\nHost: x\r\n\r\n");
+        EXPECT_EQ(client.Read().status, 404) << method;
+    }
 }
 
 TEST_P(HttpTest, ConnectionCloseIsHonoured) {

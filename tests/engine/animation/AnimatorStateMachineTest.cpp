@@ -318,6 +318,31 @@ TEST_F(StateMachineTest, EventHandlerThatPlaysAnotherStateWins) {
   EXPECT_NEAR(machine.GetCurrentStateInfo(0).normalizedTime, 0.0f, 1e-6);
 }
 
+TEST_F(StateMachineTest, EventsOfAStateLeftByAnEventHandlerStopFiring) {
+  auto count = [](const std::vector<std::string>& log, const std::string& name) {
+    return std::count(log.begin(), log.end(), name);
+  };
+  Step(1, 0.0f);
+  machine.SetInteger("Attack", 1);
+  Step(1, 0.0f);
+  machine.SetInteger("Attack", 0);
+  recorder.onEvent = [this](const AnimationEvent& e) {
+    if (e.functionName == "AttackFunction") machine.Play("Dodge", 0, 0.0f);
+  };
+  auto log = Step(1, 0.85f);  // one step over both of the jab's events
+  EXPECT_EQ(count(log, "event:0:AttackFunction(1)"), 1);
+  EXPECT_EQ(count(log, "event:0:EndOfAttack"), 0) << "the jab was left before its end";
+  EXPECT_EQ(State(), "Dodge");
+
+  machine.Reset();
+  recorder.onEvent = [this](const AnimationEvent& e) {
+    if (e.functionName == "IdleMid") machine.Play("Dodge", 0, 0.0f);
+  };
+  log = Step(1, 3.6f);  // a long step over several passes of the idle loop
+  EXPECT_EQ(count(log, "event:0:IdleMid"), 1);
+  EXPECT_EQ(State(), "Dodge");
+}
+
 TEST_F(StateMachineTest, ControllerSwapInsideAnEventStopsTheUpdateSafely) {
   Step(1, 0.0f);
   auto other = ParseController(R"({"layers": [{"name": "Only", "states": [{"name": "Pose"}]}]})");

@@ -463,5 +463,25 @@ TEST(AnimatorSwap, AStateCallbackMaySwapTheController) {
   SwapOnEnter::next.reset();
 }
 
+TEST(AnimatorSwap, ASwapByTheFirstOfSeveralBehavioursLeavesTheRestUncalled) {
+  Engine engine;
+  StateMachineBehaviour::Register<SwapOnEnter>("SwapOnEnter");
+  StateMachineBehaviour::Register<SwapOnEnter>("AlsoSwapOnEnter");
+  SwapOnEnter::next =
+      test::ParseController(R"({"name": "Next", "layers": [{"name": "L", "states": [{"name": "After"}]}]})");
+  GameObject* referee = GameObject::Create("Ref");
+  auto* animator = referee->AddComponent<Animator>();
+  animator->SetController(test::ParseController(R"({"name": "First", "layers": [{"name": "L", "states": [
+      {"name": "Before", "behaviours": [{"type": "SwapOnEnter"}, {"type": "AlsoSwapOnEnter"}, {"type": "SwapOnEnter"}]}]}]})"));
+  Calls().clear();
+  engine.Step(0.02f);
+  engine.Step(0.02f);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"swapped 7"}));
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "After");
+  StateMachineBehaviour::Unregister("SwapOnEnter");
+  StateMachineBehaviour::Unregister("AlsoSwapOnEnter");
+  SwapOnEnter::next.reset();
+}
+
 }  // namespace
 }  // namespace engine

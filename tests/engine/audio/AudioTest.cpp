@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "tests/engine/core/support/TempDirectory.h"
 
 using namespace engine;
 
@@ -56,6 +57,12 @@ std::vector<std::uint8_t> Wav(int channels, int rate, int frames) {
   return w;
 }
 
+// A folder of this test process's own, so parallel runs never share files.
+const std::filesystem::path& TestFolder() {
+  static const engine::TempDirectory folder;
+  return folder.Path();
+}
+
 // The smallest MP4 a duration can be read from: a file-type box and a movie header.
 std::filesystem::path WriteMovie(const std::string& name, std::uint32_t timescale, std::uint32_t duration) {
   std::vector<std::uint8_t> m;
@@ -72,7 +79,7 @@ std::filesystem::path WriteMovie(const std::string& name, std::uint32_t timescal
   Put32(m, timescale, true);
   Put32(m, duration, true);
   m.resize(m.size() + 80, 0);
-  const auto path = std::filesystem::temp_directory_path() / ("engine_audio_test_" + name);
+  const auto path = TestFolder() / ("engine_audio_test_" + name);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(m.data()), static_cast<std::streamsize>(m.size()));
   return path;
 }
@@ -186,7 +193,7 @@ TEST(VideoFileTest, DurationComesFromTheMovieHeader) {
   const auto path = WriteMovie("intro.mp4", 600, 1500);
   EXPECT_DOUBLE_EQ(VideoFile::Duration(path.string()).value_or(-1.0), 2.5);
   EXPECT_FALSE(VideoFile::Duration("/nonexistent/movie.mp4"));
-  const auto bad = std::filesystem::temp_directory_path() / "engine_audio_test_bad.mp4";
+  const auto bad = TestFolder() / "engine_audio_test_bad.mp4";
   std::ofstream(bad) << "not a movie at all";
   EXPECT_FALSE(VideoFile::Duration(bad.string()));
   std::filesystem::remove(path);
@@ -273,7 +280,7 @@ TEST_F(AudioTest, VideoPlayersReachTheirLoopPoint) {
 
 TEST_F(AudioTest, ContentSoundsLoadByPath) {
   LogCapture log;
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / "engine_audio_content_test";
+  const std::filesystem::path root = TestFolder() / "engine_audio_content_test";
   std::filesystem::create_directories(root / "Sounds");
   const std::vector<std::uint8_t> wav = Wav(1, 44100, 44100);
   std::ofstream(root / "Sounds" / "Bell.wav", std::ios::binary)
@@ -287,4 +294,23 @@ TEST_F(AudioTest, ContentSoundsLoadByPath) {
   EXPECT_EQ(AudioClip::Load("Sounds/Gong"), nullptr);
   Resources::SetContentRoot(previous);
   std::filesystem::remove_all(root);
+}
+
+TEST(AudioClipTest, DamagedWaveFilesNeverReadOutOfBounds) {
+  LogCapture log;
+  const std::vector<std::uint8_t> good = Wav(2, 44100, 100);
+  std::uint32_t seed = 12345;
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::uint8_t> bytes = good;
+    for (int k = 0; k < 6; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      bytes[(seed >> 8) % bytes.size()] = static_cast<std::uint8_t>(seed >> 24);
+    }
+    seed = seed * 1103515245u + 12345u;
+    bytes.resize((seed >> 8) % (bytes.size() + 1));
+    auto clip = AudioClip::FromWav("Damaged", bytes);
+    if (clip) {
+      EXPECT_GE(clip->Length(), 0.0f);
+    }
+  }
 }

@@ -95,6 +95,12 @@ TEST(JsonRecordSchemaTest, WrongKindsFailNamingRecordAndField)
         R"({"win":"1,5"})",
         R"({"banned":"yes"})",
         R"({"banned":2})",
+        // 2^63 as a double: one past the largest int64.
+        R"({"ticks":9.223372036854775807e18})",
+        R"({"ticks":-9.3e18})",
+        // Beyond float: refused as its quoted form is, not read as infinity.
+        R"({"win":1e39})",
+        R"({"win":"1e39"})",
     };
     for (const char* record : bad) {
         auto rows = Schema().ReadArray(std::string("[{},") + record + "]");
@@ -117,6 +123,36 @@ TEST(JsonRecordSchemaTest, ExtraFieldsAndEscapesAndRecordShapes)
     auto scalar = Schema().ReadArray("[1]");
     ASSERT_FALSE(scalar.Ok());
     EXPECT_EQ(scalar.Error().type, "TypeError");
+}
+
+TEST(JsonRecordSchemaTest, UnsignedFieldsTakeQuotedDecimalsAndRefuseNegatives)
+{
+    struct Counter {
+        std::uint64_t count = 7;
+    };
+    JsonRecordSchema<Counter> schema;
+    schema.Field("count", &Counter::count);
+
+    struct Case {
+        const char* record;
+        std::optional<std::uint64_t> count; // none: the read fails
+    };
+    const Case cases[] = {
+        {R"({"count":5})", 5},
+        {R"({"count":"5"})", 5},
+        {R"({"count":"9223372036854775807"})", 9223372036854775807ULL},
+        {R"({"count":18446744073709551615})", 18446744073709551615ULL},
+        {R"({"count":-1})", std::nullopt},
+        {R"({"count":"-1"})", std::nullopt},
+        {R"({"count":-1.0})", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        auto rows = schema.ReadArray(std::string("[") + c.record + "]");
+        ASSERT_EQ(rows.Ok(), c.count.has_value()) << c.record;
+        if (c.count) {
+            EXPECT_EQ(rows.Value()[0].count, *c.count) << c.record;
+        }
+    }
 }
 
 TEST(JsonRecordSchemaTest, NullableRewardReplies)

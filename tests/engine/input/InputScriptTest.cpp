@@ -181,3 +181,20 @@ TEST(InputScriptPlayerTest, PressesAndJoystickHoldsGoToTheTargetAndFailuresAreKe
   EXPECT_TRUE(state.GetKeyDown(KeyCode::Z));
   EXPECT_TRUE(player.Finished());
 }
+
+TEST(InputScriptTest, GarbageIsRejectedOrParsedButNeverCrashes) {
+  const std::string alphabet = "0123456789. \t\n\"#-abcdefghijklmnopqrstuvwxyz/";
+  std::uint32_t seed = 99;
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    for (int k = 0; k < 60; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      text.push_back(alphabet[(seed >> 8) % alphabet.size()]);
+    }
+    InputScript script;
+    std::string error;
+    if (!InputScript::Parse(text, script, error)) {
+      EXPECT_EQ(error.rfind("line ", 0), 0u) << error;
+    }
+  }
+}

@@ -148,6 +148,21 @@ TEST_F(HttpClientScriptedTest, AnswerAfterDelayBeatsALongerTimeOut) {
   EXPECT_EQ(request->Text(), "late");
 }
 
+TEST_F(HttpClientScriptedTest, TimeOutBeatsAnAnswerDueAfterIt) {
+  // One long frame passes both moments: the time-out came first.
+  ScriptedReply late = ScriptedReply::Ok("too late");
+  late.afterSeconds = 20.0;
+  transport->AnswerPost("*", late);
+  auto request = client->PostForm("https://game.test/varnok/get.php", HttpForm(),
+                                  HttpRequestOptions::Timeout(15));
+  transport->AdvanceTime(30.0);
+  client->Poll();
+  ASSERT_TRUE(request->IsDone());
+  EXPECT_EQ(request->Result(), HttpResult::ConnectionError);
+  EXPECT_EQ(request->Error(), "Request timeout");
+  EXPECT_TRUE(request->Text().empty());
+}
+
 TEST_F(HttpClientScriptedTest, AbortCompletesAtNextPoll) {
   transport->AnswerGet("*", ScriptedReply::Hang());
   auto request = client->Get("https://cdn.test/DravoFiles.zip");

@@ -228,6 +228,8 @@ TEST_F(RenderComponentTest, ContentImagesLoadAsTexturesAndSprites) {
   std::ofstream(root / "Flags" / "Italy.png", std::ios::binary)
       .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   std::ofstream(root / "Flags" / "Broken.png") << "no image here";
+  std::filesystem::copy_file(root / "Flags" / "Italy.png", root / "Flags" / "Albania.png",
+                             std::filesystem::copy_options::overwrite_existing);
   const std::filesystem::path previous = Resources::ContentRoot();
   Resources::SetContentRoot(root);
 
@@ -242,6 +244,10 @@ TEST_F(RenderComponentTest, ContentImagesLoadAsTexturesAndSprites) {
   EXPECT_EQ(sprite->GetRect(), Rect(0, 0, 4, 2));
   EXPECT_EQ(Texture2D::Load("Flags/Broken"), nullptr);
   EXPECT_EQ(Sprite::Load("Flags/Missing"), nullptr);
+  const auto flags = Sprite::LoadAll("Flags");
+  ASSERT_EQ(flags.size(), 2u);  // the broken file is left out
+  EXPECT_EQ(flags[0]->Name(), "Albania");
+  EXPECT_EQ(flags[1]->Name(), "Italy");
 
   Resources::SetContentRoot(previous);
   std::filesystem::remove_all(root);

@@ -177,3 +177,23 @@ TEST(Texture2DTest, OutsizedImagesAreRefusedBeforeDecoding) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "too large"));
   EXPECT_EQ(t.Width(), 1);
 }
+
+TEST(Texture2DTest, DamagedImagesFailCleanly) {
+  LogCapture log;
+  auto source = Checker(8, 8);
+  const std::vector<std::uint8_t> good = source->EncodeToPNG();
+  std::uint32_t seed = 777;
+  for (int round = 0; round < 200; ++round) {
+    std::vector<std::uint8_t> bytes = good;
+    for (int k = 0; k < 4; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      bytes[(seed >> 8) % bytes.size()] = static_cast<std::uint8_t>(seed >> 24);
+    }
+    Texture2D t(1, 1);
+    if (t.LoadImage(bytes)) {
+      EXPECT_EQ(t.RawData().size(), static_cast<std::size_t>(t.Width()) * static_cast<std::size_t>(t.Height()) * 4u);
+    } else {
+      EXPECT_EQ(t.Width(), 1);
+    }
+  }
+}

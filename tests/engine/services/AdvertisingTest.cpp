@@ -135,12 +135,17 @@ TEST_F(AdvertisingTest, ConsentFormShownUntilConsentIsObtained) {
     ads.Update();
     ASSERT_NE(form, nullptr);
     bool closed = false;
+    ConsentStatus statusAtClose = ConsentStatus::Unknown;
     form->Show([&](std::optional<AdError> e) {
       closed = !e.has_value();
+      statusAtClose = ads.GetConsentStatus();
     });
     ++shows;
+    // The form is still open until the next update: consent is not given yet.
+    EXPECT_EQ(ads.GetConsentStatus(), ConsentStatus::Required);
     ads.Update();
     EXPECT_TRUE(closed);
+    EXPECT_EQ(statusAtClose, ads.GetConsentStatus());
   }
   EXPECT_EQ(shows, 2);
   EXPECT_EQ(ads.GetConsentStatus(), ConsentStatus::Obtained);

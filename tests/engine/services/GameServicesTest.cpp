@@ -83,6 +83,29 @@ TEST(GameServicesTest, ReportsNeedASignedInUser) {
   EXPECT_EQ(games.LeaderboardsShown(), 2);
 }
 
+TEST(GameServicesTest, SignInTakesEffectWhenItsAnswerArrives) {
+  HeadlessGameServices games;
+  games.settings.playerId = "g7";
+  bool seenInCallback = false;
+  games.Authenticate(SignInInteractivity::CanPromptOnce, [&](SignInStatus) {
+    seenInCallback = games.LocalUserAuthenticated() && games.PlayerId() == "g7";
+  });
+  EXPECT_EQ(games.PlayerId(), "");
+  EXPECT_FALSE(games.LocalUserAuthenticated());
+  games.Update();
+  EXPECT_TRUE(seenInCallback);
+
+  HeadlessGameServices social;
+  social.settings.playerId = "g8";
+  bool socialSeen = false;
+  social.AuthenticateLocalUser([&](bool) { socialSeen = social.LocalUserAuthenticated(); });
+  EXPECT_FALSE(social.LocalUserAuthenticated());
+  EXPECT_EQ(social.PlayerId(), "");
+  social.Update();
+  EXPECT_TRUE(socialSeen);
+  EXPECT_EQ(social.PlayerId(), "g8");
+}
+
 TEST(GameServicesTest, FailedLocalSignIn) {
   HeadlessGameServices games;
   games.settings.localUserSignsIn = false;

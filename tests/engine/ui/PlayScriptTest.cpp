@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "UiTestUtil.h"
@@ -117,4 +119,22 @@ TEST_F(PlayScriptTest, JoystickHoldsAndTouchesDriveTheStick) {
   Frames(10);
   EXPECT_FALSE(stick->Held());
   EXPECT_EQ(stick->Value(), Vector2(0, 0));
+}
+
+TEST_F(PlayScriptTest, ScriptFilesLoadOrSayWhatIsWrong) {
+  LogCapture log;
+  const std::filesystem::path dir = std::filesystem::temp_directory_path();
+  const std::filesystem::path good = dir / "engine_ui_script_good.txt";
+  const std::filesystem::path bad = dir / "engine_ui_script_bad.txt";
+  std::ofstream(good) << "# one press\n0 press \"Canvas/Menu/Fight\"\n";
+  std::ofstream(bad) << "0 press Fight\n0.5 kick Fight\n";
+  std::string error;
+  EXPECT_FALSE(UiRuntime::Ensure().PlayInputScriptFile(bad.string(), error));
+  EXPECT_NE(error.find("line 2: unknown command 'kick'"), std::string::npos) << error;
+  EXPECT_FALSE(UiRuntime::Ensure().PlayInputScriptFile((dir / "engine_ui_script_none.txt").string(), error));
+  EXPECT_TRUE(UiRuntime::Ensure().PlayInputScriptFile(good.string(), error)) << error;
+  Frames(2);
+  EXPECT_EQ(presses, 1);
+  std::filesystem::remove(good);
+  std::filesystem::remove(bad);
 }

@@ -15,9 +15,11 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextGenerator.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/UiEvent.h"
 
 using namespace engine;
 using engine::testing::MakeRect;
@@ -266,4 +268,43 @@ TEST_F(WidgetTest, InstantiatedRowsAreIndependentAndTheirHandlersPointIntoTheCop
   EXPECT_EQ(UiDriver::ReadText("List/Row(Clone)"), "claimed");
   EXPECT_EQ(label->GetText(), "claim");
   EXPECT_NEAR(copy->GetComponent<RectTransform>()->ScreenRect().YMax(), 720 - 60, 0.01f);
+}
+
+TEST(UiEventTest, ListenersRunInOrderAndChangesDuringACallWaitForTheNext) {
+  UiEvent<int> event;
+  std::vector<std::string> calls;
+  int second = 0;
+  event.AddListener([&calls](int v) { calls.push_back("a" + std::to_string(v)); });
+  second = event.AddListener([&calls](int v) { calls.push_back("b" + std::to_string(v)); });
+  event.AddListener([&](int v) {
+    calls.push_back("c" + std::to_string(v));
+    event.RemoveListener(second);
+    event.AddListener([&calls](int w) { calls.push_back("d" + std::to_string(w)); });
+  });
+  event.Invoke(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "c1"}));
+  calls.clear();
+  event.RemoveAllListeners();
+  event.Invoke(2);
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST(TextGeneratorTest, BrokenUtf8AndOddLayoutsStayInBounds) {
+  struct Case {
+    std::string text;
+    std::size_t codePoints;
+  } cases[] = {{"abc", 3}, {"\xc3\xa9t\xc3\xa9", 3}, {"\xff\xfe", 2}, {"\xe2\x82", 1}, {"a\xc3", 2}, {"", 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(TextGenerator::DecodeUtf8(c.text).size(), c.codePoints);
+  }
+  TextSettings settings;
+  settings.fontSize = 30;
+  for (const char* text : {"\n\n\n", "   ", "x\n", "<b>", "<b></b>\n<i>", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}) {
+    for (float width : {0.0f, 5.0f, 100.0f}) {
+      const TextLayout layout = TextGenerator::Generate(text, settings, Rect(0, 0, width, 1000));
+      for (const UILineInfo& line : layout.lines) {
+        EXPECT_LE(line.startCharIdx, static_cast<int>(TextGenerator::DecodeUtf8(text).size()));
+      }
+    }
+  }
 }

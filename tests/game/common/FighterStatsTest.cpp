@@ -164,9 +164,11 @@ TEST(FighterStats, WeightClasses) {
     s.WeightClassString = "Heavyweight";
     s.WeightClass_List = {"Heavyweight"};
     s.weightclass = static_cast<FighterStats::WeightClass>(3);
+    engine::LogCapture log;
     s.Weight_Classes();
     EXPECT_TRUE(s.WeightClass_List.empty());
     EXPECT_EQ(s.WeightClassString, "Heavyweight");
+    EXPECT_TRUE(log.Contains("NOTHING"));
 }
 
 TEST(FighterStats, SuperPunchSlotsGiveTheirAttackIds) {

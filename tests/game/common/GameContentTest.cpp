@@ -116,6 +116,8 @@ TEST(GameContent, EveryTextureAFighterNamesExists) {
                      "Eyes/" + f->Eyes_Name,      "Gloves/" + f->Gloves_Name,       "Gloves/" + f->PrisonerCloth,
                      "Gloves/" + f->Shorts_Warzone, "Flags/" + f->CountryName};
             if (!f->Shorts_Name.empty()) paths.push_back("Shorts/" + f->Shorts_Name);
+            // A template without shorts says so, or its dressing paints the shorts with no texture.
+            EXPECT_EQ(f->PantsBool, f->Shorts_Name.empty()) << f->Name;
         }
         for (const std::string& path : paths) {
             EXPECT_NE(Resources::Load<engine::Texture2D>(path), nullptr) << f->Name << ": " << path;

@@ -278,6 +278,36 @@ TEST_F(LoadMovesTest, CustomLoadSkipsIdsAbove199AndAddsClinch) {
     EXPECT_EQ(loader->My_Clinch[0]->Name(), "Clinch");
 }
 
+TEST_F(LoadMovesTest, CustomLoadRepeatsItsKicksInOneOrderAndReshufflesThePunches) {
+    // "FREESTYLE" lists four kicks and two punches.
+    FighterStats* f = Fighter("My_LW_Fighter");
+    f->fightingStyle = FighterStats::FightingStyle::FREESTYLE;
+    f->Fighting_Style();
+    std::vector<std::string> kickOrders;
+    std::set<std::string> secondPunchPasses;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        engine::Random::InitState(seed);
+        GameObject* fighter = GameObject::Create("Fighter");
+        auto* in = fighter->AddComponent<game::InputScript>();
+        fighter->AddComponent<game::Tackle>();
+        loader->Load_MY_Fighter(*f, fighter, opponent, false);
+        ASSERT_EQ(in->SuperKicksF.size(), 8u);
+        ASSERT_EQ(in->SuperPunchesF.size(), 4u);
+        const std::vector<std::int32_t> firstKicks(in->SuperKicksF.begin(), in->SuperKicksF.begin() + 4);
+        const std::vector<std::int32_t> secondKicks(in->SuperKicksF.begin() + 4, in->SuperKicksF.end());
+        EXPECT_EQ(firstKicks, secondKicks) << "seed " << seed;
+        std::string order;
+        for (std::int32_t id : firstKicks) order += std::to_string(id) + " ";
+        kickOrders.push_back(order);
+        std::string punches;
+        for (std::int32_t id : in->SuperPunchesF) punches += std::to_string(id) + " ";
+        secondPunchPasses.insert(punches);
+    }
+    // The first pass is still shuffled, and the punches' second pass is drawn anew.
+    EXPECT_GT(std::set<std::string>(kickOrders.begin(), kickOrders.end()).size(), 1u);
+    EXPECT_EQ(secondPunchPasses.size(), 4u) << "two orders in each of the two punch passes";
+}
+
 TEST_F(LoadMovesTest, ASecondLoadAppendsAnotherDamageList) {
     FighterStats* f = Fighter("TomasArdeni");
     f->CalcAvaiblePunches();

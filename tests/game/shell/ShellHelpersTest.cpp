@@ -5,11 +5,13 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/PostProcessVolume.h"
 #include "game/presentation/Arena_Script.h"
 #include "engine/services/HeadlessAnalytics.h"
 #include "engine/services/Services.h"
 #include "game/shell/AnalyticsEventSceneLogger.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HeadlessDriver.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -260,16 +262,40 @@ TEST(AI_Options, RefereeStaysHiddenWhileTheDirectorBlocksIt) {
     scene.options->referee = referee;
     scene.options->refHintBG = hint;
     engine::Stores::Prefs().SetInt("Options_RefSettings", 2);
+    engine::HeadlessDriver driver(engine);
     scene.director->blockRef = true;
     scene.options->CalcRef(2);
+    driver.StepFrame();
     EXPECT_FALSE(referee->ActiveSelf());
     EXPECT_TRUE(hint->ActiveSelf());
     scene.director->blockRef = false;
     scene.options->CalcRef(2);
+    driver.StepFrame();
     EXPECT_TRUE(referee->ActiveSelf());
     EXPECT_FALSE(hint->ActiveSelf());
     scene.options->CalcRef(1);
     EXPECT_FALSE(referee->ActiveSelf());
+}
+
+TEST(AI_Options, RefereeCheckWaitsForTheNextFrame) {
+    // The director may block the referee later in the same frame as the option is applied.
+    engine::Engine engine;
+    gametest::TempStores stores;
+    FightScene scene;
+    GameObject* referee = GameObject::Create("Referee");
+    referee->SetActive(false);
+    GameObject* hint = GameObject::Create("RefHint");
+    hint->SetActive(false);
+    scene.options->referee = referee;
+    scene.options->refHintBG = hint;
+    engine::Stores::Prefs().SetInt("Options_RefSettings", 2);
+    engine::HeadlessDriver driver(engine);
+    scene.options->CalcRef(2);
+    EXPECT_FALSE(referee->ActiveSelf()) << "not before the next frame";
+    scene.director->blockRef = true;
+    driver.StepFrame();
+    EXPECT_FALSE(referee->ActiveSelf());
+    EXPECT_TRUE(hint->ActiveSelf());
 }
 
 TEST(AI_Options, PanelPausesExceptInMultiplayer) {
@@ -303,6 +329,22 @@ TEST(AI_Options, PostProcessingOffAndBackToEachCamerasOwnFlag) {
     EXPECT_TRUE(withFx->PostProcessing());
     EXPECT_FALSE(withoutFx->PostProcessing());
     EXPECT_EQ(scene.options->postProcessingText, "ON");
+}
+
+TEST(AI_Options, PostProcessingOptionSwitchesTheCameraGroupsVolume) {
+    engine::Engine engine;
+    gametest::TempStores stores;
+    FightScene scene;
+    GameObject* allCams = GameObject::Create("AllCams");
+    auto* volume = allCams->AddComponent<engine::PostProcessVolume>();
+    scene.controls->allCamsGO = allCams;
+    scene.options->CalcPostFX(1);
+    EXPECT_FALSE(volume->Enabled());
+    scene.options->CalcPostFX(2);
+    EXPECT_TRUE(volume->Enabled());
+    scene.options->CalcPostFX(1);
+    scene.options->CalcPostFX(0);
+    EXPECT_TRUE(volume->Enabled()) << "every value but 1 is on";
 }
 
 TEST(AnalyticsEventSceneLogger, SceneEventCarriesTheSceneName) {
