@@ -71,6 +71,9 @@ void Engine::RunHooks(FramePhase phase) {
     if (hook.phase == phase) hooks.push_back(hook);
   }
   for (const Hook& hook : hooks) {
+    // An earlier hook of this phase may have removed it (and freed what it uses).
+    auto registered = [&hook](const Hook& h) { return h.id == hook.id; };
+    if (std::none_of(hooks_.begin(), hooks_.end(), registered)) continue;
     try {
       hook.callback();
     } catch (const std::exception& e) {
@@ -302,7 +305,10 @@ void Engine::DestroyObjectNow(GameObject& root) {
   if (root.dead_) return;
   std::vector<GameObject*> objects;
   root.CollectSubtree(objects, true);
-  for (GameObject* object : objects) object->destroying_ = true;
+  for (GameObject* object : objects) {
+    object->destroying_ = true;
+    object->transform_->destroying_ = true;  // the hierarchy is fixed from here on
+  }
   for (GameObject* object : objects) {
     for (Component* c : object->Components()) {
       c->destroying_ = true;

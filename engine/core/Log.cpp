@@ -151,6 +151,9 @@ void Log::Write(LogLevel level, std::string message) {
   ++state.depth;
   std::vector<ListenerSlot> listeners = state.listeners;
   for (const ListenerSlot& slot : listeners) {
+    // An earlier listener may have removed it.
+    auto registered = [&slot](const ListenerSlot& s) { return s.id == slot.id; };
+    if (std::none_of(state.listeners.begin(), state.listeners.end(), registered)) continue;
     try {
       slot.listener(entry);
     } catch (...) {

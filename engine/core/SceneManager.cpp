@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -157,6 +158,9 @@ void SceneManager::PerformLoad(const std::string& name, LoadSceneMode mode) {
   Scene scene{name};
   std::vector<SceneState::Listener> listeners = state.listeners;
   for (const auto& listener : listeners) {
+    // An earlier listener may have removed it.
+    auto registered = [&listener](const SceneState::Listener& l) { return l.id == listener.id; };
+    if (std::none_of(state.listeners.begin(), state.listeners.end(), registered)) continue;
     try {
       listener.callback(scene, mode);
     } catch (const std::exception& e) {

@@ -112,6 +112,17 @@ void Transform::DetachFromParent() {
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
   if (parent == parent_) return;
+  // Once an object's destruction has begun it goes with the hierarchy it had, and takes no one
+  // along (a moved-out child would live on without its calls, a moved-in one die without them).
+  if (IsDestroying()) {
+    Log::Error("SetParent: \"{0}\" is being destroyed and cannot move", Name());
+    return;
+  }
+  if (parent != nullptr && parent->IsDestroying()) {
+    Log::Error("SetParent: \"{0}\" cannot become a child of \"{1}\", which is being destroyed", Name(),
+               parent->Name());
+    return;
+  }
   if (parent != nullptr) {
     if (parent->IsChildOf(*this)) {
       Log::Error("SetParent: \"{0}\" cannot become a child of its own descendant \"{1}\"", Name(), parent->Name());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,27 @@ TEST(FrameOrder, HooksCanBeRemovedAndAThrowingHookIsContained) {
   Engine::RemovePhaseHook(id);
   engine.Step(1.0f / 60.0f);
   EXPECT_EQ(1, calls);
+}
+
+TEST(FrameOrder, AHookRemovedByAnEarlierHookOfThePhaseIsNotCalled) {
+  Engine engine;
+  auto owner = std::make_unique<int>(0);  // state a module frees together with its hook
+  int later = 0;
+  int laterId = 0;
+  Engine::AddPhaseHook(FramePhase::Network, [&] {
+    Engine::RemovePhaseHook(laterId);
+    owner.reset();
+  });
+  laterId = Engine::AddPhaseHook(FramePhase::Network, [&] { later += *owner; });
+  int added = 0;
+  Engine::AddPhaseHook(FramePhase::Input, [&] {
+    if (added++ == 0) Engine::AddPhaseHook(FramePhase::Input, [&] { ++added; });
+  });
+  engine.Step(1.0f / 60.0f);
+  EXPECT_EQ(0, later);
+  EXPECT_EQ(1, added);  // a hook added during its phase runs from the next one on
+  engine.Step(1.0f / 60.0f);
+  EXPECT_EQ(3, added);
 }
 
 }  // namespace

@@ -274,6 +274,51 @@ TEST_F(LifecycleTest, DestroyImmediateInsideOnDestroyCallsEachOnDestroyOnce) {
   }
 }
 
+TEST_F(LifecycleTest, ObjectsBeingDestroyedCannotBeMovedInOrOutOfTheHierarchy) {
+  // Moves a child out of its dying parent from the parent's calls.
+  class Detacher : public Component {
+   public:
+    Ref<Transform> child;
+    bool onDisable = false;
+    void OnDisable() override {
+      if (onDisable) child->SetParent(nullptr);
+    }
+    void OnDestroy() override {
+      if (!onDisable) child->SetParent(nullptr);
+    }
+  };
+  for (bool onDisable : {false, true}) {
+    GameObject* parent = GameObject::Create("P");
+    GameObject* child = GameObject::Create("C");
+    child->GetTransform().SetParent(&parent->GetTransform());
+    auto* detacher = parent->AddComponent<Detacher>();
+    detacher->child = &child->GetTransform();
+    detacher->onDisable = onDisable;
+    child->AddComponent<Recorder>()->label = "child";
+    Ref<GameObject> childRef = child;
+    Frame();
+    Take();
+    LogCapture capture;
+    Object::Destroy(parent);
+    Frame();
+    EXPECT_EQ(nullptr, childRef.Get()) << onDisable;  // went with its parent
+    EXPECT_EQ(Strings{"child.OnDestroy"}, Only(Take(), "OnDestroy")) << onDisable;
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "being destroyed")) << onDisable;
+  }
+
+  // A parent already destroyed (a stale pointer) is refused too.
+  GameObject* gone = GameObject::Create("Gone");
+  Transform* stale = &gone->GetTransform();
+  Object::DestroyImmediate(gone);
+  GameObject* mover = GameObject::Create("Mover");
+  LogCapture capture;
+  mover->GetTransform().SetParent(stale);
+  EXPECT_EQ(nullptr, mover->GetTransform().Parent());
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "being destroyed"));
+  Frame();
+  EXPECT_EQ(0.0f, mover->GetTransform().Position().x);
+}
+
 TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartNextFrame) {
   class Spawner : public Component {
    public:

@@ -84,5 +84,17 @@ TEST(Log, WarningOnceWarnsOnlyOncePerKey) {
   EXPECT_EQ(1u, capture.Count(LogLevel::Warning));
 }
 
+TEST(Log, AListenerRemovedByAnEarlierListenerIsNotCalled) {
+  int later = 0;
+  int laterId = 0;
+  int first = Log::AddListener([&](const LogEntry&) { Log::RemoveListener(laterId); });
+  laterId = Log::AddListener([&](const LogEntry&) { ++later; });
+  LogCapture capture;
+  Log::Info("one line");
+  EXPECT_EQ(0, later);
+  Log::RemoveListener(first);
+  Log::RemoveListener(laterId);
+}
+
 }  // namespace
 }  // namespace engine

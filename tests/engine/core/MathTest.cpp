@@ -158,6 +158,8 @@ TEST(AnimationCurve, EvaluatesKeysAndClampsOutside) {
   EXPECT_EQ(1.0f, steps.Keys().front().value);
   EXPECT_EQ(1, steps.AddKey(0.5f, 3.0f));
   EXPECT_NEAR(3.0f, steps.Evaluate(0.5f), 1e-5f);
+  // A NaN time (a 0/0 upstream) holds the first value instead of reading past the keys.
+  EXPECT_EQ(0.0f, line.Evaluate(std::numeric_limits<float>::quiet_NaN()));
 }
 
 TEST(Color32, ConvertsWithRounding) {
