@@ -619,6 +619,23 @@ TEST_P(EndpointTest, FieldsThatAreNoTextGetTheSameClearAnswerOnBothStores) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM users"), 1);
 }
 
+TEST_P(EndpointTest, OverlongDeviceIdentifiersAreRefusedAlikeOnBothStores) {
+    // A device identifier is an index key: PostgreSQL refuses index entries of a few KB.
+    std::string device;
+    std::uint32_t seed = 12345;
+    while (device.size() < 4000) {
+        seed = seed * 1103515245u + 12345u;
+        device += static_cast<char>('a' + (seed >> 16) % 26);
+    }
+    const Fields registration = {{"boxing_device_id", device}, {"username", "Longdev"}, {"email", "l@mail.test"},
+                                 {"registration", "registration"}};
+    EXPECT_EQ(Call("mp_sign.php", registration).status, 400);
+    EXPECT_EQ(Call("upload.php", {{"DeviceID", device}, {"GameProgress", "p/"}, {"Fighters", ""}, {"Others", ""}}).status,
+              400);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM users"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM cloud_rows"), 0);
+}
+
 TEST_P(EndpointTest, UnknownPathsAndMethods) {
     EXPECT_EQ(Call("nothing.php", {}).status, 404);
     EXPECT_EQ(server_->Handle(Post("/get.php", {})).status, 404);
