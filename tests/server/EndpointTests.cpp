@@ -99,6 +99,17 @@ TEST_P(EndpointTest, CloudRowRoundTripKeepsTextsVerbatim) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM cloud_rows"), 1);
 }
 
+TEST_P(EndpointTest, UploadWithoutSomeTextsStoresThemEmptyOnBothStores) {
+    EXPECT_EQ(Body("upload.php", {{"DeviceID", "dev-1"}, {"GameProgress", "p/"}}), "ok");
+    auto rows = nlohmann::json::parse(Body("get.php", {{"DeviceID", "dev-1"}, {"value", "ALL"}}));
+    EXPECT_EQ(rows[0].at("GameProgress"), "p/");
+    EXPECT_EQ(rows[0].at("Fighters"), "");
+    EXPECT_EQ(rows[0].at("Others"), "");
+    EXPECT_EQ(Body("upload.php", {{"DeviceID", "dev-2"}}), "ok");
+    rows = nlohmann::json::parse(Body("get.php", {{"DeviceID", "dev-2"}, {"value", "ALL"}}));
+    EXPECT_EQ(rows[0].at("GameProgress"), "");
+}
+
 TEST_P(EndpointTest, UploadRefusesOversizedOrUnstorableTextsAndKeepsTheRow) {
     Body("upload.php", {{"DeviceID", "dev-1"}, {"GameProgress", "keep/"}, {"Fighters", "f/"}, {"Others", "o/"}});
     const std::string big(context_->Rules().textCap + 1, 'x');
