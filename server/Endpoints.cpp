@@ -221,6 +221,7 @@ Reply Register(GameContext& context, const Request& request, std::string_view de
 Reply Sign(GameContext& context, const Request& request) {
     const std::string_view deviceId = request.FieldOr("boxing_device_id");
     if (deviceId.empty()) return Reply::Text(answers::kDeviceEmpty);
+    if (deviceId.size() > kDeviceIdCap) return Reply::Text("device identifier too long", 400);
     if (request.FieldOr("login") == "login") return Login(context, deviceId);
     if (request.FieldOr("registration") == "registration") return Register(context, request, deviceId);
     return Reply::Text(answers::kFillAll);

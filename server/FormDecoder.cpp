@@ -9,7 +9,10 @@ namespace gameserver {
 std::optional<FormFields> DecodeForm(std::string_view body) {
     FormFields fields;
     if (body.empty()) return fields;
-    auto parsed = boost::urls::parse_query(boost::urls::string_view(body.data(), body.size()));
+    // This Boost.URL measures its input with strlen besides the length it is given: hand it a
+    // terminated copy, or it reads past the end of a view (a query string in the header bytes).
+    const std::string text(body);
+    auto parsed = boost::urls::parse_query(boost::urls::string_view(text.data(), text.size()));
     if (!parsed) return std::nullopt;
     boost::urls::encoding_opts options(true);
     for (auto param : *parsed) {

@@ -52,7 +52,9 @@ public:
                 code = sqlite3_bind_int64(statement, index, *number);
             } else {
                 const std::string_view text = std::get<std::string_view>(param);
-                code = sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+                // A default view has no data pointer, which SQLite would bind as NULL.
+                code = sqlite3_bind_text64(statement, index, text.data() ? text.data() : "", text.size(), SQLITE_STATIC,
+                                           SQLITE_UTF8);
             }
             if (code != SQLITE_OK) Fail(code, sqlite3_errmsg(db_));
         }

@@ -40,6 +40,18 @@ TEST_P(DatabaseTest, ParametersTravelAsDataAndNullsComeBackEmpty) {
     EXPECT_EQ(result.Int(0, 2), -7);
 }
 
+TEST_P(DatabaseTest, AnEmptyViewIsTheEmptyTextNotNull) {
+    // A field missing from a form comes as a default view, whose data pointer is null.
+    SqlResult result;
+    store_->Db().Transact(TxKind::Write, [&](Connection& c) {
+        c.Run("INSERT INTO misc (type, value) VALUES ('empty', $1)", {std::string_view()});
+        result = c.Run("SELECT value, value IS NULL FROM misc WHERE type = 'empty'");
+    });
+    ASSERT_EQ(result.rows.size(), 1u);
+    ASSERT_TRUE(result.rows[0][0].has_value());
+    EXPECT_EQ(result.Text(0, 0), "");
+}
+
 TEST_P(DatabaseTest, FailedTransactionLeavesNothingAndOthersCommit) {
     constexpr int kThreads = 8;
     constexpr int kEach = 20;

@@ -99,6 +99,17 @@ TEST_P(EndpointTest, CloudRowRoundTripKeepsTextsVerbatim) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM cloud_rows"), 1);
 }
 
+TEST_P(EndpointTest, UploadWithoutSomeTextsStoresThemEmptyOnBothStores) {
+    EXPECT_EQ(Body("upload.php", {{"DeviceID", "dev-1"}, {"GameProgress", "p/"}}), "ok");
+    auto rows = nlohmann::json::parse(Body("get.php", {{"DeviceID", "dev-1"}, {"value", "ALL"}}));
+    EXPECT_EQ(rows[0].at("GameProgress"), "p/");
+    EXPECT_EQ(rows[0].at("Fighters"), "");
+    EXPECT_EQ(rows[0].at("Others"), "");
+    EXPECT_EQ(Body("upload.php", {{"DeviceID", "dev-2"}}), "ok");
+    rows = nlohmann::json::parse(Body("get.php", {{"DeviceID", "dev-2"}, {"value", "ALL"}}));
+    EXPECT_EQ(rows[0].at("GameProgress"), "");
+}
+
 TEST_P(EndpointTest, UploadRefusesOversizedOrUnstorableTextsAndKeepsTheRow) {
     Body("upload.php", {{"DeviceID", "dev-1"}, {"GameProgress", "keep/"}, {"Fighters", "f/"}, {"Others", "o/"}});
     const std::string big(context_->Rules().textCap + 1, 'x');
@@ -617,6 +628,23 @@ TEST_P(EndpointTest, FieldsThatAreNoTextGetTheSameClearAnswerOnBothStores) {
     }
     EXPECT_EQ(Count("SELECT COUNT(*) FROM cloud_rows"), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM users"), 1);
+}
+
+TEST_P(EndpointTest, OverlongDeviceIdentifiersAreRefusedAlikeOnBothStores) {
+    // A device identifier is an index key: PostgreSQL refuses index entries of a few KB.
+    std::string device;
+    std::uint32_t seed = 12345;
+    while (device.size() < 4000) {
+        seed = seed * 1103515245u + 12345u;
+        device += static_cast<char>('a' + (seed >> 16) % 26);
+    }
+    const Fields registration = {{"boxing_device_id", device}, {"username", "Longdev"}, {"email", "l@mail.test"},
+                                 {"registration", "registration"}};
+    EXPECT_EQ(Call("mp_sign.php", registration).status, 400);
+    EXPECT_EQ(Call("upload.php", {{"DeviceID", device}, {"GameProgress", "p/"}, {"Fighters", ""}, {"Others", ""}}).status,
+              400);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM users"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM cloud_rows"), 0);
 }
 
 TEST_P(EndpointTest, UnknownPathsAndMethods) {

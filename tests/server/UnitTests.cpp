@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 namespace gameserver::test {
 namespace {
 
@@ -100,6 +103,19 @@ TEST(FormDecoderTest, DecodesUrlEncodedForms) {
     EXPECT_TRUE(DecodeForm("")->empty());
     EXPECT_FALSE(DecodeForm("a=%zz"));
     EXPECT_FALSE(DecodeForm("a=%4"));
+}
+
+TEST(FormDecoderTest, ReadsOnlyTheGivenText) {
+    // A query string is a view into the request's header bytes: nothing ends it but its length.
+    const std::string header = "a=1&b=2 HTTP/1.1";
+    const std::size_t length = header.find(' ');
+    const auto bytes = std::make_unique<char[]>(length);
+    std::copy(header.begin(), header.begin() + static_cast<std::ptrdiff_t>(length), bytes.get());
+    const auto fields = DecodeForm(std::string_view(bytes.get(), length));
+    ASSERT_TRUE(fields);
+    ASSERT_EQ(fields->size(), 2u);
+    EXPECT_EQ((*fields)[1], (std::pair<std::string, std::string>{"b", "2"}));
+    EXPECT_FALSE(DecodeForm(std::string_view("a=1\0&b=2", 8)));
 }
 
 TEST(ProgressCreditTest, CurrencyAndEquipmentCredits) {
