@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/core/support/TempDirectory.h"
+
 namespace engine {
 namespace {
 
@@ -29,12 +31,10 @@ class ZipExtractorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zip_extract_XXXXXX";
-        root_ = mkdtemp(pattern);
+        root_ = temp_.Path();
         folder_ = root_ / "data";
         fs::create_directories(folder_);
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     std::string MakeArchive(const std::vector<ZipItem>& items)
     {
@@ -68,6 +68,7 @@ protected:
         return buffer.str();
     }
 
+    engine::TempDirectory temp_;
     fs::path root_;
     fs::path folder_;
 };

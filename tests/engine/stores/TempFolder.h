@@ -1,32 +1,15 @@
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
+
+#include "tests/engine/core/support/TempDirectory.h"
 
 namespace engine::testing {
 
-// A fresh folder under /tmp, removed with everything in it.
-class TempFolder {
+// A fresh temporary folder, removed with everything in it; `folder / "name"` gives a path in it.
+class TempFolder : public engine::TempDirectory {
 public:
-    TempFolder()
-    {
-        char pattern[] = "/tmp/stores_test_XXXXXX";
-        path_ = ::mkdtemp(pattern);
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
+    std::string operator/(const std::string& name) const { return (Path() / name).string(); }
 };
 
 } // namespace engine::testing
