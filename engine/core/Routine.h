@@ -30,7 +30,7 @@ struct WaitSpec {
   std::uint64_t target = 0;
 };
 
-void Suspend(RoutineState* state, WaitSpec spec);
+void Suspend(RoutineState* state, WaitSpec waitSpec);
 // Starts a nested routine for `parent`; true when the parent has to wait for it.
 bool StartNested(RoutineState* parent, Routine child);
 bool AwaitHandle(RoutineState* state, RoutineHandle handle);
@@ -59,9 +59,9 @@ class Routine {
 
     struct WaitAwaiter {
       promise_type* promise;
-      routinedetail::WaitSpec spec;
+      routinedetail::WaitSpec waitSpec;
       bool await_ready() const noexcept { return false; }
-      void await_suspend(std::coroutine_handle<>) { routinedetail::Suspend(promise->state, std::move(spec)); }
+      void await_suspend(std::coroutine_handle<>) { routinedetail::Suspend(promise->state, std::move(waitSpec)); }
       void await_resume() const noexcept {}
     };
     struct NestedAwaiter {

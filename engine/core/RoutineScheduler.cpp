@@ -18,7 +18,7 @@ constexpr double kTimeEpsilon = 1e-9;
 
 namespace routinedetail {
 
-void Suspend(RoutineState* state, WaitSpec spec) { Engine::Current().Routines().SetWait(*state, std::move(spec)); }
+void Suspend(RoutineState* state, WaitSpec waitSpec) { Engine::Current().Routines().SetWait(*state, std::move(waitSpec)); }
 
 bool StartNested(RoutineState* parent, Routine child) {
   return Engine::Current().Routines().StartNested(*parent, std::move(child));
@@ -164,8 +164,8 @@ void RoutineScheduler::StopAll(Component& owner) {
   }
 }
 
-void RoutineScheduler::SetWait(RoutineState& state, routinedetail::WaitSpec spec) {
-  state.wait = std::move(spec);
+void RoutineScheduler::SetWait(RoutineState& state, routinedetail::WaitSpec waitSpec) {
+  state.wait = std::move(waitSpec);
   state.waitFrame = Time::FrameCount();
   state.waitPass = pass_;
   const TimeState& t = Time::state_;

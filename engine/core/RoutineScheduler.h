@@ -59,7 +59,7 @@ class RoutineScheduler {
   void Clear();
 
   // Internal: used by the awaiters of Routine.
-  void SetWait(RoutineState& state, routinedetail::WaitSpec spec);
+  void SetWait(RoutineState& state, routinedetail::WaitSpec waitSpec);
   bool StartNested(RoutineState& parent, Routine child);
   bool AwaitHandle(RoutineState& state, RoutineHandle handle);
 
