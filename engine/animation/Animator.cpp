@@ -454,10 +454,11 @@ void Animator::UpdateAll(float deltaTime, float unscaledDeltaTime) {
   }
 }
 
-void Animator::OnStateEnter(int layer, const AnimatorStateInfo& state) {
+// Calls the state's behaviours, then the object's state listeners. A behaviour may swap the
+// controller, which rebuilds (and retires) the behaviour lists: the walk stops there.
+void Animator::CallStateCallbacks(int layer, const AnimatorStateInfo& state, bool enter) {
   if (layer >= 0 && static_cast<std::size_t>(layer) < behaviours_.size() && state.stateIndex >= 0 &&
       static_cast<std::size_t>(state.stateIndex) < behaviours_[static_cast<std::size_t>(layer)].size()) {
-    // A behaviour may swap the controller, which rebuilds (and retires) the list being walked.
     std::vector<StateMachineBehaviour*> called;
     for (auto& behaviour : behaviours_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(state.stateIndex)]) {
       called.push_back(behaviour.get());
@@ -465,32 +466,29 @@ void Animator::OnStateEnter(int layer, const AnimatorStateInfo& state) {
     const std::uint64_t built = behavioursBuilt_;
     for (StateMachineBehaviour* behaviour : called) {
       if (behavioursBuilt_ != built) break;
-      Guarded("State behaviour on \"" + state.name + "\"", [&] { behaviour->OnStateEnter(*this, state, layer); });
+      Guarded("State behaviour on \"" + state.name + "\"", [&] {
+        if (enter) {
+          behaviour->OnStateEnter(*this, state, layer);
+        } else {
+          behaviour->OnStateExit(*this, state, layer);
+        }
+      });
     }
   }
   for (AnimatorStateListener* listener : GetGameObject().GetComponents<AnimatorStateListener>()) {
-    Guarded("Animator state listener", [&] { listener->OnAnimatorStateEnter(*this, state, layer); });
+    Guarded("Animator state listener", [&] {
+      if (enter) {
+        listener->OnAnimatorStateEnter(*this, state, layer);
+      } else {
+        listener->OnAnimatorStateExit(*this, state, layer);
+      }
+    });
   }
 }
 
-void Animator::OnStateExit(int layer, const AnimatorStateInfo& state) {
-  if (layer >= 0 && static_cast<std::size_t>(layer) < behaviours_.size() && state.stateIndex >= 0 &&
-      static_cast<std::size_t>(state.stateIndex) < behaviours_[static_cast<std::size_t>(layer)].size()) {
-    // A behaviour may swap the controller, which rebuilds (and retires) the list being walked.
-    std::vector<StateMachineBehaviour*> called;
-    for (auto& behaviour : behaviours_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(state.stateIndex)]) {
-      called.push_back(behaviour.get());
-    }
-    const std::uint64_t built = behavioursBuilt_;
-    for (StateMachineBehaviour* behaviour : called) {
-      if (behavioursBuilt_ != built) break;
-      Guarded("State behaviour on \"" + state.name + "\"", [&] { behaviour->OnStateExit(*this, state, layer); });
-    }
-  }
-  for (AnimatorStateListener* listener : GetGameObject().GetComponents<AnimatorStateListener>()) {
-    Guarded("Animator state listener", [&] { listener->OnAnimatorStateExit(*this, state, layer); });
-  }
-}
+void Animator::OnStateEnter(int layer, const AnimatorStateInfo& state) { CallStateCallbacks(layer, state, true); }
+
+void Animator::OnStateExit(int layer, const AnimatorStateInfo& state) { CallStateCallbacks(layer, state, false); }
 
 void Animator::OnAnimationEvent(int /*layer*/, const AnimationEvent& animationEvent) { FireEvent(animationEvent); }
 

@@ -136,6 +136,7 @@ class Animator : public Component, private AnimatorStateMachineListener {
   void OnStateEnter(int layer, const AnimatorStateInfo& state) override;
   void OnStateExit(int layer, const AnimatorStateInfo& state) override;
   void OnAnimationEvent(int layer, const AnimationEvent& animationEvent) override;
+  void CallStateCallbacks(int layer, const AnimatorStateInfo& state, bool enter);
 
   void BuildBehaviours();
   void Bind();

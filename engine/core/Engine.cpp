@@ -448,11 +448,22 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent, bool is
   return root;
 }
 
-GameObject* Object::Instantiate(const GameObject* original) {
+// The checks every copy of an object shares; logs and answers false when it cannot be made.
+bool Object::CanPlaceCopy(const GameObject* original, const Transform* parent) {
   if (original == nullptr) {
     Log::Error("Instantiate: the object to copy is null");
-    return nullptr;
+    return false;
   }
+  if (parent != nullptr && parent->GetGameObject().IsTemplate() != (Engine::Current().templateBuild_ > 0)) {
+    Log::Error("Instantiate: cannot place a copy of \"{0}\" under \"{1}\" (template and scene objects do not mix)",
+               original->Name(), parent->Name());
+    return false;
+  }
+  return true;
+}
+
+GameObject* Object::Instantiate(const GameObject* original) {
+  if (!CanPlaceCopy(original, nullptr)) return nullptr;
   Engine& engine = Engine::Current();
   Engine::BuildScope scope;
   return engine.Clone(*original, nullptr, false, "(Clone)", nullptr);
@@ -463,16 +474,8 @@ GameObject* Object::Instantiate(const GameObject* original, Vector3 position, Qu
 }
 
 GameObject* Object::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
-  if (original == nullptr) {
-    Log::Error("Instantiate: the object to copy is null");
-    return nullptr;
-  }
+  if (!CanPlaceCopy(original, parent)) return nullptr;
   Engine& engine = Engine::Current();
-  if (parent != nullptr && parent->GetGameObject().IsTemplate() != (engine.templateBuild_ > 0)) {
-    Log::Error("Instantiate: cannot place a copy of \"{0}\" under \"{1}\" (template and scene objects do not mix)",
-               original->Name(), parent->Name());
-    return nullptr;
-  }
   Engine::BuildScope scope;
   GameObject* copy = engine.Clone(*original, parent, false, "(Clone)", nullptr);
   if (worldPositionStays && parent != nullptr) {
@@ -485,16 +488,8 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent, b
 
 GameObject* Object::Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
                                 Transform* parent) {
-  if (original == nullptr) {
-    Log::Error("Instantiate: the object to copy is null");
-    return nullptr;
-  }
+  if (!CanPlaceCopy(original, parent)) return nullptr;
   Engine& engine = Engine::Current();
-  if (parent != nullptr && parent->GetGameObject().IsTemplate() != (engine.templateBuild_ > 0)) {
-    Log::Error("Instantiate: cannot place a copy of \"{0}\" under \"{1}\" (template and scene objects do not mix)",
-               original->Name(), parent->Name());
-    return nullptr;
-  }
   Engine::BuildScope scope;
   GameObject* copy = engine.Clone(*original, parent, false, "(Clone)", nullptr);
   copy->GetTransform().SetPositionAndRotation(position, rotation);

@@ -56,6 +56,7 @@ class Object {
   friend class RefBase;
   void ReleaseHandle();
   static Component* InstantiateCounterpart(const Component* component);
+  static bool CanPlaceCopy(const GameObject* original, const Transform* parent);
   static std::vector<GameObject*> AllObjects(bool includeInactive);
   std::uint32_t slot_ = 0;
   std::uint32_t generation_ = 0;
