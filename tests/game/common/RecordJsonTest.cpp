@@ -91,7 +91,7 @@ TEST(RecordJson, MoveListsResolveTemplatePaths) {
         go->AddComponent<game::Moves>()->Attack_Int = id;
         templates[path] = go;
     };
-    makeMove("MovesPrefab/Left Jab Special", 100);
+    makeMove("MovesPrefab/Left Jab Super", 100);
     makeMove("MovesPrefab/Flying Knee", 27);
     templates["MovesPrefab/NoRecord"] = engine::GameObject::Create("NoRecord");
     RecordJson::Resolver resolver;
@@ -103,7 +103,7 @@ TEST(RecordJson, MoveListsResolveTemplatePaths) {
     FighterStats f;
     engine::LogCapture log;
     const json record = json::parse(R"({"customMoves": true,
-        "SpecialMoves": ["MovesPrefab/Left Jab Special", "MovesPrefab/Missing", "MovesPrefab/NoRecord"],
+        "SpecialMoves": ["MovesPrefab/Left Jab Super", "MovesPrefab/Missing", "MovesPrefab/NoRecord"],
         "ComboMoves": ["MovesPrefab/Flying Knee"]})");
     EXPECT_FALSE(RecordJson::Apply(record, f, resolver, "Fighters/Custom"));
     ASSERT_EQ(f.SpecialMoves.size(), 1u);
@@ -115,12 +115,12 @@ TEST(RecordJson, MoveListsResolveTemplatePaths) {
 
     game::Fighting_Styles style;
     const json styleRecord = json::parse(R"({"idleStyle": 3, "FightingStyle": "FURY", "SilverPrice": 2000,
-        "Standup_List": ["MovesPrefab/Flying Knee", "MovesPrefab/Left Jab Special"], "Ground_List": [],
+        "Standup_List": ["MovesPrefab/Flying Knee", "MovesPrefab/Left Jab Super"], "Ground_List": [],
         "Taunts": ["Taunt Chest"]})");
     EXPECT_TRUE(RecordJson::Apply(styleRecord, style, resolver, "Styles/FURY"));
     EXPECT_EQ(style.idleStyle, 3);
     ASSERT_EQ(style.Standup_List.size(), 2u);
-    EXPECT_EQ(style.Standup_List[1].Get(), templates["MovesPrefab/Left Jab Special"]);
+    EXPECT_EQ(style.Standup_List[1].Get(), templates["MovesPrefab/Left Jab Super"]);
     EXPECT_EQ(style.Taunts, std::vector<std::string>{"Taunt Chest"});
 }
 

@@ -109,7 +109,7 @@ TEST_F(LoadMovesTest, RosterAndCustomFighterDamageLists) {
     EXPECT_NEAR(loader->DamageMultiplicator, rdm, 1e-6);
     ASSERT_EQ(input->AttackListDmg2.size(), 150u);
     std::map<int, float> expected{
-        {100, -(Base("Left Jab Special") * strength * rdm)},
+        {100, -(Base("Left Jab Super") * strength * rdm)},
         {115, -(Base("Stepping Jab") * level10 * rdm)},
         {20, -(Base("Jab Cross Combo") * strength * rdm)},
         {21, -(Base("Double Jab Combo") * strength * rdm)},
@@ -135,7 +135,7 @@ TEST_F(LoadMovesTest, RosterAndCustomFighterDamageLists) {
     EXPECT_NEAR(tackle->Damage_LeftGroundHammer, rdm * strength * Base("Left Hammer"), 1e-3);
     EXPECT_FLOAT_EQ(tackle->Damage_LeftElbow, 0.0f) << "not in the style";
     // The templates keep their base values.
-    EXPECT_FLOAT_EQ(engine::Resources::Load<game::Moves>("MovesPrefab/Left Jab Special")->BaseDamage, 140.0f);
+    EXPECT_FLOAT_EQ(engine::Resources::Load<game::Moves>("MovesPrefab/Left Jab Super")->BaseDamage, 140.0f);
 
     // Custom fighter with its save file (stats stored divided by 10) and one upgraded move.
     FighterStats* custom = Fighter("My_LW_Fighter");
@@ -161,7 +161,7 @@ TEST_F(LoadMovesTest, RosterAndCustomFighterDamageLists) {
     std::map<int, float> customExpected{
         {20, -(Base("Jab Cross Combo") * level4 * cdm)},
         {21, -(Base("Double Jab Combo") * cdm)},
-        {100, -(Base("Left Jab Special") * cdm)},
+        {100, -(Base("Left Jab Super") * cdm)},
         {103, -(Base("Right Super Jab") * cdm)},
         {115, -(Base("Stepping Jab") * cdm)},
     };
@@ -197,7 +197,7 @@ TEST_F(LoadMovesTest, PicturesOfThePlayersMovesGoToTheOpponent) {
         ASSERT_TRUE(sprite);
         punchPictures.insert(sprite->Name());
     }
-    EXPECT_EQ(punchPictures, (std::multiset<std::string>{"Left Jab Special", "Left Jab Special", "Stepping Jab",
+    EXPECT_EQ(punchPictures, (std::multiset<std::string>{"Left Jab Super", "Left Jab Super", "Stepping Jab",
                                                          "Stepping Jab"}));
     EXPECT_EQ(opponentHealth->GroundImage[0]->Name(), "Trip Takedown");
     for (const auto& copy : loader->All_Moves) {
@@ -324,7 +324,7 @@ TEST_F(LoadMovesTest, DuplicateSlotsAreScaledOnce) {
     f->CalcAvaiblePunches();
     loader->Load_CustomFighter(*f, player, opponent, false);
     const float strength = f->Strength() / 7000.0f + 1.0f;
-    EXPECT_NEAR(input->AttackListDmg2[100], -(Base("Left Jab Special") * strength * loader->DamageMultiplicator),
+    EXPECT_NEAR(input->AttackListDmg2[100], -(Base("Left Jab Super") * strength * loader->DamageMultiplicator),
                 1e-3);
     EXPECT_EQ(Count(input->SuperPunchesF, 100), 4);
 }
