@@ -200,6 +200,18 @@ TEST(VideoFileTest, DurationComesFromTheMovieHeader) {
   std::filesystem::remove(bad);
 }
 
+// A header whose duration is all ones means "unknown": such a movie would otherwise play for
+// 136 years (version 0) and never finish.
+TEST_F(AudioTest, MoviesOfUnknownDurationAreNotPlayedForever) {
+  LogCapture log;
+  const auto path = WriteMovie("unknown.mp4", 1, 0xFFFFFFFFu);
+  EXPECT_FALSE(VideoFile::Duration(path.string()));
+  auto movie = FullScreenMovie::Play(path.string(), Color::Black(), MovieControlMode::Hidden);
+  EXPECT_TRUE(movie->IsDone());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "unknown.mp4"));
+  std::filesystem::remove(path);
+}
+
 TEST_F(AudioTest, SkippableMoviesEndOnATouchOrKeyOthersRunTheirLength) {
   const auto path = WriteMovie("skip.mp4", 1000, 2000);
   struct Case {
