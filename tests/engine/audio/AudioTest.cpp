@@ -326,3 +326,16 @@ TEST(AudioClipTest, DamagedWaveFilesNeverReadOutOfBounds) {
     }
   }
 }
+
+TEST_F(AudioTest, ChangingThePitchWhilePausedKeepsThePlace) {
+  AudioSource* crowd = MakeSource("Crowd");
+  crowd->SetClip(AudioClip::WithLength("Cheer", 10.0f));
+  crowd->Play();
+  Frames(5);
+  crowd->Pause();
+  crowd->SetPitch(2.0f);
+  EXPECT_NEAR(crowd->Time(), 0.5f, 1e-4f);
+  crowd->UnPause();
+  Frames(5);
+  EXPECT_NEAR(crowd->Time(), 1.5f, 1e-4f);
+}
