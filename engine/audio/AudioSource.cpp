@@ -30,10 +30,11 @@ void AudioSource::SetVolume(float volume) {
 
 void AudioSource::SetPitch(float pitch) {
   if (std::isfinite(pitch) && pitch > 0.0f) {
-    if (playing_ && !paused_) {
+    if (playing_) {
       // Keep the position in the clip while the speed changes.
-      const double position = (Now() - start_) * pitch_;
-      start_ = Now() - position / pitch;
+      const double at = paused_ ? pausedAt_ : Now();
+      const double position = (at - start_) * pitch_;
+      start_ = at - position / pitch;
     }
     pitch_ = pitch;
   }

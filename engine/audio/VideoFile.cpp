@@ -88,12 +88,18 @@ std::optional<double> VideoFile::Duration(const std::string& path) {
     }
     timescale = BigEndian(body.data() + 20, 4);
     duration = BigEndian(body.data() + 24, 8);
+    if (duration == 0xFFFFFFFFFFFFFFFFull) {
+      return std::nullopt;  // all ones: length unknown
+    }
   } else {
     if (!Read(in, mvhdBegin, body.data(), 20)) {
       return std::nullopt;
     }
     timescale = BigEndian(body.data() + 12, 4);
     duration = BigEndian(body.data() + 16, 4);
+    if (duration == 0xFFFFFFFFull) {
+      return std::nullopt;  // all ones: length unknown
+    }
   }
   if (timescale == 0) {
     return std::nullopt;

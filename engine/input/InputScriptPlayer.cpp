@@ -52,6 +52,10 @@ void InputScriptPlayer::Run(const InputCommand& cmd, double at) {
       swipes_.push_back(ActiveSwipe{&cmd, at});
       break;
     case InputCommandKind::Joystick:
+      // A new hold replaces any timed one still running on that stick.
+      holds_.erase(std::remove_if(holds_.begin(), holds_.end(),
+                                  [&cmd](const ActiveHold& h) { return h.target == cmd.target; }),
+                   holds_.end());
       if (target_ == nullptr || !target_->HoldJoystick(cmd.target, cmd.to, cmd.distance)) {
         Fail(cmd, "cannot hold the joystick '" + cmd.target + "'");
       } else if (cmd.duration > 0.0f) {

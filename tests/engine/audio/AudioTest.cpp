@@ -200,6 +200,18 @@ TEST(VideoFileTest, DurationComesFromTheMovieHeader) {
   std::filesystem::remove(bad);
 }
 
+// A header whose duration is all ones means "unknown": such a movie would otherwise play for
+// 136 years (version 0) and never finish.
+TEST_F(AudioTest, MoviesOfUnknownDurationAreNotPlayedForever) {
+  LogCapture log;
+  const auto path = WriteMovie("unknown.mp4", 1, 0xFFFFFFFFu);
+  EXPECT_FALSE(VideoFile::Duration(path.string()));
+  auto movie = FullScreenMovie::Play(path.string(), Color::Black(), MovieControlMode::Hidden);
+  EXPECT_TRUE(movie->IsDone());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "unknown.mp4"));
+  std::filesystem::remove(path);
+}
+
 TEST_F(AudioTest, SkippableMoviesEndOnATouchOrKeyOthersRunTheirLength) {
   const auto path = WriteMovie("skip.mp4", 1000, 2000);
   struct Case {
@@ -313,4 +325,17 @@ TEST(AudioClipTest, DamagedWaveFilesNeverReadOutOfBounds) {
       EXPECT_GE(clip->Length(), 0.0f);
     }
   }
+}
+
+TEST_F(AudioTest, ChangingThePitchWhilePausedKeepsThePlace) {
+  AudioSource* crowd = MakeSource("Crowd");
+  crowd->SetClip(AudioClip::WithLength("Cheer", 10.0f));
+  crowd->Play();
+  Frames(5);
+  crowd->Pause();
+  crowd->SetPitch(2.0f);
+  EXPECT_NEAR(crowd->Time(), 0.5f, 1e-4f);
+  crowd->UnPause();
+  Frames(5);
+  EXPECT_NEAR(crowd->Time(), 1.5f, 1e-4f);
 }

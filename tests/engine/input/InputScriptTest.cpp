@@ -198,3 +198,28 @@ TEST(InputScriptTest, GarbageIsRejectedOrParsedButNeverCrashes) {
     }
   }
 }
+
+// A later hold of the same stick replaces the earlier one: the earlier hold's end must not
+// let go of the stick while the later one still holds it.
+TEST(InputScriptPlayerTest, ALaterJoystickHoldOutlastsAnEarlierHoldsEnd) {
+  struct Case {
+    const char* second;
+    double released;  // -1: never
+  } cases[] = {{"1 joystick Movement -1 0 1 5\n", 6.0}, {"1 joystick Movement -1 0 1\n", -1.0}};
+  for (const Case& c : cases) {
+    InputState state;
+    RecordingTarget target;
+    InputScriptPlayer player(ParseOk(std::string("0 joystick Movement 1 0 1 2\n") + c.second), state, &target);
+    player.Start(0.0);
+    double released = -1.0;
+    for (int tick = 0; tick <= 80 && released < 0.0; ++tick) {
+      const double now = tick * 0.1;
+      player.Tick(now);
+      if (!target.calls.empty() && target.calls.back() == "release Movement") {
+        released = now;
+      }
+    }
+    EXPECT_NEAR(released, c.released, 1e-9) << c.second;
+    EXPECT_EQ(target.calls[1], "hold Movement -1 1.000000") << c.second;
+  }
+}
