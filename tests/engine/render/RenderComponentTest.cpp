@@ -252,3 +252,14 @@ TEST_F(RenderComponentTest, ContentImagesLoadAsTexturesAndSprites) {
   Resources::SetContentRoot(previous);
   std::filesystem::remove_all(root);
 }
+
+// A long simulation of a looping effect lands in its cycle at once, however short the cycle.
+TEST_F(RenderComponentTest, LongSimulationsOfLoopingEffectsWrapAtOnce) {
+  GameObject* object = GameObject::Create("Smoke");
+  auto* smoke = object->AddComponent<ParticleSystem>();
+  smoke->SetLoop(true);
+  smoke->SetDuration(0.05f);
+  smoke->Simulate(1.0e7f);
+  EXPECT_GE(smoke->Time(), 0.0f);
+  EXPECT_LT(smoke->Time(), 0.05f);
+}
