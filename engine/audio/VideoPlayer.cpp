@@ -1,5 +1,7 @@
 #include "engine/audio/VideoPlayer.h"
 
+#include <cmath>
+
 #include "engine/audio/VideoFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -65,9 +67,7 @@ void VideoPlayer::Update() {
     return;
   }
   if (looping_) {
-    while (time_ >= length_) {
-      time_ -= length_;
-    }
+    time_ = std::fmod(time_, length_);
   } else {
     playing_ = false;
     time_ = length_;

@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -67,9 +69,7 @@ void ParticleSystem::Simulate(float seconds, bool withChildren) {
 void ParticleSystem::Advance(float seconds) {
   time_ += seconds;
   if (loop_) {
-    while (time_ >= duration_) {
-      time_ -= duration_;
-    }
+    time_ = std::fmod(time_, duration_);
     return;
   }
   if (time_ >= duration_ + startLifetime_) {

@@ -4,6 +4,31 @@
 
 namespace engine {
 
+Renderer::Renderer(const Renderer& other)
+    : Component(other),
+      slots_(other.slots_),
+      shadowCasting_(other.shadowCasting_),
+      receiveShadows_(other.receiveShadows_),
+      sortingOrder_(other.sortingOrder_) {
+  for (Slot& slot : slots_) {
+    slot.owned = false;
+  }
+}
+
+Renderer& Renderer::operator=(const Renderer& other) {
+  if (this != &other) {
+    Component::operator=(other);
+    slots_ = other.slots_;
+    for (Slot& slot : slots_) {
+      slot.owned = false;
+    }
+    shadowCasting_ = other.shadowCasting_;
+    receiveShadows_ = other.receiveShadows_;
+    sortingOrder_ = other.sortingOrder_;
+  }
+  return *this;
+}
+
 std::shared_ptr<Material> Renderer::SharedMaterial() const {
   return slots_.empty() ? nullptr : slots_.front().material;
 }

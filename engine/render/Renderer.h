@@ -16,6 +16,12 @@ enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
 // the slot, so later changes stay on this renderer. Null slots are allowed.
 class Renderer : public Component {
  public:
+  Renderer() = default;
+  // A copy (of an instantiated object) takes the original's materials as its shared ones, so
+  // its own copies are made afresh rather than shared with the original.
+  Renderer(const Renderer& other);
+  Renderer& operator=(const Renderer& other);
+
   int MaterialCount() const { return static_cast<int>(slots_.size()); }
 
   std::shared_ptr<Material> SharedMaterial() const;

@@ -68,7 +68,8 @@ EventSystem& EventSystem::Current() { return UiRuntime::Ensure().Events(); }
 
 void EventSystem::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  if (!enabled) {
+  // Turned off by a handler: the dispatch still holds a pointer's state; Process clears it.
+  if (!enabled && !processing_) {
     pointers_.clear();
   }
 }
@@ -249,6 +250,9 @@ void EventSystem::ProcessMoveAndDrag(PointerEventData& data, GameObject* hit) {
 
 void EventSystem::ProcessTouches() {
   for (const Touch& touch : Input::State().Touches()) {
+    if (!enabled_) {
+      break;
+    }
     if (touch.phase == TouchPhase::Began) {
       pointers_.erase(touch.fingerId);
     } else if (pointers_.find(touch.fingerId) == pointers_.end()) {
@@ -301,10 +305,15 @@ void EventSystem::Process() {
   if (!enabled_) {
     return;
   }
+  processing_ = true;
   if (Input::State().TouchCount() > 0) {
     ProcessTouches();
   } else {
     ProcessMouse();
+  }
+  processing_ = false;
+  if (!enabled_) {
+    pointers_.clear();
   }
 }
 

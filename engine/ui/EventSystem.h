@@ -69,6 +69,7 @@ class EventSystem {
   int dragThreshold_ = 10;
   bool enabled_ = true;
   bool mouseSeen_ = false;
+  bool processing_ = false;  // a pointer dispatch is using pointers_
 };
 
 }  // namespace engine

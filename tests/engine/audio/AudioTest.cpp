@@ -339,3 +339,26 @@ TEST_F(AudioTest, ChangingThePitchWhilePausedKeepsThePlace) {
   Frames(5);
   EXPECT_NEAR(crowd->Time(), 1.5f, 1e-4f);
 }
+
+// However short the movie, a looping player wraps its clock in one step; stepping back by the
+// length each time would take millions of steps a frame (or never end when the length is
+// below the clock's precision).
+TEST_F(AudioTest, LoopingVeryShortMoviesWrapAtOnce) {
+  std::optional<Engine::BuildScope> building(std::in_place);
+  VideoPlayer* player = GameObject::Create("Sparkle")->AddComponent<VideoPlayer>();
+  player->SetPlayOnAwake(false);
+  building.reset();
+  int ends = 0;
+  player->AddLoopPointReached([&ends](VideoPlayer&) { ++ends; });
+  for (const double length : {1e-20, 2.3283064365386963e-10}) {
+    player->SetLength(length);
+    player->SetIsLooping(true);
+    player->Play();
+    Frames(1);
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_GE(player->Time(), 0.0);
+    EXPECT_LT(player->Time(), length);
+    player->Stop();
+  }
+  EXPECT_EQ(ends, 2);
+}

@@ -252,3 +252,36 @@ TEST_F(RenderComponentTest, ContentImagesLoadAsTexturesAndSprites) {
   Resources::SetContentRoot(previous);
   std::filesystem::remove_all(root);
 }
+
+// A long simulation of a looping effect lands in its cycle at once, however short the cycle.
+TEST_F(RenderComponentTest, LongSimulationsOfLoopingEffectsWrapAtOnce) {
+  GameObject* object = GameObject::Create("Smoke");
+  auto* smoke = object->AddComponent<ParticleSystem>();
+  smoke->SetLoop(true);
+  smoke->SetDuration(0.05f);
+  smoke->Simulate(1.0e7f);
+  EXPECT_GE(smoke->Time(), 0.0f);
+  EXPECT_LT(smoke->Time(), 0.05f);
+}
+
+// A copied object's renderer starts from the original's material as its shared one: its own
+// copy, when asked for, is new, so tinting one fighter never tints the other.
+TEST_F(RenderComponentTest, ACopiedRendererMakesItsOwnMaterialCopy) {
+  GameObject* original = GameObject::Create("Fighter");
+  auto* renderer = original->AddComponent<MeshRenderer>();
+  renderer->SetSharedMaterials({Named("Skin"), Named("Shorts")});
+  renderer->GetMaterials()[0]->SetMainColor(Color::Red());
+  const std::shared_ptr<Material> originalOwn = renderer->GetMaterial(0);
+
+  GameObject* copy = Object::Instantiate(original);
+  auto* copied = copy->GetComponent<MeshRenderer>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->SharedMaterial(), originalOwn);  // shares until it asks for its own
+  const std::shared_ptr<Material> copyOwn = copied->GetMaterial(0);
+  EXPECT_NE(copyOwn, originalOwn);
+  EXPECT_EQ(copyOwn->MainColor(), Color::Red());
+  copyOwn->SetMainColor(Color::Blue());
+  copied->GetMaterial(1)->SetMainColor(Color::Blue());
+  EXPECT_EQ(renderer->GetMaterial(0)->MainColor(), Color::Red());
+  EXPECT_EQ(renderer->GetMaterial(1)->MainColor(), Color::White());
+}

@@ -247,3 +247,25 @@ TEST_F(PointerTest, DriverSendsSinglePointerEvents) {
   EXPECT_FALSE(UiDriver::Send("Plain", PointerCommand::Click));
   (void)plain;
 }
+
+// A handler that turns the event system off (to block input during a transition) must not
+// pull the pointer's state away from the dispatch still using it.
+TEST_F(PointerTest, AClickThatTurnsTheEventSystemOffEndsCleanly) {
+  Button* go = MakeButton("Go", canvasObject, {100, 100});
+  go->OnClick().AddListener([] { EventSystem::Current().SetEnabled(false); });
+  for (const bool touch : {true, false}) {
+    if (touch) {
+      Tap({150, 120});
+    } else {
+      Input::State().QueueMouseMove({150, 120});
+      Input::State().QueueMouseButton(0, true);
+      Input::State().QueueMouseButton(0, false);
+      Frames(2);
+    }
+    EXPECT_FALSE(EventSystem::Current().Enabled());
+    EXPECT_FALSE(EventSystem::Current().IsPointerOverGameObject(touch ? 0 : EventSystem::MousePointerId));
+    Tap({150, 120});  // ignored while off
+    EventSystem::Current().SetEnabled(true);
+  }
+  EXPECT_EQ(clicks, 2);
+}
