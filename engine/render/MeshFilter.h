@@ -10,6 +10,16 @@ namespace engine {
 // Holds the mesh a MeshRenderer on the same object draws.
 class MeshFilter : public Component {
  public:
+  MeshFilter() = default;
+  // A copy takes the original's mesh as its shared one and makes its own copy afresh.
+  MeshFilter(const MeshFilter& other) : Component(other), mesh_(other.mesh_) {}
+  MeshFilter& operator=(const MeshFilter& other) {
+    Component::operator=(other);
+    mesh_ = other.mesh_;
+    owned_ = false;
+    return *this;
+  }
+
   const std::shared_ptr<Mesh>& SharedMesh() const { return mesh_; }
   void SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);

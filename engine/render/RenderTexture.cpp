@@ -5,6 +5,11 @@
 namespace engine {
 
 namespace {
+// The largest side a graphics card takes.
+constexpr int maxTextureSide = 16384;
+
+bool ValidSide(int side) { return side > 0 && side <= maxTextureSide; }
+
 std::shared_ptr<RenderTexture>& ActiveSlot() {
   static std::shared_ptr<RenderTexture> active;
   return active;
@@ -13,10 +18,10 @@ std::shared_ptr<RenderTexture>& ActiveSlot() {
 
 RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTextureFormat format)
     : depth_(depthBits), format_(format) {
-  if (width <= 0 || height <= 0) {
-    Log::Error("RenderTexture size must be positive ({0}x{1})", width, height);
-    width = width > 0 ? width : 1;
-    height = height > 0 ? height : 1;
+  if (!ValidSide(width) || !ValidSide(height)) {
+    Log::Error("RenderTexture size must be positive and at most {0} ({1}x{2})", maxTextureSide, width, height);
+    width = ValidSide(width) ? width : 1;
+    height = ValidSide(height) ? height : 1;
   }
   SetSize(width, height);
 }

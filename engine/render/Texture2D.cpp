@@ -18,6 +18,10 @@ namespace {
 
 // 8192 x 4096 pixels (128 MB decoded).
 constexpr long long maxImagePixels = 8192LL * 4096LL;
+// The largest side a graphics card takes.
+constexpr int maxTextureSide = 16384;
+
+bool ValidSide(int side) { return side > 0 && side <= maxTextureSide; }
 
 bool ValidBlock(int x, int y, int w, int h, int width, int height) {
   return x >= 0 && y >= 0 && w >= 0 && h >= 0 && x <= width - w && y <= height - h;
@@ -33,10 +37,10 @@ void AppendBytes(void* context, void* data, int size) {
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
     : format_(format), mipChain_(mipChain) {
-  if (width <= 0 || height <= 0) {
-    Log::Error("Texture2D size must be positive ({0}x{1})", width, height);
-    width = width > 0 ? width : 1;
-    height = height > 0 ? height : 1;
+  if (!ValidSide(width) || !ValidSide(height)) {
+    Log::Error("Texture2D size must be positive and at most {0} ({1}x{2})", maxTextureSide, width, height);
+    width = ValidSide(width) ? width : 1;
+    height = ValidSide(height) ? height : 1;
   }
   SetSize(width, height);
   pixels_.Resize(width, height);
@@ -107,8 +111,8 @@ void Texture2D::Apply() {
 }
 
 bool Texture2D::Reinitialize(int width, int height) {
-  if (width <= 0 || height <= 0) {
-    Log::Error("Texture2D size must be positive ({0}x{1})", width, height);
+  if (!ValidSide(width) || !ValidSide(height)) {
+    Log::Error("Texture2D size must be positive and at most {0} ({1}x{2})", maxTextureSide, width, height);
     return false;
   }
   SetSize(width, height);

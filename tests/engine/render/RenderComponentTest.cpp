@@ -285,3 +285,19 @@ TEST_F(RenderComponentTest, ACopiedRendererMakesItsOwnMaterialCopy) {
   EXPECT_EQ(renderer->GetMaterial(0)->MainColor(), Color::Red());
   EXPECT_EQ(renderer->GetMaterial(1)->MainColor(), Color::White());
 }
+
+TEST_F(RenderComponentTest, ACopiedMeshFilterMakesItsOwnMeshCopy) {
+  GameObject* original = GameObject::Create("Glove");
+  auto* filter = original->AddComponent<MeshFilter>();
+  filter->SetSharedMesh(std::make_shared<Mesh>());
+  const std::shared_ptr<Mesh> originalOwn = filter->GetMesh();
+  originalOwn->SetVertices({{1, 2, 3}});
+
+  auto* copied = Object::Instantiate(original)->GetComponent<MeshFilter>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->SharedMesh(), originalOwn);
+  const std::shared_ptr<Mesh> copyOwn = copied->GetMesh();
+  EXPECT_NE(copyOwn, originalOwn);
+  copyOwn->SetVertices({{4, 5, 6}, {7, 8, 9}});
+  EXPECT_EQ(filter->GetMesh()->VertexCount(), 1);
+}

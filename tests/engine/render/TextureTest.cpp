@@ -197,3 +197,25 @@ TEST(Texture2DTest, DamagedImagesFailCleanly) {
     }
   }
 }
+
+// Sizes past what a graphics card takes (16384 a side) are refused before any pixels are
+// allocated: a 2^20-square texture would ask for 4 TB.
+TEST(Texture2DTest, OutsizedTexturesAreRefusedBeforeAllocating) {
+  LogCapture log;
+  Texture2D huge(1 << 20, 1 << 20);
+  EXPECT_EQ(huge.Width(), 1);
+  EXPECT_EQ(huge.Height(), 1);
+  EXPECT_EQ(huge.RawData().size(), 4u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Texture2D size"));
+  Texture2D t(4, 4);
+  EXPECT_FALSE(t.Reinitialize(16385, 2));
+  EXPECT_FALSE(t.Reinitialize(2, 1 << 30));
+  EXPECT_EQ(t.Width(), 4);
+  EXPECT_TRUE(t.Reinitialize(16384, 1));
+  EXPECT_EQ(t.RawData().size(), 16384u * 4u);
+
+  RenderTexture target(1 << 20, 1 << 20, 24);
+  EXPECT_EQ(target.Width(), 1);
+  EXPECT_EQ(target.Pixels().Bytes().size(), 4u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "RenderTexture size"));
+}

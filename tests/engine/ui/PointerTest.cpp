@@ -269,3 +269,25 @@ TEST_F(PointerTest, AClickThatTurnsTheEventSystemOffEndsCleanly) {
   }
   EXPECT_EQ(clicks, 2);
 }
+
+// A button that removes its own screen when clicked, at the end of the frame or at once.
+TEST_F(PointerTest, AButtonMayDestroyItsOwnObjectWhenClicked) {
+  for (const bool immediate : {false, true}) {
+    Button* close = MakeButton("Close", canvasObject, {100, 100});
+    close->GetGameObject().AddComponent<Recorder>();
+    GameObject* self = &close->GetGameObject();
+    close->OnClick().AddListener([self, immediate] {
+      if (immediate) {
+        Object::DestroyImmediate(self);
+      } else {
+        Object::Destroy(self);
+      }
+    });
+    const int before = clicks;
+    Tap({150, 120});
+    EXPECT_EQ(clicks, before + 1);
+    EXPECT_EQ(UiDriver::Find("Canvas/Close"), nullptr);
+    Tap({150, 120});
+    EXPECT_EQ(clicks, before + 1);
+  }
+}
