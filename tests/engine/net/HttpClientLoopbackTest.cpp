@@ -9,78 +9,50 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
+#include "tests/engine/net/LoopbackServer.h"
 
 namespace engine {
 namespace {
 
-class LoopbackServer {
+class TestServer : public LoopbackServer {
  public:
-  LoopbackServer() {
-    server_.Post("/varnok/echo.php", [](const httplib::Request& req, httplib::Response& res) {
+  TestServer() {
+    httplib::Server& routes = Server();
+    routes.Post("/varnok/echo.php", [](const httplib::Request& req, httplib::Response& res) {
       std::string fields;
       for (const auto& [name, value] : req.params) fields += name + "=" + value + ";";
       res.set_header("X-Fields", fields);
       res.set_header("X-Content-Type", req.get_header_value("Content-Type"));
       res.set_content(req.body, "text/plain");
     });
-    server_.Get("/text", [](const httplib::Request&, httplib::Response& res) {
+    routes.Get("/text", [](const httplib::Request&, httplib::Response& res) {
       res.set_header("X-Test", "abc");
       res.set_content("hello", "text/plain");
     });
-    server_.Get("/bytes", [](const httplib::Request&, httplib::Response& res) {
+    routes.Get("/bytes", [](const httplib::Request&, httplib::Response& res) {
       std::string data(256, '\0');
       for (int i = 0; i < 256; ++i) data[static_cast<std::size_t>(i)] = static_cast<char>(i);
       res.set_content(data, "application/octet-stream");
     });
-    server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+    routes.Get("/big", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(1 << 20, 'x'), "application/octet-stream");
     });
-    server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+    routes.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
       res.status = 404;
       res.set_content("no such file", "text/plain");
     });
-    server_.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
+    routes.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
       res.set_redirect("/text");
     });
-    server_.Post("/varnok/hang.php", [this](const httplib::Request&, httplib::Response& res) {
-      std::unique_lock lock(mutex_);
-      released_.wait_for(lock, std::chrono::seconds(5), [this] { return release_; });
-      res.set_content("late", "text/plain");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    HoldPost("/varnok/hang.php", "late");
+    Start();
   }
-
-  ~LoopbackServer() {
-    {
-      std::lock_guard lock(mutex_);
-      release_ = true;
-    }
-    released_.notify_all();
-    server_.stop();
-    thread_.join();
-  }
-
-  std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
-
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-  std::mutex mutex_;
-  std::condition_variable released_;
-  bool release_ = false;
 };
 
 class HttpClientLoopbackTest : public ::testing::Test {
@@ -95,7 +67,7 @@ class HttpClientLoopbackTest : public ::testing::Test {
     ASSERT_TRUE(request.IsDone());
   }
 
-  LoopbackServer server;
+  TestServer server;
   HttpClient client{std::make_unique<CurlTransport>()};
 };
 

@@ -4,9 +4,7 @@
 #include <httplib.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -14,43 +12,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/net/Network.h"
+#include "tests/engine/net/LoopbackServer.h"
 
 namespace engine {
 namespace {
 
-class EchoServer {
+class EchoServer : public LoopbackServer {
  public:
   EchoServer() {
-    server_.Post("/varnok/mp_sign.php", [](const httplib::Request& req, httplib::Response& res) {
+    Server().Post("/varnok/mp_sign.php", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content("[\"rank\"][" + req.get_param_value("boxing_device_id") + "]", "text/plain");
     });
-    server_.Post("/varnok/slow.php", [this](const httplib::Request&, httplib::Response& res) {
-      std::unique_lock lock(mutex_);
-      released_.wait_for(lock, std::chrono::seconds(5), [this] { return release_; });
-      res.set_content("late", "text/plain");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    HoldPost("/varnok/slow.php", "late");
+    Start();
   }
-  ~EchoServer() {
-    {
-      std::lock_guard lock(mutex_);
-      release_ = true;
-    }
-    released_.notify_all();
-    server_.stop();
-    thread_.join();
-  }
-  std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/varnok/"; }
-
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-  std::mutex mutex_;
-  std::condition_variable released_;
-  bool release_ = false;
+  std::string BaseUrl() const { return Url("/varnok/"); }
 };
 
 class LoginScreen : public Component {
