@@ -84,29 +84,37 @@ SaveFileStore::CachedFile* SaveFileStore::Get(const std::string& file)
     return &cache_.emplace(file, std::move(cached)).first->second;
 }
 
+SaveResult<SaveFileStore::CachedFile*> SaveFileStore::Open(const std::string& file)
+{
+    if (!ValidName(file)) {
+        return SaveError::InvalidName;
+    }
+    CachedFile* cached = Get(file);
+    if (cached == nullptr) {
+        return SaveError::IoError;
+    }
+    return cached;
+}
+
 bool SaveFileStore::Exists(std::string_view address)
 {
     SaveAddress parsed = SaveAddress::Parse(address);
-    if (!ValidName(parsed.file)) {
+    auto opened = Open(parsed.file);
+    if (!opened || !opened.Value()->exists) {
         return false;
     }
-    CachedFile* cached = Get(parsed.file);
-    if (cached == nullptr || !cached->exists) {
-        return false;
-    }
+    const CachedFile* cached = opened.Value();
     return !parsed.tag || cached->data.Find(parsed.tag) != nullptr;
 }
 
 SaveResult<SaveValue> SaveFileStore::LoadValue(std::string_view address)
 {
     SaveAddress parsed = SaveAddress::Parse(address);
-    if (!ValidName(parsed.file)) {
-        return SaveError::InvalidName;
+    auto opened = Open(parsed.file);
+    if (!opened) {
+        return opened.Error();
     }
-    CachedFile* cached = Get(parsed.file);
-    if (cached == nullptr) {
-        return SaveError::IoError;
-    }
+    CachedFile* cached = opened.Value();
     const SaveValue* value = cached->exists ? cached->data.Find(parsed.tag) : nullptr;
     if (value == nullptr) {
         return SaveError::NotFound;
@@ -157,13 +165,11 @@ SaveStatus SaveFileStore::Write(const std::string& file, CachedFile& cached, Sav
 SaveStatus SaveFileStore::SaveValueAt(std::string_view address, SaveValue value)
 {
     SaveAddress parsed = SaveAddress::Parse(address);
-    if (!ValidName(parsed.file)) {
-        return SaveError::InvalidName;
+    auto opened = Open(parsed.file);
+    if (!opened) {
+        return opened.Error();
     }
-    CachedFile* cached = Get(parsed.file);
-    if (cached == nullptr) {
-        return SaveError::IoError;
-    }
+    CachedFile* cached = opened.Value();
     SaveFileData data = cached->exists ? cached->data : SaveFileData();
     data.Set(parsed.tag, std::move(value));
     return Write(parsed.file, *cached, std::move(data));
@@ -187,13 +193,11 @@ SaveStatus SaveFileStore::Delete(std::string_view address)
 SaveStatus SaveFileStore::DeleteTag(std::string_view address)
 {
     SaveAddress parsed = SaveAddress::Parse(address);
-    if (!ValidName(parsed.file)) {
-        return SaveError::InvalidName;
+    auto opened = Open(parsed.file);
+    if (!opened) {
+        return opened.Error();
     }
-    CachedFile* cached = Get(parsed.file);
-    if (cached == nullptr) {
-        return SaveError::IoError;
-    }
+    CachedFile* cached = opened.Value();
     if (!cached->exists || cached->data.Find(parsed.tag) == nullptr) {
         return SaveError::NotFound;
     }

@@ -94,6 +94,8 @@ private:
 
     bool ValidName(std::string_view file) const;
     CachedFile* Get(const std::string& file);
+    // The cached file of a checked name: InvalidName for a refused name, IoError when unreadable.
+    SaveResult<CachedFile*> Open(const std::string& file);
     std::string PathOf(const std::string& file) const { return folder_ + "/" + file; }
     SaveStatus Write(const std::string& file, CachedFile& cached, SaveFileData data);
     template <class T>
