@@ -8,26 +8,26 @@
 namespace gameserver {
 
 std::string SqlResult::Text(std::size_t row, std::size_t column) const {
-    const auto& value = rows.at(row).at(column);
-    return value ? *value : std::string();
+  const auto& value = rows.at(row).at(column);
+  return value ? *value : std::string();
 }
 
 std::int64_t SqlResult::Int(std::size_t row, std::size_t column) const {
-    const auto& value = rows.at(row).at(column);
-    if (!value) return 0;
-    std::int64_t number = 0;
-    std::from_chars(value->data(), value->data() + value->size(), number);
-    return number;
+  const auto& value = rows.at(row).at(column);
+  if (!value) return 0;
+  std::int64_t number = 0;
+  std::from_chars(value->data(), value->data() + value->size(), number);
+  return number;
 }
 
 std::unique_ptr<Database> OpenDatabase(const std::string& spec, int poolSize) {
-    if (spec.rfind("sqlite:", 0) == 0) {
-        return std::make_unique<SqliteDatabase>(spec.substr(7), poolSize);
-    }
-    if (spec.rfind("postgresql://", 0) == 0 || spec.rfind("postgres://", 0) == 0) {
-        return std::make_unique<PostgresDatabase>(spec, poolSize);
-    }
-    throw DatabaseError("unknown database kind (use sqlite:PATH or postgresql://...)");
+  if (spec.rfind("sqlite:", 0) == 0) {
+    return std::make_unique<SqliteDatabase>(spec.substr(7), poolSize);
+  }
+  if (spec.rfind("postgresql://", 0) == 0 || spec.rfind("postgres://", 0) == 0) {
+    return std::make_unique<PostgresDatabase>(spec, poolSize);
+  }
+  throw DatabaseError("unknown database kind (use sqlite:PATH or postgresql://...)");
 }
 
 }  // namespace gameserver

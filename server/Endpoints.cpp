@@ -18,475 +18,476 @@ constexpr std::int64_t kLadderRows = 100;
 constexpr std::size_t kDeviceIdCap = 256;
 
 struct Credit {
-    std::int64_t id;
-    std::string rewardName;
-    std::string amountName;
-    bool applied;
+  std::int64_t id;
+  std::string rewardName;
+  std::string amountName;
+  bool applied;
 };
 
 std::vector<Credit> LoadCredits(Connection& connection, std::string_view deviceId) {
-    const SqlResult result = connection.Run(
-        "SELECT id, reward_name, amount_name, applied FROM credits WHERE device_id = $1 ORDER BY id", {deviceId});
-    std::vector<Credit> credits;
-    for (std::size_t i = 0; i < result.rows.size(); ++i) {
-        credits.push_back({result.Int(i, 0), result.Text(i, 1), result.Text(i, 2), result.Int(i, 3) != 0});
-    }
-    return credits;
+  const SqlResult result = connection.Run(
+      "SELECT id, reward_name, amount_name, applied FROM credits WHERE device_id = $1 ORDER BY id", {deviceId});
+  std::vector<Credit> credits;
+  for (std::size_t i = 0; i < result.rows.size(); ++i) {
+    credits.push_back({result.Int(i, 0), result.Text(i, 1), result.Text(i, 2), result.Int(i, 3) != 0});
+  }
+  return credits;
 }
 
 // Puts claimed rewards into the device's progress text. Credits stay recorded until a get.php
 // has handed them out, so an upload made before that pull gets them again.
 void ApplyCredits(Connection& connection, std::string_view deviceId, std::string& gameProgress,
                   const std::vector<Credit>& credits, bool includeApplied) {
-    for (const Credit& credit : credits) {
-        if (credit.applied && !includeApplied) continue;
-        if (!CreditProgress(gameProgress, credit.rewardName, credit.amountName)) continue;
-        if (!credit.applied) {
-            connection.Run("UPDATE credits SET applied = 1 WHERE id = $1 AND device_id = $2", {credit.id, deviceId});
-        }
+  for (const Credit& credit : credits) {
+    if (credit.applied && !includeApplied) continue;
+    if (!CreditProgress(gameProgress, credit.rewardName, credit.amountName)) continue;
+    if (!credit.applied) {
+      connection.Run("UPDATE credits SET applied = 1 WHERE id = $1 AND device_id = $2", {credit.id, deviceId});
     }
+  }
 }
 
 struct UserRow {
-    std::int64_t id = 0;
-    bool banned = false;
+  std::int64_t id = 0;
+  bool banned = false;
 };
 
 bool FindUserByDevice(Connection& connection, std::string_view deviceId, UserRow& user) {
-    const SqlResult result = connection.Run("SELECT id, banned FROM users WHERE device_id = $1", {deviceId});
-    if (result.Empty()) return false;
-    user.id = result.Int(0, 0);
-    user.banned = result.Int(0, 1) != 0;
-    return true;
+  const SqlResult result = connection.Run("SELECT id, banned FROM users WHERE device_id = $1", {deviceId});
+  if (result.Empty()) return false;
+  user.id = result.Int(0, 0);
+  user.banned = result.Int(0, 1) != 0;
+  return true;
 }
 
 std::string StandingRow(const Standing& standing, JsonStyle style, bool allTimeNames) {
-    JsonObject row(style);
-    row.Add("username", standing.username).Add("belts_won", standing.belts);
-    row.Add(allTimeNames ? "total_wins" : "total_fights_won", standing.wins);
-    row.Add(allTimeNames ? "total_lost" : "total_fights_lost", standing.losses);
-    row.AddFixed2("win_rate", standing.WinRate()).Add("total_mxp", standing.mxp);
-    return row.Finish();
+  JsonObject row(style);
+  row.Add("username", standing.username).Add("belts_won", standing.belts);
+  row.Add(allTimeNames ? "total_wins" : "total_fights_won", standing.wins);
+  row.Add(allTimeNames ? "total_lost" : "total_fights_lost", standing.losses);
+  row.AddFixed2("win_rate", standing.WinRate()).Add("total_mxp", standing.mxp);
+  return row.Finish();
 }
 
 std::string StandingList(const std::vector<Standing>& standings, JsonStyle style, bool allTimeNames) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < standings.size(); ++i) {
-        if (i > 0) out += ',';
-        out += StandingRow(standings[i], style, allTimeNames);
-    }
-    out += ']';
-    return out;
+  std::string out = "[";
+  for (std::size_t i = 0; i < standings.size(); ++i) {
+    if (i > 0) out += ',';
+    out += StandingRow(standings[i], style, allTimeNames);
+  }
+  out += ']';
+  return out;
 }
 
-std::string RankArray(std::int64_t rank) { return "[" + JsonObject(JsonStyle::Framed).Add("rank", rank).Finish() + "]"; }
+std::string RankArray(std::int64_t rank) {
+  return "[" + JsonObject(JsonStyle::Framed).Add("rank", rank).Finish() + "]";
+}
 
 bool ParseUserId(std::string_view text, std::int64_t& id) {
-    long long value = 0;
-    if (!ParseInt64(text, value) || value <= 0) return false;
-    id = value;
-    return true;
+  long long value = 0;
+  if (!ParseInt64(text, value) || value <= 0) return false;
+  id = value;
+  return true;
 }
 }  // namespace
 
 Reply Get(GameContext& context, const Request& request) {
-    const std::string_view deviceId = request.FieldOr("DeviceID");
-    if (deviceId.empty()) return Reply::Text(answers::kNoCloudRow);
-    SqlResult row;
-    SqlResult delivered;
-    context.Db().Transact(TxKind::Read, [&](Connection& connection) {
-        row = connection.Run(
-            "SELECT device_id, game_progress, fighters, others FROM cloud_rows WHERE device_id = $1", {deviceId});
-        delivered = connection.Run("SELECT MAX(id) FROM credits WHERE device_id = $1 AND applied = 1", {deviceId});
+  const std::string_view deviceId = request.FieldOr("DeviceID");
+  if (deviceId.empty()) return Reply::Text(answers::kNoCloudRow);
+  SqlResult row;
+  SqlResult delivered;
+  context.Db().Transact(TxKind::Read, [&](Connection& connection) {
+    row = connection.Run("SELECT device_id, game_progress, fighters, others FROM cloud_rows WHERE device_id = $1",
+                         {deviceId});
+    delivered = connection.Run("SELECT MAX(id) FROM credits WHERE device_id = $1 AND applied = 1", {deviceId});
+  });
+  if (row.Empty()) return Reply::Text(answers::kNoCloudRow);
+  JsonObject object(JsonStyle::Standard);
+  object.Add("DeviceID", row.Text(0, 0))
+      .Add("GameProgress", row.Text(0, 1))
+      .Add("Fighters", row.Text(0, 2))
+      .Add("Others", row.Text(0, 3));
+  if (!delivered.Empty() && delivered.rows[0][0]) {
+    const std::int64_t lastId = delivered.Int(0, 0);
+    context.Db().Transact(TxKind::Write, [&](Connection& connection) {
+      connection.Run("DELETE FROM credits WHERE device_id = $1 AND applied = 1 AND id <= $2", {deviceId, lastId});
     });
-    if (row.Empty()) return Reply::Text(answers::kNoCloudRow);
-    JsonObject object(JsonStyle::Standard);
-    object.Add("DeviceID", row.Text(0, 0))
-        .Add("GameProgress", row.Text(0, 1))
-        .Add("Fighters", row.Text(0, 2))
-        .Add("Others", row.Text(0, 3));
-    if (!delivered.Empty() && delivered.rows[0][0]) {
-        const std::int64_t lastId = delivered.Int(0, 0);
-        context.Db().Transact(TxKind::Write, [&](Connection& connection) {
-            connection.Run("DELETE FROM credits WHERE device_id = $1 AND applied = 1 AND id <= $2", {deviceId, lastId});
-        });
-    }
-    return Reply::Text("[" + object.Finish() + "]");
+  }
+  return Reply::Text("[" + object.Finish() + "]");
 }
 
 Reply Upload(GameContext& context, const Request& request) {
-    const std::string_view deviceId = request.FieldOr("DeviceID");
-    if (deviceId.empty()) return Reply::Text(answers::kDeviceEmpty);
-    if (deviceId.size() > kDeviceIdCap) return Reply::Text("device identifier too long", 400);
-    const std::string_view fighters = request.FieldOr("Fighters");
-    const std::string_view others = request.FieldOr("Others");
-    std::string gameProgress(request.FieldOr("GameProgress"));
-    for (std::string_view text : {deviceId, std::string_view(gameProgress), fighters, others}) {
-        if (text.size() > context.Rules().textCap) return Reply::Text("text too large", 413);
-        if (!IsStorableText(text)) return Reply::Text("text is not valid UTF-8", 400);
-    }
-    const std::string original = gameProgress;
-    context.Db().Transact(TxKind::Write, [&](Connection& connection) {
-        gameProgress = original;
-        const std::vector<Credit> credits = LoadCredits(connection, deviceId);
-        ApplyCredits(connection, deviceId, gameProgress, credits, true);
-        connection.Run(
-            "INSERT INTO cloud_rows (device_id, game_progress, fighters, others, updated_at) VALUES ($1, $2, $3, $4, $5) "
-            "ON CONFLICT (device_id) DO UPDATE SET game_progress = excluded.game_progress, "
-            "fighters = excluded.fighters, others = excluded.others, updated_at = excluded.updated_at",
-            {deviceId, std::string_view(gameProgress), fighters, others, context.Now()});
-    });
-    return Reply::Text(answers::kOk);
+  const std::string_view deviceId = request.FieldOr("DeviceID");
+  if (deviceId.empty()) return Reply::Text(answers::kDeviceEmpty);
+  if (deviceId.size() > kDeviceIdCap) return Reply::Text("device identifier too long", 400);
+  const std::string_view fighters = request.FieldOr("Fighters");
+  const std::string_view others = request.FieldOr("Others");
+  std::string gameProgress(request.FieldOr("GameProgress"));
+  for (std::string_view text : {deviceId, std::string_view(gameProgress), fighters, others}) {
+    if (text.size() > context.Rules().textCap) return Reply::Text("text too large", 413);
+    if (!IsStorableText(text)) return Reply::Text("text is not valid UTF-8", 400);
+  }
+  const std::string original = gameProgress;
+  context.Db().Transact(TxKind::Write, [&](Connection& connection) {
+    gameProgress = original;
+    const std::vector<Credit> credits = LoadCredits(connection, deviceId);
+    ApplyCredits(connection, deviceId, gameProgress, credits, true);
+    connection.Run(
+        "INSERT INTO cloud_rows (device_id, game_progress, fighters, others, updated_at) VALUES ($1, $2, $3, $4, $5) "
+        "ON CONFLICT (device_id) DO UPDATE SET game_progress = excluded.game_progress, "
+        "fighters = excluded.fighters, others = excluded.others, updated_at = excluded.updated_at",
+        {deviceId, std::string_view(gameProgress), fighters, others, context.Now()});
+  });
+  return Reply::Text(answers::kOk);
 }
 
 Reply Developer(GameContext& context, const Request& request) {
-    const std::string_view deviceId = request.FieldOr("boxing_device_id");
-    if (deviceId.empty()) return Reply::Text("0");
-    const std::string hash = HashDevice(deviceId);
-    bool developer = false;
-    context.Db().Transact(TxKind::Read, [&](Connection& connection) {
-        developer =
-            !connection.Run("SELECT 1 FROM developer_devices WHERE device_hash = $1", {std::string_view(hash)}).Empty();
-    });
-    return Reply::Text(developer ? "1" : "0");
+  const std::string_view deviceId = request.FieldOr("boxing_device_id");
+  if (deviceId.empty()) return Reply::Text("0");
+  const std::string hash = HashDevice(deviceId);
+  bool developer = false;
+  context.Db().Transact(TxKind::Read, [&](Connection& connection) {
+    developer =
+        !connection.Run("SELECT 1 FROM developer_devices WHERE device_hash = $1", {std::string_view(hash)}).Empty();
+  });
+  return Reply::Text(developer ? "1" : "0");
 }
 
 Reply Misc(GameContext& context, const Request& request) {
-    const std::string_view type = request.FieldOr("type");
-    if (type != "game_version") return Reply::Text("[]");
-    SqlResult result;
-    context.Db().Transact(TxKind::Read, [&](Connection& connection) {
-        result = connection.Run("SELECT value FROM misc WHERE type = $1", {type});
-    });
-    if (result.Empty()) return Reply::Text("[]");
-    return Reply::Text("[" + JsonObject(JsonStyle::Framed).Add("type", type).Add("value", result.Text(0, 0)).Finish() +
-                       "]");
+  const std::string_view type = request.FieldOr("type");
+  if (type != "game_version") return Reply::Text("[]");
+  SqlResult result;
+  context.Db().Transact(TxKind::Read, [&](Connection& connection) {
+    result = connection.Run("SELECT value FROM misc WHERE type = $1", {type});
+  });
+  if (result.Empty()) return Reply::Text("[]");
+  return Reply::Text("[" + JsonObject(JsonStyle::Framed).Add("type", type).Add("value", result.Text(0, 0)).Finish() +
+                     "]");
 }
 
 namespace {
 Reply Login(GameContext& context, std::string_view deviceId) {
-    SqlResult user;
-    std::int64_t rank = 0;
-    context.Db().Transact(TxKind::Read, [&](Connection& connection) {
-        user = connection.Run(
-            "SELECT id, username, fighter_name, belts_won, total_wins, total_lost, total_mxp, banned, updated_at "
-            "FROM users WHERE device_id = $1",
-            {deviceId});
-        if (user.Empty() || user.Int(0, 7) != 0) return;
-        Standing standing;
-        standing.userId = user.Int(0, 0);
-        standing.wins = user.Int(0, 4);
-        standing.losses = user.Int(0, 5);
-        standing.mxp = user.Int(0, 6);
-        standing.reachedAt = user.Int(0, 8);
-        rank = ranking::AllTimeRank(connection, standing);
-    });
-    if (user.Empty()) return Reply::Text(answers::kDeviceEmpty);
-    if (user.Int(0, 7) != 0) return Reply::Text(answers::kBanned);
-    JsonObject rankRow(JsonStyle::Framed);
-    rankRow.Add("rank", std::to_string(rank));
-    JsonObject userRow(JsonStyle::Framed);
-    userRow.Add("id", user.Int(0, 0))
-        .Add("username", user.Text(0, 1))
-        .Add("fighter_name", user.Text(0, 2))
-        .Add("belts_won", std::to_string(user.Int(0, 3)))
-        .Add("total_wins", user.Int(0, 4))
-        .Add("total_lost", user.Int(0, 5))
-        .Add("total_mxp", user.Int(0, 6));
-    return Reply::Text("[" + rankRow.Finish() + "][" + userRow.Finish() + "]");
+  SqlResult user;
+  std::int64_t rank = 0;
+  context.Db().Transact(TxKind::Read, [&](Connection& connection) {
+    user = connection.Run(
+        "SELECT id, username, fighter_name, belts_won, total_wins, total_lost, total_mxp, banned, updated_at "
+        "FROM users WHERE device_id = $1",
+        {deviceId});
+    if (user.Empty() || user.Int(0, 7) != 0) return;
+    Standing standing;
+    standing.userId = user.Int(0, 0);
+    standing.wins = user.Int(0, 4);
+    standing.losses = user.Int(0, 5);
+    standing.mxp = user.Int(0, 6);
+    standing.reachedAt = user.Int(0, 8);
+    rank = ranking::AllTimeRank(connection, standing);
+  });
+  if (user.Empty()) return Reply::Text(answers::kDeviceEmpty);
+  if (user.Int(0, 7) != 0) return Reply::Text(answers::kBanned);
+  JsonObject rankRow(JsonStyle::Framed);
+  rankRow.Add("rank", std::to_string(rank));
+  JsonObject userRow(JsonStyle::Framed);
+  userRow.Add("id", user.Int(0, 0))
+      .Add("username", user.Text(0, 1))
+      .Add("fighter_name", user.Text(0, 2))
+      .Add("belts_won", std::to_string(user.Int(0, 3)))
+      .Add("total_wins", user.Int(0, 4))
+      .Add("total_lost", user.Int(0, 5))
+      .Add("total_mxp", user.Int(0, 6));
+  return Reply::Text("[" + rankRow.Finish() + "][" + userRow.Finish() + "]");
 }
 
 Reply Register(GameContext& context, const Request& request, std::string_view deviceId) {
-    const std::string_view username = request.FieldOr("username");
-    const std::string_view email = request.FieldOr("email");
-    if (username.empty() || email.empty()) return Reply::Text(answers::kFillAll);
-    if (!IsValidUserName(username) || !IsValidEmail(email)) return Reply::Text(answers::kFillAll);
-    const std::string usernameKey = UniqueKey(username);
-    const std::string emailKey = UniqueKey(email);
-    bool created = false;
-    context.Db().Transact(TxKind::Write, [&](Connection& connection) {
-        const std::int64_t now = context.Now();
-        const SqlResult inserted = connection.Run(
-            "INSERT INTO users (device_id, username, username_key, email, email_key, created_at, updated_at) "
-            "VALUES ($1, $2, $3, $4, $5, $6, $6) ON CONFLICT DO NOTHING",
-            {deviceId, username, std::string_view(usernameKey), email, std::string_view(emailKey), now});
-        created = inserted.affected == 1;
-    });
-    if (!created) return Reply::Text(answers::kExists);
-    ServerLog::Info("registered " + std::string(username) + " for " + DeviceTag(deviceId));
-    return Reply::Text(answers::kRegistered);
+  const std::string_view username = request.FieldOr("username");
+  const std::string_view email = request.FieldOr("email");
+  if (username.empty() || email.empty()) return Reply::Text(answers::kFillAll);
+  if (!IsValidUserName(username) || !IsValidEmail(email)) return Reply::Text(answers::kFillAll);
+  const std::string usernameKey = UniqueKey(username);
+  const std::string emailKey = UniqueKey(email);
+  bool created = false;
+  context.Db().Transact(TxKind::Write, [&](Connection& connection) {
+    const std::int64_t now = context.Now();
+    const SqlResult inserted = connection.Run(
+        "INSERT INTO users (device_id, username, username_key, email, email_key, created_at, updated_at) "
+        "VALUES ($1, $2, $3, $4, $5, $6, $6) ON CONFLICT DO NOTHING",
+        {deviceId, username, std::string_view(usernameKey), email, std::string_view(emailKey), now});
+    created = inserted.affected == 1;
+  });
+  if (!created) return Reply::Text(answers::kExists);
+  ServerLog::Info("registered " + std::string(username) + " for " + DeviceTag(deviceId));
+  return Reply::Text(answers::kRegistered);
 }
 }  // namespace
 
 Reply Sign(GameContext& context, const Request& request) {
-    const std::string_view deviceId = request.FieldOr("boxing_device_id");
-    if (deviceId.empty()) return Reply::Text(answers::kDeviceEmpty);
-    if (deviceId.size() > kDeviceIdCap) return Reply::Text("device identifier too long", 400);
-    if (request.FieldOr("login") == "login") return Login(context, deviceId);
-    if (request.FieldOr("registration") == "registration") return Register(context, request, deviceId);
-    return Reply::Text(answers::kFillAll);
+  const std::string_view deviceId = request.FieldOr("boxing_device_id");
+  if (deviceId.empty()) return Reply::Text(answers::kDeviceEmpty);
+  if (deviceId.size() > kDeviceIdCap) return Reply::Text("device identifier too long", 400);
+  if (request.FieldOr("login") == "login") return Login(context, deviceId);
+  if (request.FieldOr("registration") == "registration") return Register(context, request, deviceId);
+  return Reply::Text(answers::kFillAll);
 }
 
 Reply UpdateUser(GameContext& context, const Request& request) {
-    const std::string_view deviceId = request.FieldOr("boxing_device_id");
-    if (deviceId.empty()) return Reply::Text(answers::kDeviceEmpty);
-    const std::string* username = request.Field("username");
-    const std::string* email = request.Field("email");
-    const std::string* fighterName = request.Field("fighter_name");
-    if (username && !IsValidUserName(*username)) return Reply::Text(answers::kFillAll);
-    if (email && !IsValidEmail(*email)) return Reply::Text(answers::kFillAll);
-    if (fighterName && !IsValidFighterName(*fighterName)) return Reply::Text(answers::kFillAll);
-    if (!username && !email && !fighterName) return Reply::Text(answers::kFillAll);
-    const char* answer = answers::kUpdated;
-    context.Db().Transact(TxKind::Write, [&](Connection& connection) {
-        answer = answers::kUpdated;
-        UserRow user;
-        if (!FindUserByDevice(connection, deviceId, user)) {
-            answer = answers::kDeviceEmpty;
-            return;
-        }
-        if (username) {
-            const std::string key = UniqueKey(*username);
-            if (!connection.Run("SELECT 1 FROM users WHERE username_key = $1 AND id <> $2", {std::string_view(key), user.id})
-                     .Empty()) {
-                answer = answers::kUsernameExists;
-                return;
-            }
-            connection.Run("UPDATE users SET username = $2, username_key = $3 WHERE id = $1",
-                           {user.id, std::string_view(*username), std::string_view(key)});
-        } else if (email) {
-            const std::string key = UniqueKey(*email);
-            if (!connection.Run("SELECT 1 FROM users WHERE email_key = $1 AND id <> $2", {std::string_view(key), user.id})
-                     .Empty()) {
-                answer = answers::kEmailExists;
-                return;
-            }
-            connection.Run("UPDATE users SET email = $2, email_key = $3 WHERE id = $1",
-                           {user.id, std::string_view(*email), std::string_view(key)});
-        } else {
-            connection.Run("UPDATE users SET fighter_name = $2 WHERE id = $1", {user.id, std::string_view(*fighterName)});
-        }
-    });
-    return Reply::Text(answer);
+  const std::string_view deviceId = request.FieldOr("boxing_device_id");
+  if (deviceId.empty()) return Reply::Text(answers::kDeviceEmpty);
+  const std::string* username = request.Field("username");
+  const std::string* email = request.Field("email");
+  const std::string* fighterName = request.Field("fighter_name");
+  if (username && !IsValidUserName(*username)) return Reply::Text(answers::kFillAll);
+  if (email && !IsValidEmail(*email)) return Reply::Text(answers::kFillAll);
+  if (fighterName && !IsValidFighterName(*fighterName)) return Reply::Text(answers::kFillAll);
+  if (!username && !email && !fighterName) return Reply::Text(answers::kFillAll);
+  const char* answer = answers::kUpdated;
+  context.Db().Transact(TxKind::Write, [&](Connection& connection) {
+    answer = answers::kUpdated;
+    UserRow user;
+    if (!FindUserByDevice(connection, deviceId, user)) {
+      answer = answers::kDeviceEmpty;
+      return;
+    }
+    if (username) {
+      const std::string key = UniqueKey(*username);
+      if (!connection.Run("SELECT 1 FROM users WHERE username_key = $1 AND id <> $2", {std::string_view(key), user.id})
+               .Empty()) {
+        answer = answers::kUsernameExists;
+        return;
+      }
+      connection.Run("UPDATE users SET username = $2, username_key = $3 WHERE id = $1",
+                     {user.id, std::string_view(*username), std::string_view(key)});
+    } else if (email) {
+      const std::string key = UniqueKey(*email);
+      if (!connection.Run("SELECT 1 FROM users WHERE email_key = $1 AND id <> $2", {std::string_view(key), user.id})
+               .Empty()) {
+        answer = answers::kEmailExists;
+        return;
+      }
+      connection.Run("UPDATE users SET email = $2, email_key = $3 WHERE id = $1",
+                     {user.id, std::string_view(*email), std::string_view(key)});
+    } else {
+      connection.Run("UPDATE users SET fighter_name = $2 WHERE id = $1", {user.id, std::string_view(*fighterName)});
+    }
+  });
+  return Reply::Text(answer);
 }
 
 Reply GetRewards(GameContext& context, const Request& request) {
-    const std::string_view deviceId = request.FieldOr("boxing_device_id");
-    const std::string_view ladder = request.FieldOr("ladder");
-    const bool all = ladder == "all";
-    if (deviceId.empty() || (!all && !ParseLadder(ladder))) return Reply::Text(answers::kNoRewards);
-    SqlResult rows;
-    context.Db().Transact(TxKind::Read, [&](Connection& connection) {
-        rows = connection.Run(
-            "SELECT r.id, r.reward_name, r.amount_name, r.ladder FROM rewards_won r JOIN users u ON u.id = r.user_id "
-            "WHERE u.device_id = $1 AND r.claimed = 0 AND (r.ladder = $2 OR $3 = 1) ORDER BY r.id",
-            {deviceId, ladder, std::int64_t{all ? 1 : 0}});
-    });
-    if (rows.Empty()) return Reply::Text(answers::kNoRewards);
-    std::string body = "[";
-    for (std::size_t i = 0; i < rows.rows.size(); ++i) {
-        if (i > 0) body += ',';
-        body += JsonObject(JsonStyle::Framed)
-                    .Add("mpb_rewards_won_id", rows.Int(i, 0))
-                    .Add("reward_name", rows.Text(i, 1))
-                    .Add("amount_name", rows.Text(i, 2))
-                    .Add("ladder", rows.Text(i, 3))
-                    .Finish();
-    }
-    body += ']';
-    return Reply::Text(std::move(body));
+  const std::string_view deviceId = request.FieldOr("boxing_device_id");
+  const std::string_view ladder = request.FieldOr("ladder");
+  const bool all = ladder == "all";
+  if (deviceId.empty() || (!all && !ParseLadder(ladder))) return Reply::Text(answers::kNoRewards);
+  SqlResult rows;
+  context.Db().Transact(TxKind::Read, [&](Connection& connection) {
+    rows = connection.Run(
+        "SELECT r.id, r.reward_name, r.amount_name, r.ladder FROM rewards_won r JOIN users u ON u.id = r.user_id "
+        "WHERE u.device_id = $1 AND r.claimed = 0 AND (r.ladder = $2 OR $3 = 1) ORDER BY r.id",
+        {deviceId, ladder, std::int64_t{all ? 1 : 0}});
+  });
+  if (rows.Empty()) return Reply::Text(answers::kNoRewards);
+  std::string body = "[";
+  for (std::size_t i = 0; i < rows.rows.size(); ++i) {
+    if (i > 0) body += ',';
+    body += JsonObject(JsonStyle::Framed)
+                .Add("mpb_rewards_won_id", rows.Int(i, 0))
+                .Add("reward_name", rows.Text(i, 1))
+                .Add("amount_name", rows.Text(i, 2))
+                .Add("ladder", rows.Text(i, 3))
+                .Finish();
+  }
+  body += ']';
+  return Reply::Text(std::move(body));
 }
 
 Reply ClaimReward(GameContext& context, const Request& request) {
-    const std::string_view deviceId = request.FieldOr("boxing_device_id");
-    if (deviceId.empty()) return Reply::Text(answers::kDeviceEmpty);
-    // "12,15," : empty pieces and pieces that are not ids are ignored.
-    std::set<std::int64_t> ids;
-    const std::string_view list = request.FieldOr("reward_ids");
-    std::size_t begin = 0;
-    while (begin <= list.size() && ids.size() < context.Rules().maxClaimIds) {
-        std::size_t end = list.find(',', begin);
-        if (end == std::string_view::npos) end = list.size();
-        std::int64_t id = 0;
-        const std::string_view piece = list.substr(begin, end - begin);
-        if (std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-            ParseUserId(piece, id)) {
-            ids.insert(id);
-        }
-        begin = end + 1;
+  const std::string_view deviceId = request.FieldOr("boxing_device_id");
+  if (deviceId.empty()) return Reply::Text(answers::kDeviceEmpty);
+  // "12,15," : empty pieces and pieces that are not ids are ignored.
+  std::set<std::int64_t> ids;
+  const std::string_view list = request.FieldOr("reward_ids");
+  std::size_t begin = 0;
+  while (begin <= list.size() && ids.size() < context.Rules().maxClaimIds) {
+    std::size_t end = list.find(',', begin);
+    if (end == std::string_view::npos) end = list.size();
+    std::int64_t id = 0;
+    const std::string_view piece = list.substr(begin, end - begin);
+    if (std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+        ParseUserId(piece, id)) {
+      ids.insert(id);
     }
-    bool known = false;
-    context.Db().Transact(TxKind::Write, [&](Connection& connection) {
-        UserRow user;
-        known = FindUserByDevice(connection, deviceId, user);
-        if (!known) return;
-        const std::int64_t now = context.Now();
-        bool claimedAny = false;
-        for (std::int64_t id : ids) {
-            const SqlResult claimed = connection.Run(
-                "UPDATE rewards_won SET claimed = 1, claimed_at = $3 WHERE id = $1 AND user_id = $2 AND claimed = 0 "
-                "RETURNING reward_name, amount_name",
-                {id, user.id, now});
-            if (claimed.Empty()) continue;
-            const std::string rewardName = claimed.Text(0, 0);
-            const std::string amountName = claimed.Text(0, 1);
-            if (rewardName != "EQ" && CurrencyKey(rewardName).empty()) {
-                ServerLog::Warning("claimed reward kind without a credit rule: " + rewardName);
-                continue;
-            }
-            connection.Run(
-                "INSERT INTO credits (device_id, reward_name, amount_name, applied, created_at) VALUES ($1, $2, $3, 0, $4)",
-                {deviceId, std::string_view(rewardName), std::string_view(amountName), now});
-            claimedAny = true;
-        }
-        if (!claimedAny) return;
-        const SqlResult row = connection.Run("SELECT game_progress FROM cloud_rows WHERE device_id = $1", {deviceId});
-        if (row.Empty()) return;  // credited by the device's first upload
-        std::string gameProgress = row.Text(0, 0);
-        const std::string before = gameProgress;
-        ApplyCredits(connection, deviceId, gameProgress, LoadCredits(connection, deviceId), false);
-        if (gameProgress != before) {
-            connection.Run("UPDATE cloud_rows SET game_progress = $2 WHERE device_id = $1",
-                           {deviceId, std::string_view(gameProgress)});
-        }
-    });
-    return Reply::Text(known ? answers::kClaimed : answers::kDeviceEmpty);
+    begin = end + 1;
+  }
+  bool known = false;
+  context.Db().Transact(TxKind::Write, [&](Connection& connection) {
+    UserRow user;
+    known = FindUserByDevice(connection, deviceId, user);
+    if (!known) return;
+    const std::int64_t now = context.Now();
+    bool claimedAny = false;
+    for (std::int64_t id : ids) {
+      const SqlResult claimed = connection.Run(
+          "UPDATE rewards_won SET claimed = 1, claimed_at = $3 WHERE id = $1 AND user_id = $2 AND claimed = 0 "
+          "RETURNING reward_name, amount_name",
+          {id, user.id, now});
+      if (claimed.Empty()) continue;
+      const std::string rewardName = claimed.Text(0, 0);
+      const std::string amountName = claimed.Text(0, 1);
+      if (rewardName != "EQ" && CurrencyKey(rewardName).empty()) {
+        ServerLog::Warning("claimed reward kind without a credit rule: " + rewardName);
+        continue;
+      }
+      connection.Run(
+          "INSERT INTO credits (device_id, reward_name, amount_name, applied, created_at) VALUES ($1, $2, $3, 0, $4)",
+          {deviceId, std::string_view(rewardName), std::string_view(amountName), now});
+      claimedAny = true;
+    }
+    if (!claimedAny) return;
+    const SqlResult row = connection.Run("SELECT game_progress FROM cloud_rows WHERE device_id = $1", {deviceId});
+    if (row.Empty()) return;  // credited by the device's first upload
+    std::string gameProgress = row.Text(0, 0);
+    const std::string before = gameProgress;
+    ApplyCredits(connection, deviceId, gameProgress, LoadCredits(connection, deviceId), false);
+    if (gameProgress != before) {
+      connection.Run("UPDATE cloud_rows SET game_progress = $2 WHERE device_id = $1",
+                     {deviceId, std::string_view(gameProgress)});
+    }
+  });
+  return Reply::Text(known ? answers::kClaimed : answers::kDeviceEmpty);
 }
 
 Reply LadderGet(GameContext& context, const Request& request) {
-    const auto ladder = ParseLadder(request.FieldOr("ladder"));
-    if (!ladder) return Reply::Text("unknown ladder", 400);
-    const std::string usernameKey = UniqueKey(request.FieldOr("username"));
-    const std::int64_t periodStart = PeriodStart(*ladder, context.Now());
-    std::vector<Standing> top;
-    Standing own;
-    bool found = false;
-    std::int64_t rank = 0;
-    context.Db().Transact(TxKind::Read, [&](Connection& connection) {
-        top = ranking::PeriodTop(connection, *ladder, periodStart, kLadderRows);
-        found = !top.empty() && IsValidUserName(usernameKey) &&
-                ranking::PeriodStanding(connection, *ladder, periodStart, usernameKey, own);
-        if (found) rank = ranking::PeriodRank(connection, *ladder, periodStart, own);
-    });
-    if (top.empty()) return Reply::Text(answers::kEmptyLadder);
-    const std::string list = StandingList(top, JsonStyle::Framed, false);
-    if (!found) return Reply::Text("No matches][]" + list);
-    return Reply::Text(RankArray(rank) + "[" + StandingRow(own, JsonStyle::Framed, false) + "]" + list);
+  const auto ladder = ParseLadder(request.FieldOr("ladder"));
+  if (!ladder) return Reply::Text("unknown ladder", 400);
+  const std::string usernameKey = UniqueKey(request.FieldOr("username"));
+  const std::int64_t periodStart = PeriodStart(*ladder, context.Now());
+  std::vector<Standing> top;
+  Standing own;
+  bool found = false;
+  std::int64_t rank = 0;
+  context.Db().Transact(TxKind::Read, [&](Connection& connection) {
+    top = ranking::PeriodTop(connection, *ladder, periodStart, kLadderRows);
+    found = !top.empty() && IsValidUserName(usernameKey) &&
+            ranking::PeriodStanding(connection, *ladder, periodStart, usernameKey, own);
+    if (found) rank = ranking::PeriodRank(connection, *ladder, periodStart, own);
+  });
+  if (top.empty()) return Reply::Text(answers::kEmptyLadder);
+  const std::string list = StandingList(top, JsonStyle::Framed, false);
+  if (!found) return Reply::Text("No matches][]" + list);
+  return Reply::Text(RankArray(rank) + "[" + StandingRow(own, JsonStyle::Framed, false) + "]" + list);
 }
 
 Reply LadderAllTime(GameContext& context, const Request& request) {
-    const std::string_view username = request.FieldOr("username");
-    const bool valid = IsValidUserName(username);
-    const std::string usernameKey = UniqueKey(username);
-    std::vector<Standing> top;
-    SqlResult user;
-    Standing own;
-    own.username = valid ? std::string(username) : std::string();
-    std::int64_t rank = 0;
-    context.Db().Transact(TxKind::Read, [&](Connection& connection) {
-        top = ranking::AllTimeTop(connection, kLadderRows);
-        if (!valid) return;
-        user = connection.Run(
-            "SELECT id, username, belts_won, total_wins, total_lost, total_mxp, updated_at FROM users "
-            "WHERE username_key = $1 AND banned = 0",
-            {std::string_view(usernameKey)});
-        if (user.Empty()) return;
-        own.userId = user.Int(0, 0);
-        own.username = user.Text(0, 1);
-        own.belts = user.Int(0, 2);
-        own.wins = user.Int(0, 3);
-        own.losses = user.Int(0, 4);
-        own.mxp = user.Int(0, 5);
-        own.reachedAt = user.Int(0, 6);
-        rank = ranking::AllTimeRank(connection, own);
-    });
-    return Reply::Text(RankArray(rank) + "[" + StandingRow(own, JsonStyle::FramedNoNull, false) + "]" +
-                       StandingList(top, JsonStyle::FramedNoNull, true));
+  const std::string_view username = request.FieldOr("username");
+  const bool valid = IsValidUserName(username);
+  const std::string usernameKey = UniqueKey(username);
+  std::vector<Standing> top;
+  SqlResult user;
+  Standing own;
+  own.username = valid ? std::string(username) : std::string();
+  std::int64_t rank = 0;
+  context.Db().Transact(TxKind::Read, [&](Connection& connection) {
+    top = ranking::AllTimeTop(connection, kLadderRows);
+    if (!valid) return;
+    user = connection.Run(
+        "SELECT id, username, belts_won, total_wins, total_lost, total_mxp, updated_at FROM users "
+        "WHERE username_key = $1 AND banned = 0",
+        {std::string_view(usernameKey)});
+    if (user.Empty()) return;
+    own.userId = user.Int(0, 0);
+    own.username = user.Text(0, 1);
+    own.belts = user.Int(0, 2);
+    own.wins = user.Int(0, 3);
+    own.losses = user.Int(0, 4);
+    own.mxp = user.Int(0, 5);
+    own.reachedAt = user.Int(0, 6);
+    rank = ranking::AllTimeRank(connection, own);
+  });
+  return Reply::Text(RankArray(rank) + "[" + StandingRow(own, JsonStyle::FramedNoNull, false) + "]" +
+                     StandingList(top, JsonStyle::FramedNoNull, true));
 }
 
 Reply LadderRewards(GameContext& context, const Request&) {
-    SqlResult table;
-    context.Db().Transact(TxKind::Read, [&](Connection& connection) {
-        table = connection.Run(
-            "SELECT ladder, position, reward_name, amount_name FROM ladder_reward_table ORDER BY position, seq");
-    });
-    std::string body = "[";
-    bool first = true;
-    for (Ladder ladder : kLadders) {
-        for (std::size_t i = 0; i < table.rows.size(); ++i) {
-            if (table.Text(i, 0) != LadderCode(ladder)) continue;
-            if (!first) body += ',';
-            first = false;
-            body += JsonObject(JsonStyle::Framed)
-                        .Add("ladder", table.Text(i, 0))
-                        .Add("position", std::to_string(table.Int(i, 1)))
-                        .Add("reward_name", table.Text(i, 2))
-                        .Add("amount_name", table.Text(i, 3))
-                        .Finish();
-        }
+  SqlResult table;
+  context.Db().Transact(TxKind::Read, [&](Connection& connection) {
+    table = connection.Run(
+        "SELECT ladder, position, reward_name, amount_name FROM ladder_reward_table ORDER BY position, seq");
+  });
+  std::string body = "[";
+  bool first = true;
+  for (Ladder ladder : kLadders) {
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+      if (table.Text(i, 0) != LadderCode(ladder)) continue;
+      if (!first) body += ',';
+      first = false;
+      body += JsonObject(JsonStyle::Framed)
+                  .Add("ladder", table.Text(i, 0))
+                  .Add("position", std::to_string(table.Int(i, 1)))
+                  .Add("reward_name", table.Text(i, 2))
+                  .Add("amount_name", table.Text(i, 3))
+                  .Finish();
     }
-    body += ']';
-    return Reply::Text(std::move(body));
+  }
+  body += ']';
+  return Reply::Text(std::move(body));
 }
 
 Reply RandomOpponent(GameContext& context, const Request&) {
-    std::string name;
-    const auto& fallback = FallbackOpponentNames();
-    context.Db().Transact(TxKind::Read, [&](Connection& connection) {
-        name.clear();
-        const std::int64_t players = connection.Run("SELECT COUNT(*) FROM users WHERE banned = 0").Int(0, 0);
-        if (players < context.Rules().fallbackBelowUsers) return;
-        const auto offset = static_cast<std::int64_t>(context.Draw(static_cast<std::uint64_t>(players)));
-        const SqlResult pick =
-            connection.Run("SELECT username FROM users WHERE banned = 0 ORDER BY id LIMIT 1 OFFSET $1", {offset});
-        if (!pick.Empty()) name = pick.Text(0, 0);
-    });
-    if (name.empty()) name = std::string(fallback[context.Draw(fallback.size())]);
-    return Reply::Text("[" + JsonObject(JsonStyle::Framed).Add("username", name).Finish() + "]");
+  std::string name;
+  const auto& fallback = FallbackOpponentNames();
+  context.Db().Transact(TxKind::Read, [&](Connection& connection) {
+    name.clear();
+    const std::int64_t players = connection.Run("SELECT COUNT(*) FROM users WHERE banned = 0").Int(0, 0);
+    if (players < context.Rules().fallbackBelowUsers) return;
+    const auto offset = static_cast<std::int64_t>(context.Draw(static_cast<std::uint64_t>(players)));
+    const SqlResult pick =
+        connection.Run("SELECT username FROM users WHERE banned = 0 ORDER BY id LIMIT 1 OFFSET $1", {offset});
+    if (!pick.Empty()) name = pick.Text(0, 0);
+  });
+  if (name.empty()) name = std::string(fallback[context.Draw(fallback.size())]);
+  return Reply::Text("[" + JsonObject(JsonStyle::Framed).Add("username", name).Finish() + "]");
 }
 
 Reply Fight(GameContext& context, const Request& request) {
-    std::int64_t userId = 0;
-    long long mxp = -1;
-    const std::string_view status = request.FieldOr("fight_status");
-    if (!ParseUserId(request.FieldOr("mpb_user_id"), userId) || (status != "0" && status != "1") ||
-        !ParseInt64(request.FieldOr("mxp", "0"), mxp) || mxp < 0 || mxp > context.Rules().MaxMxp()) {
-        return Reply::Text(answers::kInvalid);
-    }
-    const bool won = status == "1";
-    bool applied = false;
-    context.Db().Transact(TxKind::Write, [&](Connection& connection) {
-        applied = ranking::AddResult(connection, userId, context.Now(), won ? 1 : 0, won ? 0 : 1, mxp, 0);
-    });
-    return Reply::Text(applied ? answers::kOk : answers::kInvalid);
+  std::int64_t userId = 0;
+  long long mxp = -1;
+  const std::string_view status = request.FieldOr("fight_status");
+  if (!ParseUserId(request.FieldOr("mpb_user_id"), userId) || (status != "0" && status != "1") ||
+      !ParseInt64(request.FieldOr("mxp", "0"), mxp) || mxp < 0 || mxp > context.Rules().MaxMxp()) {
+    return Reply::Text(answers::kInvalid);
+  }
+  const bool won = status == "1";
+  bool applied = false;
+  context.Db().Transact(TxKind::Write, [&](Connection& connection) {
+    applied = ranking::AddResult(connection, userId, context.Now(), won ? 1 : 0, won ? 0 : 1, mxp, 0);
+  });
+  return Reply::Text(applied ? answers::kOk : answers::kInvalid);
 }
 
 Reply BeltFight(GameContext& context, const Request& request) {
-    std::int64_t userId = 0;
-    if (!ParseUserId(request.FieldOr("mpb_user_id"), userId) || request.FieldOr("belt_fight") != "1") {
-        return Reply::Text(answers::kInvalid);
-    }
-    bool applied = false;
-    context.Db().Transact(TxKind::Write, [&](Connection& connection) {
-        applied = ranking::AddResult(connection, userId, context.Now(), 0, 0, 0, 1);
-    });
-    return Reply::Text(applied ? answers::kOk : answers::kInvalid);
+  std::int64_t userId = 0;
+  if (!ParseUserId(request.FieldOr("mpb_user_id"), userId) || request.FieldOr("belt_fight") != "1") {
+    return Reply::Text(answers::kInvalid);
+  }
+  bool applied = false;
+  context.Db().Transact(TxKind::Write, [&](Connection& connection) {
+    applied = ranking::AddResult(connection, userId, context.Now(), 0, 0, 0, 1);
+  });
+  return Reply::Text(applied ? answers::kOk : answers::kInvalid);
 }
 
 Reply ClaimAffiliate(GameContext& context, const Request& request) {
-    const std::string_view deviceId = request.FieldOr("boxing_device_id");
-    std::int64_t amount = 0;
-    if (!deviceId.empty()) {
-        context.Db().Transact(TxKind::Write, [&](Connection& connection) {
-            amount = 0;
-            const SqlResult pending =
-                connection.Run("SELECT pending_gold FROM affiliate WHERE device_id = $1", {deviceId});
-            if (pending.Empty() || pending.Int(0, 0) <= 0) return;
-            amount = pending.Int(0, 0);
-            connection.Run("UPDATE affiliate SET pending_gold = 0 WHERE device_id = $1", {deviceId});
-        });
-    }
-    return Reply::Text("[" + JsonObject(JsonStyle::Framed).Add("total_reward", amount).Finish() + "]");
+  const std::string_view deviceId = request.FieldOr("boxing_device_id");
+  std::int64_t amount = 0;
+  if (!deviceId.empty()) {
+    context.Db().Transact(TxKind::Write, [&](Connection& connection) {
+      amount = 0;
+      const SqlResult pending = connection.Run("SELECT pending_gold FROM affiliate WHERE device_id = $1", {deviceId});
+      if (pending.Empty() || pending.Int(0, 0) <= 0) return;
+      amount = pending.Int(0, 0);
+      connection.Run("UPDATE affiliate SET pending_gold = 0 WHERE device_id = $1", {deviceId});
+    });
+  }
+  return Reply::Text("[" + JsonObject(JsonStyle::Framed).Add("total_reward", amount).Finish() + "]");
 }
 
 }  // namespace gameserver::endpoints

@@ -6,21 +6,21 @@ namespace gameserver {
 
 // One handler per game-server path below "varnok/". Game-level answers are HTTP 200.
 namespace endpoints {
-Reply Get(GameContext& context, const Request& request);              // get.php
-Reply Upload(GameContext& context, const Request& request);           // upload.php
-Reply Developer(GameContext& context, const Request& request);        // mp_developer.php
-Reply Misc(GameContext& context, const Request& request);             // mp_misc.php
-Reply Sign(GameContext& context, const Request& request);             // mp_sign.php
-Reply UpdateUser(GameContext& context, const Request& request);       // mp_update_user.php
-Reply GetRewards(GameContext& context, const Request& request);       // mp_get_rewards.php
-Reply ClaimReward(GameContext& context, const Request& request);      // mp_claim_reward.php
-Reply LadderGet(GameContext& context, const Request& request);        // mp_get.php
-Reply LadderAllTime(GameContext& context, const Request& request);    // mp_get_all_time.php
-Reply LadderRewards(GameContext& context, const Request& request);    // mp_get_ladder_rewards.php
-Reply RandomOpponent(GameContext& context, const Request& request);   // mp_random.php
-Reply Fight(GameContext& context, const Request& request);            // mp_fight.php
-Reply BeltFight(GameContext& context, const Request& request);        // mp_belt_fight.php
-Reply ClaimAffiliate(GameContext& context, const Request& request);   // claim_affiliate.php
+Reply Get(GameContext& context, const Request& request);             // get.php
+Reply Upload(GameContext& context, const Request& request);          // upload.php
+Reply Developer(GameContext& context, const Request& request);       // mp_developer.php
+Reply Misc(GameContext& context, const Request& request);            // mp_misc.php
+Reply Sign(GameContext& context, const Request& request);            // mp_sign.php
+Reply UpdateUser(GameContext& context, const Request& request);      // mp_update_user.php
+Reply GetRewards(GameContext& context, const Request& request);      // mp_get_rewards.php
+Reply ClaimReward(GameContext& context, const Request& request);     // mp_claim_reward.php
+Reply LadderGet(GameContext& context, const Request& request);       // mp_get.php
+Reply LadderAllTime(GameContext& context, const Request& request);   // mp_get_all_time.php
+Reply LadderRewards(GameContext& context, const Request& request);   // mp_get_ladder_rewards.php
+Reply RandomOpponent(GameContext& context, const Request& request);  // mp_random.php
+Reply Fight(GameContext& context, const Request& request);           // mp_fight.php
+Reply BeltFight(GameContext& context, const Request& request);       // mp_belt_fight.php
+Reply ClaimAffiliate(GameContext& context, const Request& request);  // claim_affiliate.php
 }  // namespace endpoints
 
 // Fixed answer texts the client compares.

@@ -8,33 +8,32 @@ namespace gameserver {
 
 GameContext::GameContext(Database& database, Clock clock, GameRules rules, std::uint64_t seed)
     : database_(database), clock_(std::move(clock)), rules_(rules), rng_(seed) {
-    for (auto& period : checkedPeriod_) period = -1;
+  for (auto& period : checkedPeriod_) period = -1;
 }
 
 std::uint64_t GameContext::Draw(std::uint64_t count) {
-    if (count == 0) return 0;
-    std::lock_guard lock(rngMutex_);
-    return std::uniform_int_distribution<std::uint64_t>(0, count - 1)(rng_);
+  if (count == 0) return 0;
+  std::lock_guard lock(rngMutex_);
+  return std::uniform_int_distribution<std::uint64_t>(0, count - 1)(rng_);
 }
 
 void GameContext::CloseFinishedPeriods() {
-    const std::int64_t now = Now();
-    for (std::size_t i = 0; i < kLadders.size(); ++i) {
-        const Ladder ladder = kLadders[i];
-        const std::int64_t current = PeriodStart(ladder, now);
-        if (checkedPeriod_[i].load() == current) continue;
-        database_.Transact(TxKind::Write,
-                           [&](Connection& connection) { ranking::ClosePeriods(connection, ladder, current, now); });
-        checkedPeriod_[i] = current;
-    }
+  const std::int64_t now = Now();
+  for (std::size_t i = 0; i < kLadders.size(); ++i) {
+    const Ladder ladder = kLadders[i];
+    const std::int64_t current = PeriodStart(ladder, now);
+    if (checkedPeriod_[i].load() == current) continue;
+    database_.Transact(TxKind::Write,
+                       [&](Connection& connection) { ranking::ClosePeriods(connection, ladder, current, now); });
+    checkedPeriod_[i] = current;
+  }
 }
 
 GameContext::Clock GameContext::SystemClock() {
-    return [] {
-        return static_cast<std::int64_t>(
-            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-                .count());
-    };
+  return [] {
+    return static_cast<std::int64_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+  };
 }
 
 }  // namespace gameserver

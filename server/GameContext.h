@@ -12,39 +12,39 @@ namespace gameserver {
 
 // Limits of the game rules.
 struct GameRules {
-    std::size_t textCap = 2 * 1024 * 1024;  // bytes per stored progress text
-    std::int64_t largestEventPrize = 1000;  // a won fight posts twice the event's Gold prize
-    int fallbackBelowUsers = 5;             // fewer players than this: opponent names from the list
-    std::size_t maxClaimIds = 200;
+  std::size_t textCap = 2 * 1024 * 1024;  // bytes per stored progress text
+  std::int64_t largestEventPrize = 1000;  // a won fight posts twice the event's Gold prize
+  int fallbackBelowUsers = 5;             // fewer players than this: opponent names from the list
+  std::size_t maxClaimIds = 200;
 
-    std::int64_t MaxMxp() const { return 2 * largestEventPrize; }
+  std::int64_t MaxMxp() const { return 2 * largestEventPrize; }
 };
 
 // Everything an endpoint handler works with.
 class GameContext {
-public:
-    using Clock = std::function<std::int64_t()>;  // Unix seconds, UTC
+ public:
+  using Clock = std::function<std::int64_t()>;  // Unix seconds, UTC
 
-    GameContext(Database& database, Clock clock, GameRules rules = {}, std::uint64_t seed = std::random_device{}());
+  GameContext(Database& database, Clock clock, GameRules rules = {}, std::uint64_t seed = std::random_device{}());
 
-    Database& Db() { return database_; }
-    std::int64_t Now() const { return clock_(); }
-    const GameRules& Rules() const { return rules_; }
-    // A uniform draw in [0, count).
-    std::uint64_t Draw(std::uint64_t count);
+  Database& Db() { return database_; }
+  std::int64_t Now() const { return clock_(); }
+  const GameRules& Rules() const { return rules_; }
+  // A uniform draw in [0, count).
+  std::uint64_t Draw(std::uint64_t count);
 
-    // Awards every finished ladder period not yet awarded. Cheap when nothing rolled over.
-    void CloseFinishedPeriods();
+  // Awards every finished ladder period not yet awarded. Cheap when nothing rolled over.
+  void CloseFinishedPeriods();
 
-    static Clock SystemClock();
+  static Clock SystemClock();
 
-private:
-    Database& database_;
-    Clock clock_;
-    GameRules rules_;
-    std::mutex rngMutex_;
-    std::mt19937_64 rng_;
-    std::array<std::atomic<std::int64_t>, 3> checkedPeriod_;
+ private:
+  Database& database_;
+  Clock clock_;
+  GameRules rules_;
+  std::mutex rngMutex_;
+  std::mt19937_64 rng_;
+  std::array<std::atomic<std::int64_t>, 3> checkedPeriod_;
 };
 
 }  // namespace gameserver

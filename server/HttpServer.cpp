@@ -27,330 +27,334 @@ namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
 struct HttpServer::Impl {
-    HttpOptions options;
-    Handler handler;
-    PathFilter isHandlerPath;
-    std::optional<asio::ssl::context> tls;  // outlives the sessions the I/O context may still hold
-    asio::io_context io;
-    std::optional<tcp::acceptor> acceptor;
-    std::vector<std::thread> threads;
-    std::uint16_t port = 0;
+  HttpOptions options;
+  Handler handler;
+  PathFilter isHandlerPath;
+  std::optional<asio::ssl::context> tls;  // outlives the sessions the I/O context may still hold
+  asio::io_context io;
+  std::optional<tcp::acceptor> acceptor;
+  std::vector<std::thread> threads;
+  std::uint16_t port = 0;
 
-    Impl(HttpOptions o, Handler h, PathFilter f)
-        : options(std::move(o)), handler(std::move(h)), isHandlerPath(std::move(f)), io(std::max(1, options.threads)) {}
+  Impl(HttpOptions o, Handler h, PathFilter f)
+      : options(std::move(o)), handler(std::move(h)), isHandlerPath(std::move(f)), io(std::max(1, options.threads)) {}
 
-    void Accept();
+  void Accept();
 };
 
 namespace {
 
 bool EndsWith(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
 // A malformed request (as opposed to a closed connection or a time-out).
 bool IsParseError(const beast::error_code& ec) {
-    return ec.category() == http::make_error_code(http::error::bad_method).category() &&
-           ec != http::error::end_of_stream && ec != http::error::partial_message;
+  return ec.category() == http::make_error_code(http::error::bad_method).category() &&
+         ec != http::error::end_of_stream && ec != http::error::partial_message;
 }
 
 template <typename Stream>
 class Session : public std::enable_shared_from_this<Session<Stream>> {
-public:
-    static constexpr bool kTls = !std::is_same_v<Stream, beast::tcp_stream>;
-    // The read buffer holds the header, then chunk lines and the trailer, which the parser does
-    // not bound itself (a trailer field of 64 KB makes it throw): the same limit, plus room for
-    // body bytes in passing.
-    static constexpr std::size_t kReadSlack = 8 * 1024;
+ public:
+  static constexpr bool kTls = !std::is_same_v<Stream, beast::tcp_stream>;
+  // The read buffer holds the header, then chunk lines and the trailer, which the parser does
+  // not bound itself (a trailer field of 64 KB makes it throw): the same limit, plus room for
+  // body bytes in passing.
+  static constexpr std::size_t kReadSlack = 8 * 1024;
 
-    template <typename... Args>
-    Session(HttpServer::Impl& server, Args&&... args)
-        : server_(server), stream_(std::forward<Args>(args)...), buffer_(server.options.headerLimit + kReadSlack) {}
+  template <typename... Args>
+  Session(HttpServer::Impl& server, Args&&... args)
+      : server_(server), stream_(std::forward<Args>(args)...), buffer_(server.options.headerLimit + kReadSlack) {}
 
-    void Start() {
-        if constexpr (kTls) {
-            Tcp().expires_after(server_.options.timeout);
-            stream_.async_handshake(asio::ssl::stream_base::server,
-                                    [self = this->shared_from_this()](beast::error_code ec) {
-                                        if (!ec) self->ReadHeader();
-                                    });
-        } else {
-            ReadHeader();
-        }
+  void Start() {
+    if constexpr (kTls) {
+      Tcp().expires_after(server_.options.timeout);
+      stream_.async_handshake(asio::ssl::stream_base::server, [self = this->shared_from_this()](beast::error_code ec) {
+        if (!ec) self->ReadHeader();
+      });
+    } else {
+      ReadHeader();
+    }
+  }
+
+ private:
+  beast::tcp_stream& Tcp() {
+    if constexpr (kTls) {
+      return beast::get_lowest_layer(stream_);
+    } else {
+      return stream_;
+    }
+  }
+
+  void ReadHeader() {
+    parser_.emplace();
+    parser_->header_limit(static_cast<std::uint32_t>(server_.options.headerLimit));
+    parser_->body_limit(server_.options.uploadBodyLimit);
+    Tcp().expires_after(server_.options.timeout);
+    http::async_read_header(
+        stream_, buffer_, *parser_,
+        [self = this->shared_from_this()](beast::error_code ec, std::size_t) { self->OnHeader(ec); });
+  }
+
+  void OnHeader(beast::error_code ec) {
+    if (ec == http::error::end_of_stream) return Shutdown();
+    if (ec == http::error::header_limit) return SendText(431, "header too large", true);
+    if (ec == http::error::body_limit) return SendText(413, "body too large", true);
+    if (ec) {
+      if (IsParseError(ec)) return SendText(400, "bad request", true);
+      return;  // time-out or a closed connection
+    }
+    const auto& request = parser_->get();
+    const std::string_view target(request.target().data(), request.target().size());
+    const std::string_view path = target.substr(0, target.find('?'));
+    const std::size_t limit =
+        EndsWith(path, "/varnok/upload.php") ? server_.options.uploadBodyLimit : server_.options.bodyLimit;
+    if (parser_->content_length() && *parser_->content_length() > limit) {
+      return SendText(413, "body too large", true);
+    }
+    parser_->body_limit(limit);
+    const auto expect = request[http::field::expect];
+    if (beast::iequals(expect, "100-continue")) {
+      // libcurl asks before sending a larger body; answer at once instead of letting it wait.
+      auto interim = std::make_shared<http::response<http::empty_body>>(http::status::continue_, request.version());
+      Tcp().expires_after(server_.options.timeout);
+      http::async_write(stream_, *interim,
+                        [self = this->shared_from_this(), interim](beast::error_code writeError, std::size_t) {
+                          if (!writeError) self->ReadBody();
+                        });
+      return;
+    }
+    ReadBody();
+  }
+
+  void ReadBody() {
+    Tcp().expires_after(server_.options.timeout);
+    http::async_read(
+        stream_, buffer_, *parser_,
+        [self = this->shared_from_this()](beast::error_code readError, std::size_t) { self->OnBody(readError); });
+  }
+
+  void OnBody(beast::error_code ec) {
+    if (ec == http::error::body_limit) return SendText(413, "body too large", true);
+    if (ec) {
+      if (IsParseError(ec)) return SendText(400, "bad request", true);
+      return;
+    }
+    Handle();
+  }
+
+  void Handle() {
+    const auto started = std::chrono::steady_clock::now();
+    auto& message = parser_->get();
+    const std::string_view target(message.target().data(), message.target().size());
+    const std::size_t question = target.find('?');
+    Request request;
+    request.method = std::string(message.method_string());
+    request.path = std::string(target.substr(0, question));
+    beast::error_code ignored;
+    const auto remote = Tcp().socket().remote_endpoint(ignored);
+    if (!ignored) request.remoteAddress = remote.address().to_string();
+    const bool keepAlive = message.keep_alive() && served_ + 1 < server_.options.keepAliveMax;
+
+    if (!server_.isHandlerPath(request.path)) {
+      if (!server_.options.staticDir.empty() &&
+          (message.method() == http::verb::get || message.method() == http::verb::head)) {
+        return SendFile(request.path, message.method() == http::verb::head, keepAlive, message.version());
+      }
+      return SendText(404, "not found", !keepAlive);
     }
 
-private:
-    beast::tcp_stream& Tcp() {
-        if constexpr (kTls) {
-            return beast::get_lowest_layer(stream_);
-        } else {
-            return stream_;
-        }
+    const std::string& body = message.body();
+    if (!body.empty()) {
+      const auto type = message[http::field::content_type];
+      const std::string_view contentType(type.data(), type.size());
+      if (!contentType.empty() && contentType.rfind("application/x-www-form-urlencoded", 0) != 0) {
+        return SendText(415, "form posts only (application/x-www-form-urlencoded)", !keepAlive);
+      }
     }
-
-    void ReadHeader() {
-        parser_.emplace();
-        parser_->header_limit(static_cast<std::uint32_t>(server_.options.headerLimit));
-        parser_->body_limit(server_.options.uploadBodyLimit);
-        Tcp().expires_after(server_.options.timeout);
-        http::async_read_header(stream_, buffer_, *parser_,
-                                [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
-                                    self->OnHeader(ec);
-                                });
+    std::optional<FormFields> fields = DecodeForm(body);
+    if (fields && question != std::string_view::npos) {
+      std::optional<FormFields> query = DecodeForm(target.substr(question + 1));
+      if (!query)
+        fields.reset();
+      else if (fields->empty())
+        fields = std::move(query);
     }
+    if (!fields) return SendText(400, "malformed form", !keepAlive);
+    request.fields = std::move(*fields);
 
-    void OnHeader(beast::error_code ec) {
-        if (ec == http::error::end_of_stream) return Shutdown();
-        if (ec == http::error::header_limit) return SendText(431, "header too large", true);
-        if (ec == http::error::body_limit) return SendText(413, "body too large", true);
-        if (ec) {
-            if (IsParseError(ec)) return SendText(400, "bad request", true);
-            return;  // time-out or a closed connection
-        }
-        const auto& request = parser_->get();
-        const std::string_view target(request.target().data(), request.target().size());
-        const std::string_view path = target.substr(0, target.find('?'));
-        const std::size_t limit =
-            EndsWith(path, "/varnok/upload.php") ? server_.options.uploadBodyLimit : server_.options.bodyLimit;
-        if (parser_->content_length() && *parser_->content_length() > limit) {
-            return SendText(413, "body too large", true);
-        }
-        parser_->body_limit(limit);
-        const auto expect = request[http::field::expect];
-        if (beast::iequals(expect, "100-continue")) {
-            // libcurl asks before sending a larger body; answer at once instead of letting it wait.
-            auto interim = std::make_shared<http::response<http::empty_body>>(http::status::continue_, request.version());
-            Tcp().expires_after(server_.options.timeout);
-            http::async_write(stream_, *interim,
-                              [self = this->shared_from_this(), interim](beast::error_code writeError, std::size_t) {
-                                  if (!writeError) self->ReadBody();
-                              });
-            return;
-        }
-        ReadBody();
+    Reply reply;
+    try {
+      reply = server_.handler(request);
+    } catch (const std::exception& error) {
+      ServerLog::Error(std::string("handler failed: ") + error.what());
+      reply = Reply::Text("server error", 500);
     }
-
-    void ReadBody() {
-        Tcp().expires_after(server_.options.timeout);
-        http::async_read(stream_, buffer_, *parser_,
-                         [self = this->shared_from_this()](beast::error_code readError, std::size_t) {
-                             self->OnBody(readError);
-                         });
+    http::response<http::string_body> response{static_cast<http::status>(reply.status), message.version()};
+    response.set(http::field::content_type, reply.contentType);
+    const double elapsed =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    char timing[48];
+    std::snprintf(timing, sizeof timing, "app;dur=%.2f", elapsed);
+    response.set("Server-Timing", timing);
+    response.body() = std::move(reply.body);
+    response.keep_alive(keepAlive);
+    response.prepare_payload();
+    if (ServerLog::Enabled(LogLevel::Debug)) {
+      ServerLog::Debug(request.method + " " + request.path + " " + std::to_string(reply.status) + " " + timing);
     }
+    Send(std::move(response));
+  }
 
-    void OnBody(beast::error_code ec) {
-        if (ec == http::error::body_limit) return SendText(413, "body too large", true);
-        if (ec) {
-            if (IsParseError(ec)) return SendText(400, "bad request", true);
-            return;
-        }
-        Handle();
+  void SendFile(const std::string& path, bool headOnly, bool keepAlive, unsigned version) {
+    const std::optional<std::string> file = ResolveStaticPath(server_.options.staticDir, path);
+    std::error_code statError;
+    if (!file || !std::filesystem::is_regular_file(*file, statError)) return SendText(404, "not found", !keepAlive);
+    http::file_body::value_type body;
+    beast::error_code ec;
+    body.open(file->c_str(), beast::file_mode::scan, ec);
+    if (ec) return SendText(404, "not found", !keepAlive);
+    const auto size = body.size();
+    if (headOnly) {
+      http::response<http::empty_body> response{http::status::ok, version};
+      response.set(http::field::content_type, ContentTypeFor(*file));
+      response.content_length(size);
+      response.keep_alive(keepAlive);
+      return Send(std::move(response));
     }
+    http::response<http::file_body> response{std::piecewise_construct, std::make_tuple(std::move(body)),
+                                             std::make_tuple(http::status::ok, version)};
+    response.set(http::field::content_type, ContentTypeFor(*file));
+    response.content_length(size);
+    response.keep_alive(keepAlive);
+    Send(std::move(response));
+  }
 
-    void Handle() {
-        const auto started = std::chrono::steady_clock::now();
-        auto& message = parser_->get();
-        const std::string_view target(message.target().data(), message.target().size());
-        const std::size_t question = target.find('?');
-        Request request;
-        request.method = std::string(message.method_string());
-        request.path = std::string(target.substr(0, question));
-        beast::error_code ignored;
-        const auto remote = Tcp().socket().remote_endpoint(ignored);
-        if (!ignored) request.remoteAddress = remote.address().to_string();
-        const bool keepAlive = message.keep_alive() && served_ + 1 < server_.options.keepAliveMax;
+  void SendText(int status, std::string text, bool close) {
+    http::response<http::string_body> response{static_cast<http::status>(status), 11};
+    response.set(http::field::content_type, "text/plain; charset=utf-8");
+    response.body() = std::move(text);
+    response.keep_alive(!close);
+    response.prepare_payload();
+    Send(std::move(response));
+  }
 
-        if (!server_.isHandlerPath(request.path)) {
-            if (!server_.options.staticDir.empty() && (message.method() == http::verb::get || message.method() == http::verb::head)) {
-                return SendFile(request.path, message.method() == http::verb::head, keepAlive, message.version());
-            }
-            return SendText(404, "not found", !keepAlive);
-        }
+  template <typename Body>
+  void Send(http::response<Body>&& response) {
+    auto held = std::make_shared<http::response<Body>>(std::move(response));
+    response_ = held;
+    Tcp().expires_after(server_.options.timeout);
+    http::async_write(stream_, *held,
+                      [self = this->shared_from_this(), close = held->need_eof()](beast::error_code ec, std::size_t) {
+                        self->OnWrite(ec, close);
+                      });
+  }
 
-        const std::string& body = message.body();
-        if (!body.empty()) {
-            const auto type = message[http::field::content_type];
-            const std::string_view contentType(type.data(), type.size());
-            if (!contentType.empty() && contentType.rfind("application/x-www-form-urlencoded", 0) != 0) {
-                return SendText(415, "form posts only (application/x-www-form-urlencoded)", !keepAlive);
-            }
-        }
-        std::optional<FormFields> fields = DecodeForm(body);
-        if (fields && question != std::string_view::npos) {
-            std::optional<FormFields> query = DecodeForm(target.substr(question + 1));
-            if (!query) fields.reset();
-            else if (fields->empty()) fields = std::move(query);
-        }
-        if (!fields) return SendText(400, "malformed form", !keepAlive);
-        request.fields = std::move(*fields);
+  void OnWrite(beast::error_code ec, bool close) {
+    response_.reset();
+    if (ec) return;
+    ++served_;
+    if (close) return Shutdown();
+    ReadHeader();
+  }
 
-        Reply reply;
-        try {
-            reply = server_.handler(request);
-        } catch (const std::exception& error) {
-            ServerLog::Error(std::string("handler failed: ") + error.what());
-            reply = Reply::Text("server error", 500);
-        }
-        http::response<http::string_body> response{static_cast<http::status>(reply.status), message.version()};
-        response.set(http::field::content_type, reply.contentType);
-        const double elapsed =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-        char timing[48];
-        std::snprintf(timing, sizeof timing, "app;dur=%.2f", elapsed);
-        response.set("Server-Timing", timing);
-        response.body() = std::move(reply.body);
-        response.keep_alive(keepAlive);
-        response.prepare_payload();
-        if (ServerLog::Enabled(LogLevel::Debug)) {
-            ServerLog::Debug(request.method + " " + request.path + " " + std::to_string(reply.status) + " " + timing);
-        }
-        Send(std::move(response));
+  void Shutdown() {
+    if constexpr (kTls) {
+      Tcp().expires_after(std::chrono::seconds(2));
+      stream_.async_shutdown([self = this->shared_from_this()](beast::error_code) {});
+    } else {
+      beast::error_code ec;
+      stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
     }
+  }
 
-    void SendFile(const std::string& path, bool headOnly, bool keepAlive, unsigned version) {
-        const std::optional<std::string> file = ResolveStaticPath(server_.options.staticDir, path);
-        std::error_code statError;
-        if (!file || !std::filesystem::is_regular_file(*file, statError)) return SendText(404, "not found", !keepAlive);
-        http::file_body::value_type body;
-        beast::error_code ec;
-        body.open(file->c_str(), beast::file_mode::scan, ec);
-        if (ec) return SendText(404, "not found", !keepAlive);
-        const auto size = body.size();
-        if (headOnly) {
-            http::response<http::empty_body> response{http::status::ok, version};
-            response.set(http::field::content_type, ContentTypeFor(*file));
-            response.content_length(size);
-            response.keep_alive(keepAlive);
-            return Send(std::move(response));
-        }
-        http::response<http::file_body> response{std::piecewise_construct, std::make_tuple(std::move(body)),
-                                                 std::make_tuple(http::status::ok, version)};
-        response.set(http::field::content_type, ContentTypeFor(*file));
-        response.content_length(size);
-        response.keep_alive(keepAlive);
-        Send(std::move(response));
-    }
-
-    void SendText(int status, std::string text, bool close) {
-        http::response<http::string_body> response{static_cast<http::status>(status), 11};
-        response.set(http::field::content_type, "text/plain; charset=utf-8");
-        response.body() = std::move(text);
-        response.keep_alive(!close);
-        response.prepare_payload();
-        Send(std::move(response));
-    }
-
-    template <typename Body>
-    void Send(http::response<Body>&& response) {
-        auto held = std::make_shared<http::response<Body>>(std::move(response));
-        response_ = held;
-        Tcp().expires_after(server_.options.timeout);
-        http::async_write(stream_, *held,
-                          [self = this->shared_from_this(), close = held->need_eof()](beast::error_code ec, std::size_t) {
-                              self->OnWrite(ec, close);
-                          });
-    }
-
-    void OnWrite(beast::error_code ec, bool close) {
-        response_.reset();
-        if (ec) return;
-        ++served_;
-        if (close) return Shutdown();
-        ReadHeader();
-    }
-
-    void Shutdown() {
-        if constexpr (kTls) {
-            Tcp().expires_after(std::chrono::seconds(2));
-            stream_.async_shutdown([self = this->shared_from_this()](beast::error_code) {});
-        } else {
-            beast::error_code ec;
-            stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
-        }
-    }
-
-    HttpServer::Impl& server_;
-    Stream stream_;
-    beast::flat_buffer buffer_;
-    std::optional<http::request_parser<http::string_body>> parser_;
-    std::shared_ptr<void> response_;
-    unsigned served_ = 0;
+  HttpServer::Impl& server_;
+  Stream stream_;
+  beast::flat_buffer buffer_;
+  std::optional<http::request_parser<http::string_body>> parser_;
+  std::shared_ptr<void> response_;
+  unsigned served_ = 0;
 };
 
 }  // namespace
 
 void HttpServer::Impl::Accept() {
-    acceptor->async_accept(asio::make_strand(io), [this](beast::error_code ec, tcp::socket socket) {
-        if (ec == asio::error::operation_aborted) return;
-        if (!ec) {
-            if (tls) {
-                std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(*this, std::move(socket), *tls)->Start();
-            } else {
-                std::make_shared<Session<beast::tcp_stream>>(*this, std::move(socket))->Start();
-            }
-        }
-        Accept();
-    });
+  acceptor->async_accept(asio::make_strand(io), [this](beast::error_code ec, tcp::socket socket) {
+    if (ec == asio::error::operation_aborted) return;
+    if (!ec) {
+      if (tls) {
+        std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(*this, std::move(socket), *tls)->Start();
+      } else {
+        std::make_shared<Session<beast::tcp_stream>>(*this, std::move(socket))->Start();
+      }
+    }
+    Accept();
+  });
 }
 
 HttpServer::HttpServer(HttpOptions options, Handler handler, PathFilter isHandlerPath)
     : impl_(std::make_unique<Impl>(std::move(options), std::move(handler), std::move(isHandlerPath))) {}
 
-HttpServer::~HttpServer() { Stop(); }
-
-void HttpServer::Start() {
-    Impl& impl = *impl_;
-    if (!impl.options.tlsCert.empty() || !impl.options.tlsKey.empty()) {
-        if (impl.options.tlsCert.empty() || impl.options.tlsKey.empty()) {
-            throw std::runtime_error("TLS needs both a certificate and a key");
-        }
-        impl.tls.emplace(asio::ssl::context::tls_server);
-        impl.tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
-                              asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
-                              asio::ssl::context::no_tlsv1_1 | asio::ssl::context::single_dh_use);
-        beast::error_code ec;
-        impl.tls->use_certificate_chain_file(impl.options.tlsCert, ec);
-        if (ec) throw std::runtime_error("cannot read TLS certificate " + impl.options.tlsCert + ": " + ec.message());
-        impl.tls->use_private_key_file(impl.options.tlsKey, asio::ssl::context::pem, ec);
-        if (ec) throw std::runtime_error("cannot read TLS key " + impl.options.tlsKey + ": " + ec.message());
-    }
-    beast::error_code ec;
-    const auto address = asio::ip::make_address(impl.options.host, ec);
-    if (ec) throw std::runtime_error("bad listen address " + impl.options.host);
-    tcp::endpoint endpoint(address, impl.options.port);
-    impl.acceptor.emplace(asio::make_strand(impl.io));
-    impl.acceptor->open(endpoint.protocol(), ec);
-    if (!ec) impl.acceptor->set_option(asio::socket_base::reuse_address(true), ec);
-    if (!ec) impl.acceptor->bind(endpoint, ec);
-    if (!ec) impl.acceptor->listen(asio::socket_base::max_listen_connections, ec);
-    if (ec) {
-        throw std::runtime_error("cannot listen on " + impl.options.host + ":" + std::to_string(impl.options.port) +
-                                 ": " + ec.message());
-    }
-    impl.port = impl.acceptor->local_endpoint().port();
-    impl.Accept();
-    for (int i = 0; i < std::max(1, impl.options.threads); ++i) {
-        impl.threads.emplace_back([&impl] { impl.io.run(); });
-    }
+HttpServer::~HttpServer() {
+  Stop();
 }
 
-std::uint16_t HttpServer::Port() const { return impl_->port; }
+void HttpServer::Start() {
+  Impl& impl = *impl_;
+  if (!impl.options.tlsCert.empty() || !impl.options.tlsKey.empty()) {
+    if (impl.options.tlsCert.empty() || impl.options.tlsKey.empty()) {
+      throw std::runtime_error("TLS needs both a certificate and a key");
+    }
+    impl.tls.emplace(asio::ssl::context::tls_server);
+    impl.tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                          asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1 |
+                          asio::ssl::context::single_dh_use);
+    beast::error_code ec;
+    impl.tls->use_certificate_chain_file(impl.options.tlsCert, ec);
+    if (ec) throw std::runtime_error("cannot read TLS certificate " + impl.options.tlsCert + ": " + ec.message());
+    impl.tls->use_private_key_file(impl.options.tlsKey, asio::ssl::context::pem, ec);
+    if (ec) throw std::runtime_error("cannot read TLS key " + impl.options.tlsKey + ": " + ec.message());
+  }
+  beast::error_code ec;
+  const auto address = asio::ip::make_address(impl.options.host, ec);
+  if (ec) throw std::runtime_error("bad listen address " + impl.options.host);
+  tcp::endpoint endpoint(address, impl.options.port);
+  impl.acceptor.emplace(asio::make_strand(impl.io));
+  impl.acceptor->open(endpoint.protocol(), ec);
+  if (!ec) impl.acceptor->set_option(asio::socket_base::reuse_address(true), ec);
+  if (!ec) impl.acceptor->bind(endpoint, ec);
+  if (!ec) impl.acceptor->listen(asio::socket_base::max_listen_connections, ec);
+  if (ec) {
+    throw std::runtime_error("cannot listen on " + impl.options.host + ":" + std::to_string(impl.options.port) + ": " +
+                             ec.message());
+  }
+  impl.port = impl.acceptor->local_endpoint().port();
+  impl.Accept();
+  for (int i = 0; i < std::max(1, impl.options.threads); ++i) {
+    impl.threads.emplace_back([&impl] { impl.io.run(); });
+  }
+}
+
+std::uint16_t HttpServer::Port() const {
+  return impl_->port;
+}
 
 void HttpServer::RunUntilSignal() {
-    asio::io_context signals;
-    asio::signal_set set(signals, SIGINT, SIGTERM);
-    set.async_wait([](beast::error_code, int) {});
-    signals.run();
-    Stop();
+  asio::io_context signals;
+  asio::signal_set set(signals, SIGINT, SIGTERM);
+  set.async_wait([](beast::error_code, int) {});
+  signals.run();
+  Stop();
 }
 
 void HttpServer::Stop() {
-    if (!impl_) return;
-    impl_->io.stop();
-    for (std::thread& thread : impl_->threads) {
-        if (thread.joinable()) thread.join();
-    }
-    impl_->threads.clear();
+  if (!impl_) return;
+  impl_->io.stop();
+  for (std::thread& thread : impl_->threads) {
+    if (thread.joinable()) thread.join();
+  }
+  impl_->threads.clear();
 }
 
 }  // namespace gameserver

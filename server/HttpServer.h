@@ -10,42 +10,42 @@
 namespace gameserver {
 
 struct HttpOptions {
-    std::string host = "127.0.0.1";
-    std::uint16_t port = 8080;  // 0: any free port (see HttpServer::Port)
-    int threads = 4;
-    std::size_t bodyLimit = 64 * 1024;
-    std::size_t uploadBodyLimit = 16 * 1024 * 1024;  // "…/upload.php" carries the cloud save
-    std::size_t headerLimit = 8 * 1024;
-    std::chrono::seconds timeout{15};
-    unsigned keepAliveMax = 1000;  // requests on one connection before it is closed
-    std::string tlsCert;           // both set: HTTPS
-    std::string tlsKey;
-    std::string staticDir;         // plain GET of files for the local content host
+  std::string host = "127.0.0.1";
+  std::uint16_t port = 8080;  // 0: any free port (see HttpServer::Port)
+  int threads = 4;
+  std::size_t bodyLimit = 64 * 1024;
+  std::size_t uploadBodyLimit = 16 * 1024 * 1024;  // "…/upload.php" carries the cloud save
+  std::size_t headerLimit = 8 * 1024;
+  std::chrono::seconds timeout{15};
+  unsigned keepAliveMax = 1000;  // requests on one connection before it is closed
+  std::string tlsCert;           // both set: HTTPS
+  std::string tlsKey;
+  std::string staticDir;  // plain GET of files for the local content host
 };
 
 // HTTP/1.1 front: url-encoded form posts in, handler replies out, on N I/O threads.
 class HttpServer {
-public:
-    using Handler = std::function<Reply(const Request&)>;
-    // Which paths go to the handler; the others are static files when a folder is set.
-    using PathFilter = std::function<bool(const std::string& path)>;
+ public:
+  using Handler = std::function<Reply(const Request&)>;
+  // Which paths go to the handler; the others are static files when a folder is set.
+  using PathFilter = std::function<bool(const std::string& path)>;
 
-    HttpServer(HttpOptions options, Handler handler, PathFilter isHandlerPath);
-    ~HttpServer();
-    HttpServer(const HttpServer&) = delete;
-    HttpServer& operator=(const HttpServer&) = delete;
+  HttpServer(HttpOptions options, Handler handler, PathFilter isHandlerPath);
+  ~HttpServer();
+  HttpServer(const HttpServer&) = delete;
+  HttpServer& operator=(const HttpServer&) = delete;
 
-    // Binds and starts the I/O threads; throws std::runtime_error when it cannot.
-    void Start();
-    std::uint16_t Port() const;
-    // Blocks until SIGINT or SIGTERM, then stops.
-    void RunUntilSignal();
-    void Stop();
+  // Binds and starts the I/O threads; throws std::runtime_error when it cannot.
+  void Start();
+  std::uint16_t Port() const;
+  // Blocks until SIGINT or SIGTERM, then stops.
+  void RunUntilSignal();
+  void Stop();
 
-    struct Impl;  // defined with the sessions in the .cpp
+  struct Impl;  // defined with the sessions in the .cpp
 
-private:
-    std::unique_ptr<Impl> impl_;
+ private:
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace gameserver

@@ -10,15 +10,15 @@ namespace gameserver {
 
 // One player's standing in a ladder.
 struct Standing {
-    std::int64_t userId = 0;
-    std::string username;
-    std::int64_t belts = 0;
-    std::int64_t wins = 0;
-    std::int64_t losses = 0;
-    std::int64_t mxp = 0;
-    std::int64_t reachedAt = 0;
+  std::int64_t userId = 0;
+  std::string username;
+  std::int64_t belts = 0;
+  std::int64_t wins = 0;
+  std::int64_t losses = 0;
+  std::int64_t mxp = 0;
+  std::int64_t reachedAt = 0;
 
-    double WinRate() const;
+  double WinRate() const;
 };
 
 // Ladder order: experience descending, then wins descending, losses ascending, earliest reach.
@@ -34,8 +34,8 @@ std::int64_t AllTimeRank(Connection& connection, const Standing& standing);
 
 // Adds one result to the player's totals and the current day, week and month.
 // Returns false when there is no such player or the player is banned.
-bool AddResult(Connection& connection, std::int64_t userId, std::int64_t now, std::int64_t wins,
-               std::int64_t losses, std::int64_t mxp, std::int64_t belts);
+bool AddResult(Connection& connection, std::int64_t userId, std::int64_t now, std::int64_t wins, std::int64_t losses,
+               std::int64_t mxp, std::int64_t belts);
 
 // Awards the finished periods of one ladder before `currentStart` that have not been awarded.
 void ClosePeriods(Connection& connection, Ladder ladder, std::int64_t currentStart, std::int64_t now);

@@ -6,7 +6,7 @@
 namespace gameserver {
 
 struct SeedContent {
-    std::string gameVersion;  // digits and dots
+  std::string gameVersion;  // digits and dots
 };
 
 // Brings the store to the current schema and adds the seed content on first start.

@@ -5,11 +5,11 @@
 namespace gameserver {
 
 struct LadderRewardSeed {
-    std::string_view ladder;
-    int position;
-    int seq;
-    std::string_view rewardName;
-    std::string_view amountName;
+  std::string_view ladder;
+  int position;
+  int seq;
+  std::string_view rewardName;
+  std::string_view amountName;
 };
 
 // The ladder reward table a fresh store starts with.

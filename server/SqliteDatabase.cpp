@@ -9,251 +9,251 @@
 namespace gameserver {
 
 class SqliteConnection : public Connection {
-public:
-    explicit SqliteConnection(const std::string& path) {
-        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-        if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-            std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
-            sqlite3_close(db_);
-            db_ = nullptr;
-            throw DatabaseError("cannot open SQLite file " + path + ": " + message);
-        }
-        sqlite3_busy_timeout(db_, 5000);
-        Exec("PRAGMA journal_mode=WAL");
-        Exec("PRAGMA synchronous=NORMAL");
+ public:
+  explicit SqliteConnection(const std::string& path) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+      std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+      sqlite3_close(db_);
+      db_ = nullptr;
+      throw DatabaseError("cannot open SQLite file " + path + ": " + message);
     }
+    sqlite3_busy_timeout(db_, 5000);
+    Exec("PRAGMA journal_mode=WAL");
+    Exec("PRAGMA synchronous=NORMAL");
+  }
 
-    ~SqliteConnection() override {
-        for (auto& entry : statements_) sqlite3_finalize(entry.second);
-        sqlite3_close(db_);
+  ~SqliteConnection() override {
+    for (auto& entry : statements_) sqlite3_finalize(entry.second);
+    sqlite3_close(db_);
+  }
+
+  void Exec(const char* sql) {
+    char* error = nullptr;
+    const int code = sqlite3_exec(db_, sql, nullptr, nullptr, &error);
+    if (code != SQLITE_OK) {
+      std::string message = error ? error : "error";
+      sqlite3_free(error);
+      Fail(code, message);
     }
+  }
 
-    void Exec(const char* sql) {
-        char* error = nullptr;
-        const int code = sqlite3_exec(db_, sql, nullptr, nullptr, &error);
-        if (code != SQLITE_OK) {
-            std::string message = error ? error : "error";
-            sqlite3_free(error);
-            Fail(code, message);
-        }
+  SqlResult Run(std::string_view sql, const std::vector<SqlParam>& params) override {
+    sqlite3_stmt* statement = Prepare(sql);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    for (std::size_t i = 0; i < params.size(); ++i) {
+      const int index = static_cast<int>(i + 1);
+      const SqlParam& param = params[i];
+      int code = SQLITE_OK;
+      if (std::holds_alternative<std::nullptr_t>(param)) {
+        code = sqlite3_bind_null(statement, index);
+      } else if (const auto* number = std::get_if<std::int64_t>(&param)) {
+        code = sqlite3_bind_int64(statement, index, *number);
+      } else {
+        const std::string_view text = std::get<std::string_view>(param);
+        // A default view has no data pointer, which SQLite would bind as NULL.
+        code = sqlite3_bind_text64(statement, index, text.data() ? text.data() : "", text.size(), SQLITE_STATIC,
+                                   SQLITE_UTF8);
+      }
+      if (code != SQLITE_OK) Fail(code, sqlite3_errmsg(db_));
     }
-
-    SqlResult Run(std::string_view sql, const std::vector<SqlParam>& params) override {
-        sqlite3_stmt* statement = Prepare(sql);
+    SqlResult result;
+    const int columns = sqlite3_column_count(statement);
+    for (;;) {
+      const int code = sqlite3_step(statement);
+      if (code == SQLITE_DONE) break;
+      if (code != SQLITE_ROW) {
+        std::string message = sqlite3_errmsg(db_);
         sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-        for (std::size_t i = 0; i < params.size(); ++i) {
-            const int index = static_cast<int>(i + 1);
-            const SqlParam& param = params[i];
-            int code = SQLITE_OK;
-            if (std::holds_alternative<std::nullptr_t>(param)) {
-                code = sqlite3_bind_null(statement, index);
-            } else if (const auto* number = std::get_if<std::int64_t>(&param)) {
-                code = sqlite3_bind_int64(statement, index, *number);
-            } else {
-                const std::string_view text = std::get<std::string_view>(param);
-                // A default view has no data pointer, which SQLite would bind as NULL.
-                code = sqlite3_bind_text64(statement, index, text.data() ? text.data() : "", text.size(), SQLITE_STATIC,
-                                           SQLITE_UTF8);
-            }
-            if (code != SQLITE_OK) Fail(code, sqlite3_errmsg(db_));
+        Fail(code, message);
+      }
+      auto& row = result.rows.emplace_back();
+      row.reserve(static_cast<std::size_t>(columns));
+      for (int c = 0; c < columns; ++c) {
+        if (sqlite3_column_type(statement, c) == SQLITE_NULL) {
+          row.emplace_back(std::nullopt);
+        } else {
+          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+          const int length = sqlite3_column_bytes(statement, c);
+          row.emplace_back(std::string(text, static_cast<std::size_t>(length)));
         }
-        SqlResult result;
-        const int columns = sqlite3_column_count(statement);
-        for (;;) {
-            const int code = sqlite3_step(statement);
-            if (code == SQLITE_DONE) break;
-            if (code != SQLITE_ROW) {
-                std::string message = sqlite3_errmsg(db_);
-                sqlite3_reset(statement);
-                Fail(code, message);
-            }
-            auto& row = result.rows.emplace_back();
-            row.reserve(static_cast<std::size_t>(columns));
-            for (int c = 0; c < columns; ++c) {
-                if (sqlite3_column_type(statement, c) == SQLITE_NULL) {
-                    row.emplace_back(std::nullopt);
-                } else {
-                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
-                    const int length = sqlite3_column_bytes(statement, c);
-                    row.emplace_back(std::string(text, static_cast<std::size_t>(length)));
-                }
-            }
-        }
-        result.affected = sqlite3_changes64(db_);
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-        return result;
+      }
     }
+    result.affected = sqlite3_changes64(db_);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return result;
+  }
 
-    Dialect GetDialect() const override { return Dialect::Sqlite; }
+  Dialect GetDialect() const override { return Dialect::Sqlite; }
 
-private:
-    // "$N" placeholders become SQLite's "?N".
-    static std::string Translate(std::string_view sql) {
-        std::string out(sql);
-        for (std::size_t i = 0; i + 1 < out.size(); ++i) {
-            if (out[i] == '$' && out[i + 1] >= '0' && out[i + 1] <= '9') out[i] = '?';
-        }
-        return out;
+ private:
+  // "$N" placeholders become SQLite's "?N".
+  static std::string Translate(std::string_view sql) {
+    std::string out(sql);
+    for (std::size_t i = 0; i + 1 < out.size(); ++i) {
+      if (out[i] == '$' && out[i + 1] >= '0' && out[i + 1] <= '9') out[i] = '?';
     }
+    return out;
+  }
 
-    sqlite3_stmt* Prepare(std::string_view sql) {
-        auto found = statements_.find(std::string(sql));
-        if (found != statements_.end()) return found->second;
-        const std::string translated = Translate(sql);
-        sqlite3_stmt* statement = nullptr;
-        const int code = sqlite3_prepare_v3(db_, translated.c_str(), static_cast<int>(translated.size()),
-                                            SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
-        if (code != SQLITE_OK) Fail(code, sqlite3_errmsg(db_));
-        statements_.emplace(std::string(sql), statement);
-        return statement;
-    }
+  sqlite3_stmt* Prepare(std::string_view sql) {
+    auto found = statements_.find(std::string(sql));
+    if (found != statements_.end()) return found->second;
+    const std::string translated = Translate(sql);
+    sqlite3_stmt* statement = nullptr;
+    const int code = sqlite3_prepare_v3(db_, translated.c_str(), static_cast<int>(translated.size()),
+                                        SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (code != SQLITE_OK) Fail(code, sqlite3_errmsg(db_));
+    statements_.emplace(std::string(sql), statement);
+    return statement;
+  }
 
-    [[noreturn]] static void Fail(int code, const std::string& message) {
-        const int primary = code & 0xFF;
-        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) throw RetryableError("SQLite busy: " + message);
-        throw DatabaseError("SQLite: " + message);
-    }
+  [[noreturn]] static void Fail(int code, const std::string& message) {
+    const int primary = code & 0xFF;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) throw RetryableError("SQLite busy: " + message);
+    throw DatabaseError("SQLite: " + message);
+  }
 
-    sqlite3* db_ = nullptr;
-    std::unordered_map<std::string, sqlite3_stmt*> statements_;
+  sqlite3* db_ = nullptr;
+  std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };
 
 SqliteDatabase::SqliteDatabase(const std::string& path, int poolSize) {
-    if (path.empty()) throw DatabaseError("empty SQLite path");
-    if (poolSize < 1) poolSize = 1;
-    writer_ = std::make_unique<SqliteConnection>(path);
-    // The background checkpoint does the work; this is only a backstop against a growing WAL.
-    writer_->Exec("PRAGMA wal_autocheckpoint=20000");
-    for (int i = 0; i < poolSize; ++i) pool_.Add(std::make_unique<SqliteConnection>(path));
-    checkpointer_ = std::make_unique<SqliteConnection>(path);
-    checkpointThread_ = std::thread([this] { CheckpointLoop(); });
+  if (path.empty()) throw DatabaseError("empty SQLite path");
+  if (poolSize < 1) poolSize = 1;
+  writer_ = std::make_unique<SqliteConnection>(path);
+  // The background checkpoint does the work; this is only a backstop against a growing WAL.
+  writer_->Exec("PRAGMA wal_autocheckpoint=20000");
+  for (int i = 0; i < poolSize; ++i) pool_.Add(std::make_unique<SqliteConnection>(path));
+  checkpointer_ = std::make_unique<SqliteConnection>(path);
+  checkpointThread_ = std::thread([this] { CheckpointLoop(); });
 }
 
 SqliteDatabase::~SqliteDatabase() {
-    {
-        std::lock_guard lock(stopMutex_);
-        stopping_ = true;
-    }
-    stopSignal_.notify_all();
-    if (checkpointThread_.joinable()) checkpointThread_.join();
+  {
+    std::lock_guard lock(stopMutex_);
+    stopping_ = true;
+  }
+  stopSignal_.notify_all();
+  if (checkpointThread_.joinable()) checkpointThread_.join();
 }
 
 void SqliteDatabase::CheckpointLoop() {
-    std::unique_lock lock(stopMutex_);
-    while (!stopping_) {
-        stopSignal_.wait_for(lock, std::chrono::milliseconds(250));
-        if (stopping_) break;
-        lock.unlock();
-        try {
-            checkpointer_->Exec("PRAGMA wal_checkpoint(PASSIVE)");
-        } catch (const DatabaseError&) {
-            // Busy: the next round catches up.
-        }
-        lock.lock();
+  std::unique_lock lock(stopMutex_);
+  while (!stopping_) {
+    stopSignal_.wait_for(lock, std::chrono::milliseconds(250));
+    if (stopping_) break;
+    lock.unlock();
+    try {
+      checkpointer_->Exec("PRAGMA wal_checkpoint(PASSIVE)");
+    } catch (const DatabaseError&) {
+      // Busy: the next round catches up.
     }
+    lock.lock();
+  }
 }
 
 void SqliteDatabase::Transact(TxKind kind, const std::function<void(Connection&)>& body) {
-    if (kind == TxKind::Write) {
-        Write(body);
-    } else {
-        Read(body);
-    }
+  if (kind == TxKind::Write) {
+    Write(body);
+  } else {
+    Read(body);
+  }
 }
 
 void SqliteDatabase::Read(const std::function<void(Connection&)>& body) {
-    constexpr int kAttempts = 5;
-    for (int attempt = 1;; ++attempt) {
-        {
-            auto connection = pool_.Acquire();
-            try {
-                connection->Exec("BEGIN");
-                try {
-                    body(*connection);
-                    connection->Exec("COMMIT");
-                } catch (...) {
-                    try {
-                        connection->Exec("ROLLBACK");
-                    } catch (const DatabaseError&) {
-                    }
-                    throw;
-                }
-                return;
-            } catch (const RetryableError&) {
-                if (attempt >= kAttempts) throw;
-            }
+  constexpr int kAttempts = 5;
+  for (int attempt = 1;; ++attempt) {
+    {
+      auto connection = pool_.Acquire();
+      try {
+        connection->Exec("BEGIN");
+        try {
+          body(*connection);
+          connection->Exec("COMMIT");
+        } catch (...) {
+          try {
+            connection->Exec("ROLLBACK");
+          } catch (const DatabaseError&) {
+          }
+          throw;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5 * attempt));
+        return;
+      } catch (const RetryableError&) {
+        if (attempt >= kAttempts) throw;
+      }
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5 * attempt));
+  }
 }
 
 void SqliteDatabase::Write(const std::function<void(Connection&)>& body) {
-    constexpr std::size_t kBatchLimit = 64;
-    PendingWrite mine{&body, nullptr, false};
-    std::unique_lock lock(queueMutex_);
-    queue_.push_back(&mine);
-    while (!mine.done) {
-        if (leaderActive_) {
-            batchDone_.wait(lock);
-            continue;
-        }
-        // Lead one batch: the oldest waiting writes, this one among them or before it.
-        leaderActive_ = true;
-        const std::size_t count = std::min(queue_.size(), kBatchLimit);
-        std::vector<PendingWrite*> batch(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
-        queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
-        lock.unlock();
-        RunBatch(batch);
-        lock.lock();
-        for (PendingWrite* write : batch) write->done = true;
-        leaderActive_ = false;
-        batchDone_.notify_all();
+  constexpr std::size_t kBatchLimit = 64;
+  PendingWrite mine{&body, nullptr, false};
+  std::unique_lock lock(queueMutex_);
+  queue_.push_back(&mine);
+  while (!mine.done) {
+    if (leaderActive_) {
+      batchDone_.wait(lock);
+      continue;
     }
-    if (mine.error) std::rethrow_exception(mine.error);
+    // Lead one batch: the oldest waiting writes, this one among them or before it.
+    leaderActive_ = true;
+    const std::size_t count = std::min(queue_.size(), kBatchLimit);
+    std::vector<PendingWrite*> batch(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
+    lock.unlock();
+    RunBatch(batch);
+    lock.lock();
+    for (PendingWrite* write : batch) write->done = true;
+    leaderActive_ = false;
+    batchDone_.notify_all();
+  }
+  if (mine.error) std::rethrow_exception(mine.error);
 }
 
 void SqliteDatabase::RunBatch(const std::vector<PendingWrite*>& batch) {
-    constexpr int kAttempts = 5;
-    for (int attempt = 1;; ++attempt) {
-        try {
-            writer_->Exec("BEGIN IMMEDIATE");
-            try {
-                for (PendingWrite* write : batch) {
-                    write->error = nullptr;
-                    writer_->Exec("SAVEPOINT one_write");
-                    try {
-                        (*write->body)(*writer_);
-                        writer_->Exec("RELEASE one_write");
-                    } catch (const RetryableError&) {
-                        throw;
-                    } catch (...) {
-                        write->error = std::current_exception();
-                        writer_->Exec("ROLLBACK TO one_write");
-                        writer_->Exec("RELEASE one_write");
-                    }
-                }
-                writer_->Exec("COMMIT");
-            } catch (...) {
-                try {
-                    writer_->Exec("ROLLBACK");
-                } catch (const DatabaseError&) {
-                }
-                throw;
-            }
-            return;
-        } catch (const RetryableError&) {
-            if (attempt >= kAttempts) {
-                for (PendingWrite* write : batch) write->error = std::current_exception();
-                return;
-            }
-        } catch (...) {
-            for (PendingWrite* write : batch) write->error = std::current_exception();
-            return;
+  constexpr int kAttempts = 5;
+  for (int attempt = 1;; ++attempt) {
+    try {
+      writer_->Exec("BEGIN IMMEDIATE");
+      try {
+        for (PendingWrite* write : batch) {
+          write->error = nullptr;
+          writer_->Exec("SAVEPOINT one_write");
+          try {
+            (*write->body)(*writer_);
+            writer_->Exec("RELEASE one_write");
+          } catch (const RetryableError&) {
+            throw;
+          } catch (...) {
+            write->error = std::current_exception();
+            writer_->Exec("ROLLBACK TO one_write");
+            writer_->Exec("RELEASE one_write");
+          }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5 * attempt));
+        writer_->Exec("COMMIT");
+      } catch (...) {
+        try {
+          writer_->Exec("ROLLBACK");
+        } catch (const DatabaseError&) {
+        }
+        throw;
+      }
+      return;
+    } catch (const RetryableError&) {
+      if (attempt >= kAttempts) {
+        for (PendingWrite* write : batch) write->error = std::current_exception();
+        return;
+      }
+    } catch (...) {
+      for (PendingWrite* write : batch) write->error = std::current_exception();
+      return;
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5 * attempt));
+  }
 }
 
 }  // namespace gameserver

@@ -18,36 +18,36 @@ class SqliteConnection;
 // share one commit, each inside its own savepoint, so a failing one rolls back alone.
 // A background thread checkpoints the WAL so that commits never wait for it.
 class SqliteDatabase : public Database {
-public:
-    SqliteDatabase(const std::string& path, int poolSize);
-    ~SqliteDatabase() override;
-    void Transact(TxKind kind, const std::function<void(Connection&)>& body) override;
-    Dialect GetDialect() const override { return Dialect::Sqlite; }
+ public:
+  SqliteDatabase(const std::string& path, int poolSize);
+  ~SqliteDatabase() override;
+  void Transact(TxKind kind, const std::function<void(Connection&)>& body) override;
+  Dialect GetDialect() const override { return Dialect::Sqlite; }
 
-private:
-    struct PendingWrite {
-        const std::function<void(Connection&)>* body;
-        std::exception_ptr error;
-        bool done = false;
-    };
+ private:
+  struct PendingWrite {
+    const std::function<void(Connection&)>* body;
+    std::exception_ptr error;
+    bool done = false;
+  };
 
-    void Read(const std::function<void(Connection&)>& body);
-    void Write(const std::function<void(Connection&)>& body);
-    void RunBatch(const std::vector<PendingWrite*>& batch);
-    void CheckpointLoop();
+  void Read(const std::function<void(Connection&)>& body);
+  void Write(const std::function<void(Connection&)>& body);
+  void RunBatch(const std::vector<PendingWrite*>& batch);
+  void CheckpointLoop();
 
-    ConnectionPool<SqliteConnection> pool_;
-    std::unique_ptr<SqliteConnection> writer_;
-    std::mutex queueMutex_;
-    std::condition_variable batchDone_;
-    std::vector<PendingWrite*> queue_;
-    bool leaderActive_ = false;
+  ConnectionPool<SqliteConnection> pool_;
+  std::unique_ptr<SqliteConnection> writer_;
+  std::mutex queueMutex_;
+  std::condition_variable batchDone_;
+  std::vector<PendingWrite*> queue_;
+  bool leaderActive_ = false;
 
-    std::unique_ptr<SqliteConnection> checkpointer_;
-    std::mutex stopMutex_;
-    std::condition_variable stopSignal_;
-    bool stopping_ = false;
-    std::thread checkpointThread_;
+  std::unique_ptr<SqliteConnection> checkpointer_;
+  std::mutex stopMutex_;
+  std::condition_variable stopSignal_;
+  bool stopping_ = false;
+  std::thread checkpointThread_;
 };
 
 }  // namespace gameserver

@@ -45,122 +45,130 @@ Rate limiting is left to the fronting proxy.
 )";
 
 struct Options {
-    std::string host = "127.0.0.1";
-    int port = 8080;
-    std::string db = "sqlite:game-server.db";
-    std::string tlsCert;
-    std::string tlsKey;
-    std::string staticDir;
-    int threads = 0;
-    long long maxEventPrize = 1000;
-    std::vector<std::string> command;
+  std::string host = "127.0.0.1";
+  int port = 8080;
+  std::string db = "sqlite:game-server.db";
+  std::string tlsCert;
+  std::string tlsKey;
+  std::string staticDir;
+  int threads = 0;
+  long long maxEventPrize = 1000;
+  std::vector<std::string> command;
 };
 
 bool ParseListen(const std::string& text, Options& options) {
-    const std::size_t colon = text.rfind(':');
-    if (colon == std::string::npos || colon == 0) return false;
-    std::string host = text.substr(0, colon);
-    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-    char* end = nullptr;
-    const long port = std::strtol(text.c_str() + colon + 1, &end, 10);
-    if (*end != '\0' || port < 0 || port > 65535) return false;
-    options.host = host;
-    options.port = static_cast<int>(port);
-    return true;
+  const std::size_t colon = text.rfind(':');
+  if (colon == std::string::npos || colon == 0) return false;
+  std::string host = text.substr(0, colon);
+  if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+  char* end = nullptr;
+  const long port = std::strtol(text.c_str() + colon + 1, &end, 10);
+  if (*end != '\0' || port < 0 || port > 65535) return false;
+  options.host = host;
+  options.port = static_cast<int>(port);
+  return true;
 }
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "game-server: %s\n", message.c_str());
-    return 2;
+  std::fprintf(stderr, "game-server: %s\n", message.c_str());
+  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        std::string text;
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kHelp, stdout);
-            return 0;
-        } else if (arg == "--listen") {
-            if (!value(text) || !ParseListen(text, options)) return Fail("--listen needs HOST:PORT");
-        } else if (arg == "--db") {
-            if (!value(options.db)) return Fail("--db needs a value");
-        } else if (arg == "--tls-cert") {
-            if (!value(options.tlsCert)) return Fail("--tls-cert needs a file");
-        } else if (arg == "--tls-key") {
-            if (!value(options.tlsKey)) return Fail("--tls-key needs a file");
-        } else if (arg == "--static") {
-            if (!value(options.staticDir)) return Fail("--static needs a folder");
-        } else if (arg == "--threads") {
-            if (!value(text) || (options.threads = std::atoi(text.c_str())) < 1) return Fail("--threads needs N >= 1");
-        } else if (arg == "--max-event-prize") {
-            if (!value(text) || (options.maxEventPrize = std::atoll(text.c_str())) < 1) {
-                return Fail("--max-event-prize needs N >= 1");
-            }
-        } else if (arg == "--log-level") {
-            LogLevel level;
-            if (!value(text) || !ServerLog::ParseLevel(text, level)) return Fail("--log-level: debug, info, warning, error or off");
-            ServerLog::SetLevel(level);
-        } else if (!arg.empty() && arg[0] == '-') {
-            return Fail("unknown option " + arg + " (see --help)");
-        } else {
-            options.command.push_back(arg);
-        }
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string text;
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kHelp, stdout);
+      return 0;
+    } else if (arg == "--listen") {
+      if (!value(text) || !ParseListen(text, options)) return Fail("--listen needs HOST:PORT");
+    } else if (arg == "--db") {
+      if (!value(options.db)) return Fail("--db needs a value");
+    } else if (arg == "--tls-cert") {
+      if (!value(options.tlsCert)) return Fail("--tls-cert needs a file");
+    } else if (arg == "--tls-key") {
+      if (!value(options.tlsKey)) return Fail("--tls-key needs a file");
+    } else if (arg == "--static") {
+      if (!value(options.staticDir)) return Fail("--static needs a folder");
+    } else if (arg == "--threads") {
+      if (!value(text) || (options.threads = std::atoi(text.c_str())) < 1) return Fail("--threads needs N >= 1");
+    } else if (arg == "--max-event-prize") {
+      if (!value(text) || (options.maxEventPrize = std::atoll(text.c_str())) < 1) {
+        return Fail("--max-event-prize needs N >= 1");
+      }
+    } else if (arg == "--log-level") {
+      LogLevel level;
+      if (!value(text) || !ServerLog::ParseLevel(text, level))
+        return Fail("--log-level: debug, info, warning, error or off");
+      ServerLog::SetLevel(level);
+    } else if (!arg.empty() && arg[0] == '-') {
+      return Fail("unknown option " + arg + " (see --help)");
+    } else {
+      options.command.push_back(arg);
     }
-    if (options.threads < 1) options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  }
+  if (options.threads < 1) options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
-    try {
-        std::unique_ptr<Database> database = OpenDatabase(options.db, options.command.empty() ? options.threads + 1 : 1);
-        MigrateSchema(*database, SeedContent{GAME_SERVER_VERSION});
+  try {
+    std::unique_ptr<Database> database = OpenDatabase(options.db, options.command.empty() ? options.threads + 1 : 1);
+    MigrateSchema(*database, SeedContent{GAME_SERVER_VERSION});
 
-        if (!options.command.empty()) {
-            const std::string& verb = options.command[0];
-            if (options.command.size() != 2) return Fail("'" + verb + "' needs one argument (see --help)");
-            const std::string& argument = options.command[1];
-            std::string error;
-            bool ok = false;
-            if (verb == "ban") ok = admin::SetBanned(*database, argument, true, error);
-            else if (verb == "unban") ok = admin::SetBanned(*database, argument, false, error);
-            else if (verb == "developer") ok = admin::SetDeveloper(*database, argument, true, error);
-            else if (verb == "undeveloper") ok = admin::SetDeveloper(*database, argument, false, error);
-            else if (verb == "set-version") ok = admin::SetGameVersion(*database, argument, error);
-            else return Fail("unknown command " + verb + " (see --help)");
-            if (!ok) return Fail(error);
-            std::printf("%s %s: done\n", verb.c_str(), verb == "developer" || verb == "undeveloper" ? "(device)" : argument.c_str());
-            return 0;
-        }
-
-        GameRules rules;
-        rules.largestEventPrize = options.maxEventPrize;
-        GameContext context(*database, GameContext::SystemClock(), rules);
-        GameServer game(context);
-
-        HttpOptions http;
-        http.host = options.host;
-        http.port = static_cast<std::uint16_t>(options.port);
-        http.threads = options.threads;
-        http.tlsCert = options.tlsCert;
-        http.tlsKey = options.tlsKey;
-        http.staticDir = options.staticDir;
-        HttpServer server(
-            http, [&game](const Request& request) { return game.Handle(request); }, &GameServer::IsGamePath);
-        server.Start();
-        ServerLog::Info(std::string("listening on ") + (http.tlsCert.empty() ? "http://" : "https://") + options.host +
-                        ":" + std::to_string(server.Port()) + " with " + std::to_string(options.threads) +
-                        " threads, store " + (options.db.rfind("sqlite:", 0) == 0 ? options.db : "postgresql"));
-        std::fflush(stderr);
-        server.RunUntilSignal();
-        ServerLog::Info("stopped");
-    } catch (const std::exception& error) {
-        return Fail(error.what());
+    if (!options.command.empty()) {
+      const std::string& verb = options.command[0];
+      if (options.command.size() != 2) return Fail("'" + verb + "' needs one argument (see --help)");
+      const std::string& argument = options.command[1];
+      std::string error;
+      bool ok = false;
+      if (verb == "ban")
+        ok = admin::SetBanned(*database, argument, true, error);
+      else if (verb == "unban")
+        ok = admin::SetBanned(*database, argument, false, error);
+      else if (verb == "developer")
+        ok = admin::SetDeveloper(*database, argument, true, error);
+      else if (verb == "undeveloper")
+        ok = admin::SetDeveloper(*database, argument, false, error);
+      else if (verb == "set-version")
+        ok = admin::SetGameVersion(*database, argument, error);
+      else
+        return Fail("unknown command " + verb + " (see --help)");
+      if (!ok) return Fail(error);
+      std::printf("%s %s: done\n", verb.c_str(),
+                  verb == "developer" || verb == "undeveloper" ? "(device)" : argument.c_str());
+      return 0;
     }
-    return 0;
+
+    GameRules rules;
+    rules.largestEventPrize = options.maxEventPrize;
+    GameContext context(*database, GameContext::SystemClock(), rules);
+    GameServer game(context);
+
+    HttpOptions http;
+    http.host = options.host;
+    http.port = static_cast<std::uint16_t>(options.port);
+    http.threads = options.threads;
+    http.tlsCert = options.tlsCert;
+    http.tlsKey = options.tlsKey;
+    http.staticDir = options.staticDir;
+    HttpServer server(
+        http, [&game](const Request& request) { return game.Handle(request); }, &GameServer::IsGamePath);
+    server.Start();
+    ServerLog::Info(std::string("listening on ") + (http.tlsCert.empty() ? "http://" : "https://") + options.host +
+                    ":" + std::to_string(server.Port()) + " with " + std::to_string(options.threads) +
+                    " threads, store " + (options.db.rfind("sqlite:", 0) == 0 ? options.db : "postgresql"));
+    std::fflush(stderr);
+    server.RunUntilSignal();
+    ServerLog::Info("stopped");
+  } catch (const std::exception& error) {
+    return Fail(error.what());
+  }
+  return 0;
 }

@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
   engine::HeadlessDriver driver(engine);
   engine::Resources::SetContentRoot(content);
   engine::NetworkImages::Install();  // image downloads arrive as textures
-  if (!engine::SceneManager::IsSceneInBuild(kBootScene)) engine::SceneManager::RegisterScene(kBootScene, BuildBootScene);
+  if (!engine::SceneManager::IsSceneInBuild(kBootScene))
+    engine::SceneManager::RegisterScene(kBootScene, BuildBootScene);
   if (!engine::SceneManager::IsSceneInBuild(scene)) {
     std::fprintf(stderr, "game: no scene named \"%s\"\n", scene.c_str());
     return 1;

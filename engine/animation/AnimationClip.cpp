@@ -31,8 +31,12 @@ std::array<float, 3> SampleKeys(const std::vector<ClipKey>& keys, float time) {
 
 }  // namespace
 
-std::array<float, 3> ClipTrack::Sample(float time) const { return SampleKeys(keys, time); }
+std::array<float, 3> ClipTrack::Sample(float time) const {
+  return SampleKeys(keys, time);
+}
 
-std::array<float, 3> AnimationClip::SampleRoot(float time) const { return SampleKeys(rootMotion, time); }
+std::array<float, 3> AnimationClip::SampleRoot(float time) const {
+  return SampleKeys(rootMotion, time);
+}
 
 }  // namespace engine

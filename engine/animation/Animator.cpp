@@ -32,7 +32,9 @@ struct AnimationPhase {
   }
 };
 
-Vector3 ToVector(const std::array<float, 3>& value) { return {value[0], value[1], value[2]}; }
+Vector3 ToVector(const std::array<float, 3>& value) {
+  return {value[0], value[1], value[2]};
+}
 
 float ClipLocalTime(const AnimationClip& clip, bool loop, double time) {
   if (loop) {
@@ -55,7 +57,9 @@ void Guarded(const std::string& what, Call call) {
 
 }  // namespace
 
-Animator::Animator() { machine_.SetListener(this); }
+Animator::Animator() {
+  machine_.SetListener(this);
+}
 
 Animator::Animator(const Animator& other)
     : Component(other),
@@ -441,9 +445,13 @@ void Animator::SetLookAtWeight(float weight, float body, float head, float eyes,
              Mathf::Clamp01(clamp)};
 }
 
-Vector3 Animator::BodyPosition() const { return GetTransform().Position(); }
+Vector3 Animator::BodyPosition() const {
+  return GetTransform().Position();
+}
 
-Quaternion Animator::BodyRotation() const { return GetTransform().Rotation(); }
+Quaternion Animator::BodyRotation() const {
+  return GetTransform().Rotation();
+}
 
 void Animator::UpdateAll(float deltaTime, float unscaledDeltaTime) {
   std::vector<Ref<Animator>> animators(Registry().begin(), Registry().end());
@@ -486,11 +494,17 @@ void Animator::CallStateCallbacks(int layer, const AnimatorStateInfo& state, boo
   }
 }
 
-void Animator::OnStateEnter(int layer, const AnimatorStateInfo& state) { CallStateCallbacks(layer, state, true); }
+void Animator::OnStateEnter(int layer, const AnimatorStateInfo& state) {
+  CallStateCallbacks(layer, state, true);
+}
 
-void Animator::OnStateExit(int layer, const AnimatorStateInfo& state) { CallStateCallbacks(layer, state, false); }
+void Animator::OnStateExit(int layer, const AnimatorStateInfo& state) {
+  CallStateCallbacks(layer, state, false);
+}
 
-void Animator::OnAnimationEvent(int /*layer*/, const AnimationEvent& animationEvent) { FireEvent(animationEvent); }
+void Animator::OnAnimationEvent(int /*layer*/, const AnimationEvent& animationEvent) {
+  FireEvent(animationEvent);
+}
 
 void Animator::FireEvent(const AnimationEvent& animationEvent) {
   bool answered = false;

@@ -16,7 +16,9 @@ struct FormatError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw FormatError(where + ": " + what); }
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+  throw FormatError(where + ": " + what);
+}
 
 void CheckKeys(const Json& object, const std::string& where, std::initializer_list<const char*> allowed) {
   if (!object.is_object()) {

@@ -13,7 +13,9 @@ constexpr double kMaxLoopsPerUpdate = 1000.0;
 
 }  // namespace
 
-AnimatorStateMachine::AnimatorStateMachine(AnimatorControllerPtr controller) { SetController(std::move(controller)); }
+AnimatorStateMachine::AnimatorStateMachine(AnimatorControllerPtr controller) {
+  SetController(std::move(controller));
+}
 
 void AnimatorStateMachine::SetController(AnimatorControllerPtr controller) {
   controller_ = std::move(controller);
@@ -72,11 +74,21 @@ ParameterAccess Access(const AnimatorControllerPtr& controller, int index, Check
                                                                             : ParameterAccess::WrongType;
 }
 
-bool IsInt(AnimatorParameterType type) { return type == AnimatorParameterType::Int; }
-bool IsFloat(AnimatorParameterType type) { return type == AnimatorParameterType::Float; }
-bool IsBool(AnimatorParameterType type) { return type == AnimatorParameterType::Bool; }
-bool IsTrigger(AnimatorParameterType type) { return type == AnimatorParameterType::Trigger; }
-bool IsBoolOrTrigger(AnimatorParameterType type) { return IsBool(type) || IsTrigger(type); }
+bool IsInt(AnimatorParameterType type) {
+  return type == AnimatorParameterType::Int;
+}
+bool IsFloat(AnimatorParameterType type) {
+  return type == AnimatorParameterType::Float;
+}
+bool IsBool(AnimatorParameterType type) {
+  return type == AnimatorParameterType::Bool;
+}
+bool IsTrigger(AnimatorParameterType type) {
+  return type == AnimatorParameterType::Trigger;
+}
+bool IsBoolOrTrigger(AnimatorParameterType type) {
+  return IsBool(type) || IsTrigger(type);
+}
 
 }  // namespace
 

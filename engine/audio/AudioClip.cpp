@@ -38,7 +38,8 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int samples, int 
 
 std::shared_ptr<AudioClip> AudioClip::WithLength(std::string name, float seconds) {
   const int frequency = 44100;
-  const double samples = std::isfinite(seconds) && seconds > 0.0f ? std::round(static_cast<double>(seconds) * frequency) : 0.0;
+  const double samples =
+      std::isfinite(seconds) && seconds > 0.0f ? std::round(static_cast<double>(seconds) * frequency) : 0.0;
   return Create(std::move(name), samples < 2.0e9 ? static_cast<int>(samples) : 2000000000, 1, frequency);
 }
 

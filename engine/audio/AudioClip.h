@@ -33,7 +33,6 @@ class AudioClip {
  private:
   AudioClip() = default;
 
-
   std::string name_;
   int samples_ = 0;
   int channels_ = 1;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-AudioPlayLog& AudioPlayLog::Current() { return Engine::Current().Service<AudioPlayLog>(); }
+AudioPlayLog& AudioPlayLog::Current() {
+  return Engine::Current().Service<AudioPlayLog>();
+}
 
 std::size_t AudioPlayLog::Count(std::string_view clip) const {
   return static_cast<std::size_t>(

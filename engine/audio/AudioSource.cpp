@@ -22,7 +22,9 @@ std::string PathOf(const GameObject& object) {
 }
 }  // namespace
 
-double AudioSource::Now() const { return Time::RealtimeSinceStartup(); }
+double AudioSource::Now() const {
+  return Time::RealtimeSinceStartup();
+}
 
 void AudioSource::SetVolume(float volume) {
   volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
@@ -40,7 +42,9 @@ void AudioSource::SetPitch(float pitch) {
   }
 }
 
-void AudioSource::SetLoop(bool loop) { loop_ = loop; }
+void AudioSource::SetLoop(bool loop) {
+  loop_ = loop;
+}
 
 bool AudioSource::CanPlay(const char* what) const {
   if (!IsActiveAndEnabled()) {
@@ -134,7 +138,9 @@ float AudioSource::Time() const {
   return static_cast<float>(std::min(elapsed, length));
 }
 
-float AudioSource::EffectiveVolume() const { return mute_ ? 0.0f : volume_ * AudioListener::Volume(); }
+float AudioSource::EffectiveVolume() const {
+  return mute_ ? 0.0f : volume_ * AudioListener::Volume();
+}
 
 void AudioSource::OnEnable() {
   if (playOnAwake_ && clip_) {
@@ -142,6 +148,8 @@ void AudioSource::OnEnable() {
   }
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+  Stop();
+}
 
 }  // namespace engine

@@ -60,7 +60,7 @@ class AudioSource : public Component {
   bool playOnAwake_ = true;
   bool playing_ = false;
   bool paused_ = false;
-  double start_ = 0.0;     // clock value when the clip started (shifted by pauses)
+  double start_ = 0.0;  // clock value when the clip started (shifted by pauses)
   double pausedAt_ = 0.0;
   std::vector<OneShot> oneShots_;
 };

@@ -13,12 +13,20 @@ struct State {
   std::string packedFolder;
   std::vector<std::shared_ptr<MoviePlayback>> history;
 };
-State& S() { return Engine::CurrentService<State>(); }  // per engine: each run starts from the defaults
+State& S() {
+  return Engine::CurrentService<State>();
+}  // per engine: each run starts from the defaults
 }  // namespace
 
-void FullScreenMovie::SetPackedFolder(std::string folder) { S().packedFolder = std::move(folder); }
-const std::string& FullScreenMovie::PackedFolder() { return S().packedFolder; }
-const std::vector<std::shared_ptr<MoviePlayback>>& FullScreenMovie::History() { return S().history; }
+void FullScreenMovie::SetPackedFolder(std::string folder) {
+  S().packedFolder = std::move(folder);
+}
+const std::string& FullScreenMovie::PackedFolder() {
+  return S().packedFolder;
+}
+const std::vector<std::shared_ptr<MoviePlayback>>& FullScreenMovie::History() {
+  return S().history;
+}
 
 std::shared_ptr<MoviePlayback> FullScreenMovie::Play(const std::string& path, Color background, MovieControlMode mode) {
   std::filesystem::path file(path);

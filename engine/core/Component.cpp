@@ -27,13 +27,21 @@ bool Component::IsActiveAndEnabled() const {
   return enabled_ && gameObject_ != nullptr && gameObject_->ActiveInHierarchy();
 }
 
-Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+Transform& Component::GetTransform() const {
+  return gameObject_->GetTransform();
+}
 
-const std::string& Component::Name() const { return gameObject_->Name(); }
+const std::string& Component::Name() const {
+  return gameObject_->Name();
+}
 
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const {
+  return gameObject_->CompareTag(tag);
+}
 
-const std::string& Component::TypeName() const { return type_->name; }
+const std::string& Component::TypeName() const {
+  return type_->name;
+}
 
 namespace {
 const char* ArgKindName(std::size_t index) {
@@ -64,11 +72,17 @@ RoutineHandle Component::StartRoutine(std::string_view name, MethodArg arg) {
   return Engine::Current().Routines().Start(*this, std::move(routine), std::string(name));
 }
 
-void Component::StopRoutine(std::string_view name) { Engine::Current().Routines().StopNamed(*this, name); }
+void Component::StopRoutine(std::string_view name) {
+  Engine::Current().Routines().StopNamed(*this, name);
+}
 
-void Component::StopRoutine(RoutineHandle handle) { Engine::Current().Routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+  Engine::Current().Routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { Engine::Current().Routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+  Engine::Current().Routines().StopAll(*this);
+}
 
 void Component::Invoke(std::string_view name, float delay) {
   Engine::Current().Routines().Invoke(*this, std::string(name), delay, 0.0f, false);
@@ -78,11 +92,17 @@ void Component::InvokeRepeating(std::string_view name, float delay, float repeat
   Engine::Current().Routines().Invoke(*this, std::string(name), delay, repeatRate, true);
 }
 
-void Component::CancelInvoke() { Engine::Current().Routines().CancelInvokes(*this); }
+void Component::CancelInvoke() {
+  Engine::Current().Routines().CancelInvokes(*this);
+}
 
-void Component::CancelInvoke(std::string_view name) { Engine::Current().Routines().CancelInvoke(*this, name); }
+void Component::CancelInvoke(std::string_view name) {
+  Engine::Current().Routines().CancelInvoke(*this, name);
+}
 
-bool Component::IsInvoking() const { return Engine::Current().Routines().IsInvoking(*this); }
+bool Component::IsInvoking() const {
+  return Engine::Current().Routines().IsInvoking(*this);
+}
 
 bool Component::IsInvoking(std::string_view name) const {
   return Engine::Current().Routines().IsInvoking(*this, name);

@@ -33,14 +33,17 @@ namespace componenttype {
 
 // Conservative: an override that cannot be seen (private, overloaded) counts as present.
 template <class T>
-constexpr bool NotOverriddenFixedUpdate =
-    requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; };
+constexpr bool NotOverriddenFixedUpdate = requires {
+  requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+};
 template <class T>
-constexpr bool NotOverriddenUpdate =
-    requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+constexpr bool NotOverriddenUpdate = requires {
+  requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+};
 template <class T>
-constexpr bool NotOverriddenLateUpdate =
-    requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+constexpr bool NotOverriddenLateUpdate = requires {
+  requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+};
 
 template <class T>
 std::unique_ptr<Component> Clone(const Component& original) {
@@ -66,7 +69,7 @@ ComponentType& ComponentType::Of() {
     t.hasFixedUpdate = !componenttype::NotOverriddenFixedUpdate<T>;
     t.hasUpdate = !componenttype::NotOverriddenUpdate<T>;
     t.hasLateUpdate = !componenttype::NotOverriddenLateUpdate<T>;
-    if constexpr (requires(MethodTable& table) { T::RegisterMethods(table); }) T::RegisterMethods(t.methods);
+    if constexpr (requires(MethodTable & table) { T::RegisterMethods(table); }) T::RegisterMethods(t.methods);
     return t;
   }();
   return type;

@@ -156,9 +156,13 @@ void Engine::RefreshSubtree(GameObject& root) {
   }
 }
 
-Engine::BuildScope::BuildScope() { ++Current().buildDepth_; }
+Engine::BuildScope::BuildScope() {
+  ++Current().buildDepth_;
+}
 
-Engine::BuildScope::~BuildScope() { Current().EndBuild(); }
+Engine::BuildScope::~BuildScope() {
+  Current().EndBuild();
+}
 
 void Engine::EndBuild() {
   if (--buildDepth_ > 0) return;
@@ -383,9 +387,9 @@ void Engine::Compact() {
                                     [](const std::unique_ptr<Component>& c) { return c->dead_; }),
                      components.end());
   }
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                [](const std::unique_ptr<GameObject>& o) { return o->dead_; }),
-                 objects_.end());
+  objects_.erase(
+      std::remove_if(objects_.begin(), objects_.end(), [](const std::unique_ptr<GameObject>& o) { return o->dead_; }),
+      objects_.end());
 }
 
 // ---- instantiate ----
@@ -486,8 +490,7 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent, b
   return copy;
 }
 
-GameObject* Object::Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
-                                Transform* parent) {
+GameObject* Object::Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
   if (!CanPlaceCopy(original, parent)) return nullptr;
   Engine& engine = Engine::Current();
   Engine::BuildScope scope;
@@ -533,7 +536,9 @@ GameObject* Engine::FirstObject(bool (*match)(const GameObject&, std::string_vie
   return nullptr;
 }
 
-std::size_t Engine::ObjectCount() const { return LiveObjects(true).size(); }
+std::size_t Engine::ObjectCount() const {
+  return LiveObjects(true).size();
+}
 
 const std::string& Engine::SceneNameOf(int sceneIndex) const {
   static const std::string none;
@@ -549,12 +554,24 @@ void Engine::SendContact(GameObject& target, ContactKind kind, Collider& other) 
   for (Component* c : target.Components()) {
     if (!c->awoken_ || c->dead_) continue;
     switch (kind) {
-      case ContactKind::TriggerEnter: Guard(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); }); break;
-      case ContactKind::TriggerStay: Guard(*c, "OnTriggerStay", [&] { c->OnTriggerStay(other); }); break;
-      case ContactKind::TriggerExit: Guard(*c, "OnTriggerExit", [&] { c->OnTriggerExit(other); }); break;
-      case ContactKind::CollisionEnter: Guard(*c, "OnCollisionEnter", [&] { c->OnCollisionEnter(other); }); break;
-      case ContactKind::CollisionStay: Guard(*c, "OnCollisionStay", [&] { c->OnCollisionStay(other); }); break;
-      case ContactKind::CollisionExit: Guard(*c, "OnCollisionExit", [&] { c->OnCollisionExit(other); }); break;
+      case ContactKind::TriggerEnter:
+        Guard(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });
+        break;
+      case ContactKind::TriggerStay:
+        Guard(*c, "OnTriggerStay", [&] { c->OnTriggerStay(other); });
+        break;
+      case ContactKind::TriggerExit:
+        Guard(*c, "OnTriggerExit", [&] { c->OnTriggerExit(other); });
+        break;
+      case ContactKind::CollisionEnter:
+        Guard(*c, "OnCollisionEnter", [&] { c->OnCollisionEnter(other); });
+        break;
+      case ContactKind::CollisionStay:
+        Guard(*c, "OnCollisionStay", [&] { c->OnCollisionStay(other); });
+        break;
+      case ContactKind::CollisionExit:
+        Guard(*c, "OnCollisionExit", [&] { c->OnCollisionExit(other); });
+        break;
     }
   }
 }

@@ -18,7 +18,9 @@ GameObject::GameObject(Key, std::string name, bool isTemplate) : name_(std::move
 
 GameObject::~GameObject() = default;
 
-GameObject* GameObject::Create(std::string name) { return Engine::Current().NewObject(std::move(name), false); }
+GameObject* GameObject::Create(std::string name) {
+  return Engine::Current().NewObject(std::move(name), false);
+}
 
 const GameObject* GameObject::ParentObject() const {
   return transform_->Parent() == nullptr ? nullptr : &transform_->Parent()->GetGameObject();
@@ -37,7 +39,9 @@ void GameObject::SetActive(bool active) {
   if (!template_ && Engine::HasCurrent()) Engine::Current().RefreshSubtree(*this);
 }
 
-const std::string& GameObject::SceneName() const { return Engine::Current().SceneNameOf(sceneIndex_); }
+const std::string& GameObject::SceneName() const {
+  return Engine::Current().SceneNameOf(sceneIndex_);
+}
 
 std::vector<Component*> GameObject::Components() const {
   std::vector<Component*> out;
@@ -86,7 +90,7 @@ GameObject* GameObject::Find(std::string_view name) {
   }
   if (rest.empty()) {
     return Engine::Current().FirstObject([](const GameObject& o, std::string_view key) { return o.name_ == key; },
-                                        first);
+                                         first);
   }
   for (GameObject* object : Engine::Current().LiveObjects(false)) {
     if (object->name_ != first) continue;

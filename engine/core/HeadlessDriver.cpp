@@ -14,7 +14,9 @@ void HeadlessDriver::SetFrameTime(float frameTime) {
   frameTime_ = frameTime > 0.0f ? frameTime : kDefaultFrameTime;
 }
 
-void HeadlessDriver::StepFrame() { engine_.Step(frameTime_); }
+void HeadlessDriver::StepFrame() {
+  engine_.Step(frameTime_);
+}
 
 void HeadlessDriver::StepFrames(int count) {
   for (int i = 0; i < count; ++i) engine_.Step(frameTime_);

@@ -52,10 +52,14 @@ std::string CaptureStackTrace() {
 
 const char* LogLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "Debug";
-    case LogLevel::Info: return "Info";
-    case LogLevel::Warning: return "Warning";
-    case LogLevel::Error: return "Error";
+    case LogLevel::Debug:
+      return "Debug";
+    case LogLevel::Info:
+      return "Info";
+    case LogLevel::Warning:
+      return "Warning";
+    case LogLevel::Error:
+      return "Error";
   }
   return "?";
 }
@@ -66,9 +70,8 @@ std::string FormatFloat(double value, bool single) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   char buffer[64];
-  std::to_chars_result result = single
-      ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value))
-      : std::to_chars(buffer, buffer + sizeof buffer, value);
+  std::to_chars_result result = single ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value))
+                                       : std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 
@@ -184,11 +187,17 @@ void Log::SetStackTrace(LogLevel level, bool enabled) {
   State().stackTrace[static_cast<int>(level)] = enabled;
 }
 
-bool Log::StackTrace(LogLevel level) { return State().stackTrace[static_cast<int>(level)]; }
+bool Log::StackTrace(LogLevel level) {
+  return State().stackTrace[static_cast<int>(level)];
+}
 
-void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
+void Log::SetConsoleLevel(LogLevel level) {
+  State().consoleLevel = level;
+}
 
-void Log::PushCapture(std::vector<LogEntry>* sink) { State().captures.push_back(sink); }
+void Log::PushCapture(std::vector<LogEntry>* sink) {
+  State().captures.push_back(sink);
+}
 
 void Log::PopCapture(std::vector<LogEntry>* sink) {
   auto& captures = State().captures;

@@ -2,9 +2,13 @@
 
 namespace engine {
 
-LogCapture::LogCapture() { Log::PushCapture(&entries_); }
+LogCapture::LogCapture() {
+  Log::PushCapture(&entries_);
+}
 
-LogCapture::~LogCapture() { Log::PopCapture(&entries_); }
+LogCapture::~LogCapture() {
+  Log::PopCapture(&entries_);
+}
 
 bool LogCapture::Contains(std::string_view text) const {
   for (const LogEntry& entry : entries_) {

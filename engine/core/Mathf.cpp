@@ -14,9 +14,13 @@ int ToInt(float whole) {
 
 }  // namespace
 
-int Mathf::FloorToInt(float v) { return ToInt(std::floor(v)); }
+int Mathf::FloorToInt(float v) {
+  return ToInt(std::floor(v));
+}
 
-int Mathf::CeilToInt(float v) { return ToInt(std::ceil(v)); }
+int Mathf::CeilToInt(float v) {
+  return ToInt(std::ceil(v));
+}
 
 float Mathf::InverseLerp(float a, float b, float v) {
   if (a == b) return 0.0f;
@@ -58,8 +62,8 @@ bool Mathf::Approximately(float a, float b) {
   return std::fabs(b - a) < Max(1e-6f * scale, Epsilon * 8.0f);
 }
 
-float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime,
-                        float deltaTime, float maxSpeed) {
+float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                        float maxSpeed) {
   // Critically damped spring, integrated with a rational approximation of exp(-omega * dt).
   smoothTime = Max(0.0001f, smoothTime);
   float omega = 2.0f / smoothTime;
@@ -81,9 +85,13 @@ float Mathf::SmoothDamp(float current, float target, float& velocity, float smoo
   return output;
 }
 
-float Mathf::Round(float v) { return std::nearbyint(v); }
+float Mathf::Round(float v) {
+  return std::nearbyint(v);
+}
 
-int Mathf::RoundToInt(float v) { return ToInt(std::nearbyint(v)); }
+int Mathf::RoundToInt(float v) {
+  return ToInt(std::nearbyint(v));
+}
 
 double Mathf::RoundHalfAwayFromZero(double v, int decimals) {
   double scale = std::pow(10.0, decimals);

@@ -55,8 +55,8 @@ class Mathf {
   static bool Approximately(float a, float b);
 
   // Critically damped smoothing toward target; velocity carries between calls.
-  static float SmoothDamp(float current, float target, float& velocity, float smoothTime,
-                          float deltaTime, float maxSpeed = Infinity);
+  static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                          float maxSpeed = Infinity);
 
   // Rounding to a whole number: halves go to the even neighbour (2.5 -> 2, 3.5 -> 4).
   static float Round(float v);

@@ -22,8 +22,8 @@ class MethodTable {
  public:
   struct Entry {
     std::string name;
-    std::size_t argIndex = 0;  // MethodArg alternative the method takes (0: none)
-    std::function<void(Component&, const MethodArg&)> call;       // plain methods
+    std::size_t argIndex = 0;                                      // MethodArg alternative the method takes (0: none)
+    std::function<void(Component&, const MethodArg&)> call;        // plain methods
     std::function<Routine(Component&, const MethodArg&)> routine;  // routine methods
   };
 
@@ -53,8 +53,7 @@ class MethodTable {
   }
   template <class T>
   void Add(std::string name, Routine (T::*method)()) {
-    AddRoutine(std::move(name), 0,
-               [method](Component& c, const MethodArg&) { return (static_cast<T&>(c).*method)(); });
+    AddRoutine(std::move(name), 0, [method](Component& c, const MethodArg&) { return (static_cast<T&>(c).*method)(); });
   }
   template <class T>
   void Add(std::string name, Routine (T::*method)(int)) {
@@ -63,9 +62,8 @@ class MethodTable {
   }
   template <class T>
   void Add(std::string name, Routine (T::*method)(float)) {
-    AddRoutine(std::move(name), 2, [method](Component& c, const MethodArg& a) {
-      return (static_cast<T&>(c).*method)(std::get<float>(a));
-    });
+    AddRoutine(std::move(name), 2,
+               [method](Component& c, const MethodArg& a) { return (static_cast<T&>(c).*method)(std::get<float>(a)); });
   }
   template <class T>
   void Add(std::string name, Routine (T::*method)(std::string)) {
@@ -78,8 +76,7 @@ class MethodTable {
 
  private:
   void AddCall(std::string name, std::size_t argIndex, std::function<void(Component&, const MethodArg&)> call);
-  void AddRoutine(std::string name, std::size_t argIndex,
-                  std::function<Routine(Component&, const MethodArg&)> routine);
+  void AddRoutine(std::string name, std::size_t argIndex, std::function<Routine(Component&, const MethodArg&)> routine);
   std::vector<Entry> entries_;
 };
 

@@ -41,7 +41,9 @@ Object::Object() {
 
 Object::Object(const Object&) : Object() {}
 
-Object::~Object() { ReleaseHandle(); }
+Object::~Object() {
+  ReleaseHandle();
+}
 
 void Object::ReleaseHandle() {
   if (slot_ == 0) return;
@@ -60,9 +62,13 @@ RefBase::RefBase(const Object* object) {
   }
 }
 
-RefBase::RefBase(const RefBase& other) : slot_(other.slot_), generation_(other.generation_) { Track(); }
+RefBase::RefBase(const RefBase& other) : slot_(other.slot_), generation_(other.generation_) {
+  Track();
+}
 
-RefBase::RefBase(RefBase&& other) noexcept : slot_(other.slot_), generation_(other.generation_) { Track(); }
+RefBase::RefBase(RefBase&& other) noexcept : slot_(other.slot_), generation_(other.generation_) {
+  Track();
+}
 
 RefBase& RefBase::operator=(const RefBase& other) {
   slot_ = other.slot_;
@@ -95,9 +101,13 @@ Object* RefBase::GetObject() const {
   return slot.generation == generation_ ? slot.object : nullptr;
 }
 
-CloneRemap::CloneRemap() : previous_(active_) { active_ = this; }
+CloneRemap::CloneRemap() : previous_(active_) {
+  active_ = this;
+}
 
-CloneRemap::~CloneRemap() { active_ = previous_; }
+CloneRemap::~CloneRemap() {
+  active_ = previous_;
+}
 
 void CloneRemap::Map(const Object& original, const Object& copy) {
   map_[Key(original.HandleSlot(), original.HandleGeneration())] = &copy;

@@ -35,8 +35,7 @@ class Object {
   static GameObject* Instantiate(const GameObject* original);
   static GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation);
   static GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays = false);
-  static GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
-                                 Transform* parent);
+  static GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent);
   // Copies the component's object and returns the copy's matching component.
   template <class T>
   static T* Instantiate(const T* component);

@@ -36,11 +36,15 @@ RandomState& State() {
   return state;
 }
 
-std::uint32_t Rotl(std::uint32_t v, int k) { return (v << k) | (v >> (32 - k)); }
+std::uint32_t Rotl(std::uint32_t v, int k) {
+  return (v << k) | (v >> (32 - k));
+}
 
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { Seed(State(), seed); }
+void Random::InitState(std::uint32_t seed) {
+  Seed(State(), seed);
+}
 
 std::uint32_t Random::NextUInt() {
   std::uint32_t* s = State().s;

@@ -38,7 +38,7 @@ template <class T>
 class Ref : public RefBase {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: implicit from null
+  Ref(std::nullptr_t) {}                         // NOLINT: implicit from null
   Ref(T* target) : RefBase(ToObject(target)) {}  // NOLINT: implicit from a pointer
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) : Ref(other.Get()) {}  // NOLINT: implicit upcast

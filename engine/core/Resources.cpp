@@ -46,7 +46,9 @@ struct ResourceCache {
   std::set<std::string> warned;
 };
 
-ResourceCache& Cache() { return Engine::Current().Service<ResourceCache>(); }
+ResourceCache& Cache() {
+  return Engine::Current().Service<ResourceCache>();
+}
 
 void WarnOnce(const std::string& key, const std::string& message) {
   if (Cache().warned.insert(key).second) Log::Warning("{0}", message);
@@ -103,9 +105,7 @@ bool AnyFileAt(const std::string& path) {
 struct Candidate {
   std::string path;
   std::string extension;
-  bool operator<(const Candidate& o) const {
-    return path != o.path ? path < o.path : extension < o.extension;
-  }
+  bool operator<(const Candidate& o) const { return path != o.path ? path < o.path : extension < o.extension; }
 };
 
 // Every file under the folder (sub-folders included) as resource path and extension.
@@ -129,9 +129,13 @@ std::vector<Candidate> FilesUnder(const std::string& folder) {
 
 }  // namespace
 
-void Resources::SetContentRoot(fs::path root) { Registry().contentRoot = std::move(root); }
+void Resources::SetContentRoot(fs::path root) {
+  Registry().contentRoot = std::move(root);
+}
 
-const fs::path& Resources::ContentRoot() { return Registry().contentRoot; }
+const fs::path& Resources::ContentRoot() {
+  return Registry().contentRoot;
+}
 
 bool Resources::IsSafePath(std::string_view path) {
   if (path.empty()) return true;
@@ -139,7 +143,8 @@ bool Resources::IsSafePath(std::string_view path) {
   std::size_t start = 0;
   while (start <= path.size()) {
     std::size_t slash = path.find('/', start);
-    std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    std::string_view part =
+        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (part.empty() && slash != std::string_view::npos) return false;  // "a//b"
     if (part == "." || part == "..") return false;
     for (char c : part) {
@@ -170,7 +175,8 @@ void Resources::RegisterTemplateFolder(std::string folder, std::string extension
 void Resources::AddLoader(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader) {
   auto& entries = Registry().loaders[type];
   for (std::string& extension : extensions) {
-    auto same = std::find_if(entries.begin(), entries.end(), [&](const LoaderEntry& e) { return e.extension == extension; });
+    auto same =
+        std::find_if(entries.begin(), entries.end(), [&](const LoaderEntry& e) { return e.extension == extension; });
     if (same != entries.end()) {
       same->load = loader;
     } else {
@@ -225,9 +231,8 @@ GameObject* Resources::LoadTemplate(std::string_view requested, bool warn) {
   }
   if (!build) {
     if (warn) {
-      WarnOnce("GameObject:" + path, AnyFileAt(path)
-                                         ? Log::Format("Resources.Load: \"{0}\" is not a template", path)
-                                         : Log::Format("Resources.Load: no template at \"{0}\"", path));
+      WarnOnce("GameObject:" + path, AnyFileAt(path) ? Log::Format("Resources.Load: \"{0}\" is not a template", path)
+                                                     : Log::Format("Resources.Load: no template at \"{0}\"", path));
     }
     return nullptr;
   }
@@ -299,7 +304,8 @@ std::shared_ptr<void> LoadFile(std::type_index type, const LoaderEntry& loader, 
 
 }  // namespace
 
-std::shared_ptr<void> Resources::LoadErased(std::type_index type, const std::string& typeName, std::string_view requested) {
+std::shared_ptr<void> Resources::LoadErased(std::type_index type, const std::string& typeName,
+                                            std::string_view requested) {
   std::string path = Normalize(requested);
   if (path.empty() || !IsSafePath(path)) {
     Log::Warning("Resources.Load: refused path \"{0}\"", requested);

@@ -118,11 +118,12 @@ void Resources::RegisterAsset(std::string path, std::function<std::unique_ptr<T>
 template <class T>
 void Resources::RegisterLoader(std::vector<std::string> extensions,
                                std::function<std::unique_ptr<T>(const ResourceFile&)> loader) {
-  AddLoader(std::type_index(typeid(T)), std::move(extensions), [loader = std::move(loader)](const ResourceFile& f) -> Erased {
-    std::unique_ptr<T> asset = loader(f);
-    if (asset == nullptr) return nullptr;
-    return Erased(asset.release(), [](void* p) { delete static_cast<T*>(p); });
-  });
+  AddLoader(std::type_index(typeid(T)), std::move(extensions),
+            [loader = std::move(loader)](const ResourceFile& f) -> Erased {
+              std::unique_ptr<T> asset = loader(f);
+              if (asset == nullptr) return nullptr;
+              return Erased(asset.release(), [](void* p) { delete static_cast<T*>(p); });
+            });
 }
 
 }  // namespace engine

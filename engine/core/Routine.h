@@ -104,11 +104,13 @@ class Routine {
     }
     template <routinedetail::Pollable T>
     WaitAwaiter await_transform(T* object) {
-      return {this, {routinedetail::WaitKind::Condition, 0.0, [object] { return object == nullptr || object->IsDone(); }}};
+      return {this,
+              {routinedetail::WaitKind::Condition, 0.0, [object] { return object == nullptr || object->IsDone(); }}};
     }
     template <routinedetail::Pollable T>
     WaitAwaiter await_transform(std::shared_ptr<T> object) {
-      return {this, {routinedetail::WaitKind::Condition, 0.0, [object] { return object == nullptr || object->IsDone(); }}};
+      return {this,
+              {routinedetail::WaitKind::Condition, 0.0, [object] { return object == nullptr || object->IsDone(); }}};
     }
   };
   using Handle = std::coroutine_handle<promise_type>;

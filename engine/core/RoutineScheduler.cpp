@@ -18,7 +18,9 @@ constexpr double kTimeEpsilon = 1e-9;
 
 namespace routinedetail {
 
-void Suspend(RoutineState* state, WaitSpec waitSpec) { Engine::Current().Routines().SetWait(*state, std::move(waitSpec)); }
+void Suspend(RoutineState* state, WaitSpec waitSpec) {
+  Engine::Current().Routines().SetWait(*state, std::move(waitSpec));
+}
 
 bool StartNested(RoutineState* parent, Routine child) {
   return Engine::Current().Routines().StartNested(*parent, std::move(child));
@@ -34,7 +36,9 @@ bool RoutineHandle::IsDone() const {
   return id_ == 0 || !Engine::HasCurrent() || !Engine::Current().Routines().IsRunning(id_);
 }
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+  Clear();
+}
 
 RoutineState* RoutineScheduler::Find(std::uint64_t id) const {
   auto it = std::lower_bound(states_.begin(), states_.end(), id,
@@ -110,8 +114,7 @@ void RoutineScheduler::Finish(RoutineState& state, bool completed) {
     } catch (...) {
     }
     std::string where = state.ownerRef.GetObject() != nullptr ? state.owner->TypeName() : std::string("?");
-    Log::Error("{0}.{1} (routine) threw: {2}", where, state.name.empty() ? std::string("(unnamed)") : state.name,
-               what);
+    Log::Error("{0}.{1} (routine) threw: {2}", where, state.name.empty() ? std::string("(unnamed)") : state.name, what);
     completed = true;  // the routine has ended; whoever waits on it goes on
   }
   Routine::Handle handle = std::exchange(state.handle, nullptr);
@@ -199,12 +202,18 @@ bool RoutineScheduler::Ready(const RoutineState& state) {
   const TimeState& t = Time::state_;
   bool nextFrame = t.frameCount > state.waitFrame;
   switch (state.wait.kind) {
-    case WaitKind::NextFrame: return nextFrame;
-    case WaitKind::Seconds: return nextFrame && t.gameTime + kTimeEpsilon >= state.until;
-    case WaitKind::Realtime: return nextFrame && t.realtime + kTimeEpsilon >= state.until;
-    case WaitKind::Condition: return nextFrame && state.wait.condition && state.wait.condition();
-    case WaitKind::Routine: return !IsRunning(state.wait.target);
-    default: return false;
+    case WaitKind::NextFrame:
+      return nextFrame;
+    case WaitKind::Seconds:
+      return nextFrame && t.gameTime + kTimeEpsilon >= state.until;
+    case WaitKind::Realtime:
+      return nextFrame && t.realtime + kTimeEpsilon >= state.until;
+    case WaitKind::Condition:
+      return nextFrame && state.wait.condition && state.wait.condition();
+    case WaitKind::Routine:
+      return !IsRunning(state.wait.target);
+    default:
+      return false;
   }
 }
 
@@ -287,15 +296,14 @@ void RoutineScheduler::Clear() {
 void RoutineScheduler::Invoke(Component& owner, std::string name, float delay, float repeatRate, bool repeating) {
   const MethodTable::Entry* entry = owner.Type().methods.Find(name);
   if (entry == nullptr || !entry->call || entry->argIndex != 0) {
-    Log::WarningOnce("invoke:" + owner.TypeName() + "." + name,
-                     Log::Format("Invoke: {0} has no registered method \"{1}\" without arguments", owner.TypeName(),
-                                 name));
+    Log::WarningOnce(
+        "invoke:" + owner.TypeName() + "." + name,
+        Log::Format("Invoke: {0} has no registered method \"{1}\" without arguments", owner.TypeName(), name));
     return;
   }
   const TimeState& t = Time::state_;
   double now = t.inFixedStep ? t.fixedTime : t.gameTime;
-  invokes_.push_back(
-      InvokeState{&owner, RefBase(&owner), std::move(name), now + delay, repeatRate, repeating, pass_});
+  invokes_.push_back(InvokeState{&owner, RefBase(&owner), std::move(name), now + delay, repeatRate, repeating, pass_});
 }
 
 void RoutineScheduler::CancelInvokes(Component& owner) {
@@ -311,9 +319,8 @@ void RoutineScheduler::CancelInvoke(Component& owner, std::string_view name) {
 }
 
 bool RoutineScheduler::IsInvoking(const Component& owner, std::string_view name) const {
-  return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeState& i) {
-    return !i.cancelled && i.owner == &owner && i.name == name;
-  });
+  return std::any_of(invokes_.begin(), invokes_.end(),
+                     [&](const InvokeState& i) { return !i.cancelled && i.owner == &owner && i.name == name; });
 }
 
 bool RoutineScheduler::IsInvoking(const Component& owner) const {

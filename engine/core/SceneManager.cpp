@@ -41,7 +41,9 @@ struct SceneState {
   bool firstSceneHooksRan = false;
 };
 
-SceneState& State() { return Engine::Current().Service<SceneState>(); }
+SceneState& State() {
+  return Engine::Current().Service<SceneState>();
+}
 
 }  // namespace
 
@@ -71,7 +73,9 @@ void SceneManager::RemoveSceneLoadedListener(int id) {
   std::erase_if(listeners, [id](const SceneState::Listener& l) { return l.id == id; });
 }
 
-Scene SceneManager::GetActiveScene() { return Scene{ActiveSceneName()}; }
+Scene SceneManager::GetActiveScene() {
+  return Scene{ActiveSceneName()};
+}
 
 std::string SceneManager::ActiveSceneName() {
   Engine& engine = Engine::Current();

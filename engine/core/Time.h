@@ -29,9 +29,7 @@ class Time {
   static float DeltaTime() { return state_.inFixedStep ? kFixedDeltaTime : state_.deltaTime; }
   static float UnscaledDeltaTime() { return state_.unscaledDeltaTime; }
   static float FixedDeltaTime() { return kFixedDeltaTime; }
-  static float GameTime() {
-    return static_cast<float>(state_.inFixedStep ? state_.fixedTime : state_.gameTime);
-  }
+  static float GameTime() { return static_cast<float>(state_.inFixedStep ? state_.fixedTime : state_.gameTime); }
   static float UnscaledTime() { return static_cast<float>(state_.unscaledTime); }
   static float FixedTime() { return static_cast<float>(state_.fixedTime); }
   static double RealtimeSinceStartup() { return state_.realtime; }

@@ -88,7 +88,9 @@ void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
   SetRotation(Quaternion::LookRotation(direction, worldUp));
 }
 
-void Transform::LookAt(const Transform& target, Vector3 worldUp) { LookAt(target.Position(), worldUp); }
+void Transform::LookAt(const Transform& target, Vector3 worldUp) {
+  LookAt(target.Position(), worldUp);
+}
 
 Transform* Transform::Root() {
   Transform* t = this;
@@ -119,8 +121,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     return;
   }
   if (parent != nullptr && parent->IsDestroying()) {
-    Log::Error("SetParent: \"{0}\" cannot become a child of \"{1}\", which is being destroyed", Name(),
-               parent->Name());
+    Log::Error("SetParent: \"{0}\" cannot become a child of \"{1}\", which is being destroyed", Name(), parent->Name());
     return;
   }
   if (parent != nullptr) {
@@ -129,8 +130,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
       return;
     }
     if (parent->GetGameObject().IsTemplate() != GetGameObject().IsTemplate()) {
-      Log::Error("SetParent: \"{0}\" and \"{1}\" are not both templates or both scene objects", Name(),
-                 parent->Name());
+      Log::Error("SetParent: \"{0}\" and \"{1}\" are not both templates or both scene objects", Name(), parent->Name());
       return;
     }
   }

@@ -8,19 +8,21 @@ namespace {
 char decimalSeparator = '.';
 }
 
-char Culture::DecimalSeparator() { return decimalSeparator; }
-
-void Culture::SetDecimalSeparator(char separator)
-{
-    assert(separator == '.' || separator == ',');
-    decimalSeparator = separator == ',' ? ',' : '.';
+char Culture::DecimalSeparator() {
+  return decimalSeparator;
 }
 
-Culture::Override::Override(char separator) : previous_(decimalSeparator)
-{
-    SetDecimalSeparator(separator);
+void Culture::SetDecimalSeparator(char separator) {
+  assert(separator == '.' || separator == ',');
+  decimalSeparator = separator == ',' ? ',' : '.';
 }
 
-Culture::Override::~Override() { decimalSeparator = previous_; }
+Culture::Override::Override(char separator) : previous_(decimalSeparator) {
+  SetDecimalSeparator(separator);
+}
 
-} // namespace engine
+Culture::Override::~Override() {
+  decimalSeparator = previous_;
+}
+
+}  // namespace engine

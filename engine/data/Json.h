@@ -15,20 +15,20 @@ using JsonValue = nlohmann::ordered_json;
 
 // JSON reading and writing. Input nested deeper than MaxDepth is refused.
 class Json {
-public:
-    static constexpr int MaxDepth = 64;
+ public:
+  static constexpr int MaxDepth = 64;
 
-    static JsonResult<JsonValue> Parse(std::string_view text);
-    // A single top-level object.
-    static JsonResult<JsonValue> ParseObject(std::string_view text);
-    // A single top-level array.
-    static JsonResult<JsonValue> ParseArray(std::string_view text);
-    // Several top-level arrays written back to back ("[...][...]"), whitespace between them
-    // allowed. Brackets inside strings are read as text.
-    static JsonResult<std::vector<JsonValue>> ParseArrays(std::string_view text);
+  static JsonResult<JsonValue> Parse(std::string_view text);
+  // A single top-level object.
+  static JsonResult<JsonValue> ParseObject(std::string_view text);
+  // A single top-level array.
+  static JsonResult<JsonValue> ParseArray(std::string_view text);
+  // Several top-level arrays written back to back ("[...][...]"), whitespace between them
+  // allowed. Brackets inside strings are read as text.
+  static JsonResult<std::vector<JsonValue>> ParseArrays(std::string_view text);
 
-    // Compact text, member order kept; invalid UTF-8 in strings is replaced by U+FFFD.
-    static std::string Write(const JsonValue& value);
+  // Compact text, member order kept; invalid UTF-8 in strings is replaced by U+FFFD.
+  static std::string Write(const JsonValue& value);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/data/ZipExtractor.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <vector>
@@ -14,201 +14,199 @@ namespace engine {
 namespace {
 
 class Fd {
-public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    ~Fd()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
+ public:
+  explicit Fd(int fd = -1) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) {
+      ::close(fd_);
     }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    Fd(Fd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    Fd& operator=(Fd&& other) noexcept
-    {
-        if (this != &other) {
-            if (fd_ >= 0) {
-                ::close(fd_);
-            }
-            fd_ = other.fd_;
-            other.fd_ = -1;
-        }
-        return *this;
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  Fd(Fd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  Fd& operator=(Fd&& other) noexcept {
+    if (this != &other) {
+      if (fd_ >= 0) {
+        ::close(fd_);
+      }
+      fd_ = other.fd_;
+      other.fd_ = -1;
     }
-    int Get() const { return fd_; }
+    return *this;
+  }
+  int Get() const { return fd_; }
 
-private:
-    int fd_;
+ private:
+  int fd_;
 };
 
-std::vector<std::string> Split(const std::string& path)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start < path.size()) {
-        std::size_t slash = path.find('/', start);
-        if (slash == std::string::npos) {
-            parts.push_back(path.substr(start));
-            break;
-        }
-        parts.push_back(path.substr(start, slash - start));
-        start = slash + 1;
+std::vector<std::string> Split(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start < path.size()) {
+    std::size_t slash = path.find('/', start);
+    if (slash == std::string::npos) {
+      parts.push_back(path.substr(start));
+      break;
     }
-    return parts;
+    parts.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  return parts;
 }
 
 // Opens (creating when missing) the folder chain below `root` without following links.
 // Returns -1 and sets `outside` when a segment is a link or not a folder.
-Fd OpenFolders(int root, const std::vector<std::string>& segments, std::size_t count, bool& outside, std::string& error)
-{
-    Fd current(::dup(root));
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string& segment = segments[i];
-        if (::mkdirat(current.Get(), segment.c_str(), 0755) != 0 && errno != EEXIST) {
-            error = "cannot create folder " + segment + ": " + std::strerror(errno);
-            return Fd();
-        }
-        int next = ::openat(current.Get(), segment.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (next < 0) {
-            if (errno == ELOOP || errno == ENOTDIR) {
-                outside = true;
-            } else {
-                error = "cannot open folder " + segment + ": " + std::strerror(errno);
-            }
-            return Fd();
-        }
-        current = Fd(next);
+Fd OpenFolders(int root, const std::vector<std::string>& segments, std::size_t count, bool& outside,
+               std::string& error) {
+  Fd current(::dup(root));
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string& segment = segments[i];
+    if (::mkdirat(current.Get(), segment.c_str(), 0755) != 0 && errno != EEXIST) {
+      error = "cannot create folder " + segment + ": " + std::strerror(errno);
+      return Fd();
     }
-    return current;
+    int next = ::openat(current.Get(), segment.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (next < 0) {
+      if (errno == ELOOP || errno == ENOTDIR) {
+        outside = true;
+      } else {
+        error = "cannot open folder " + segment + ": " + std::strerror(errno);
+      }
+      return Fd();
+    }
+    current = Fd(next);
+  }
+  return current;
 }
 
-} // namespace
+}  // namespace
 
-ZipExtractReport ZipExtractor::Extract(const std::string& archivePath, const std::string& folder, const ZipLimits& limits,
-    const EntryCallback& onEntry)
-{
-    ZipExtractReport report;
-    ZipReader reader;
-    if (!reader.Open(archivePath, report.error)) {
-        return report;
-    }
-    Fd root(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (root.Get() < 0) {
-        report.error = "cannot open folder " + folder + ": " + std::strerror(errno);
-        return report;
-    }
-
-    std::uint64_t total = 0;
-    std::uint64_t count = reader.EntryCount();
-    for (std::uint64_t index = 0; index < count; ++index) {
-        ZipEntryInfo info = reader.Entry(index);
-        ++report.entriesSeen;
-        if (onEntry) {
-            onEntry(info);
-        }
-        auto refuse = [&](ZipRefusal reason) { report.refused.push_back({info.name, reason}); };
-
-        if (index >= limits.maxEntries) {
-            refuse(ZipRefusal::TooManyEntries);
-            continue;
-        }
-        ZipRefusal nameCheck = ZipEntryCheck::CheckName(info.name);
-        if (nameCheck != ZipRefusal::None) {
-            refuse(nameCheck);
-            continue;
-        }
-        if (info.isLink) {
-            refuse(ZipRefusal::Link);
-            continue;
-        }
-        std::string relative = ZipEntryCheck::Normalize(info.name);
-        bool isDirectory = !relative.empty() && relative.back() == '/';
-        std::vector<std::string> segments = Split(isDirectory ? relative.substr(0, relative.size() - 1) : relative);
-        if (std::find(limits.reservedNames.begin(), limits.reservedNames.end(), segments.front()) != limits.reservedNames.end()) {
-            refuse(ZipRefusal::Reserved);
-            continue;
-        }
-        bool outside = false;
-        std::string folderError;
-        Fd parent = OpenFolders(root.Get(), segments, isDirectory ? segments.size() : segments.size() - 1, outside, folderError);
-        if (parent.Get() < 0) {
-            if (outside) {
-                refuse(ZipRefusal::OutsideFolder);
-                continue;
-            }
-            report.error = folderError;
-            return report;
-        }
-        if (isDirectory) {
-            report.directories.push_back(relative);
-            continue;
-        }
-        if (info.size > limits.maxEntryBytes) {
-            refuse(ZipRefusal::EntryTooLarge);
-            continue;
-        }
-        if (info.size > limits.maxTotalBytes - total) {
-            refuse(ZipRefusal::TotalTooLarge);
-            continue;
-        }
-
-        const std::string& leaf = segments.back();
-        Fd out(::openat(parent.Get(), leaf.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
-        if (out.Get() < 0) {
-            if (errno == ELOOP || errno == EISDIR) {
-                refuse(ZipRefusal::OutsideFolder);
-                continue;
-            }
-            report.error = "cannot create " + relative + ": " + std::strerror(errno);
-            return report;
-        }
-        std::uint64_t written = 0;
-        ZipRefusal overLimit = ZipRefusal::None;
-        std::string writeError;
-        std::string readError;
-        bool copied = reader.Read(
-            index,
-            [&](const char* data, std::size_t size) {
-                if (written + size > limits.maxEntryBytes) {
-                    overLimit = ZipRefusal::EntryTooLarge;
-                    return false;
-                }
-                if (total + written + size > limits.maxTotalBytes) {
-                    overLimit = ZipRefusal::TotalTooLarge;
-                    return false;
-                }
-                std::size_t done = 0;
-                while (done < size) {
-                    ssize_t n = ::write(out.Get(), data + done, size - done);
-                    if (n < 0) {
-                        if (errno == EINTR) {
-                            continue;
-                        }
-                        writeError = "cannot write " + relative + ": " + std::strerror(errno);
-                        return false;
-                    }
-                    done += static_cast<std::size_t>(n);
-                }
-                written += size;
-                return true;
-            },
-            readError);
-        if (!copied) {
-            if (overLimit != ZipRefusal::None) {
-                // The header understated the size: drop the partial file.
-                ::unlinkat(parent.Get(), leaf.c_str(), 0);
-                refuse(overLimit);
-                continue;
-            }
-            report.error = writeError.empty() ? relative + ": " + readError : writeError;
-            return report;
-        }
-        total += written;
-        report.files.push_back(relative);
-    }
-    report.ok = true;
+ZipExtractReport ZipExtractor::Extract(const std::string& archivePath, const std::string& folder,
+                                       const ZipLimits& limits, const EntryCallback& onEntry) {
+  ZipExtractReport report;
+  ZipReader reader;
+  if (!reader.Open(archivePath, report.error)) {
     return report;
+  }
+  Fd root(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (root.Get() < 0) {
+    report.error = "cannot open folder " + folder + ": " + std::strerror(errno);
+    return report;
+  }
+
+  std::uint64_t total = 0;
+  std::uint64_t count = reader.EntryCount();
+  for (std::uint64_t index = 0; index < count; ++index) {
+    ZipEntryInfo info = reader.Entry(index);
+    ++report.entriesSeen;
+    if (onEntry) {
+      onEntry(info);
+    }
+    auto refuse = [&](ZipRefusal reason) { report.refused.push_back({info.name, reason}); };
+
+    if (index >= limits.maxEntries) {
+      refuse(ZipRefusal::TooManyEntries);
+      continue;
+    }
+    ZipRefusal nameCheck = ZipEntryCheck::CheckName(info.name);
+    if (nameCheck != ZipRefusal::None) {
+      refuse(nameCheck);
+      continue;
+    }
+    if (info.isLink) {
+      refuse(ZipRefusal::Link);
+      continue;
+    }
+    std::string relative = ZipEntryCheck::Normalize(info.name);
+    bool isDirectory = !relative.empty() && relative.back() == '/';
+    std::vector<std::string> segments = Split(isDirectory ? relative.substr(0, relative.size() - 1) : relative);
+    if (std::find(limits.reservedNames.begin(), limits.reservedNames.end(), segments.front()) !=
+        limits.reservedNames.end()) {
+      refuse(ZipRefusal::Reserved);
+      continue;
+    }
+    bool outside = false;
+    std::string folderError;
+    Fd parent =
+        OpenFolders(root.Get(), segments, isDirectory ? segments.size() : segments.size() - 1, outside, folderError);
+    if (parent.Get() < 0) {
+      if (outside) {
+        refuse(ZipRefusal::OutsideFolder);
+        continue;
+      }
+      report.error = folderError;
+      return report;
+    }
+    if (isDirectory) {
+      report.directories.push_back(relative);
+      continue;
+    }
+    if (info.size > limits.maxEntryBytes) {
+      refuse(ZipRefusal::EntryTooLarge);
+      continue;
+    }
+    if (info.size > limits.maxTotalBytes - total) {
+      refuse(ZipRefusal::TotalTooLarge);
+      continue;
+    }
+
+    const std::string& leaf = segments.back();
+    Fd out(::openat(parent.Get(), leaf.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (out.Get() < 0) {
+      if (errno == ELOOP || errno == EISDIR) {
+        refuse(ZipRefusal::OutsideFolder);
+        continue;
+      }
+      report.error = "cannot create " + relative + ": " + std::strerror(errno);
+      return report;
+    }
+    std::uint64_t written = 0;
+    ZipRefusal overLimit = ZipRefusal::None;
+    std::string writeError;
+    std::string readError;
+    bool copied = reader.Read(
+        index,
+        [&](const char* data, std::size_t size) {
+          if (written + size > limits.maxEntryBytes) {
+            overLimit = ZipRefusal::EntryTooLarge;
+            return false;
+          }
+          if (total + written + size > limits.maxTotalBytes) {
+            overLimit = ZipRefusal::TotalTooLarge;
+            return false;
+          }
+          std::size_t done = 0;
+          while (done < size) {
+            ssize_t n = ::write(out.Get(), data + done, size - done);
+            if (n < 0) {
+              if (errno == EINTR) {
+                continue;
+              }
+              writeError = "cannot write " + relative + ": " + std::strerror(errno);
+              return false;
+            }
+            done += static_cast<std::size_t>(n);
+          }
+          written += size;
+          return true;
+        },
+        readError);
+    if (!copied) {
+      if (overLimit != ZipRefusal::None) {
+        // The header understated the size: drop the partial file.
+        ::unlinkat(parent.Get(), leaf.c_str(), 0);
+        refuse(overLimit);
+        continue;
+      }
+      report.error = writeError.empty() ? relative + ": " + readError : writeError;
+      return report;
+    }
+    total += written;
+    report.files.push_back(relative);
+  }
+  report.ok = true;
+  return report;
 }
 
-} // namespace engine
+}  // namespace engine

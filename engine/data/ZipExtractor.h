@@ -12,26 +12,26 @@
 namespace engine {
 
 struct ZipLimits {
-    std::uint64_t maxEntryBytes = 512ull * 1024 * 1024;
-    std::uint64_t maxTotalBytes = 2ull * 1024 * 1024 * 1024;
-    std::uint64_t maxEntries = 100000;
-    // Top-level names no entry may write or pass through (the stores in the same folder:
-    // "SaveFiles", "prefs.txt", ...).
-    std::vector<std::string> reservedNames;
+  std::uint64_t maxEntryBytes = 512ull * 1024 * 1024;
+  std::uint64_t maxTotalBytes = 2ull * 1024 * 1024 * 1024;
+  std::uint64_t maxEntries = 100000;
+  // Top-level names no entry may write or pass through (the stores in the same folder:
+  // "SaveFiles", "prefs.txt", ...).
+  std::vector<std::string> reservedNames;
 };
 
 struct ZipRefusedEntry {
-    std::string name;
-    ZipRefusal reason = ZipRefusal::None;
+  std::string name;
+  ZipRefusal reason = ZipRefusal::None;
 };
 
 struct ZipExtractReport {
-    bool ok = false;        // every entry was either extracted or refused
-    std::string error;      // why extraction stopped, when !ok
-    std::uint64_t entriesSeen = 0;
-    std::vector<std::string> files;       // written, relative to the folder
-    std::vector<std::string> directories; // created or already there
-    std::vector<ZipRefusedEntry> refused;
+  bool ok = false;    // every entry was either extracted or refused
+  std::string error;  // why extraction stopped, when !ok
+  std::uint64_t entriesSeen = 0;
+  std::vector<std::string> files;        // written, relative to the folder
+  std::vector<std::string> directories;  // created or already there
+  std::vector<ZipRefusedEntry> refused;
 };
 
 // Unpacks an archive into a folder, entry by entry in archive order. Names that are
@@ -41,11 +41,11 @@ struct ZipExtractReport {
 // partial file removed. Data is copied in 2048-byte chunks. A write or read failure stops
 // the extraction; what was written so far stays.
 class ZipExtractor {
-public:
-    using EntryCallback = std::function<void(const ZipEntryInfo&)>;
+ public:
+  using EntryCallback = std::function<void(const ZipEntryInfo&)>;
 
-    static ZipExtractReport Extract(const std::string& archivePath, const std::string& folder, const ZipLimits& limits = {},
-        const EntryCallback& onEntry = {});
+  static ZipExtractReport Extract(const std::string& archivePath, const std::string& folder,
+                                  const ZipLimits& limits = {}, const EntryCallback& onEntry = {});
 };
 
-} // namespace engine
+}  // namespace engine

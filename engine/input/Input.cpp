@@ -53,7 +53,9 @@ struct Settings {
   bool simulateMouse = true;
 };
 
-Settings& Config() { return Engine::CurrentService<Settings>(); }  // per engine: each run starts from the defaults
+Settings& Config() {
+  return Engine::CurrentService<Settings>();
+}  // per engine: each run starts from the defaults
 
 // The finger that stands in for the mouse: the first one down.
 const Touch* MouseFinger() {
@@ -73,8 +75,12 @@ float KeyAxis(KeyCode negative, KeyCode altNegative, KeyCode positive, KeyCode a
 
 }  // namespace
 
-bool Input::SimulateMouseWithTouches() { return Config().simulateMouse; }
-void Input::SetSimulateMouseWithTouches(bool value) { Config().simulateMouse = value; }
+bool Input::SimulateMouseWithTouches() {
+  return Config().simulateMouse;
+}
+void Input::SetSimulateMouseWithTouches(bool value) {
+  Config().simulateMouse = value;
+}
 
 bool Input::GetMouseButton(int button) {
   if (State().GetMouseButton(button)) return true;

@@ -5,11 +5,17 @@
 
 namespace engine {
 
-InputRuntime::InputRuntime() { hook_ = Engine::AddPhaseHook(FramePhase::Input, [this] { BeginFrame(); }); }
+InputRuntime::InputRuntime() {
+  hook_ = Engine::AddPhaseHook(FramePhase::Input, [this] { BeginFrame(); });
+}
 
-InputRuntime::~InputRuntime() { Engine::RemovePhaseHook(hook_); }
+InputRuntime::~InputRuntime() {
+  Engine::RemovePhaseHook(hook_);
+}
 
-InputRuntime& InputRuntime::Current() { return Engine::Current().Service<InputRuntime>(); }
+InputRuntime& InputRuntime::Current() {
+  return Engine::Current().Service<InputRuntime>();
+}
 
 void InputRuntime::PlayScript(InputScript script, InputScriptTarget* target) {
   player_ = std::make_unique<InputScriptPlayer>(std::move(script), state_, target);
@@ -18,7 +24,7 @@ void InputRuntime::PlayScript(InputScript script, InputScriptTarget* target) {
 void InputRuntime::BeginFrame() {
   if (player_) {
     const double now = player_->Script().Clock() == InputScriptClock::Game ? static_cast<double>(Time::GameTime())
-                                                                          : Time::RealtimeSinceStartup();
+                                                                           : Time::RealtimeSinceStartup();
     player_->Tick(now);
   }
   state_.BeginFrame(Time::UnscaledDeltaTime());

@@ -141,11 +141,16 @@ class LineParser {
   bool ParsePointer(std::string& error) {
     if (!Count(4, error)) return false;
     const std::string& what = words_[2];
-    if (what == "click") cmd_.pointer = PointerCommand::Click;
-    else if (what == "down") cmd_.pointer = PointerCommand::Down;
-    else if (what == "up") cmd_.pointer = PointerCommand::Up;
-    else if (what == "enter") cmd_.pointer = PointerCommand::Enter;
-    else if (what == "exit") cmd_.pointer = PointerCommand::Exit;
+    if (what == "click")
+      cmd_.pointer = PointerCommand::Click;
+    else if (what == "down")
+      cmd_.pointer = PointerCommand::Down;
+    else if (what == "up")
+      cmd_.pointer = PointerCommand::Up;
+    else if (what == "enter")
+      cmd_.pointer = PointerCommand::Enter;
+    else if (what == "exit")
+      cmd_.pointer = PointerCommand::Exit;
     else {
       error = "unknown pointer event '" + what + "'";
       return false;
@@ -156,11 +161,16 @@ class LineParser {
   bool ParseTouch(std::string& error) {
     if (!Count(6, error) || !Finger(2, error)) return false;
     const std::string& phase = words_[3];
-    if (phase == "began") cmd_.phase = TouchPhase::Began;
-    else if (phase == "moved") cmd_.phase = TouchPhase::Moved;
-    else if (phase == "stationary") cmd_.phase = TouchPhase::Stationary;
-    else if (phase == "ended") cmd_.phase = TouchPhase::Ended;
-    else if (phase == "canceled" || phase == "cancelled") cmd_.phase = TouchPhase::Canceled;
+    if (phase == "began")
+      cmd_.phase = TouchPhase::Began;
+    else if (phase == "moved")
+      cmd_.phase = TouchPhase::Moved;
+    else if (phase == "stationary")
+      cmd_.phase = TouchPhase::Stationary;
+    else if (phase == "ended")
+      cmd_.phase = TouchPhase::Ended;
+    else if (phase == "canceled" || phase == "cancelled")
+      cmd_.phase = TouchPhase::Canceled;
     else {
       error = "unknown touch phase '" + phase + "'";
       return false;
@@ -177,8 +187,7 @@ class LineParser {
   }
 
   bool ParseSwipe(std::string& error) {
-    if (!CountRange(7, 8, error) || !Point(2, cmd_.from, error) || !Point(4, cmd_.to, error) ||
-        !Duration(6, error)) {
+    if (!CountRange(7, 8, error) || !Point(2, cmd_.from, error) || !Point(4, cmd_.to, error) || !Duration(6, error)) {
       return false;
     }
     if (words_.size() == 8 && !Finger(7, error)) return false;
@@ -207,9 +216,12 @@ class LineParser {
   bool ParseKey(std::string& error) {
     if (!Count(4, error)) return false;
     const std::string& action = words_[2];
-    if (action == "down") cmd_.keyAction = KeyAction::Down;
-    else if (action == "up") cmd_.keyAction = KeyAction::Up;
-    else if (action == "tap") cmd_.keyAction = KeyAction::Tap;
+    if (action == "down")
+      cmd_.keyAction = KeyAction::Down;
+    else if (action == "up")
+      cmd_.keyAction = KeyAction::Up;
+    else if (action == "tap")
+      cmd_.keyAction = KeyAction::Tap;
     else {
       error = "unknown key action '" + action + "'";
       return false;
@@ -232,9 +244,12 @@ class LineParser {
     }
     if (!Count(4, error)) return false;
     const std::string& action = words_[2];
-    if (action == "down") cmd_.keyAction = KeyAction::Down;
-    else if (action == "up") cmd_.keyAction = KeyAction::Up;
-    else if (action == "click") cmd_.keyAction = KeyAction::Tap;
+    if (action == "down")
+      cmd_.keyAction = KeyAction::Down;
+    else if (action == "up")
+      cmd_.keyAction = KeyAction::Up;
+    else if (action == "click")
+      cmd_.keyAction = KeyAction::Tap;
     else {
       error = "unknown mouse action '" + action + "'";
       return false;

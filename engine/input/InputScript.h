@@ -12,7 +12,19 @@ namespace engine {
 
 enum class InputScriptClock { Game, Realtime };
 
-enum class InputCommandKind { Press, Pointer, Touch, Tap, Swipe, Joystick, JoystickRelease, Key, Mouse, MouseMove, Text };
+enum class InputCommandKind {
+  Press,
+  Pointer,
+  Touch,
+  Tap,
+  Swipe,
+  Joystick,
+  JoystickRelease,
+  Key,
+  Mouse,
+  MouseMove,
+  Text
+};
 
 enum class PointerCommand { Click, Down, Up, Enter, Exit };
 

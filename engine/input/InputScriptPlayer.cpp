@@ -53,9 +53,9 @@ void InputScriptPlayer::Run(const InputCommand& cmd, double at) {
       break;
     case InputCommandKind::Joystick:
       // A new hold replaces any timed one still running on that stick.
-      holds_.erase(std::remove_if(holds_.begin(), holds_.end(),
-                                  [&cmd](const ActiveHold& h) { return h.target == cmd.target; }),
-                   holds_.end());
+      holds_.erase(
+          std::remove_if(holds_.begin(), holds_.end(), [&cmd](const ActiveHold& h) { return h.target == cmd.target; }),
+          holds_.end());
       if (target_ == nullptr || !target_->HoldJoystick(cmd.target, cmd.to, cmd.distance)) {
         Fail(cmd, "cannot hold the joystick '" + cmd.target + "'");
       } else if (cmd.duration > 0.0f) {
@@ -63,9 +63,9 @@ void InputScriptPlayer::Run(const InputCommand& cmd, double at) {
       }
       break;
     case InputCommandKind::JoystickRelease:
-      holds_.erase(std::remove_if(holds_.begin(), holds_.end(),
-                                  [&cmd](const ActiveHold& h) { return h.target == cmd.target; }),
-                   holds_.end());
+      holds_.erase(
+          std::remove_if(holds_.begin(), holds_.end(), [&cmd](const ActiveHold& h) { return h.target == cmd.target; }),
+          holds_.end());
       if (target_ == nullptr || !target_->ReleaseJoystick(cmd.target)) {
         Fail(cmd, "cannot release the joystick '" + cmd.target + "'");
       }

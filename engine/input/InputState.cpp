@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-KeyCode MouseKey(int button) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button); }
+KeyCode MouseKey(int button) {
+  return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button);
+}
 }  // namespace
 
 void InputState::QueueTouch(int fingerId, TouchPhase phase, Vector2 position) {
@@ -27,11 +29,17 @@ void InputState::QueueMouseButton(int button, bool down) {
   queue_.emplace_back(KeyEvent{MouseKey(button), down});
 }
 
-void InputState::QueueMouseMove(Vector2 position) { queue_.emplace_back(MoveEvent{position}); }
+void InputState::QueueMouseMove(Vector2 position) {
+  queue_.emplace_back(MoveEvent{position});
+}
 
-void InputState::QueueScroll(Vector2 delta) { queue_.emplace_back(ScrollEvent{delta}); }
+void InputState::QueueScroll(Vector2 delta) {
+  queue_.emplace_back(ScrollEvent{delta});
+}
 
-void InputState::QueueText(std::string text) { queue_.emplace_back(TextEvent{std::move(text)}); }
+void InputState::QueueText(std::string text) {
+  queue_.emplace_back(TextEvent{std::move(text)});
+}
 
 Touch* InputState::FindTouch(int fingerId) {
   for (Touch& t : touches_) {
@@ -43,8 +51,8 @@ Touch* InputState::FindTouch(int fingerId) {
 }
 
 bool InputState::ApplyTouch(const TouchEvent& e, float deltaTime) {
-  const bool touched = std::find(touchedThisFrame_.begin(), touchedThisFrame_.end(), e.fingerId) !=
-                       touchedThisFrame_.end();
+  const bool touched =
+      std::find(touchedThisFrame_.begin(), touchedThisFrame_.end(), e.fingerId) != touchedThisFrame_.end();
   Touch* t = FindTouch(e.fingerId);
   if (e.phase == TouchPhase::Began) {
     if (t != nullptr) {
@@ -122,11 +130,10 @@ bool InputState::ApplyKey(const KeyEvent& e) {
 }
 
 void InputState::BeginFrame(float deltaTime) {
-  touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                [](const Touch& t) {
-                                  return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-                                }),
-                 touches_.end());
+  touches_.erase(
+      std::remove_if(touches_.begin(), touches_.end(),
+                     [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+      touches_.end());
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = Vector2();

@@ -14,25 +14,43 @@ struct NamedKey {
 };
 
 constexpr std::array<NamedKey, 32> fixedNames{{
-    {"backspace", KeyCode::Backspace},   {"tab", KeyCode::Tab},
-    {"return", KeyCode::Return},         {"escape", KeyCode::Escape},
-    {"space", KeyCode::Space},           {"delete", KeyCode::Delete},
-    {"enter", KeyCode::KeypadEnter},     {"[enter]", KeyCode::KeypadEnter},
-    {"[+]", KeyCode::KeypadPlus},        {"[-]", KeyCode::KeypadMinus},
-    {"up", KeyCode::UpArrow},            {"down", KeyCode::DownArrow},
-    {"left", KeyCode::LeftArrow},        {"right", KeyCode::RightArrow},
-    {"left shift", KeyCode::LeftShift},  {"right shift", KeyCode::RightShift},
-    {"left ctrl", KeyCode::LeftControl}, {"right ctrl", KeyCode::RightControl},
-    {"left alt", KeyCode::LeftAlt},      {"right alt", KeyCode::RightAlt},
-    {"-", KeyCode::Minus},               {"+", KeyCode::Plus},
-    {",", KeyCode::Comma},               {".", KeyCode::Period},
-    {"/", KeyCode::Slash},               {"mouse 0", KeyCode::Mouse0},
-    {"mouse 1", KeyCode::Mouse1},        {"mouse 2", KeyCode::Mouse2},
-    {"f10", KeyCode::F10},               {"f11", KeyCode::F11},
-    {"f12", KeyCode::F12},               {"none", KeyCode::None},
+    {"backspace", KeyCode::Backspace},
+    {"tab", KeyCode::Tab},
+    {"return", KeyCode::Return},
+    {"escape", KeyCode::Escape},
+    {"space", KeyCode::Space},
+    {"delete", KeyCode::Delete},
+    {"enter", KeyCode::KeypadEnter},
+    {"[enter]", KeyCode::KeypadEnter},
+    {"[+]", KeyCode::KeypadPlus},
+    {"[-]", KeyCode::KeypadMinus},
+    {"up", KeyCode::UpArrow},
+    {"down", KeyCode::DownArrow},
+    {"left", KeyCode::LeftArrow},
+    {"right", KeyCode::RightArrow},
+    {"left shift", KeyCode::LeftShift},
+    {"right shift", KeyCode::RightShift},
+    {"left ctrl", KeyCode::LeftControl},
+    {"right ctrl", KeyCode::RightControl},
+    {"left alt", KeyCode::LeftAlt},
+    {"right alt", KeyCode::RightAlt},
+    {"-", KeyCode::Minus},
+    {"+", KeyCode::Plus},
+    {",", KeyCode::Comma},
+    {".", KeyCode::Period},
+    {"/", KeyCode::Slash},
+    {"mouse 0", KeyCode::Mouse0},
+    {"mouse 1", KeyCode::Mouse1},
+    {"mouse 2", KeyCode::Mouse2},
+    {"f10", KeyCode::F10},
+    {"f11", KeyCode::F11},
+    {"f12", KeyCode::F12},
+    {"none", KeyCode::None},
 }};
 
-KeyCode Offset(KeyCode first, int n) { return static_cast<KeyCode>(static_cast<int>(first) + n); }
+KeyCode Offset(KeyCode first, int n) {
+  return static_cast<KeyCode>(static_cast<int>(first) + n);
+}
 
 }  // namespace
 
@@ -98,18 +116,27 @@ char KeyCodes::Character(KeyCode key, bool shifted) {
     return static_cast<char>('0' + (k - static_cast<int>(KeyCode::Keypad0)));
   }
   switch (key) {
-    case KeyCode::Space: return ' ';
-    case KeyCode::Backspace: return '\b';
+    case KeyCode::Space:
+      return ' ';
+    case KeyCode::Backspace:
+      return '\b';
     case KeyCode::Return:
-    case KeyCode::KeypadEnter: return '\n';
+    case KeyCode::KeypadEnter:
+      return '\n';
     case KeyCode::Minus:
-    case KeyCode::KeypadMinus: return '-';
+    case KeyCode::KeypadMinus:
+      return '-';
     case KeyCode::Plus:
-    case KeyCode::KeypadPlus: return '+';
-    case KeyCode::Comma: return ',';
-    case KeyCode::Period: return '.';
-    case KeyCode::Slash: return '/';
-    default: return 0;
+    case KeyCode::KeypadPlus:
+      return '+';
+    case KeyCode::Comma:
+      return ',';
+    case KeyCode::Period:
+      return '.';
+    case KeyCode::Slash:
+      return '/';
+    default:
+      return 0;
   }
 }
 

@@ -11,8 +11,8 @@ struct Touch {
   int fingerId = 0;
   TouchPhase phase = TouchPhase::Began;
   Vector2 position;
-  Vector2 rawPosition;  // where the finger went down
-  Vector2 deltaPosition;  // since the previous frame
+  Vector2 rawPosition;     // where the finger went down
+  Vector2 deltaPosition;   // since the previous frame
   float deltaTime = 0.0f;  // since the previous change of this touch
   int tapCount = 1;
 };

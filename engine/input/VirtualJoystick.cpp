@@ -13,7 +13,9 @@ void VirtualJoystick::Place(Vector2 center, float radius) {
   Release();
 }
 
-Vector2 VirtualJoystick::Direction() const { return held_ ? offset_.Normalized() : Vector2(); }
+Vector2 VirtualJoystick::Direction() const {
+  return held_ ? offset_.Normalized() : Vector2();
+}
 
 float VirtualJoystick::Distance() const {
   if (!held_) {

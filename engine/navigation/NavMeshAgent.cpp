@@ -10,15 +10,23 @@ namespace engine {
 
 namespace {
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
-Vector3 Ground(Vector3 v) { return {v.x, 0.0f, v.z}; }
+Vector3 Ground(Vector3 v) {
+  return {v.x, 0.0f, v.z};
+}
 
 }  // namespace
 
-Vector3 NavMeshAgent::GetTransformPosition() const { return GetTransform().Position(); }
+Vector3 NavMeshAgent::GetTransformPosition() const {
+  return GetTransform().Position();
+}
 
-void NavMeshAgent::Update() { Step(Time::DeltaTime()); }
+void NavMeshAgent::Update() {
+  Step(Time::DeltaTime());
+}
 
 bool NavMeshAgent::SetDestination(Vector3 destination) {
   if (!Finite(destination)) return false;

@@ -64,8 +64,7 @@ struct CurlTransport::Transfer {
       exchange.responseHeaders.clear();
       const size_t space = line.find(' ');
       if (space != std::string_view::npos) {
-        exchange.responseCode = std::strtol(std::string(line.substr(space + 1, 3)).c_str(),
-                                            nullptr, 10);
+        exchange.responseCode = std::strtol(std::string(line.substr(space + 1, 3)).c_str(), nullptr, 10);
       }
       exchange.requestSent = true;
     } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
@@ -75,8 +74,8 @@ struct CurlTransport::Transfer {
     return bytes;
   }
 
-  static int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloaded,
-                        curl_off_t uploadTotal, curl_off_t uploaded) {
+  static int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal,
+                        curl_off_t uploaded) {
     auto* self = static_cast<Transfer*>(user);
     HttpExchange& exchange = self->request->Exchange();
     (void)uploadTotal;
@@ -147,8 +146,7 @@ void CurlTransport::Start(HttpRequest& request) {
 
   if (exchange.method == "POST") {
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                     static_cast<curl_off_t>(exchange.body.size()));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(exchange.body.size()));
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, exchange.body.c_str());
   } else if (exchange.method != "GET") {
     curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, exchange.method.c_str());
@@ -192,15 +190,12 @@ void CurlTransport::Poll(std::vector<HttpRequest*>& finished) {
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
       exchange.transportResult = HttpResult::ConnectionError;
       exchange.transportError = "Request timeout";
-    } else if (code == CURLE_BAD_CONTENT_ENCODING || code == CURLE_WRITE_ERROR ||
-               code == CURLE_FILESIZE_EXCEEDED) {
+    } else if (code == CURLE_BAD_CONTENT_ENCODING || code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED) {
       exchange.transportResult = HttpResult::DataProcessingError;
-      exchange.transportError =
-          transfer->errorBuffer[0] != '\0' ? transfer->errorBuffer : curl_easy_strerror(code);
+      exchange.transportError = transfer->errorBuffer[0] != '\0' ? transfer->errorBuffer : curl_easy_strerror(code);
     } else {
       exchange.transportResult = HttpResult::ConnectionError;
-      exchange.transportError =
-          transfer->errorBuffer[0] != '\0' ? transfer->errorBuffer : curl_easy_strerror(code);
+      exchange.transportError = transfer->errorBuffer[0] != '\0' ? transfer->errorBuffer : curl_easy_strerror(code);
     }
     curl_multi_remove_handle(multi, transfer->easy);
     transfers_.erase(request);

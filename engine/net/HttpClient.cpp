@@ -7,8 +7,7 @@
 
 namespace engine {
 
-HttpClient::HttpClient(std::unique_ptr<HttpTransport> transport)
-    : transport_(std::move(transport)) {}
+HttpClient::HttpClient(std::unique_ptr<HttpTransport> transport) : transport_(std::move(transport)) {}
 
 HttpClient::~HttpClient() {
   for (auto& request : running_) {
@@ -34,14 +33,12 @@ std::shared_ptr<HttpRequest> HttpClient::GetImage(std::string url, HttpRequestOp
   return Send("GET", std::move(url), HttpBodyKind::Image, nullptr, std::move(options));
 }
 
-std::shared_ptr<HttpRequest> HttpClient::PostForm(std::string url, const HttpForm& form,
-                                                  HttpRequestOptions options) {
+std::shared_ptr<HttpRequest> HttpClient::PostForm(std::string url, const HttpForm& form, HttpRequestOptions options) {
   return Send("POST", std::move(url), HttpBodyKind::Text, &form, std::move(options));
 }
 
-std::shared_ptr<HttpRequest> HttpClient::Send(std::string method, std::string url,
-                                              HttpBodyKind kind, const HttpForm* form,
-                                              HttpRequestOptions options) {
+std::shared_ptr<HttpRequest> HttpClient::Send(std::string method, std::string url, HttpBodyKind kind,
+                                              const HttpForm* form, HttpRequestOptions options) {
   std::shared_ptr<HttpRequest> request(new HttpRequest());
   HttpExchange& exchange = request->exchange_;
   exchange.method = std::move(method);
@@ -81,9 +78,8 @@ void HttpClient::Finish(HttpRequest& request) {
     request.error_.clear();
     if (exchange.responseCode >= 400) {
       request.result_ = HttpResult::ProtocolError;
-      request.error_ = exchange.statusLine.empty()
-                           ? "HTTP " + std::to_string(exchange.responseCode)
-                           : exchange.statusLine;
+      request.error_ =
+          exchange.statusLine.empty() ? "HTTP " + std::to_string(exchange.responseCode) : exchange.statusLine;
     } else if (request.kind_ == HttpBodyKind::Image && imageDecoder_) {
       request.image_ = imageDecoder_(exchange.responseBody);
       if (!request.image_.has_value()) {
@@ -113,8 +109,8 @@ void HttpClient::Poll() {
   // Take the finished requests out of the running list first: handlers may send new ones.
   std::vector<std::shared_ptr<HttpRequest>> completed;
   for (HttpRequest* raw : finished) {
-    auto it = std::find_if(running_.begin(), running_.end(),
-                           [raw](const auto& running) { return running.get() == raw; });
+    auto it =
+        std::find_if(running_.begin(), running_.end(), [raw](const auto& running) { return running.get() == raw; });
     if (it == running_.end()) continue;
     completed.push_back(*it);
     running_.erase(it);

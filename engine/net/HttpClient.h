@@ -32,8 +32,7 @@ class HttpClient {
   std::shared_ptr<HttpRequest> GetBytes(std::string url, HttpRequestOptions options = {});
   std::shared_ptr<HttpRequest> GetImage(std::string url, HttpRequestOptions options = {});
   // A form post (application/x-www-form-urlencoded), fields in the form's order.
-  std::shared_ptr<HttpRequest> PostForm(std::string url, const HttpForm& form,
-                                        HttpRequestOptions options = {});
+  std::shared_ptr<HttpRequest> PostForm(std::string url, const HttpForm& form, HttpRequestOptions options = {});
 
   // Advances every transfer and completes the finished requests, in the order they finished.
   void Poll();
@@ -45,8 +44,8 @@ class HttpClient {
  private:
   friend class HttpRequest;
 
-  std::shared_ptr<HttpRequest> Send(std::string method, std::string url, HttpBodyKind kind,
-                                    const HttpForm* form, HttpRequestOptions options);
+  std::shared_ptr<HttpRequest> Send(std::string method, std::string url, HttpBodyKind kind, const HttpForm* form,
+                                    HttpRequestOptions options);
   void AbortRequest(HttpRequest& request);
   void Finish(HttpRequest& request);
 

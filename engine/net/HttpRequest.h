@@ -36,13 +36,13 @@ struct HttpExchange {
   std::string method;
   std::string url;
   std::vector<HttpHeader> requestHeaders;
-  std::string body;                       // encoded form, empty for GET
+  std::string body;                         // encoded form, empty for GET
   std::vector<HttpForm::Field> formFields;  // the fields of a form post, in order
   double timeoutSeconds = 0.0;
 
   // Progress, updated while the request runs.
   std::uint64_t uploadedBytes = 0;
-  std::uint64_t uploadTotal = 0;   // 0 when unknown or nothing to send
+  std::uint64_t uploadTotal = 0;  // 0 when unknown or nothing to send
   std::uint64_t downloadedBytes = 0;
   std::uint64_t downloadTotal = 0;  // 0 when unknown
   bool requestSent = false;         // the whole request has gone out

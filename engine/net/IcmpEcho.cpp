@@ -24,8 +24,7 @@ bool IcmpEcho::Send(const std::string& address, double now) {
   icmphdr request{};
   request.type = ICMP_ECHO;
   request.un.echo.sequence = htons(1);  // the kernel sets the identifier and checksum
-  if (::sendto(socket_, &request, sizeof(request), 0, reinterpret_cast<sockaddr*>(&target),
-               sizeof(target)) < 0) {
+  if (::sendto(socket_, &request, sizeof(request), 0, reinterpret_cast<sockaddr*>(&target), sizeof(target)) < 0) {
     ::close(socket_);
     socket_ = -1;
     return false;

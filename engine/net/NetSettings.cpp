@@ -8,9 +8,12 @@ namespace engine {
 
 const char* ReachabilityName(Reachability reachability) {
   switch (reachability) {
-    case Reachability::NotReachable: return "none";
-    case Reachability::ReachableViaCarrierDataNetwork: return "carrier";
-    case Reachability::ReachableViaLocalAreaNetwork: return "local";
+    case Reachability::NotReachable:
+      return "none";
+    case Reachability::ReachableViaCarrierDataNetwork:
+      return "carrier";
+    case Reachability::ReachableViaLocalAreaNetwork:
+      return "local";
   }
   return "none";
 }

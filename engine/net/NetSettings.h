@@ -34,8 +34,8 @@ struct NetSettings {
 
   // Keys: "net.gameServerBaseUrl", "net.contentHostUrl", "net.rewardServerUrl",
   // "net.pingAddress", "net.reachability" (none|carrier|local), "net.pingAnswers"
-  // (true|false|1|0), "net.pingTimeMs", "net.platformPing" (true|false|1|0). False for an unknown key or a malformed value, which
-  // leaves the setting as it was.
+  // (true|false|1|0), "net.pingTimeMs", "net.platformPing" (true|false|1|0). False for an unknown key or a malformed
+  // value, which leaves the setting as it was.
   bool Set(std::string_view key, std::string_view value);
 
   // The addresses of the application settings (the game server's base gets "varnok/"); the

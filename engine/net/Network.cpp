@@ -44,7 +44,9 @@ double SteadySeconds() {
 
 // Per-engine: polls the network in the network phase of the engine it belongs to.
 struct NetworkFrameHook {
-  NetworkFrameHook() { Engine::AddPhaseHook(FramePhase::Network, [] { Network::Poll(); }); }
+  NetworkFrameHook() {
+    Engine::AddPhaseHook(FramePhase::Network, [] { Network::Poll(); });
+  }
 };
 
 }  // namespace
@@ -90,7 +92,9 @@ NetSettings& Network::Settings() {
   return state.settings;
 }
 
-Reachability Network::InternetReachability() { return State().settings.reachability; }
+Reachability Network::InternetReachability() {
+  return State().settings.reachability;
+}
 
 double Network::Now() {
   const auto& clock = State().clock;
@@ -98,7 +102,9 @@ double Network::Now() {
   return Engine::HasCurrent() ? Time::RealtimeSinceStartup() : SteadySeconds();
 }
 
-void Network::SetClock(std::function<double()> clock) { State().clock = std::move(clock); }
+void Network::SetClock(std::function<double()> clock) {
+  State().clock = std::move(clock);
+}
 
 void Network::Poll() {
   auto& state = State();

@@ -8,17 +8,14 @@ namespace engine {
 
 Ping::Ping(std::string address) : address_(std::move(address)), startedAt_(Network::Now()) {
   const NetSettings& settings = Network::Settings();
-  answers_ = settings.pingAnswers &&
-             Network::InternetReachability() != Reachability::NotReachable &&
-             !address_.empty();
+  answers_ = settings.pingAnswers && Network::InternetReachability() != Reachability::NotReachable && !address_.empty();
   timeMs_ = settings.pingTimeMs;
   if (settings.platformPing) {
     auto echo = std::make_unique<IcmpEcho>();
     if (echo->Send(address_, startedAt_)) {
       echo_ = std::move(echo);
     } else {
-      Log::WarningOnce("net.platformPing",
-                       "Ping: no ICMP echo possible here; answering from the settings");
+      Log::WarningOnce("net.platformPing", "Ping: no ICMP echo possible here; answering from the settings");
     }
   }
 }
@@ -28,8 +25,7 @@ Ping::~Ping() = default;
 bool Ping::IsDone() const {
   if (echo_) return echo_->Poll(Network::Now());
   // A microsecond of slack keeps clock rounding from delaying the answer by a frame.
-  return answers_ &&
-         (Network::Now() - startedAt_) * 1000.0 + 1e-3 >= static_cast<double>(timeMs_);
+  return answers_ && (Network::Now() - startedAt_) * 1000.0 + 1e-3 >= static_cast<double>(timeMs_);
 }
 
 int Ping::Time() const {

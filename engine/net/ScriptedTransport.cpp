@@ -27,19 +27,16 @@ ScriptedReply ScriptedReply::Hang() {
   return reply;
 }
 
-void ScriptedTransport::Answer(std::string method, std::string urlPattern, ScriptedReply reply,
-                               int times) {
+void ScriptedTransport::Answer(std::string method, std::string urlPattern, ScriptedReply reply, int times) {
   rules_.push_back(Rule{std::move(method), std::move(urlPattern), std::move(reply), times});
 }
 
-const ScriptedTransport::Rule* ScriptedTransport::Match(const std::string& method,
-                                                        const std::string& url) {
+const ScriptedTransport::Rule* ScriptedTransport::Match(const std::string& method, const std::string& url) {
   for (auto it = rules_.rbegin(); it != rules_.rend(); ++it) {
     if (it->remaining == 0 || it->method != method) continue;
     const std::string& pattern = it->pattern;
     const bool matches = (!pattern.empty() && pattern.back() == '*')
-                             ? url.compare(0, pattern.size() - 1, pattern, 0,
-                                           pattern.size() - 1) == 0
+                             ? url.compare(0, pattern.size() - 1, pattern, 0, pattern.size() - 1) == 0
                              : url == pattern;
     if (!matches) continue;
     if (it->remaining > 0) --it->remaining;
@@ -50,8 +47,8 @@ const ScriptedTransport::Rule* ScriptedTransport::Match(const std::string& metho
 
 void ScriptedTransport::Start(HttpRequest& request) {
   const HttpExchange& exchange = request.Exchange();
-  sent_.push_back(Sent{exchange.method, exchange.url, exchange.formFields, exchange.body,
-                       exchange.requestHeaders, exchange.timeoutSeconds, Now()});
+  sent_.push_back(Sent{exchange.method, exchange.url, exchange.formFields, exchange.body, exchange.requestHeaders,
+                       exchange.timeoutSeconds, Now()});
   Running running;
   running.request = &request;
   running.startedAt = Now();
@@ -59,16 +56,15 @@ void ScriptedTransport::Start(HttpRequest& request) {
     running.reply = rule->reply;
   } else {
     running.reply = ScriptedReply::Fail(HttpResult::ConnectionError,
-                                        "No scripted answer for " + exchange.method + " " +
-                                            exchange.url);
+                                        "No scripted answer for " + exchange.method + " " + exchange.url);
   }
   running_.push_back(std::move(running));
 }
 
 void ScriptedTransport::Cancel(HttpRequest& request) {
-  running_.erase(std::remove_if(running_.begin(), running_.end(),
-                                [&](const Running& r) { return r.request == &request; }),
-                 running_.end());
+  running_.erase(
+      std::remove_if(running_.begin(), running_.end(), [&](const Running& r) { return r.request == &request; }),
+      running_.end());
 }
 
 void ScriptedTransport::Poll(std::vector<HttpRequest*>& finished) {
@@ -81,8 +77,7 @@ void ScriptedTransport::Poll(std::vector<HttpRequest*>& finished) {
     const double elapsed = now - running.startedAt;
     const bool timesOut = exchange.timeoutSeconds > 0.0;
     // An answer scheduled at or after the time-out never arrives, however long the frame.
-    const bool due = !reply.hang && running.polls >= std::max(1, reply.afterPolls) &&
-                     elapsed >= reply.afterSeconds &&
+    const bool due = !reply.hang && running.polls >= std::max(1, reply.afterPolls) && elapsed >= reply.afterSeconds &&
                      (!timesOut || reply.afterSeconds < exchange.timeoutSeconds);
     const bool timedOut = timesOut && elapsed >= exchange.timeoutSeconds;
     if (!due && timedOut) {

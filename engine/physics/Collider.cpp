@@ -26,6 +26,8 @@ void Collider::OnDisable() {
   }
 }
 
-Rigidbody* Collider::AttachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::AttachedRigidbody() const {
+  return GetComponentInParent<Rigidbody>();
+}
 
 }  // namespace engine

@@ -40,7 +40,9 @@ struct PhysicsPhase {
   Vector3 gravity = kDefaultGravity;
 };
 
-PhysicsPhase* EnsurePhase() { return Engine::HasCurrent() ? &Engine::Current().Service<PhysicsPhase>() : nullptr; }
+PhysicsPhase* EnsurePhase() {
+  return Engine::HasCurrent() ? &Engine::Current().Service<PhysicsPhase>() : nullptr;
+}
 
 bool InMask(const Collider& collider, int layerMask) {
   const int layer = collider.GetGameObject().Layer();
@@ -171,9 +173,15 @@ void ResolvePenetrations(const std::vector<Collider*>& colliders) {
   for (const Push& push : pushes) push.body->ResolveContact(push.move, push.normals);
 }
 
-ContactKind EnterKind(bool trigger) { return trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter; }
-ContactKind StayKind(bool trigger) { return trigger ? ContactKind::TriggerStay : ContactKind::CollisionStay; }
-ContactKind ExitKind(bool trigger) { return trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit; }
+ContactKind EnterKind(bool trigger) {
+  return trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter;
+}
+ContactKind StayKind(bool trigger) {
+  return trigger ? ContactKind::TriggerStay : ContactKind::CollisionStay;
+}
+ContactKind ExitKind(bool trigger) {
+  return trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit;
+}
 
 }  // namespace
 
@@ -216,11 +224,17 @@ void Physics::RemoveRigidbody(Rigidbody& body) {
   bodies.erase(std::remove(bodies.begin(), bodies.end(), &body), bodies.end());
 }
 
-std::size_t Physics::ColliderCount() { return TheWorld().colliders.size(); }
+std::size_t Physics::ColliderCount() {
+  return TheWorld().colliders.size();
+}
 
-std::size_t Physics::ContactCount() { return TheWorld().contacts.size(); }
+std::size_t Physics::ContactCount() {
+  return TheWorld().contacts.size();
+}
 
-bool Physics::Overlaps(const Collider& a, const Collider& b) { return ShapesOverlap(a.WorldShape(), b.WorldShape()); }
+bool Physics::Overlaps(const Collider& a, const Collider& b) {
+  return ShapesOverlap(a.WorldShape(), b.WorldShape());
+}
 
 void Physics::Simulate(float step) {
   World& world = TheWorld();
@@ -350,6 +364,8 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int 
   return out;
 }
 
-void Physics::SendContact(ContactKind kind, Collider& self, Collider& other) { Deliver(kind, self, other); }
+void Physics::SendContact(ContactKind kind, Collider& self, Collider& other) {
+  Deliver(kind, self, other);
+}
 
 }  // namespace engine

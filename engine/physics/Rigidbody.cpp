@@ -44,15 +44,25 @@ void Rigidbody::OnDisable() {
   }
 }
 
-void Rigidbody::SetIsKinematic(bool kinematic) { kinematic_ = kinematic; }
+void Rigidbody::SetIsKinematic(bool kinematic) {
+  kinematic_ = kinematic;
+}
 
-void Rigidbody::SetConstraints(RigidbodyConstraints constraints) { constraints_ = constraints; }
+void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
+  constraints_ = constraints;
+}
 
-void Rigidbody::SetVelocity(Vector3 velocity) { velocity_ = Finite(velocity); }
+void Rigidbody::SetVelocity(Vector3 velocity) {
+  velocity_ = Finite(velocity);
+}
 
-void Rigidbody::SetAngularVelocity(Vector3 angularVelocity) { angularVelocity_ = Finite(angularVelocity); }
+void Rigidbody::SetAngularVelocity(Vector3 angularVelocity) {
+  angularVelocity_ = Finite(angularVelocity);
+}
 
-void Rigidbody::AddForce(Vector3 force) { pendingForce_ += Finite(force); }
+void Rigidbody::AddForce(Vector3 force) {
+  pendingForce_ += Finite(force);
+}
 
 Vector3 Rigidbody::FreezeAxes(Vector3 velocity) const {
   if (HasConstraint(constraints_, RigidbodyConstraints::FreezePositionX)) velocity.x = 0.0f;

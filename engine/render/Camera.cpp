@@ -71,6 +71,8 @@ Camera* Camera::Main() {
   return nullptr;
 }
 
-void Camera::SetRenderHook(RenderHook hook) { Hook() = std::move(hook); }
+void Camera::SetRenderHook(RenderHook hook) {
+  Hook() = std::move(hook);
+}
 
 }  // namespace engine

@@ -29,14 +29,18 @@ std::vector<std::string> Material::TexturePropertyNames() const {
   return names;
 }
 
-void Material::SetColor(const std::string& property, Color color) { colors_[property] = color; }
+void Material::SetColor(const std::string& property, Color color) {
+  colors_[property] = color;
+}
 
 Color Material::GetColor(const std::string& property) const {
   auto it = colors_.find(property);
   return it == colors_.end() ? Color(0.0f, 0.0f, 0.0f, 0.0f) : it->second;
 }
 
-void Material::SetFloat(const std::string& property, float value) { floats_[property] = value; }
+void Material::SetFloat(const std::string& property, float value) {
+  floats_[property] = value;
+}
 
 float Material::GetFloat(const std::string& property) const {
   auto it = floats_.find(property);

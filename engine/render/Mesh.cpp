@@ -33,8 +33,8 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
       uv.clear();
     }
   }
-  const bool fits = std::all_of(triangles_.begin(), triangles_.end(),
-                                [count](int i) { return static_cast<std::size_t>(i) < count; });
+  const bool fits =
+      std::all_of(triangles_.begin(), triangles_.end(), [count](int i) { return static_cast<std::size_t>(i) < count; });
   if (!fits) {
     triangles_.clear();
   }

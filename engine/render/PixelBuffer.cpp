@@ -5,7 +5,9 @@
 
 namespace engine {
 
-PixelBuffer::PixelBuffer(int width, int height) { Resize(width, height); }
+PixelBuffer::PixelBuffer(int width, int height) {
+  Resize(width, height);
+}
 
 void PixelBuffer::Resize(int width, int height) {
   width_ = width > 0 ? width : 0;
@@ -24,12 +26,14 @@ std::uint8_t PixelBuffer::ToByte(float channel) {
 }
 
 Color PixelBuffer::Get(int x, int y) const {
-  const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4u;
+  const std::size_t i =
+      (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4u;
   return Color(ToFloat(bytes_[i]), ToFloat(bytes_[i + 1]), ToFloat(bytes_[i + 2]), ToFloat(bytes_[i + 3]));
 }
 
 void PixelBuffer::Set(int x, int y, Color color) {
-  const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4u;
+  const std::size_t i =
+      (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4u;
   bytes_[i] = ToByte(color.r);
   bytes_[i + 1] = ToByte(color.g);
   bytes_[i + 2] = ToByte(color.b);

@@ -19,23 +19,51 @@ struct State {
   float renderScale = 1.0f;
 };
 
-State& S() { return Engine::CurrentService<State>(); }  // per engine: each run starts from the defaults
+State& S() {
+  return Engine::CurrentService<State>();
+}  // per engine: each run starts from the defaults
 
 }  // namespace
 
-bool RenderSettings::Fog() { return S().fog; }
-void RenderSettings::SetFog(bool enabled) { S().fog = enabled; }
-Color RenderSettings::FogColor() { return S().fogColor; }
-void RenderSettings::SetFogColor(Color color) { S().fogColor = color; }
-FogMode RenderSettings::GetFogMode() { return S().mode; }
-void RenderSettings::SetFogMode(FogMode mode) { S().mode = mode; }
-float RenderSettings::FogStartDistance() { return S().start; }
-void RenderSettings::SetFogStartDistance(float distance) { S().start = distance; }
-float RenderSettings::FogEndDistance() { return S().end; }
-void RenderSettings::SetFogEndDistance(float distance) { S().end = distance; }
-float RenderSettings::FogDensity() { return S().density; }
-void RenderSettings::SetFogDensity(float density) { S().density = density; }
-float RenderSettings::RenderScale() { return S().renderScale; }
+bool RenderSettings::Fog() {
+  return S().fog;
+}
+void RenderSettings::SetFog(bool enabled) {
+  S().fog = enabled;
+}
+Color RenderSettings::FogColor() {
+  return S().fogColor;
+}
+void RenderSettings::SetFogColor(Color color) {
+  S().fogColor = color;
+}
+FogMode RenderSettings::GetFogMode() {
+  return S().mode;
+}
+void RenderSettings::SetFogMode(FogMode mode) {
+  S().mode = mode;
+}
+float RenderSettings::FogStartDistance() {
+  return S().start;
+}
+void RenderSettings::SetFogStartDistance(float distance) {
+  S().start = distance;
+}
+float RenderSettings::FogEndDistance() {
+  return S().end;
+}
+void RenderSettings::SetFogEndDistance(float distance) {
+  S().end = distance;
+}
+float RenderSettings::FogDensity() {
+  return S().density;
+}
+void RenderSettings::SetFogDensity(float density) {
+  S().density = density;
+}
+float RenderSettings::RenderScale() {
+  return S().renderScale;
+}
 
 void RenderSettings::SetRenderScale(float scale) {
   if (!std::isfinite(scale)) {
@@ -44,6 +72,8 @@ void RenderSettings::SetRenderScale(float scale) {
   S().renderScale = std::clamp(scale, 0.1f, 2.0f);
 }
 
-void RenderSettings::Reset() { S() = State{}; }
+void RenderSettings::Reset() {
+  S() = State{};
+}
 
 }  // namespace engine

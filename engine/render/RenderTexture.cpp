@@ -8,7 +8,9 @@ namespace {
 // The largest side a graphics card takes.
 constexpr int maxTextureSide = 16384;
 
-bool ValidSide(int side) { return side > 0 && side <= maxTextureSide; }
+bool ValidSide(int side) {
+  return side > 0 && side <= maxTextureSide;
+}
 
 std::shared_ptr<RenderTexture>& ActiveSlot() {
   static std::shared_ptr<RenderTexture> active;
@@ -53,10 +55,16 @@ PixelBuffer& RenderTexture::Pixels() {
   return pixels_;
 }
 
-void RenderTexture::Clear(Color color) { Pixels().Fill(color); }
+void RenderTexture::Clear(Color color) {
+  Pixels().Fill(color);
+}
 
-std::shared_ptr<RenderTexture> RenderTexture::Active() { return ActiveSlot(); }
+std::shared_ptr<RenderTexture> RenderTexture::Active() {
+  return ActiveSlot();
+}
 
-void RenderTexture::SetActive(std::shared_ptr<RenderTexture> target) { ActiveSlot() = std::move(target); }
+void RenderTexture::SetActive(std::shared_ptr<RenderTexture> target) {
+  ActiveSlot() = std::move(target);
+}
 
 }  // namespace engine

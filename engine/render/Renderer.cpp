@@ -66,7 +66,9 @@ std::shared_ptr<Material> Renderer::Own(Slot& slot) {
   return slot.material;
 }
 
-std::shared_ptr<Material> Renderer::GetMaterial() { return GetMaterial(0); }
+std::shared_ptr<Material> Renderer::GetMaterial() {
+  return GetMaterial(0);
+}
 
 std::shared_ptr<Material> Renderer::GetMaterial(int index) {
   if (index < 0 || index >= MaterialCount()) {

@@ -17,18 +17,36 @@ struct State {
   ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
 };
 
-State& S() { return Engine::CurrentService<State>(); }  // per engine: each run starts from the defaults
+State& S() {
+  return Engine::CurrentService<State>();
+}  // per engine: each run starts from the defaults
 
 }  // namespace
 
-int Screen::Width() { return S().width; }
-int Screen::Height() { return S().height; }
-bool Screen::FullScreen() { return S().fullScreen; }
-Rect Screen::SafeArea() { return S().safeArea; }
-float Screen::Dpi() { return S().dpi; }
-ScreenOrientation Screen::Orientation() { return S().orientation; }
-void Screen::SetOrientation(ScreenOrientation orientation) { S().orientation = orientation; }
-void Screen::SetDpi(float dpi) { S().dpi = dpi > 0.0f ? dpi : S().dpi; }
+int Screen::Width() {
+  return S().width;
+}
+int Screen::Height() {
+  return S().height;
+}
+bool Screen::FullScreen() {
+  return S().fullScreen;
+}
+Rect Screen::SafeArea() {
+  return S().safeArea;
+}
+float Screen::Dpi() {
+  return S().dpi;
+}
+ScreenOrientation Screen::Orientation() {
+  return S().orientation;
+}
+void Screen::SetOrientation(ScreenOrientation orientation) {
+  S().orientation = orientation;
+}
+void Screen::SetDpi(float dpi) {
+  S().dpi = dpi > 0.0f ? dpi : S().dpi;
+}
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
   if (width <= 0 || height <= 0) {
@@ -48,6 +66,8 @@ void Screen::SetSafeArea(const Rect& area) {
   S().safeArea = Rect::MinMax(x0, y0, std::clamp(area.XMax(), x0, w), std::clamp(area.YMax(), y0, h));
 }
 
-void Screen::Reset() { S() = State{}; }
+void Screen::Reset() {
+  S() = State{};
+}
 
 }  // namespace engine

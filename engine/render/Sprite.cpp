@@ -42,18 +42,19 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture) {
 
 void Sprite::RegisterLoader() {
   static const bool registered = [] {
-    Resources::RegisterLoader<Sprite>({".png", ".jpg", ".jpeg"}, [](const ResourceFile& file) -> std::unique_ptr<Sprite> {
-      std::optional<std::vector<std::uint8_t>> bytes = file.ReadBytes();
-      std::shared_ptr<Texture2D> texture = bytes ? Texture2D::FromImage(*bytes) : nullptr;
-      if (!texture) {
-        Log::Error("Sprite \"{0}\" is not a readable PNG or JPEG image", file.path);
-        return nullptr;
-      }
-      const std::size_t slash = file.path.rfind('/');
-      texture->SetName(slash == std::string::npos ? file.path : file.path.substr(slash + 1));
-      std::shared_ptr<Sprite> made = Create(std::move(texture));
-      return made ? std::make_unique<Sprite>(*made) : nullptr;
-    });
+    Resources::RegisterLoader<Sprite>(
+        {".png", ".jpg", ".jpeg"}, [](const ResourceFile& file) -> std::unique_ptr<Sprite> {
+          std::optional<std::vector<std::uint8_t>> bytes = file.ReadBytes();
+          std::shared_ptr<Texture2D> texture = bytes ? Texture2D::FromImage(*bytes) : nullptr;
+          if (!texture) {
+            Log::Error("Sprite \"{0}\" is not a readable PNG or JPEG image", file.path);
+            return nullptr;
+          }
+          const std::size_t slash = file.path.rfind('/');
+          texture->SetName(slash == std::string::npos ? file.path : file.path.substr(slash + 1));
+          std::shared_ptr<Sprite> made = Create(std::move(texture));
+          return made ? std::make_unique<Sprite>(*made) : nullptr;
+        });
     return true;
   }();
   (void)registered;

@@ -21,7 +21,9 @@ constexpr long long maxImagePixels = 8192LL * 4096LL;
 // The largest side a graphics card takes.
 constexpr int maxTextureSide = 16384;
 
-bool ValidSide(int side) { return side > 0 && side <= maxTextureSide; }
+bool ValidSide(int side) {
+  return side > 0 && side <= maxTextureSide;
+}
 
 bool ValidBlock(int x, int y, int w, int h, int width, int height) {
   return x >= 0 && y >= 0 && w >= 0 && h >= 0 && x <= width - w && y <= height - h;
@@ -65,7 +67,9 @@ void Texture2D::SetPixel(int x, int y, Color color) {
   Touch();
 }
 
-std::vector<Color> Texture2D::GetPixels() const { return GetPixels(0, 0, Width(), Height()); }
+std::vector<Color> Texture2D::GetPixels() const {
+  return GetPixels(0, 0, Width(), Height());
+}
 
 std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
   std::vector<Color> out;
@@ -83,7 +87,9 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockH
   return out;
 }
 
-bool Texture2D::SetPixels(std::span<const Color> colors) { return SetPixels(0, 0, Width(), Height(), colors); }
+bool Texture2D::SetPixels(std::span<const Color> colors) {
+  return SetPixels(0, 0, Width(), Height(), colors);
+}
 
 bool Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors) {
   if (!ValidBlock(x, y, blockWidth, blockHeight, Width(), Height())) {
@@ -223,21 +229,22 @@ std::shared_ptr<Texture2D> Texture2D::FromImage(std::span<const std::uint8_t> by
 
 void Texture2D::RegisterLoader() {
   static const bool registered = [] {
-    Resources::RegisterLoader<Texture2D>({".png", ".jpg", ".jpeg"}, [](const ResourceFile& file) -> std::unique_ptr<Texture2D> {
-      std::optional<std::vector<std::uint8_t>> bytes = file.ReadBytes();
-      if (!bytes) {
-        Log::Error("Texture \"{0}\" could not be read", file.path);
-        return nullptr;
-      }
-      auto texture = std::make_unique<Texture2D>(2, 2);
-      if (!texture->LoadImage(*bytes)) {
-        Log::Error("Texture \"{0}\" is not a PNG or JPEG image", file.path);
-        return nullptr;
-      }
-      const std::size_t slash = file.path.rfind('/');
-      texture->SetName(slash == std::string::npos ? file.path : file.path.substr(slash + 1));
-      return texture;
-    });
+    Resources::RegisterLoader<Texture2D>(
+        {".png", ".jpg", ".jpeg"}, [](const ResourceFile& file) -> std::unique_ptr<Texture2D> {
+          std::optional<std::vector<std::uint8_t>> bytes = file.ReadBytes();
+          if (!bytes) {
+            Log::Error("Texture \"{0}\" could not be read", file.path);
+            return nullptr;
+          }
+          auto texture = std::make_unique<Texture2D>(2, 2);
+          if (!texture->LoadImage(*bytes)) {
+            Log::Error("Texture \"{0}\" is not a PNG or JPEG image", file.path);
+            return nullptr;
+          }
+          const std::size_t slash = file.path.rfind('/');
+          texture->SetName(slash == std::string::npos ? file.path : file.path.substr(slash + 1));
+          return texture;
+        });
     return true;
   }();
   (void)registered;

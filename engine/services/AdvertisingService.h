@@ -77,8 +77,7 @@ class ConsentForm {
 class AdvertisingService {
  public:
   // Load callbacks get the ad, or an error, or neither (no advertisement to show).
-  using InterstitialLoaded =
-      std::function<void(std::shared_ptr<InterstitialAd>, std::optional<AdError>)>;
+  using InterstitialLoaded = std::function<void(std::shared_ptr<InterstitialAd>, std::optional<AdError>)>;
   using RewardedLoaded = std::function<void(std::shared_ptr<RewardedAd>, std::optional<AdError>)>;
   using ErrorCallback = std::function<void(std::optional<AdError>)>;
   using FormLoaded = std::function<void(std::shared_ptr<ConsentForm>, std::optional<AdError>)>;
@@ -86,13 +85,10 @@ class AdvertisingService {
   virtual ~AdvertisingService() = default;
 
   virtual void Initialize(std::function<void()> onComplete) = 0;
-  virtual void LoadInterstitial(const std::string& unitId, const AdRequest& request,
-                                InterstitialLoaded onLoaded) = 0;
-  virtual void LoadRewarded(const std::string& unitId, const AdRequest& request,
-                            RewardedLoaded onLoaded) = 0;
+  virtual void LoadInterstitial(const std::string& unitId, const AdRequest& request, InterstitialLoaded onLoaded) = 0;
+  virtual void LoadRewarded(const std::string& unitId, const AdRequest& request, RewardedLoaded onLoaded) = 0;
 
-  virtual void UpdateConsentInfo(const ConsentRequestParameters& parameters,
-                                 ErrorCallback onUpdated) = 0;
+  virtual void UpdateConsentInfo(const ConsentRequestParameters& parameters, ErrorCallback onUpdated) = 0;
   virtual bool IsConsentFormAvailable() const = 0;
   virtual void LoadConsentForm(FormLoaded onLoaded) = 0;
   virtual ConsentStatus GetConsentStatus() const = 0;

@@ -22,14 +22,20 @@ void DiagnosticsConsole::Initialize() {
   State().visible = true;
 }
 
-bool DiagnosticsConsole::IsInitialized() { return State().initialized; }
+bool DiagnosticsConsole::IsInitialized() {
+  return State().initialized;
+}
 
 void DiagnosticsConsole::Toggle() {
   if (State().initialized) State().visible = !State().visible;
 }
 
-bool DiagnosticsConsole::IsVisible() { return State().visible; }
+bool DiagnosticsConsole::IsVisible() {
+  return State().visible;
+}
 
-void DiagnosticsConsole::Reset() { State() = ConsoleState{}; }
+void DiagnosticsConsole::Reset() {
+  State() = ConsoleState{};
+}
 
 }  // namespace engine

@@ -51,10 +51,8 @@ class GameServices {
   // when there is none.
   virtual const std::vector<std::uint8_t>& LocalUserImage() const = 0;
 
-  virtual void ReportProgress(const std::string& achievementId, double percent,
-                              std::function<void(bool)> done) = 0;
-  virtual void ReportScore(std::int64_t score, const std::string& leaderboardId,
-                           std::function<void(bool)> done) = 0;
+  virtual void ReportProgress(const std::string& achievementId, double percent, std::function<void(bool)> done) = 0;
+  virtual void ReportScore(std::int64_t score, const std::string& leaderboardId, std::function<void(bool)> done) = 0;
   virtual void ShowAchievementsUI() = 0;
   virtual void ShowLeaderboardUI() = 0;
 

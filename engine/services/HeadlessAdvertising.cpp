@@ -9,9 +9,7 @@ class HeadlessAdvertising::Ad {
   Ad(HeadlessAdvertising* owner, int number, std::string unitId)
       : owner_(owner), alive_(owner->alive_), number_(number), unitId_(std::move(unitId)) {}
 
-  std::string Info() const {
-    return "headless ad " + std::to_string(number_) + " unit=" + unitId_;
-  }
+  std::string Info() const { return "headless ad " + std::to_string(number_) + " unit=" + unitId_; }
   void DestroyAd() {
     if (destroyed_) return;
     destroyed_ = true;
@@ -114,8 +112,7 @@ void HeadlessAdvertising::LoadInterstitial(const std::string& unitId, const AdRe
   });
 }
 
-void HeadlessAdvertising::LoadRewarded(const std::string& unitId, const AdRequest&,
-                                       RewardedLoaded onLoaded) {
+void HeadlessAdvertising::LoadRewarded(const std::string& unitId, const AdRequest&, RewardedLoaded onLoaded) {
   Record("LoadRewarded " + unitId);
   std::shared_ptr<Rewarded> ad;
   std::optional<AdError> error;
@@ -129,8 +126,8 @@ void HeadlessAdvertising::LoadRewarded(const std::string& unitId, const AdReques
   });
 }
 
-void HeadlessAdvertising::ShowAd(const std::shared_ptr<FullScreenAd>& ad, int number,
-                                 bool rewarded, std::function<void(const AdReward&)> onReward) {
+void HeadlessAdvertising::ShowAd(const std::shared_ptr<FullScreenAd>& ad, int number, bool rewarded,
+                                 std::function<void(const AdReward&)> onReward) {
   const Settings current = settings;
   std::weak_ptr<FullScreenAd> weak = ad;
   deferred_.Post([weak, number, rewarded, current, onReward = std::move(onReward)] {
@@ -138,8 +135,7 @@ void HeadlessAdvertising::ShowAd(const std::shared_ptr<FullScreenAd>& ad, int nu
     if (!shown) return;
     if (shown->IsDestroyed() || current.showFails) {
       const std::string error =
-          shown->IsDestroyed() ? "Ad " + std::to_string(number) + " was destroyed."
-                               : current.showError;
+          shown->IsDestroyed() ? "Ad " + std::to_string(number) + " was destroyed." : current.showError;
       if (shown->onFullScreenContentFailed) shown->onFullScreenContentFailed(AdError{error});
       return;
     }
@@ -155,10 +151,8 @@ void HeadlessAdvertising::ShowAd(const std::shared_ptr<FullScreenAd>& ad, int nu
   });
 }
 
-void HeadlessAdvertising::UpdateConsentInfo(const ConsentRequestParameters& parameters,
-                                            ErrorCallback onUpdated) {
-  Record(std::string("UpdateConsentInfo underAge=") +
-         (parameters.tagForUnderAgeOfConsent ? "true" : "false"));
+void HeadlessAdvertising::UpdateConsentInfo(const ConsentRequestParameters& parameters, ErrorCallback onUpdated) {
+  Record(std::string("UpdateConsentInfo underAge=") + (parameters.tagForUnderAgeOfConsent ? "true" : "false"));
   std::optional<AdError> error;
   if (settings.consentUpdateFails) error = AdError{settings.consentError};
   deferred_.Post([onUpdated = std::move(onUpdated), error] {
@@ -166,7 +160,9 @@ void HeadlessAdvertising::UpdateConsentInfo(const ConsentRequestParameters& para
   });
 }
 
-bool HeadlessAdvertising::IsConsentFormAvailable() const { return settings.consentFormAvailable; }
+bool HeadlessAdvertising::IsConsentFormAvailable() const {
+  return settings.consentFormAvailable;
+}
 
 void HeadlessAdvertising::LoadConsentForm(FormLoaded onLoaded) {
   Record("LoadConsentForm");
@@ -182,7 +178,9 @@ void HeadlessAdvertising::LoadConsentForm(FormLoaded onLoaded) {
   });
 }
 
-ConsentStatus HeadlessAdvertising::GetConsentStatus() const { return settings.consentStatus; }
+ConsentStatus HeadlessAdvertising::GetConsentStatus() const {
+  return settings.consentStatus;
+}
 
 void HeadlessAdvertising::ShowPrivacyOptionsForm(ErrorCallback onClosed) {
   Record("ShowPrivacyOptionsForm");

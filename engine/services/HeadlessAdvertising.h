@@ -48,12 +48,9 @@ class HeadlessAdvertising : public AdvertisingService {
   bool Initialized() const { return initialized_; }
 
   void Initialize(std::function<void()> onComplete) override;
-  void LoadInterstitial(const std::string& unitId, const AdRequest& request,
-                        InterstitialLoaded onLoaded) override;
-  void LoadRewarded(const std::string& unitId, const AdRequest& request,
-                    RewardedLoaded onLoaded) override;
-  void UpdateConsentInfo(const ConsentRequestParameters& parameters,
-                         ErrorCallback onUpdated) override;
+  void LoadInterstitial(const std::string& unitId, const AdRequest& request, InterstitialLoaded onLoaded) override;
+  void LoadRewarded(const std::string& unitId, const AdRequest& request, RewardedLoaded onLoaded) override;
+  void UpdateConsentInfo(const ConsentRequestParameters& parameters, ErrorCallback onUpdated) override;
   bool IsConsentFormAvailable() const override;
   void LoadConsentForm(FormLoaded onLoaded) override;
   ConsentStatus GetConsentStatus() const override;

@@ -4,23 +4,31 @@ namespace engine {
 
 const char* SignInStatusName(SignInStatus status) {
   switch (status) {
-    case SignInStatus::Success: return "Success";
-    case SignInStatus::UiSignInRequired: return "UiSignInRequired";
-    case SignInStatus::DeveloperError: return "DeveloperError";
-    case SignInStatus::NetworkError: return "NetworkError";
-    case SignInStatus::InternalError: return "InternalError";
-    case SignInStatus::Canceled: return "Canceled";
-    case SignInStatus::AlreadyInProgress: return "AlreadyInProgress";
-    case SignInStatus::Failed: return "Failed";
-    case SignInStatus::NotAuthenticated: return "NotAuthenticated";
+    case SignInStatus::Success:
+      return "Success";
+    case SignInStatus::UiSignInRequired:
+      return "UiSignInRequired";
+    case SignInStatus::DeveloperError:
+      return "DeveloperError";
+    case SignInStatus::NetworkError:
+      return "NetworkError";
+    case SignInStatus::InternalError:
+      return "InternalError";
+    case SignInStatus::Canceled:
+      return "Canceled";
+    case SignInStatus::AlreadyInProgress:
+      return "AlreadyInProgress";
+    case SignInStatus::Failed:
+      return "Failed";
+    case SignInStatus::NotAuthenticated:
+      return "NotAuthenticated";
   }
   return "Failed";
 }
 
 void HeadlessGameServices::Initialize(const GameServicesConfig& config) {
   config_ = config;
-  calls_.push_back(std::string("Initialize requestIdToken=") +
-                   (config.requestIdToken ? "true" : "false"));
+  calls_.push_back(std::string("Initialize requestIdToken=") + (config.requestIdToken ? "true" : "false"));
 }
 
 void HeadlessGameServices::Activate() {
@@ -28,8 +36,7 @@ void HeadlessGameServices::Activate() {
   calls_.push_back("Activate");
 }
 
-void HeadlessGameServices::Authenticate(SignInInteractivity mode,
-                                        std::function<void(SignInStatus)> done) {
+void HeadlessGameServices::Authenticate(SignInInteractivity mode, std::function<void(SignInStatus)> done) {
   calls_.push_back(mode == SignInInteractivity::CanPromptOnce ? "Authenticate CanPromptOnce"
                                                               : "Authenticate CanPromptAlways");
   SignInStatus status = settings.signInStatus;

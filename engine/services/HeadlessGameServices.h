@@ -47,10 +47,8 @@ class HeadlessGameServices : public GameServices {
   void AuthenticateLocalUser(std::function<void(bool)> done) override;
   bool LocalUserAuthenticated() const override { return localUser_; }
   const std::vector<std::uint8_t>& LocalUserImage() const override;
-  void ReportProgress(const std::string& achievementId, double percent,
-                      std::function<void(bool)> done) override;
-  void ReportScore(std::int64_t score, const std::string& leaderboardId,
-                   std::function<void(bool)> done) override;
+  void ReportProgress(const std::string& achievementId, double percent, std::function<void(bool)> done) override;
+  void ReportScore(std::int64_t score, const std::string& leaderboardId, std::function<void(bool)> done) override;
   void ShowAchievementsUI() override;
   void ShowLeaderboardUI() override;
   void Update() override { deferred_.Run(); }

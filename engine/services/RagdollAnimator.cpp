@@ -8,11 +8,15 @@ namespace engine {
 
 namespace {
 
-float Clamp01(float value) { return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
+float Clamp01(float value) {
+  return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
+}
 
 }  // namespace
 
-void RagdollAnimator::SetRotateToPoseForce(float force) { rotateToPoseForce_ = Clamp01(force); }
+void RagdollAnimator::SetRotateToPoseForce(float force) {
+  rotateToPoseForce_ = Clamp01(force);
+}
 
 void RagdollAnimator::SwitchToFreeRagdoll(float amount, float blendSeconds) {
   targetAmount_ = Clamp01(amount);
@@ -35,6 +39,8 @@ void RagdollAnimator::Advance(float deltaTime) {
   }
 }
 
-void RagdollAnimator::Update() { Advance(Time::DeltaTime()); }
+void RagdollAnimator::Update() {
+  Advance(Time::DeltaTime());
+}
 
 }  // namespace engine

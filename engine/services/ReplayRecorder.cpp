@@ -12,7 +12,9 @@ void ReplayRecorder::StartRecording() {
   recordedSeconds_ = 0.0;
 }
 
-void ReplayRecorder::StopRecording() { recording_ = false; }
+void ReplayRecorder::StopRecording() {
+  recording_ = false;
+}
 
 int ReplayRecorder::BeginPlayback(bool restoreSceneAfter, bool fromStart) {
   if (!hasRecording_) {
@@ -40,7 +42,9 @@ void ReplayRecorder::Start() {
   if (recordOnStart) StartRecording();
 }
 
-void ReplayRecorder::Update() { Advance(Time::DeltaTime(), Time::UnscaledDeltaTime()); }
+void ReplayRecorder::Update() {
+  Advance(Time::DeltaTime(), Time::UnscaledDeltaTime());
+}
 
 void ReplayRecorder::Advance(double deltaTime, double unscaledDeltaTime) {
   if (recording_) recordedSeconds_ += deltaTime;

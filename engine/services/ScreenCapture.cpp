@@ -34,7 +34,9 @@ CaptureState& State() {
 
 }  // namespace
 
-void ScreenCapture::SetFrameSource(FrameSource source) { State().source = std::move(source); }
+void ScreenCapture::SetFrameSource(FrameSource source) {
+  State().source = std::move(source);
+}
 
 void ScreenCapture::SetHeadlessScreenSize(int width, int height) {
   State().width = width;
@@ -50,21 +52,17 @@ bool ScreenCapture::CaptureScreenshotWithTransparency(const std::string& path) {
     image.width = state.width;
     image.height = state.height;
     if (image.width > 0 && image.height > 0) {
-      image.rgba.assign(static_cast<std::size_t>(image.width) *
-                            static_cast<std::size_t>(image.height) * 4,
-                        0);
+      image.rgba.assign(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4, 0);
     }
   }
   const std::size_t expected = image.width > 0 && image.height > 0
-                                   ? static_cast<std::size_t>(image.width) *
-                                         static_cast<std::size_t>(image.height) * 4
+                                   ? static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4
                                    : 0;
   if (expected == 0 || image.rgba.size() != expected) {
     Log::Error("Screen capture: no image to write to {0}", path);
     return false;
   }
-  if (stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
-                     image.width * 4) == 0) {
+  if (stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) == 0) {
     Log::Error("Screen capture: cannot write {0}", path);
     return false;
   }
@@ -72,8 +70,12 @@ bool ScreenCapture::CaptureScreenshotWithTransparency(const std::string& path) {
   return true;
 }
 
-const std::vector<std::string>& ScreenCapture::CapturedPaths() { return State().paths; }
+const std::vector<std::string>& ScreenCapture::CapturedPaths() {
+  return State().paths;
+}
 
-void ScreenCapture::Reset() { State() = CaptureState{}; }
+void ScreenCapture::Reset() {
+  State() = CaptureState{};
+}
 
 }  // namespace engine

@@ -31,8 +31,7 @@ ServicesState& State() {
 // Per-engine: delivers the services' callbacks in the network phase of its engine.
 struct ServicesFrameHook {
   ServicesFrameHook() {
-    Engine::AddPhaseHook(FramePhase::Network,
-                         [] { Services::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+    Engine::AddPhaseHook(FramePhase::Network, [] { Services::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
   }
 };
 
@@ -47,12 +46,24 @@ void Services::AttachToEngine() {
   if (Engine::HasCurrent()) Engine::Current().Service<ServicesFrameHook>();
 }
 
-AdvertisingService& Services::Ads() { return *Attached().ads; }
-AnalyticsService& Services::Analytics() { return *Attached().analytics; }
-MessagingService& Services::Messaging() { return *Attached().messaging; }
-GameServices& Services::Games() { return *Attached().games; }
-UrlOpener& Services::Urls() { return *Attached().urls; }
-DeviceInfo& Services::Device() { return State().device; }
+AdvertisingService& Services::Ads() {
+  return *Attached().ads;
+}
+AnalyticsService& Services::Analytics() {
+  return *Attached().analytics;
+}
+MessagingService& Services::Messaging() {
+  return *Attached().messaging;
+}
+GameServices& Services::Games() {
+  return *Attached().games;
+}
+UrlOpener& Services::Urls() {
+  return *Attached().urls;
+}
+DeviceInfo& Services::Device() {
+  return State().device;
+}
 
 void Services::SetAds(std::unique_ptr<AdvertisingService> service) {
   if (service) State().ads = std::move(service);

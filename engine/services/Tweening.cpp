@@ -26,7 +26,9 @@ void Tweening::Init() {
   State().initialized = true;
 }
 
-bool Tweening::Initialized() { return State().initialized; }
+bool Tweening::Initialized() {
+  return State().initialized;
+}
 
 std::shared_ptr<Tween> Tweening::Add(Tween::Apply apply, float duration) {
   Services::AttachToEngine();
@@ -35,8 +37,7 @@ std::shared_ptr<Tween> Tweening::Add(Tween::Apply apply, float duration) {
   return tween;
 }
 
-std::shared_ptr<Tween> Tweening::To(std::function<float()> getter,
-                                    std::function<void(float)> setter, float endValue,
+std::shared_ptr<Tween> Tweening::To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
                                     float duration) {
   const float start = getter ? getter() : 0.0f;
   return Add(
@@ -46,8 +47,7 @@ std::shared_ptr<Tween> Tweening::To(std::function<float()> getter,
       duration);
 }
 
-std::shared_ptr<Tween> Tweening::To(std::function<Color()> getter,
-                                    std::function<void(Color)> setter, Color endValue,
+std::shared_ptr<Tween> Tweening::To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue,
                                     float duration) {
   const Color start = getter ? getter() : Color();
   return Add(
@@ -55,8 +55,7 @@ std::shared_ptr<Tween> Tweening::To(std::function<Color()> getter,
         // Unclamped, so overshooting eases would work as well.
         if (setter) {
           setter(Color(start.r + (endValue.r - start.r) * t, start.g + (endValue.g - start.g) * t,
-                       start.b + (endValue.b - start.b) * t,
-                       start.a + (endValue.a - start.a) * t));
+                       start.b + (endValue.b - start.b) * t, start.a + (endValue.a - start.a) * t));
         }
       },
       duration);
@@ -81,9 +80,13 @@ void Tweening::KillAll() {
   State().tweens.clear();
 }
 
-Ease Tweening::DefaultEase() { return State().defaultEase; }
+Ease Tweening::DefaultEase() {
+  return State().defaultEase;
+}
 
-void Tweening::SetDefaultEase(Ease ease) { State().defaultEase = ease; }
+void Tweening::SetDefaultEase(Ease ease) {
+  State().defaultEase = ease;
+}
 
 void Tweening::Reset() {
   State().tweens.clear();

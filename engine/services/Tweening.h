@@ -17,10 +17,10 @@ class Tweening {
   static void Init();
   static bool Initialized();
 
-  static std::shared_ptr<Tween> To(std::function<float()> getter, std::function<void(float)> setter,
-                                   float endValue, float duration);
-  static std::shared_ptr<Tween> To(std::function<Color()> getter, std::function<void(Color)> setter,
-                                   Color endValue, float duration);
+  static std::shared_ptr<Tween> To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
+                                   float duration);
+  static std::shared_ptr<Tween> To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue,
+                                   float duration);
 
   static void Update(float deltaTime, float unscaledDeltaTime);
   static std::size_t ActiveCount();

@@ -14,108 +14,110 @@ namespace engine {
 
 namespace {
 
-AppSettings& Stored()
-{
-    static AppSettings settings = [] {
-        AppSettings defaults;
-        defaults.version = AppSettings::BuildVersion();
-        defaults.persistentDataPath = AppSettings::DefaultDataPath(AppSettings::DefaultEnvironment);
-        return defaults;
-    }();
-    return settings;
+AppSettings& Stored() {
+  static AppSettings settings = [] {
+    AppSettings defaults;
+    defaults.version = AppSettings::BuildVersion();
+    defaults.persistentDataPath = AppSettings::DefaultDataPath(AppSettings::DefaultEnvironment);
+    return defaults;
+  }();
+  return settings;
 }
 
 struct Option {
-    std::string_view flag;
-    const char* variable;
-    std::string AppSettings::*field;
+  std::string_view flag;
+  const char* variable;
+  std::string AppSettings::*field;
 };
 
-} // namespace
+}  // namespace
 
-const char* AppSettings::DefaultEnvironment(const char* name) { return std::getenv(name); }
+const char* AppSettings::DefaultEnvironment(const char* name) {
+  return std::getenv(name);
+}
 
-std::string AppSettings::BuildVersion() { return PROJECT_VERSION_TEXT; }
+std::string AppSettings::BuildVersion() {
+  return PROJECT_VERSION_TEXT;
+}
 
-std::string AppSettings::DefaultDataPath(const EnvironmentReader& environment)
-{
-    const char* xdg = environment("XDG_DATA_HOME");
-    if (xdg != nullptr && *xdg == '/') {
-        return std::string(xdg) + "/RingFighters";
-    }
-    const char* home = environment("HOME");
-    if (home != nullptr && *home != '\0') {
-        return std::string(home) + "/.local/share/RingFighters";
-    }
-    return "RingFighters-data";
+std::string AppSettings::DefaultDataPath(const EnvironmentReader& environment) {
+  const char* xdg = environment("XDG_DATA_HOME");
+  if (xdg != nullptr && *xdg == '/') {
+    return std::string(xdg) + "/RingFighters";
+  }
+  const char* home = environment("HOME");
+  if (home != nullptr && *home != '\0') {
+    return std::string(home) + "/.local/share/RingFighters";
+  }
+  return "RingFighters-data";
 }
 
 AppSettings AppSettings::FromCommandLine(int argc, const char* const* argv, const EnvironmentReader& environment,
-    std::vector<std::string>* unknown)
-{
-    static const Option options[] = {
-        {"--data-dir", "RF_DATA_DIR", &AppSettings::persistentDataPath},
-        {"--content-root", "RF_CONTENT_ROOT", &AppSettings::contentRoot},
-        {"--server-url", "RF_SERVER_URL", &AppSettings::gameServerUrl},
-        {"--content-host", "RF_CONTENT_HOST", &AppSettings::contentHostUrl},
-        {"--reward-server", "RF_REWARD_SERVER", &AppSettings::rewardServerUrl},
+                                         std::vector<std::string>* unknown) {
+  static const Option options[] = {
+      {"--data-dir", "RF_DATA_DIR", &AppSettings::persistentDataPath},
+      {"--content-root", "RF_CONTENT_ROOT", &AppSettings::contentRoot},
+      {"--server-url", "RF_SERVER_URL", &AppSettings::gameServerUrl},
+      {"--content-host", "RF_CONTENT_HOST", &AppSettings::contentHostUrl},
+      {"--reward-server", "RF_REWARD_SERVER", &AppSettings::rewardServerUrl},
+  };
+  AppSettings settings;
+  settings.version = BuildVersion();
+  settings.persistentDataPath = DefaultDataPath(environment);
+  std::string separator = ".";
+
+  // An empty variable counts as unset.
+  for (const Option& option : options) {
+    if (const char* value = environment(option.variable); value != nullptr && *value != '\0') {
+      settings.*option.field = value;
+    }
+  }
+  if (const char* value = environment("RF_DECIMAL_SEPARATOR"); value != nullptr && *value != '\0') {
+    separator = value;
+  }
+
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    bool matched = false;
+    auto take = [&](std::string_view flag, std::string& out) {
+      if (arg == flag && i + 1 < argc) {
+        out = argv[++i];
+        return true;
+      }
+      if (arg.size() > flag.size() && arg.substr(0, flag.size()) == flag && arg[flag.size()] == '=') {
+        out = std::string(arg.substr(flag.size() + 1));
+        return true;
+      }
+      return false;
     };
-    AppSettings settings;
-    settings.version = BuildVersion();
-    settings.persistentDataPath = DefaultDataPath(environment);
-    std::string separator = ".";
-
-    // An empty variable counts as unset.
     for (const Option& option : options) {
-        if (const char* value = environment(option.variable); value != nullptr && *value != '\0') {
-            settings.*option.field = value;
-        }
+      if (take(option.flag, settings.*option.field)) {
+        matched = true;
+        break;
+      }
     }
-    if (const char* value = environment("RF_DECIMAL_SEPARATOR"); value != nullptr && *value != '\0') {
-        separator = value;
+    if (!matched) {
+      matched = take("--decimal-separator", separator);
     }
-
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        bool matched = false;
-        auto take = [&](std::string_view flag, std::string& out) {
-            if (arg == flag && i + 1 < argc) {
-                out = argv[++i];
-                return true;
-            }
-            if (arg.size() > flag.size() && arg.substr(0, flag.size()) == flag && arg[flag.size()] == '=') {
-                out = std::string(arg.substr(flag.size() + 1));
-                return true;
-            }
-            return false;
-        };
-        for (const Option& option : options) {
-            if (take(option.flag, settings.*option.field)) {
-                matched = true;
-                break;
-            }
-        }
-        if (!matched) {
-            matched = take("--decimal-separator", separator);
-        }
-        if (!matched && unknown != nullptr) {
-            unknown->emplace_back(arg);
-        }
+    if (!matched && unknown != nullptr) {
+      unknown->emplace_back(arg);
     }
-    if (separator == "," || separator == ".") {
-        settings.decimalSeparator = separator[0];
-    } else {
-        Log::Warning("Settings: decimal separator must be \",\" or \".\"; using \".\"");
-    }
-    return settings;
+  }
+  if (separator == "," || separator == ".") {
+    settings.decimalSeparator = separator[0];
+  } else {
+    Log::Warning("Settings: decimal separator must be \",\" or \".\"; using \".\"");
+  }
+  return settings;
 }
 
-const AppSettings& AppSettings::Current() { return Stored(); }
-
-void AppSettings::Apply(AppSettings settings)
-{
-    Culture::SetDecimalSeparator(settings.decimalSeparator);
-    Stored() = std::move(settings);
+const AppSettings& AppSettings::Current() {
+  return Stored();
 }
 
-} // namespace engine
+void AppSettings::Apply(AppSettings settings) {
+  Culture::SetDecimalSeparator(settings.decimalSeparator);
+  Stored() = std::move(settings);
+}
+
+}  // namespace engine

@@ -17,27 +17,28 @@ namespace engine {
 //   --reward-server      RF_REWARD_SERVER      "" (off)
 //   --decimal-separator  RF_DECIMAL_SEPARATOR  "." (the device culture; "," or ".")
 struct AppSettings {
-    std::string persistentDataPath;
-    std::string contentRoot = "content";
-    std::string gameServerUrl = "http://127.0.0.1:8080/";
-    std::string contentHostUrl = "http://127.0.0.1:8080/";
-    std::string rewardServerUrl;
-    char decimalSeparator = '.';
-    std::string version;
+  std::string persistentDataPath;
+  std::string contentRoot = "content";
+  std::string gameServerUrl = "http://127.0.0.1:8080/";
+  std::string contentHostUrl = "http://127.0.0.1:8080/";
+  std::string rewardServerUrl;
+  char decimalSeparator = '.';
+  std::string version;
 
-    using EnvironmentReader = std::function<const char*(const char*)>;
+  using EnvironmentReader = std::function<const char*(const char*)>;
 
-    // Options this struct does not know are left for others and listed in `unknown`.
-    static AppSettings FromCommandLine(int argc, const char* const* argv, const EnvironmentReader& environment = DefaultEnvironment,
-        std::vector<std::string>* unknown = nullptr);
-    static const char* DefaultEnvironment(const char* name);
-    // The application version ("0.1.0").
-    static std::string BuildVersion();
-    static std::string DefaultDataPath(const EnvironmentReader& environment);
+  // Options this struct does not know are left for others and listed in `unknown`.
+  static AppSettings FromCommandLine(int argc, const char* const* argv,
+                                     const EnvironmentReader& environment = DefaultEnvironment,
+                                     std::vector<std::string>* unknown = nullptr);
+  static const char* DefaultEnvironment(const char* name);
+  // The application version ("0.1.0").
+  static std::string BuildVersion();
+  static std::string DefaultDataPath(const EnvironmentReader& environment);
 
-    // The settings of this run; Apply() also sets the device culture.
-    static const AppSettings& Current();
-    static void Apply(AppSettings settings);
+  // The settings of this run; Apply() also sets the device culture.
+  static const AppSettings& Current();
+  static void Apply(AppSettings settings);
 };
 
-} // namespace engine
+}  // namespace engine

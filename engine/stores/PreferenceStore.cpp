@@ -9,127 +9,136 @@
 
 namespace engine {
 
-PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path))
-{
-    std::error_code ec;
-    std::filesystem::path parent = std::filesystem::path(path_).parent_path();
-    if (!parent.empty()) {
-        std::filesystem::create_directories(parent, ec);
-    }
-    std::string text;
-    std::string error;
-    switch (AtomicFile::Read(path_, text, error)) {
-    case AtomicFile::ReadStatus::Missing: break;
+PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
+  std::error_code ec;
+  std::filesystem::path parent = std::filesystem::path(path_).parent_path();
+  if (!parent.empty()) {
+    std::filesystem::create_directories(parent, ec);
+  }
+  std::string text;
+  std::string error;
+  switch (AtomicFile::Read(path_, text, error)) {
+    case AtomicFile::ReadStatus::Missing:
+      break;
     case AtomicFile::ReadStatus::Error:
-        // There but unreadable (e.g. no free descriptor): never write over what it holds.
-        Log::Error("Preferences: {0}; changes will not be saved over it", error);
-        unreadable_ = true;
-        break;
+      // There but unreadable (e.g. no free descriptor): never write over what it holds.
+      Log::Error("Preferences: {0}; changes will not be saved over it", error);
+      unreadable_ = true;
+      break;
     case AtomicFile::ReadStatus::Ok:
-        if (!SaveFileFormat::Parse(text, data_, error)) {
-            std::string moveError;
-            std::string aside = AtomicFile::MoveAside(path_, ".corrupt", moveError);
-            Log::Error("Preferences: {0} cannot be read ({1}); kept as {2}, starting empty", path_, error,
-                aside.empty() ? moveError : aside);
-            data_ = SaveFileData();
-        }
-        break;
-    }
-}
-
-PreferenceStore::~PreferenceStore() { Save(); }
-
-const SaveValue* PreferenceStore::Find(std::string_view key) const { return data_.Find(std::string(key)); }
-
-void PreferenceStore::Set(std::string_view key, SaveValue value)
-{
-    data_.Set(std::string(key), std::move(value));
-    dirty_ = true;
-}
-
-std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t fallback) const
-{
-    const SaveValue* value = Find(key);
-    const auto* typed = value ? std::get_if<std::int32_t>(value) : nullptr;
-    return typed ? *typed : fallback;
-}
-
-float PreferenceStore::GetFloat(std::string_view key, float fallback) const
-{
-    const SaveValue* value = Find(key);
-    const auto* typed = value ? std::get_if<float>(value) : nullptr;
-    return typed ? *typed : fallback;
-}
-
-std::string PreferenceStore::GetString(std::string_view key, std::string fallback) const
-{
-    const SaveValue* value = Find(key);
-    const auto* typed = value ? std::get_if<std::string>(value) : nullptr;
-    return typed ? *typed : fallback;
-}
-
-std::int64_t PreferenceStore::GetLong(std::string_view key, std::int64_t fallback) const
-{
-    const SaveValue* value = Find(key);
-    const auto* typed = value ? std::get_if<std::int64_t>(value) : nullptr;
-    return typed ? *typed : fallback;
-}
-
-void PreferenceStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
-void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
-void PreferenceStore::SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
-void PreferenceStore::SetLong(std::string_view key, std::int64_t value) { Set(key, value); }
-
-bool PreferenceStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
-
-std::optional<PreferenceKind> PreferenceStore::KindOf(std::string_view key) const
-{
-    const SaveValue* value = Find(key);
-    if (value == nullptr) {
-        return std::nullopt;
-    }
-    switch (engine::KindOf(*value)) {
-    case SaveValueKind::Int: return PreferenceKind::Int;
-    case SaveValueKind::Float: return PreferenceKind::Float;
-    case SaveValueKind::Long: return PreferenceKind::Long;
-    default: return PreferenceKind::String;
-    }
-}
-
-void PreferenceStore::DeleteKey(std::string_view key)
-{
-    if (data_.Remove(std::string(key))) {
-        dirty_ = true;
-    }
-}
-
-void PreferenceStore::DeleteAll()
-{
-    if (data_.Size() > 0) {
+      if (!SaveFileFormat::Parse(text, data_, error)) {
+        std::string moveError;
+        std::string aside = AtomicFile::MoveAside(path_, ".corrupt", moveError);
+        Log::Error("Preferences: {0} cannot be read ({1}); kept as {2}, starting empty", path_, error,
+                   aside.empty() ? moveError : aside);
         data_ = SaveFileData();
-        dirty_ = true;
-    }
+      }
+      break;
+  }
 }
 
-bool PreferenceStore::Save()
-{
-    if (!dirty_) {
-        return true;
-    }
-    if (unreadable_) {
-        return false;
-    }
-    std::string error;
-    if (!AtomicFile::Write(path_, SaveFileFormat::Write(data_), error)) {
-        if (!failing_) {
-            Log::Error("Preferences: cannot write {0}: {1}", path_, error);
-        }
-        failing_ = true;
-        return false;
-    }
-    failing_ = false;
-    dirty_ = false;
+PreferenceStore::~PreferenceStore() {
+  Save();
+}
+
+const SaveValue* PreferenceStore::Find(std::string_view key) const {
+  return data_.Find(std::string(key));
+}
+
+void PreferenceStore::Set(std::string_view key, SaveValue value) {
+  data_.Set(std::string(key), std::move(value));
+  dirty_ = true;
+}
+
+std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t fallback) const {
+  const SaveValue* value = Find(key);
+  const auto* typed = value ? std::get_if<std::int32_t>(value) : nullptr;
+  return typed ? *typed : fallback;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+  const SaveValue* value = Find(key);
+  const auto* typed = value ? std::get_if<float>(value) : nullptr;
+  return typed ? *typed : fallback;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string fallback) const {
+  const SaveValue* value = Find(key);
+  const auto* typed = value ? std::get_if<std::string>(value) : nullptr;
+  return typed ? *typed : fallback;
+}
+
+std::int64_t PreferenceStore::GetLong(std::string_view key, std::int64_t fallback) const {
+  const SaveValue* value = Find(key);
+  const auto* typed = value ? std::get_if<std::int64_t>(value) : nullptr;
+  return typed ? *typed : fallback;
+}
+
+void PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+  Set(key, value);
+}
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+  Set(key, value);
+}
+void PreferenceStore::SetString(std::string_view key, std::string value) {
+  Set(key, std::move(value));
+}
+void PreferenceStore::SetLong(std::string_view key, std::int64_t value) {
+  Set(key, value);
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+  return Find(key) != nullptr;
+}
+
+std::optional<PreferenceKind> PreferenceStore::KindOf(std::string_view key) const {
+  const SaveValue* value = Find(key);
+  if (value == nullptr) {
+    return std::nullopt;
+  }
+  switch (engine::KindOf(*value)) {
+    case SaveValueKind::Int:
+      return PreferenceKind::Int;
+    case SaveValueKind::Float:
+      return PreferenceKind::Float;
+    case SaveValueKind::Long:
+      return PreferenceKind::Long;
+    default:
+      return PreferenceKind::String;
+  }
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+  if (data_.Remove(std::string(key))) {
+    dirty_ = true;
+  }
+}
+
+void PreferenceStore::DeleteAll() {
+  if (data_.Size() > 0) {
+    data_ = SaveFileData();
+    dirty_ = true;
+  }
+}
+
+bool PreferenceStore::Save() {
+  if (!dirty_) {
     return true;
+  }
+  if (unreadable_) {
+    return false;
+  }
+  std::string error;
+  if (!AtomicFile::Write(path_, SaveFileFormat::Write(data_), error)) {
+    if (!failing_) {
+      Log::Error("Preferences: cannot write {0}: {1}", path_, error);
+    }
+    failing_ = true;
+    return false;
+  }
+  failing_ = false;
+  dirty_ = false;
+  return true;
 }
 
-} // namespace engine
+}  // namespace engine

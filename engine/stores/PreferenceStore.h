@@ -17,47 +17,47 @@ enum class PreferenceKind { Int, Float, String, Long };
 // at the end of every frame and on pause and quit; the file is replaced atomically. A file
 // that cannot be parsed is logged, renamed to "<name>.corrupt" and the store starts empty.
 class PreferenceStore {
-public:
-    explicit PreferenceStore(std::string path);
-    ~PreferenceStore();
-    PreferenceStore(const PreferenceStore&) = delete;
-    PreferenceStore& operator=(const PreferenceStore&) = delete;
+ public:
+  explicit PreferenceStore(std::string path);
+  ~PreferenceStore();
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-    const std::string& Path() const { return path_; }
+  const std::string& Path() const { return path_; }
 
-    std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
-    float GetFloat(std::string_view key, float fallback = 0.0f) const;
-    std::string GetString(std::string_view key, std::string fallback = "") const;
-    std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0) const;
+  std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0.0f) const;
+  std::string GetString(std::string_view key, std::string fallback = "") const;
+  std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0) const;
 
-    void SetInt(std::string_view key, std::int32_t value);
-    void SetFloat(std::string_view key, float value);
-    void SetString(std::string_view key, std::string value);
-    void SetLong(std::string_view key, std::int64_t value);
+  void SetInt(std::string_view key, std::int32_t value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string value);
+  void SetLong(std::string_view key, std::int64_t value);
 
-    bool HasKey(std::string_view key) const;
-    // The kind of the value under a key, none when absent: tells a stored int from a value
-    // that cannot be read as one.
-    std::optional<PreferenceKind> KindOf(std::string_view key) const;
-    void DeleteKey(std::string_view key);
-    void DeleteAll();
+  bool HasKey(std::string_view key) const;
+  // The kind of the value under a key, none when absent: tells a stored int from a value
+  // that cannot be read as one.
+  std::optional<PreferenceKind> KindOf(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
 
-    // Writes the file now when something changed. False (logged) when it cannot be written;
-    // the changes stay pending for the next flush. A file that exists but could not be read
-    // when the store opened is never written over.
-    bool Save();
-    bool Flush() { return Save(); }
-    bool Dirty() const { return dirty_; }
+  // Writes the file now when something changed. False (logged) when it cannot be written;
+  // the changes stay pending for the next flush. A file that exists but could not be read
+  // when the store opened is never written over.
+  bool Save();
+  bool Flush() { return Save(); }
+  bool Dirty() const { return dirty_; }
 
-private:
-    const SaveValue* Find(std::string_view key) const;
-    void Set(std::string_view key, SaveValue value);
+ private:
+  const SaveValue* Find(std::string_view key) const;
+  void Set(std::string_view key, SaveValue value);
 
-    std::string path_;
-    SaveFileData data_;
-    bool dirty_ = false;
-    bool failing_ = false; // the last write failed (logged once until one succeeds)
-    bool unreadable_ = false; // the file is there but could not be read: never replaced
+  std::string path_;
+  SaveFileData data_;
+  bool dirty_ = false;
+  bool failing_ = false;     // the last write failed (logged once until one succeeds)
+  bool unreadable_ = false;  // the file is there but could not be read: never replaced
 };
 
-} // namespace engine
+}  // namespace engine

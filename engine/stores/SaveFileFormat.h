@@ -18,12 +18,12 @@ namespace engine {
 // Every value reads back bit for bit. A text that does not follow the form exactly,
 // including one without its closing "end" line, is refused.
 class SaveFileFormat {
-public:
-    static constexpr std::string_view Header = "ringfighters-store 1";
+ public:
+  static constexpr std::string_view Header = "ringfighters-store 1";
 
-    static std::string Write(const SaveFileData& data);
-    // False with `error` (line number and reason) when the text is not a valid store file.
-    static bool Parse(std::string_view text, SaveFileData& data, std::string& error);
+  static std::string Write(const SaveFileData& data);
+  // False with `error` (line number and reason) when the text is not a valid store file.
+  static bool Parse(std::string_view text, SaveFileData& data, std::string& error);
 };
 
-} // namespace engine
+}  // namespace engine

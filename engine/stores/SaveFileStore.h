@@ -25,84 +25,80 @@ namespace engine {
 // missing. File names are case-sensitive; names that could leave the folder (separators,
 // "..", drive letters, control characters) are refused with InvalidName and a log line.
 class SaveFileStore {
-public:
-    // Creates the folder when needed; removes temporary files a crash left behind.
-    explicit SaveFileStore(std::string folder);
-    // One store per folder: a copy would keep a second cache that goes stale.
-    SaveFileStore(const SaveFileStore&) = delete;
-    SaveFileStore& operator=(const SaveFileStore&) = delete;
-    SaveFileStore(SaveFileStore&&) = default;
-    SaveFileStore& operator=(SaveFileStore&&) = default;
+ public:
+  // Creates the folder when needed; removes temporary files a crash left behind.
+  explicit SaveFileStore(std::string folder);
+  // One store per folder: a copy would keep a second cache that goes stale.
+  SaveFileStore(const SaveFileStore&) = delete;
+  SaveFileStore& operator=(const SaveFileStore&) = delete;
+  SaveFileStore(SaveFileStore&&) = default;
+  SaveFileStore& operator=(SaveFileStore&&) = default;
 
-    const std::string& Folder() const { return folder_; }
+  const std::string& Folder() const { return folder_; }
 
-    // A bare file name: the file exists. With a tag: the file exists and holds the tag.
-    bool Exists(std::string_view address);
+  // A bare file name: the file exists. With a tag: the file exists and holds the tag.
+  bool Exists(std::string_view address);
 
-    SaveResult<std::string> LoadString(std::string_view address);
-    SaveResult<std::int32_t> LoadInt(std::string_view address);
-    SaveResult<float> LoadFloat(std::string_view address);
-    SaveResult<bool> LoadBool(std::string_view address);
-    SaveResult<Color> LoadColor(std::string_view address);
-    template <class E>
-        requires std::is_enum_v<E>
-    SaveResult<E> LoadEnum(std::string_view address)
-    {
-        auto value = LoadInt(address);
-        if (!value) {
-            return value.Error();
-        }
-        return static_cast<E>(value.Value());
+  SaveResult<std::string> LoadString(std::string_view address);
+  SaveResult<std::int32_t> LoadInt(std::string_view address);
+  SaveResult<float> LoadFloat(std::string_view address);
+  SaveResult<bool> LoadBool(std::string_view address);
+  SaveResult<Color> LoadColor(std::string_view address);
+  template <class E>
+  requires std::is_enum_v<E> SaveResult<E> LoadEnum(std::string_view address) {
+    auto value = LoadInt(address);
+    if (!value) {
+      return value.Error();
     }
+    return static_cast<E>(value.Value());
+  }
 
-    SaveStatus Save(std::string_view address, std::string value);
-    SaveStatus Save(std::string_view address, const char* value) { return Save(address, std::string(value)); }
-    SaveStatus Save(std::string_view address, std::int32_t value);
-    SaveStatus Save(std::string_view address, float value);
-    SaveStatus Save(std::string_view address, double value) { return Save(address, static_cast<float>(value)); }
-    SaveStatus Save(std::string_view address, bool value);
-    SaveStatus Save(std::string_view address, Color value);
-    template <class E>
-        requires std::is_enum_v<E>
-    SaveStatus Save(std::string_view address, E value)
-    {
-        return Save(address, static_cast<std::int32_t>(value));
-    }
+  SaveStatus Save(std::string_view address, std::string value);
+  SaveStatus Save(std::string_view address, const char* value) { return Save(address, std::string(value)); }
+  SaveStatus Save(std::string_view address, std::int32_t value);
+  SaveStatus Save(std::string_view address, float value);
+  SaveStatus Save(std::string_view address, double value) { return Save(address, static_cast<float>(value)); }
+  SaveStatus Save(std::string_view address, bool value);
+  SaveStatus Save(std::string_view address, Color value);
+  template <class E>
+  requires std::is_enum_v<E> SaveStatus Save(std::string_view address, E value) {
+    return Save(address, static_cast<std::int32_t>(value));
+  }
 
-    // With a tag: removes the tag (the file stays, other tags kept). Bare: deletes the file.
-    SaveStatus Delete(std::string_view address);
-    SaveStatus DeleteTag(std::string_view address);
-    SaveStatus DeleteFile(std::string_view file);
-    // Deletes every save file of the folder.
-    SaveStatus DeleteAll();
+  // With a tag: removes the tag (the file stays, other tags kept). Bare: deletes the file.
+  SaveStatus Delete(std::string_view address);
+  SaveStatus DeleteTag(std::string_view address);
+  SaveStatus DeleteFile(std::string_view file);
+  // Deletes every save file of the folder.
+  SaveStatus DeleteAll();
 
-    // The tags of a file in the order they were first saved.
-    SaveResult<std::vector<std::string>> Tags(std::string_view file);
+  // The tags of a file in the order they were first saved.
+  SaveResult<std::vector<std::string>> Tags(std::string_view file);
 
-    // The raw entry, for tools and tests.
-    SaveResult<SaveValue> LoadValue(std::string_view address);
-    SaveStatus SaveValueAt(std::string_view address, SaveValue value);
+  // The raw entry, for tools and tests.
+  SaveResult<SaveValue> LoadValue(std::string_view address);
+  SaveStatus SaveValueAt(std::string_view address, SaveValue value);
 
-    // Forgets the cache; the next access reads the disk again.
-    void ClearCache() { cache_.clear(); }
+  // Forgets the cache; the next access reads the disk again.
+  void ClearCache() { cache_.clear(); }
 
-private:
-    struct CachedFile {
-        bool exists = false;
-        SaveFileData data;
-    };
+ private:
+  struct CachedFile {
+    bool exists = false;
+    SaveFileData data;
+  };
 
-    bool ValidName(std::string_view file) const;
-    CachedFile* Get(const std::string& file);
-    // The cached file of a checked name: InvalidName for a refused name, IoError when unreadable.
-    SaveResult<CachedFile*> Open(const std::string& file);
-    std::string PathOf(const std::string& file) const { return folder_ + "/" + file; }
-    SaveStatus Write(const std::string& file, CachedFile& cached, SaveFileData data);
-    template <class T>
-    SaveResult<T> LoadAs(std::string_view address);
+  bool ValidName(std::string_view file) const;
+  CachedFile* Get(const std::string& file);
+  // The cached file of a checked name: InvalidName for a refused name, IoError when unreadable.
+  SaveResult<CachedFile*> Open(const std::string& file);
+  std::string PathOf(const std::string& file) const { return folder_ + "/" + file; }
+  SaveStatus Write(const std::string& file, CachedFile& cached, SaveFileData data);
+  template <class T>
+  SaveResult<T> LoadAs(std::string_view address);
 
-    std::string folder_;
-    std::unordered_map<std::string, CachedFile> cache_;
+  std::string folder_;
+  std::unordered_map<std::string, CachedFile> cache_;
 };
 
-} // namespace engine
+}  // namespace engine

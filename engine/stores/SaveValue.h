@@ -13,8 +13,10 @@ enum class SaveValueKind { String, Int, Float, Bool, Color, Long };
 using SaveColor = std::array<float, 4>;
 using SaveValue = std::variant<std::string, std::int32_t, float, bool, SaveColor, std::int64_t>;
 
-inline SaveValueKind KindOf(const SaveValue& value) { return static_cast<SaveValueKind>(value.index()); }
+inline SaveValueKind KindOf(const SaveValue& value) {
+  return static_cast<SaveValueKind>(value.index());
+}
 
 const char* KindName(SaveValueKind kind);
 
-} // namespace engine
+}  // namespace engine

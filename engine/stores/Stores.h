@@ -21,28 +21,28 @@ namespace engine {
 // AttachToEngine() makes the current engine call FlushAll() at the end of every frame and on
 // pause and quit; Open() does it itself when an engine exists already.
 class Stores {
-public:
-    static void Open(const std::string& persistentDataPath);
-    static void Open(const AppSettings& settings) { Open(settings.persistentDataPath); }
-    static void Close();
-    static bool IsOpen();
+ public:
+  static void Open(const std::string& persistentDataPath);
+  static void Open(const AppSettings& settings) { Open(settings.persistentDataPath); }
+  static void Close();
+  static bool IsOpen();
 
-    static SaveFileStore& SaveFiles();
-    static PreferenceStore& Prefs();
-    static PreferenceStore& PlainPrefs();
-    static DeviceId& Device();
+  static SaveFileStore& SaveFiles();
+  static PreferenceStore& Prefs();
+  static PreferenceStore& PlainPrefs();
+  static DeviceId& Device();
 
-    // Writes both preference stores when they changed. False when a write failed.
-    static bool FlushAll();
-    // Once per engine; later calls for the same engine do nothing.
-    static void AttachToEngine();
+  // Writes both preference stores when they changed. False when a write failed.
+  static bool FlushAll();
+  // Once per engine; later calls for the same engine do nothing.
+  static void AttachToEngine();
 
-    static constexpr const char* SaveFolderName = "SaveFiles";
-    static constexpr const char* PrefsFileName = "prefs.txt";
-    static constexpr const char* PlainPrefsFileName = "plain_prefs.txt";
-    static constexpr const char* DeviceIdFileName = "device_id";
-    // The names above, for archives unpacked into the same folder (ZipLimits::reservedNames).
-    static std::vector<std::string> ReservedNames();
+  static constexpr const char* SaveFolderName = "SaveFiles";
+  static constexpr const char* PrefsFileName = "prefs.txt";
+  static constexpr const char* PlainPrefsFileName = "plain_prefs.txt";
+  static constexpr const char* DeviceIdFileName = "device_id";
+  // The names above, for archives unpacked into the same folder (ZipLimits::reservedNames).
+  static std::vector<std::string> ReservedNames();
 };
 
-} // namespace engine
+}  // namespace engine

@@ -42,10 +42,16 @@ const Canvas& Canvas::RootCanvas() const {
   return *root;
 }
 
-Canvas& Canvas::RootCanvas() { return const_cast<Canvas&>(static_cast<const Canvas*>(this)->RootCanvas()); }
+Canvas& Canvas::RootCanvas() {
+  return const_cast<Canvas&>(static_cast<const Canvas*>(this)->RootCanvas());
+}
 
-void Canvas::Awake() { UiRuntime::Ensure(); }
+void Canvas::Awake() {
+  UiRuntime::Ensure();
+}
 
-void Canvas::ForceUpdateCanvases() { UiRuntime::Ensure().UpdateLayouts(); }
+void Canvas::ForceUpdateCanvases() {
+  UiRuntime::Ensure().UpdateLayouts();
+}
 
 }  // namespace engine

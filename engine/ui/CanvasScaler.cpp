@@ -9,11 +9,12 @@
 
 namespace engine {
 
-void CanvasScaler::SetMatchWidthOrHeight(float match) { match_ = std::clamp(match, 0.0f, 1.0f); }
+void CanvasScaler::SetMatchWidthOrHeight(float match) {
+  match_ = std::clamp(match, 0.0f, 1.0f);
+}
 
 float CanvasScaler::ComputeScaleFactor() const {
-  if (mode_ == CanvasScaleMode::ConstantPixelSize || referenceResolution_.x <= 0.0f ||
-      referenceResolution_.y <= 0.0f) {
+  if (mode_ == CanvasScaleMode::ConstantPixelSize || referenceResolution_.x <= 0.0f || referenceResolution_.y <= 0.0f) {
     return scaleFactor_;
   }
   const float logWidth = std::log2(static_cast<float>(Screen::Width()) / referenceResolution_.x);

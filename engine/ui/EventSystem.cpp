@@ -64,7 +64,9 @@ void Collect(const GameObject& object, Vector2 point, int sortingOrder, int& dep
 
 }  // namespace
 
-EventSystem& EventSystem::Current() { return UiRuntime::Ensure().Events(); }
+EventSystem& EventSystem::Current() {
+  return UiRuntime::Ensure().Events();
+}
 
 void EventSystem::SetEnabled(bool enabled) {
   enabled_ = enabled;
@@ -167,8 +169,8 @@ void EventSystem::ProcessPress(PointerEventData& data, GameObject* hit) {
   data.dragging = false;
   data.pressPosition = data.position;
   HandleEnterExit(data, hit);
-  GameObject* pressed =
-      ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, [&data](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+      hit, [&data](IPointerDownHandler& h) { h.OnPointerDown(data); });
   if (pressed == nullptr) {
     pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
   }
@@ -227,8 +229,8 @@ void EventSystem::ProcessMoveAndDrag(PointerEventData& data, GameObject* hit) {
   }
   if (!data.dragging) {
     const float threshold = static_cast<float>(dragThreshold_);
-    const bool far = !data.useDragThreshold ||
-                     (data.position - data.pressPosition).SqrMagnitude() >= threshold * threshold;
+    const bool far =
+        !data.useDragThreshold || (data.position - data.pressPosition).SqrMagnitude() >= threshold * threshold;
     if (!far) {
       return;
     }
@@ -346,12 +348,13 @@ bool EventSystem::Press(GameObject& target, std::string* why) {
   }
   PointerEventData data = Synthetic(target);
   HandleEnterExit(data, &target);
-  GameObject* pressed =
-      ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(&target, [&data](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+      &target, [&data](IPointerDownHandler& h) { h.OnPointerDown(data); });
   data.pointerPress = pressed != nullptr ? pressed : clickHandler;
   data.rawPointerPress = &target;
   SelectFrom(&target);
-  ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
+  ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(),
+                                            [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
   // The handlers above may have hidden or destroyed it.
   if (GameObject* handler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(&target); handler != nullptr) {
     ExecuteEvents::Execute<IPointerClickHandler>(handler, [&data](IPointerClickHandler& h) { h.OnPointerClick(data); });

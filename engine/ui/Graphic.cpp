@@ -22,7 +22,9 @@ void Graphic::SetMaterial(std::shared_ptr<Material> material) {
   SetAllDirty();
 }
 
-RectTransform* Graphic::GetRectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const {
+  return GetComponent<RectTransform>();
+}
 
 Rect Graphic::PixelAdjustedRect() const {
   const RectTransform* rt = GetRectTransform();
@@ -42,14 +44,18 @@ Rect Graphic::PixelAdjustedRect() const {
   return Rect::MinMax(local.XMin() + dx0, local.YMin() + dy0, local.XMax() + dx1, local.YMax() + dy1);
 }
 
-Canvas* Graphic::GetCanvas() const { return GetGameObject().GetComponentInParent<Canvas>(); }
+Canvas* Graphic::GetCanvas() const {
+  return GetGameObject().GetComponentInParent<Canvas>();
+}
 
 bool Graphic::IsDrawn() const {
   const Canvas* canvas = GetCanvas();
   return IsActiveAndEnabled() && canvas != nullptr && canvas->Enabled();
 }
 
-float Graphic::EffectiveAlpha() const { return color_.a * CanvasGroup::GroupAlpha(GetGameObject()); }
+float Graphic::EffectiveAlpha() const {
+  return color_.a * CanvasGroup::GroupAlpha(GetGameObject());
+}
 
 void Graphic::PopulateMesh(VertexHelper& mesh) {
   mesh.Clear();

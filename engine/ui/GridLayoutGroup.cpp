@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : 0; }
+int CeilDiv(int a, int b) {
+  return b > 0 ? (a + b - 1) / b : 0;
+}
 }  // namespace
 
 LayoutSizes GridLayoutGroup::CalculateSizes(RectAxis axis) const {
@@ -31,8 +33,9 @@ LayoutSizes GridLayoutGroup::CalculateSizes(RectAxis axis) const {
       rows = constraintCount_;
     } else {
       const float width = OwnRect().GetRect().width;
-      const int columns = std::max(
-          1, static_cast<int>(std::floor((width - Padding().Horizontal() + spacing_.x + 0.001f) / (cellSize_.x + spacing_.x))));
+      const int columns =
+          std::max(1, static_cast<int>(std::floor((width - Padding().Horizontal() + spacing_.x + 0.001f) /
+                                                  (cellSize_.x + spacing_.x))));
       rows = CeilDiv(n, columns);
     }
     s.min = Padding().Vertical() + (cellSize_.y + spacing_.y) * static_cast<float>(rows) - spacing_.y;

@@ -30,8 +30,12 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool IsLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c > 0x7f; }
+bool IsDigit(char32_t c) {
+  return c >= U'0' && c <= U'9';
+}
+bool IsLetter(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c > 0x7f;
+}
 
 void DropLast(std::string& s) {
   if (s.empty()) return;
@@ -50,8 +54,7 @@ bool InputField::Accepts(const std::string& current, char32_t c) const {
     case InputContentType::IntegerNumber:
       return IsDigit(c) || (c == U'-' && current.empty());
     case InputContentType::DecimalNumber:
-      return IsDigit(c) || (c == U'-' && current.empty()) ||
-             (c == U'.' && current.find('.') == std::string::npos);
+      return IsDigit(c) || (c == U'-' && current.empty()) || (c == U'.' && current.find('.') == std::string::npos);
     case InputContentType::Pin:
       return IsDigit(c);
     case InputContentType::Alphanumeric:
@@ -162,9 +165,15 @@ void InputField::Type(const std::string& typed) {
   Set(next, true);
 }
 
-void InputField::OnPointerClick(PointerEventData& /*data*/) { ActivateInputField(); }
-void InputField::OnSelect() { ActivateInputField(); }
-void InputField::OnDeselect() { DeactivateInputField(); }
+void InputField::OnPointerClick(PointerEventData& /*data*/) {
+  ActivateInputField();
+}
+void InputField::OnSelect() {
+  ActivateInputField();
+}
+void InputField::OnDeselect() {
+  DeactivateInputField();
+}
 
 void InputField::Update() {
   if (!focused_) {

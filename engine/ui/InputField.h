@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-RectTransform& LayoutGroup::OwnRect() const { return *GetComponent<RectTransform>(); }
+RectTransform& LayoutGroup::OwnRect() const {
+  return *GetComponent<RectTransform>();
+}
 
 std::vector<RectTransform*> LayoutGroup::Children() const {
   std::vector<RectTransform*> out;

@@ -23,11 +23,11 @@ class PointerEventData {
   int clickCount = 0;
   double clickTime = 0.0;
 
-  Ref<GameObject> pointerEnter;      // the object the pointer is over
-  Ref<GameObject> pointerPress;      // the object that took the press
-  Ref<GameObject> rawPointerPress;   // the object hit at the press
-  Ref<GameObject> pointerDrag;       // the object receiving drag events
-  Ref<GameObject> currentRaycast;    // the object hit this frame
+  Ref<GameObject> pointerEnter;     // the object the pointer is over
+  Ref<GameObject> pointerPress;     // the object that took the press
+  Ref<GameObject> rawPointerPress;  // the object hit at the press
+  Ref<GameObject> pointerDrag;      // the object receiving drag events
+  Ref<GameObject> currentRaycast;   // the object hit this frame
 
   bool IsPointerMoving() const { return delta.SqrMagnitude() > 0.0f; }
 };

@@ -8,11 +8,17 @@
 namespace engine {
 
 namespace {
-Vector2 Mul(Vector2 a, Vector2 b) { return Vector2(a.x * b.x, a.y * b.y); }
-Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) { return Vector2(a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y); }
+Vector2 Mul(Vector2 a, Vector2 b) {
+  return Vector2(a.x * b.x, a.y * b.y);
+}
+Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) {
+  return Vector2(a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y);
+}
 }  // namespace
 
-Vector2 RectTransform::OffsetMin() const { return anchoredPosition_ - Mul(sizeDelta_, pivot_); }
+Vector2 RectTransform::OffsetMin() const {
+  return anchoredPosition_ - Mul(sizeDelta_, pivot_);
+}
 
 Vector2 RectTransform::OffsetMax() const {
   return anchoredPosition_ + Mul(sizeDelta_, Vector2(1.0f - pivot_.x, 1.0f - pivot_.y));
@@ -30,8 +36,7 @@ void RectTransform::SetOffsetMax(Vector2 v) {
   anchoredPosition_ += Mul(offset, pivot_);
 }
 
-void RectTransform::SetAnchorsAndOffsets(Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin,
-                                         Vector2 offsetMax) {
+void RectTransform::SetAnchorsAndOffsets(Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin, Vector2 offsetMax) {
   anchorMin_ = anchorMin;
   anchorMax_ = anchorMax;
   SetOffsetMin(offsetMin);
@@ -96,7 +101,9 @@ RectTransform::Placement RectTransform::ScreenPlacement() const {
   return Placement{p.pivot + Mul(p.scale, LocalPivotPosition()), Mul(p.scale, Vector2(ls.x, ls.y))};
 }
 
-Vector2 RectTransform::ScreenScale() const { return ScreenPlacement().scale; }
+Vector2 RectTransform::ScreenScale() const {
+  return ScreenPlacement().scale;
+}
 
 Rect RectTransform::ScreenRect() const {
   const Placement p = ScreenPlacement();

@@ -12,8 +12,12 @@
 namespace engine {
 
 namespace {
-float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+float Axis(Vector2 v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
+void SetAxis(Vector2& v, int axis, float value) {
+  (axis == 0 ? v.x : v.y) = value;
+}
 float RubberDelta(float overStretching, float viewSize) {
   return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
          (overStretching < 0.0f ? -1.0f : 1.0f);
@@ -84,8 +88,12 @@ float ScrollRect::VerticalNormalizedPosition() const {
   return (v.YMin() - c.YMin()) / (c.height - v.height);
 }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalized(0, value); }
-void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalized(1, value); }
+void ScrollRect::SetHorizontalNormalizedPosition(float value) {
+  SetNormalized(0, value);
+}
+void ScrollRect::SetVerticalNormalizedPosition(float value) {
+  SetNormalized(1, value);
+}
 
 void ScrollRect::SetNormalizedPosition(Vector2 value) {
   SetNormalized(0, value.x);
@@ -146,7 +154,9 @@ Vector2 ScrollRect::OutOfBounds(Vector2 extraOffset) const {
   return out;
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*data*/) { velocity_ = Vector2(); }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*data*/) {
+  velocity_ = Vector2();
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
   if (!IsActiveAndEnabled() || data.button != PointerButton::Left) {
@@ -182,7 +192,9 @@ void ScrollRect::OnDrag(PointerEventData& data) {
   MoveContent(delta);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData& /*data*/) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData& /*data*/) {
+  dragging_ = false;
+}
 
 void ScrollRect::OnDisable() {
   dragging_ = false;

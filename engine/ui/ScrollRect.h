@@ -5,9 +5,9 @@
 #include "engine/core/Vector2.h"
 #include "engine/render/Rect.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/ui/UiEvent.h"
-#include "engine/ui/Scrollbar.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 

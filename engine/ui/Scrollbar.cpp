@@ -69,7 +69,9 @@ void Scrollbar::UpdateVisuals() {
   handle->SetAnchorMax(aMax);
 }
 
-void Scrollbar::OnBeginDrag(PointerEventData& /*data*/) { dragOffset_ = 0.0f; }
+void Scrollbar::OnBeginDrag(PointerEventData& /*data*/) {
+  dragOffset_ = 0.0f;
+}
 
 void Scrollbar::OnDrag(PointerEventData& data) {
   if (!IsInteractable()) {

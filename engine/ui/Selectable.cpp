@@ -10,10 +10,18 @@ bool Selectable::IsInteractable() const {
   return interactable_ && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(GetGameObject());
 }
 
-void Selectable::OnPointerDown(PointerEventData& /*data*/) { pressed_ = true; }
-void Selectable::OnPointerUp(PointerEventData& /*data*/) { pressed_ = false; }
-void Selectable::OnPointerEnter(PointerEventData& /*data*/) { highlighted_ = true; }
-void Selectable::OnPointerExit(PointerEventData& /*data*/) { highlighted_ = false; }
+void Selectable::OnPointerDown(PointerEventData& /*data*/) {
+  pressed_ = true;
+}
+void Selectable::OnPointerUp(PointerEventData& /*data*/) {
+  pressed_ = false;
+}
+void Selectable::OnPointerEnter(PointerEventData& /*data*/) {
+  highlighted_ = true;
+}
+void Selectable::OnPointerExit(PointerEventData& /*data*/) {
+  highlighted_ = false;
+}
 
 void Selectable::OnDisable() {
   pressed_ = false;

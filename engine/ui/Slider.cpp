@@ -54,7 +54,9 @@ float Slider::NormalizedValue() const {
   return Mathf::Clamp01((value_ - min_) / (max_ - min_));
 }
 
-void Slider::SetNormalizedValue(float value) { SetValue(min_ + (max_ - min_) * Mathf::Clamp01(value)); }
+void Slider::SetNormalizedValue(float value) {
+  SetValue(min_ + (max_ - min_) * Mathf::Clamp01(value));
+}
 
 void Slider::SetFillRect(RectTransform* fill) {
   fill_ = fill;
@@ -70,10 +72,18 @@ void Slider::UpdateVisuals() {
   Vector2 lo(0.0f, 0.0f);
   Vector2 hi(1.0f, 1.0f);
   switch (direction_) {
-    case SliderDirection::LeftToRight: hi.x = n; break;
-    case SliderDirection::RightToLeft: lo.x = 1.0f - n; break;
-    case SliderDirection::BottomToTop: hi.y = n; break;
-    case SliderDirection::TopToBottom: lo.y = 1.0f - n; break;
+    case SliderDirection::LeftToRight:
+      hi.x = n;
+      break;
+    case SliderDirection::RightToLeft:
+      lo.x = 1.0f - n;
+      break;
+    case SliderDirection::BottomToTop:
+      hi.y = n;
+      break;
+    case SliderDirection::TopToBottom:
+      lo.y = 1.0f - n;
+      break;
   }
   fill->SetAnchorMin(lo);
   fill->SetAnchorMax(hi);
@@ -87,10 +97,18 @@ void Slider::FromPointer(const PointerEventData& data) {
   const Rect r = rt->ScreenRect();
   float t = 0.0f;
   switch (direction_) {
-    case SliderDirection::LeftToRight: t = r.width > 0.0f ? (data.position.x - r.x) / r.width : 0.0f; break;
-    case SliderDirection::RightToLeft: t = r.width > 0.0f ? 1.0f - (data.position.x - r.x) / r.width : 0.0f; break;
-    case SliderDirection::BottomToTop: t = r.height > 0.0f ? (data.position.y - r.y) / r.height : 0.0f; break;
-    case SliderDirection::TopToBottom: t = r.height > 0.0f ? 1.0f - (data.position.y - r.y) / r.height : 0.0f; break;
+    case SliderDirection::LeftToRight:
+      t = r.width > 0.0f ? (data.position.x - r.x) / r.width : 0.0f;
+      break;
+    case SliderDirection::RightToLeft:
+      t = r.width > 0.0f ? 1.0f - (data.position.x - r.x) / r.width : 0.0f;
+      break;
+    case SliderDirection::BottomToTop:
+      t = r.height > 0.0f ? (data.position.y - r.y) / r.height : 0.0f;
+      break;
+    case SliderDirection::TopToBottom:
+      t = r.height > 0.0f ? 1.0f - (data.position.y - r.y) / r.height : 0.0f;
+      break;
   }
   SetNormalizedValue(t);
 }
@@ -108,6 +126,8 @@ void Slider::OnDrag(PointerEventData& data) {
   }
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& data) {
+  data.useDragThreshold = false;
+}
 
 }  // namespace engine

@@ -12,8 +12,12 @@ struct VisibleChar {
   int index;  // in the decoded text
 };
 
-bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
-bool IsWhite(char32_t c) { return IsBlank(c) || c == U'\n' || c == U'\r'; }
+bool IsBlank(char32_t c) {
+  return c == U' ' || c == U'\t' || c == 0x3000;
+}
+bool IsWhite(char32_t c) {
+  return IsBlank(c) || c == U'\n' || c == U'\r';
+}
 
 // Length of a markup tag starting at i, or 0 when none starts there.
 template <class S>
@@ -139,11 +143,14 @@ float AlignX(TextAnchor a) {
   switch (a) {
     case TextAnchor::UpperCenter:
     case TextAnchor::MiddleCenter:
-    case TextAnchor::LowerCenter: return 0.5f;
+    case TextAnchor::LowerCenter:
+      return 0.5f;
     case TextAnchor::UpperRight:
     case TextAnchor::MiddleRight:
-    case TextAnchor::LowerRight: return 1.0f;
-    default: return 0.0f;
+    case TextAnchor::LowerRight:
+      return 1.0f;
+    default:
+      return 0.0f;
   }
 }
 
@@ -151,11 +158,14 @@ float AlignY(TextAnchor a) {  // 0 top, 0.5 middle, 1 bottom
   switch (a) {
     case TextAnchor::MiddleLeft:
     case TextAnchor::MiddleCenter:
-    case TextAnchor::MiddleRight: return 0.5f;
+    case TextAnchor::MiddleRight:
+      return 0.5f;
     case TextAnchor::LowerLeft:
     case TextAnchor::LowerCenter:
-    case TextAnchor::LowerRight: return 1.0f;
-    default: return 0.0f;
+    case TextAnchor::LowerRight:
+      return 1.0f;
+    default:
+      return 0.0f;
   }
 }
 
@@ -282,7 +292,8 @@ TextLayout TextGenerator::Generate(std::string_view text, const TextSettings& se
     float x = rect.x + (rect.width - w) * AlignX(settings.alignment);
     for (std::size_t k = line.begin; k < line.end; ++k) {
       if (!IsWhite(chars[k].cp)) {
-        layout.glyphs.push_back(GlyphInfo{chars[k].index, chars[k].cp, Rect(x, lineTop - lineHeight, advance, lineHeight)});
+        layout.glyphs.push_back(
+            GlyphInfo{chars[k].index, chars[k].cp, Rect(x, lineTop - lineHeight, advance, lineHeight)});
       }
       x += advance;
     }

@@ -8,7 +8,17 @@
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
@@ -43,7 +53,7 @@ struct TextLayout {
   int fontSize = 0;  // the size used (best fit applied)
   std::vector<UILineInfo> lines;
   std::vector<GlyphInfo> glyphs;
-  float width = 0.0f;  // widest line
+  float width = 0.0f;   // widest line
   float height = 0.0f;  // all lines
 };
 

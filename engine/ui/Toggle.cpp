@@ -9,8 +9,12 @@
 
 namespace engine {
 
-void Toggle::SetIsOn(bool value) { Set(value, true); }
-void Toggle::SetIsOnWithoutNotify(bool value) { Set(value, false); }
+void Toggle::SetIsOn(bool value) {
+  Set(value, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool value) {
+  Set(value, false);
+}
 
 void Toggle::Set(bool value, bool notify) {
   if (value == isOn_) {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 

@@ -24,7 +24,9 @@ UiRuntime::~UiRuntime() {
   Engine::RemovePhaseHook(layoutHook_);
 }
 
-UiRuntime& UiRuntime::Ensure() { return Engine::Current().Service<UiRuntime>(); }
+UiRuntime& UiRuntime::Ensure() {
+  return Engine::Current().Service<UiRuntime>();
+}
 
 void UiRuntime::UpdateLayouts() {
   for (Canvas* canvas : Object::FindObjectsOfType<Canvas>()) {

@@ -14,13 +14,13 @@ namespace game {
 // blend shapes), the bone chain with the bones the fight attaches to, the hair and beard
 // objects under "mixamorig:Head" (hidden until a record shows one), "Shorts" and "RippedShirt".
 class BodyModels {
-public:
-    static const std::vector<std::string>& BodyNames();
-    static const std::vector<std::string>& HairNames();
-    static const std::vector<std::string>& BeardNames();
-    // Fills `root` with the model of the named body.
-    static void Build(engine::GameObject& root, const std::string& body);
-    static void Register();
+ public:
+  static const std::vector<std::string>& BodyNames();
+  static const std::vector<std::string>& HairNames();
+  static const std::vector<std::string>& BeardNames();
+  // Fills `root` with the model of the named body.
+  static void Build(engine::GameObject& root, const std::string& body);
+  static void Register();
 };
 
 }  // namespace game

@@ -15,61 +15,61 @@ constexpr int kSize = 4;
 
 // A solid image whose colour follows from its path, so that every name looks different.
 std::unique_ptr<engine::Texture2D> Solid(const std::string& path) {
-    const std::size_t h = std::hash<std::string>{}(path);
-    const engine::Color colour{static_cast<float>(h & 0xFF) / 255.0f, static_cast<float>((h >> 8) & 0xFF) / 255.0f,
-                               static_cast<float>((h >> 16) & 0xFF) / 255.0f, 1.0f};
-    auto texture = std::make_unique<engine::Texture2D>(kSize, kSize);
-    const std::vector<engine::Color> pixels(kSize * kSize, colour);
-    texture->SetPixels(pixels);
-    texture->Apply();
-    const std::size_t slash = path.rfind('/');
-    texture->SetName(slash == std::string::npos ? path : path.substr(slash + 1));
-    return texture;
+  const std::size_t h = std::hash<std::string>{}(path);
+  const engine::Color colour{static_cast<float>(h & 0xFF) / 255.0f, static_cast<float>((h >> 8) & 0xFF) / 255.0f,
+                             static_cast<float>((h >> 16) & 0xFF) / 255.0f, 1.0f};
+  auto texture = std::make_unique<engine::Texture2D>(kSize, kSize);
+  const std::vector<engine::Color> pixels(kSize * kSize, colour);
+  texture->SetPixels(pixels);
+  texture->Apply();
+  const std::size_t slash = path.rfind('/');
+  texture->SetName(slash == std::string::npos ? path : path.substr(slash + 1));
+  return texture;
 }
 
 void RegisterSolid(const std::string& path) {
-    engine::Resources::RegisterAsset<engine::Texture2D>(path, [path] { return Solid(path); });
+  engine::Resources::RegisterAsset<engine::Texture2D>(path, [path] { return Solid(path); });
 }
 
 }  // namespace
 
 const std::vector<ContentAssets::Category>& ContentAssets::Textures() {
-    static const std::vector<Category> categories{
-        {"Skins", {"Skin_Light", "Skin_Tan", "Skin_Dark"}},
-        {"ZombieSkins", {"Zombie_Skin", "Mutant_Skin"}},
-        {"Normalmap", {"Normal_Default"}},
-        {"ZombieNormals", {"Zombie_Normal", "Mutant_Normal"}},
-        {"SpecularMap", {"Spec_Default"}},
-        {"Eyes", {"Eyes_Brown", "Eyes_Blue", "Eyes_Green"}},
-        {"Gloves", {"Gloves_Red", "Gloves_Blue", "Gloves_Black", "Gloves_Gold", "Prison_Wraps", "Warzone_Wraps"}},
-        {"Shorts", {"Shorts_Red", "Shorts_Blue", "Shorts_Black", "Shorts_White"}},
-        {"Flags",
-         {"Brazil", "Bulgaria", "Canada", "Croatia", "England", "Germany", "Ireland", "Italy", "Jamaica", "Japan",
-          "Mexico", "Nigeria", "Samoa"}},
-    };
-    return categories;
+  static const std::vector<Category> categories{
+      {"Skins", {"Skin_Light", "Skin_Tan", "Skin_Dark"}},
+      {"ZombieSkins", {"Zombie_Skin", "Mutant_Skin"}},
+      {"Normalmap", {"Normal_Default"}},
+      {"ZombieNormals", {"Zombie_Normal", "Mutant_Normal"}},
+      {"SpecularMap", {"Spec_Default"}},
+      {"Eyes", {"Eyes_Brown", "Eyes_Blue", "Eyes_Green"}},
+      {"Gloves", {"Gloves_Red", "Gloves_Blue", "Gloves_Black", "Gloves_Gold", "Prison_Wraps", "Warzone_Wraps"}},
+      {"Shorts", {"Shorts_Red", "Shorts_Blue", "Shorts_Black", "Shorts_White"}},
+      {"Flags",
+       {"Brazil", "Bulgaria", "Canada", "Croatia", "England", "Germany", "Ireland", "Italy", "Jamaica", "Japan",
+        "Mexico", "Nigeria", "Samoa"}},
+  };
+  return categories;
 }
 
 void ContentAssets::Register() {
-    for (const Category& category : Textures()) {
-        for (const std::string& name : category.names) {
-            RegisterSolid(std::string(category.folder) + "/" + name);
-        }
+  for (const Category& category : Textures()) {
+    for (const std::string& name : category.names) {
+      RegisterSolid(std::string(category.folder) + "/" + name);
     }
-    // One picture per move template, named like the template.
-    const struct {
-        const char* moves;
-        const char* pictures;
-    } pictureFolders[] = {{"MovesPrefab", "MoveSprites"}, {"GroundPrefabs", "GroundSprites"}};
-    for (const auto& folders : pictureFolders) {
-        std::error_code ec;
-        const std::filesystem::path dir = engine::Resources::ContentRoot() / folders.moves;
-        for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-            if (entry.path().extension() == ".json") {
-                RegisterSolid(std::string(folders.pictures) + "/" + entry.path().stem().string());
-            }
-        }
+  }
+  // One picture per move template, named like the template.
+  const struct {
+    const char* moves;
+    const char* pictures;
+  } pictureFolders[] = {{"MovesPrefab", "MoveSprites"}, {"GroundPrefabs", "GroundSprites"}};
+  for (const auto& folders : pictureFolders) {
+    std::error_code ec;
+    const std::filesystem::path dir = engine::Resources::ContentRoot() / folders.moves;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+      if (entry.path().extension() == ".json") {
+        RegisterSolid(std::string(folders.pictures) + "/" + entry.path().stem().string());
+      }
     }
+  }
 }
 
 }  // namespace game

@@ -9,14 +9,14 @@ namespace game {
 // normal and specular maps, eyes, gloves, shorts, the monster skins, flags and the move
 // pictures (one per move template, named like it).
 class ContentAssets {
-public:
-    struct Category {
-        const char* folder;
-        std::vector<std::string> names;
-    };
-    // The texture names of each category.
-    static const std::vector<Category>& Textures();
-    static void Register();
+ public:
+  struct Category {
+    const char* folder;
+    std::vector<std::string> names;
+  };
+  // The texture names of each category.
+  static const std::vector<Category>& Textures();
+  static void Register();
 };
 
 }  // namespace game

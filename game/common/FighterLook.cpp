@@ -24,127 +24,129 @@ constexpr int kEyesSlot = 1;
 constexpr int kGlovesSlot = 2;
 
 std::shared_ptr<engine::Material> Slot(engine::Renderer* renderer, int index) {
-    if (renderer == nullptr || index < 0 || index >= renderer->MaterialCount()) {
-        return nullptr;
-    }
-    return renderer->GetMaterial(index);
+  if (renderer == nullptr || index < 0 || index >= renderer->MaterialCount()) {
+    return nullptr;
+  }
+  return renderer->GetMaterial(index);
 }
 
 void SetTexture(engine::Renderer* renderer, int slot, const std::string& property, const std::string& path) {
-    if (auto material = Slot(renderer, slot)) {
-        material->SetTexture(property, GameContent::LoadTexture(path));
-    }
+  if (auto material = Slot(renderer, slot)) {
+    material->SetTexture(property, GameContent::LoadTexture(path));
+  }
 }
 
 void SetBlendShape(engine::SkinnedMeshRenderer* renderer, int index, float weight) {
-    if (renderer != nullptr && index < renderer->BlendShapeCount()) {
-        renderer->SetBlendShapeWeight(index, weight);
-    }
+  if (renderer != nullptr && index < renderer->BlendShapeCount()) {
+    renderer->SetBlendShapeWeight(index, weight);
+  }
 }
 
 // The plain or skinned renderer of a hair, beard or shorts object.
 engine::Renderer* RendererOf(engine::GameObject& object) {
-    if (auto* plain = object.GetComponent<engine::MeshRenderer>()) {
-        return plain;
-    }
-    return object.GetComponent<engine::SkinnedMeshRenderer>();
+  if (auto* plain = object.GetComponent<engine::MeshRenderer>()) {
+    return plain;
+  }
+  return object.GetComponent<engine::SkinnedMeshRenderer>();
 }
 
 void Paint(engine::GameObject& object, const engine::Color& colour) {
-    if (engine::Renderer* renderer = RendererOf(object)) {
-        if (auto material = Slot(renderer, 0)) {
-            material->SetMainColor(colour);
-        }
+  if (engine::Renderer* renderer = RendererOf(object)) {
+    if (auto material = Slot(renderer, 0)) {
+      material->SetMainColor(colour);
     }
+  }
 }
 
-bool IsDressableBody(const std::string& mesh) { return mesh == "Base" || mesh == "BasePants"; }
+bool IsDressableBody(const std::string& mesh) {
+  return mesh == "Base" || mesh == "BasePants";
+}
 
 }  // namespace
 
 void FighterLook::ChangeTextures(engine::SkinnedMeshRenderer* body, FighterStats& record, engine::GameObject* model,
                                  bool prisonerSetUp) {
-    if (record.monster) {
-        SetTexture(body, kBodySlot, "_BaseMap", "ZombieSkins/" + record.Skin_Name);
-        SetTexture(body, kBodySlot, "_BumpMap", "ZombieNormals/" + record.NormalMap_Name);
-    } else {
-        SetTexture(body, kBodySlot, "_BaseMap", "Skins/" + record.Skin_Name);
-        SetTexture(body, kBodySlot, "_BumpMap", "Normalmap/" + record.NormalMap_Name);
-        SetTexture(body, kBodySlot, "_SpecGlossMap", "SpecularMap/" + record.SpecularMap_Name);
-        SetTexture(body, kEyesSlot, "_BaseMap", "Eyes/" + record.Eyes_Name);
-    }
+  if (record.monster) {
+    SetTexture(body, kBodySlot, "_BaseMap", "ZombieSkins/" + record.Skin_Name);
+    SetTexture(body, kBodySlot, "_BumpMap", "ZombieNormals/" + record.NormalMap_Name);
+  } else {
+    SetTexture(body, kBodySlot, "_BaseMap", "Skins/" + record.Skin_Name);
+    SetTexture(body, kBodySlot, "_BumpMap", "Normalmap/" + record.NormalMap_Name);
+    SetTexture(body, kBodySlot, "_SpecGlossMap", "SpecularMap/" + record.SpecularMap_Name);
+    SetTexture(body, kEyesSlot, "_BaseMap", "Eyes/" + record.Eyes_Name);
+  }
 
-    const std::string& mesh = record.Prefab_MeshName;
-    if (IsDressableBody(mesh)) {
-        SetBlendShape(body, 2, record.Fat);
-        SetBlendShape(body, 3, record.Muscle);
-        SetBlendShape(body, 5, record.Afrof);
-        SetBlendShape(body, 6, record.Chinesef);
-        SetBlendShape(body, 9, record.Slim);
-    }
+  const std::string& mesh = record.Prefab_MeshName;
+  if (IsDressableBody(mesh)) {
+    SetBlendShape(body, 2, record.Fat);
+    SetBlendShape(body, 3, record.Muscle);
+    SetBlendShape(body, 5, record.Afrof);
+    SetBlendShape(body, 6, record.Chinesef);
+    SetBlendShape(body, 9, record.Slim);
+  }
 
-    if (mesh == "Base" || mesh.empty() || (mesh == "BasePants" && !prisonerSetUp)) {
-        const std::string gloves = "Gloves/" + record.Gloves_Name;
-        SetTexture(body, kGlovesSlot, engine::Material::MainTextureProperty, gloves);
+  if (mesh == "Base" || mesh.empty() || (mesh == "BasePants" && !prisonerSetUp)) {
+    const std::string gloves = "Gloves/" + record.Gloves_Name;
+    SetTexture(body, kGlovesSlot, engine::Material::MainTextureProperty, gloves);
 
-        engine::Transform* head = model != nullptr ? TransformDeepChildExtension::FindDeepChild(
-                                                         model->GetTransform(), "mixamorig:Head")
-                                                   : nullptr;
-        if (head != nullptr) {
-            for (engine::Transform* childTransform : head->Children()) {
-                engine::GameObject& child = childTransform->GetGameObject();
-                const std::string& name = child.Name();
-                if (!record.Hair_Name.empty() && name == record.Hair_Name) {
-                    child.SetActive(true);
-                    record.HairColorSwitch();
-                    record.ColorSwitchFunc();
-                    Paint(child, name == "Santa Hat" ? engine::Color::White() : record.HairColorSetup);
-                }
-                if (!record.Beard_Name.empty() && name == record.Beard_Name) {
-                    child.SetActive(true);
-                    record.HairColorSwitch();
-                    record.ColorSwitchFunc();
-                    if (record.Beard_Name.find("Mask") != std::string::npos) {
-                        continue;
-                    }
-                    Paint(child, record.HairColorSetup);
-                    if (auto* skinned = child.GetComponent<engine::SkinnedMeshRenderer>()) {
-                        if (name == "Beard 2") {
-                            SetBlendShape(skinned, 1, record.Fat);
-                        } else {
-                            SetBlendShape(skinned, 1, record.Afrof);
-                            SetBlendShape(skinned, 2, record.Fat);
-                        }
-                    }
-                }
-            }
+    engine::Transform* head = model != nullptr
+                                  ? TransformDeepChildExtension::FindDeepChild(model->GetTransform(), "mixamorig:Head")
+                                  : nullptr;
+    if (head != nullptr) {
+      for (engine::Transform* childTransform : head->Children()) {
+        engine::GameObject& child = childTransform->GetGameObject();
+        const std::string& name = child.Name();
+        if (!record.Hair_Name.empty() && name == record.Hair_Name) {
+          child.SetActive(true);
+          record.HairColorSwitch();
+          record.ColorSwitchFunc();
+          Paint(child, name == "Santa Hat" ? engine::Color::White() : record.HairColorSetup);
         }
-
-        engine::Transform* shorts =
-            model != nullptr ? TransformDeepChildExtension::FindDeepChild(model->GetTransform(), "Shorts") : nullptr;
-        if (!record.PantsBool && shorts != nullptr) {
-            engine::GameObject& shortsObject = shorts->GetGameObject();
-            if (auto material = Slot(RendererOf(shortsObject), 0)) {
-                material->SetMainTexture(GameContent::LoadTexture("Shorts/" + record.Shorts_Name));
+        if (!record.Beard_Name.empty() && name == record.Beard_Name) {
+          child.SetActive(true);
+          record.HairColorSwitch();
+          record.ColorSwitchFunc();
+          if (record.Beard_Name.find("Mask") != std::string::npos) {
+            continue;
+          }
+          Paint(child, record.HairColorSetup);
+          if (auto* skinned = child.GetComponent<engine::SkinnedMeshRenderer>()) {
+            if (name == "Beard 2") {
+              SetBlendShape(skinned, 1, record.Fat);
+            } else {
+              SetBlendShape(skinned, 1, record.Afrof);
+              SetBlendShape(skinned, 2, record.Fat);
             }
-            if (IsDressableBody(mesh)) {
-                auto* skinned = shortsObject.GetComponent<engine::SkinnedMeshRenderer>();
-                SetBlendShape(skinned, 0, record.Fat);
-                SetBlendShape(skinned, 1, record.Muscle);
-            }
+          }
         }
-
-        SetTexture(body, kGlovesSlot, engine::Material::MainTextureProperty, gloves);
+      }
     }
 
-    if (GameModeFile::Exists() && Stores::Ready() && record.Name == Stores::Prefs().GetString("Player1", "")) {
-        const std::string mode = GameModeFile::Read();
-        if (mode == "Prison_Challenge") {
-            SetTexture(body, kGlovesSlot, engine::Material::MainTextureProperty, "Gloves/" + record.PrisonerCloth);
-        } else if (mode == "Rumble_Challenge") {
-            SetTexture(body, kGlovesSlot, engine::Material::MainTextureProperty, "Gloves/" + record.Shorts_Warzone);
-        }
+    engine::Transform* shorts =
+        model != nullptr ? TransformDeepChildExtension::FindDeepChild(model->GetTransform(), "Shorts") : nullptr;
+    if (!record.PantsBool && shorts != nullptr) {
+      engine::GameObject& shortsObject = shorts->GetGameObject();
+      if (auto material = Slot(RendererOf(shortsObject), 0)) {
+        material->SetMainTexture(GameContent::LoadTexture("Shorts/" + record.Shorts_Name));
+      }
+      if (IsDressableBody(mesh)) {
+        auto* skinned = shortsObject.GetComponent<engine::SkinnedMeshRenderer>();
+        SetBlendShape(skinned, 0, record.Fat);
+        SetBlendShape(skinned, 1, record.Muscle);
+      }
     }
+
+    SetTexture(body, kGlovesSlot, engine::Material::MainTextureProperty, gloves);
+  }
+
+  if (GameModeFile::Exists() && Stores::Ready() && record.Name == Stores::Prefs().GetString("Player1", "")) {
+    const std::string mode = GameModeFile::Read();
+    if (mode == "Prison_Challenge") {
+      SetTexture(body, kGlovesSlot, engine::Material::MainTextureProperty, "Gloves/" + record.PrisonerCloth);
+    } else if (mode == "Rumble_Challenge") {
+      SetTexture(body, kGlovesSlot, engine::Material::MainTextureProperty, "Gloves/" + record.Shorts_Warzone);
+    }
+  }
 }
 
 }  // namespace game

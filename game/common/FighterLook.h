@@ -14,11 +14,11 @@ class FighterStats;
 // 2 gloves. Missing textures leave their slot empty; a missing bone or "Shorts" child skips
 // that step. Nothing is ever switched off.
 class FighterLook {
-public:
-    // prisonerSetUp: the fight set-up's prisoner flag (a "BasePants" body then keeps its
-    // gloves, hair, beard and shorts as the model has them).
-    static void ChangeTextures(engine::SkinnedMeshRenderer* body, FighterStats& record, engine::GameObject* model,
-                               bool prisonerSetUp);
+ public:
+  // prisonerSetUp: the fight set-up's prisoner flag (a "BasePants" body then keeps its
+  // gloves, hair, beard and shorts as the model has them).
+  static void ChangeTextures(engine::SkinnedMeshRenderer* body, FighterStats& record, engine::GameObject* model,
+                             bool prisonerSetUp);
 };
 
 }  // namespace game

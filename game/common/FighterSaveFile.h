@@ -8,22 +8,22 @@ class FighterStats;
 
 // The fighter save file "<Name>.txt": one tag per saved field of the fighter record.
 class FighterSaveFile {
-public:
-    // "<name>.txt".
-    static std::string FileOf(const std::string& fighterName);
-    // "<name>.txt?tag=<tag>".
-    static std::string Address(const std::string& fighterName, const std::string& tag);
+ public:
+  // "<name>.txt".
+  static std::string FileOf(const std::string& fighterName);
+  // "<name>.txt?tag=<tag>".
+  static std::string Address(const std::string& fighterName, const std::string& tag);
 
-    // Writes the 32 tags in order, each as its own store write so that the file's other tags
-    // stay. The five stats are stored divided by 10 unless finalValues. Runs Weight_Classes and
-    // Fighting_Style first, so the stored strings match the enumerations. A name the store
-    // refuses writes nothing and returns false (logged).
-    static bool Write(FighterStats& fighter, const std::string& fileName, bool finalValues);
+  // Writes the 32 tags in order, each as its own store write so that the file's other tags
+  // stay. The five stats are stored divided by 10 unless finalValues. Runs Weight_Classes and
+  // Fighting_Style first, so the stored strings match the enumerations. A name the store
+  // refuses writes nothing and returns false (logged).
+  static bool Write(FighterStats& fighter, const std::string& fileName, bool finalValues);
 
-    // Overwrites the record from "<fileName>.txt". A missing tag (or file) keeps the record's
-    // template value. PantsBool becomes true exactly when Shorts_Name is empty; QuickFight and
-    // YourFighter become true. Returns false when the file does not exist (logged).
-    static bool Read(FighterStats& fighter, const std::string& fileName);
+  // Overwrites the record from "<fileName>.txt". A missing tag (or file) keeps the record's
+  // template value. PantsBool becomes true exactly when Shorts_Name is empty; QuickFight and
+  // YourFighter become true. Returns false when the file does not exist (logged).
+  static bool Read(FighterStats& fighter, const std::string& fileName);
 };
 
 }  // namespace game

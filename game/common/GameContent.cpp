@@ -21,97 +21,97 @@ namespace {
 
 // Fills a template from its JSON file: one entry per component.
 void BuildFromRecordFile(engine::GameObject& root, const engine::ResourceFile& file) {
-    const std::string where = file.path + file.extension;
-    const std::optional<std::string> text = file.ReadText();
-    if (!text) {
-        engine::Log::Error("{0}: cannot read the content file", where);
-        return;
+  const std::string where = file.path + file.extension;
+  const std::optional<std::string> text = file.ReadText();
+  if (!text) {
+    engine::Log::Error("{0}: cannot read the content file", where);
+    return;
+  }
+  const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    engine::Log::Error("{0}: not a JSON object", where);
+    return;
+  }
+  RecordJson::Resolver resolver;
+  resolver.object = [](const std::string& path) -> engine::Ref<engine::GameObject> {
+    return GameContent::LoadTemplate(path);
+  };
+  resolver.sprite = [](const std::string& path) { return GameContent::LoadSprite(path); };
+  for (auto it = json.begin(); it != json.end(); ++it) {
+    if (it.key() == "FighterStats") {
+      RecordJson::Apply(it.value(), *root.AddComponent<FighterStats>(), resolver, where);
+    } else if (it.key() == "Moves") {
+      RecordJson::Apply(it.value(), *root.AddComponent<Moves>(), where);
+    } else if (it.key() == "Fighting_Styles") {
+      RecordJson::Apply(it.value(), *root.AddComponent<Fighting_Styles>(), resolver, where);
+    } else {
+      engine::Log::Warning("{0}: unknown component \"{1}\" skipped", where, it.key());
     }
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        engine::Log::Error("{0}: not a JSON object", where);
-        return;
-    }
-    RecordJson::Resolver resolver;
-    resolver.object = [](const std::string& path) -> engine::Ref<engine::GameObject> {
-        return GameContent::LoadTemplate(path);
-    };
-    resolver.sprite = [](const std::string& path) { return GameContent::LoadSprite(path); };
-    for (auto it = json.begin(); it != json.end(); ++it) {
-        if (it.key() == "FighterStats") {
-            RecordJson::Apply(it.value(), *root.AddComponent<FighterStats>(), resolver, where);
-        } else if (it.key() == "Moves") {
-            RecordJson::Apply(it.value(), *root.AddComponent<Moves>(), where);
-        } else if (it.key() == "Fighting_Styles") {
-            RecordJson::Apply(it.value(), *root.AddComponent<Fighting_Styles>(), resolver, where);
-        } else {
-            engine::Log::Warning("{0}: unknown component \"{1}\" skipped", where, it.key());
-        }
-    }
+  }
 }
 
 }  // namespace
 
 void GameContent::Register() {
-    static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    for (const char* folder : {"Fighters", "MovesPrefab", "GroundPrefabs", "Styles", "IllegalMoves"}) {
-        engine::Resources::RegisterTemplateFolder(folder, ".json", &BuildFromRecordFile);
-    }
-    ContentAssets::Register();
-    BodyModels::Register();
+  static bool registered = false;
+  if (registered) {
+    return;
+  }
+  registered = true;
+  for (const char* folder : {"Fighters", "MovesPrefab", "GroundPrefabs", "Styles", "IllegalMoves"}) {
+    engine::Resources::RegisterTemplateFolder(folder, ".json", &BuildFromRecordFile);
+  }
+  ContentAssets::Register();
+  BodyModels::Register();
 }
 
 engine::GameObject* GameContent::LoadTemplate(const std::string& path) {
-    return engine::Resources::Load<engine::GameObject>(path);
+  return engine::Resources::Load<engine::GameObject>(path);
 }
 
 std::vector<engine::GameObject*> GameContent::LoadAllTemplates(const std::string& folder) {
-    return engine::Resources::LoadAll<engine::GameObject>(folder);
+  return engine::Resources::LoadAll<engine::GameObject>(folder);
 }
 
 engine::GameObject* GameContent::CopyTemplate(const engine::GameObject* original) {
-    if (original == nullptr) {
-        return nullptr;
-    }
-    engine::GameObject* copy = engine::Object::Instantiate(original);
-    if (copy != nullptr) {
-        copy->SetName(WithoutClone(copy->Name()));
-    }
-    return copy;
+  if (original == nullptr) {
+    return nullptr;
+  }
+  engine::GameObject* copy = engine::Object::Instantiate(original);
+  if (copy != nullptr) {
+    copy->SetName(WithoutClone(copy->Name()));
+  }
+  return copy;
 }
 
 std::string GameContent::WithoutClone(std::string name) {
-    static const std::string suffix = "(Clone)";
-    for (std::size_t at = name.find(suffix); at != std::string::npos; at = name.find(suffix)) {
-        name.erase(at, suffix.size());
-    }
-    return name;
+  static const std::string suffix = "(Clone)";
+  for (std::size_t at = name.find(suffix); at != std::string::npos; at = name.find(suffix)) {
+    name.erase(at, suffix.size());
+  }
+  return name;
 }
 
 std::shared_ptr<engine::Texture> GameContent::LoadTexture(const std::string& path) {
-    engine::Texture2D* texture = engine::Resources::Load<engine::Texture2D>(path);
-    if (texture == nullptr) {
-        return nullptr;
-    }
-    // The resource cache owns the texture for the engine's lifetime.
-    return std::shared_ptr<engine::Texture>(texture, [](engine::Texture*) {});
+  engine::Texture2D* texture = engine::Resources::Load<engine::Texture2D>(path);
+  if (texture == nullptr) {
+    return nullptr;
+  }
+  // The resource cache owns the texture for the engine's lifetime.
+  return std::shared_ptr<engine::Texture>(texture, [](engine::Texture*) {});
 }
 
 std::shared_ptr<engine::Sprite> GameContent::LoadSprite(const std::string& path) {
-    engine::Texture2D* texture = engine::Resources::Load<engine::Texture2D>(path);
-    if (texture == nullptr) {
-        return nullptr;
-    }
-    auto sprite = engine::Sprite::Create(std::shared_ptr<engine::Texture2D>(texture, [](engine::Texture2D*) {}));
-    if (sprite) {
-        const std::size_t slash = path.rfind('/');
-        sprite->SetName(slash == std::string::npos ? path : path.substr(slash + 1));
-    }
-    return sprite;
+  engine::Texture2D* texture = engine::Resources::Load<engine::Texture2D>(path);
+  if (texture == nullptr) {
+    return nullptr;
+  }
+  auto sprite = engine::Sprite::Create(std::shared_ptr<engine::Texture2D>(texture, [](engine::Texture2D*) {}));
+  if (sprite) {
+    const std::size_t slash = path.rfind('/');
+    sprite->SetName(slash == std::string::npos ? path : path.substr(slash + 1));
+  }
+  return sprite;
 }
 
 }  // namespace game

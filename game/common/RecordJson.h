@@ -23,21 +23,21 @@ class Fighting_Styles;
 // A field of the wrong type or an unknown field is logged and skipped; the record keeps
 // its value for it. Each Apply returns false when something was skipped.
 class RecordJson {
-public:
-    // Resolves "MovesPrefab/..." style references and sprite names of a record.
-    struct Resolver {
-        std::function<engine::Ref<engine::GameObject>(const std::string& path)> object;
-        std::function<std::shared_ptr<engine::Sprite>(const std::string& path)> sprite;
-    };
+ public:
+  // Resolves "MovesPrefab/..." style references and sprite names of a record.
+  struct Resolver {
+    std::function<engine::Ref<engine::GameObject>(const std::string& path)> object;
+    std::function<std::shared_ptr<engine::Sprite>(const std::string& path)> sprite;
+  };
 
-    static bool Apply(const nlohmann::json& record, FighterStats& out, const Resolver& resolver,
-                      const std::string& where);
-    static bool Apply(const nlohmann::json& record, Moves& out, const std::string& where);
-    static bool Apply(const nlohmann::json& record, Fighting_Styles& out, const Resolver& resolver,
-                      const std::string& where);
+  static bool Apply(const nlohmann::json& record, FighterStats& out, const Resolver& resolver,
+                    const std::string& where);
+  static bool Apply(const nlohmann::json& record, Moves& out, const std::string& where);
+  static bool Apply(const nlohmann::json& record, Fighting_Styles& out, const Resolver& resolver,
+                    const std::string& where);
 
-    // The FighterStats field names in declaration order (115 names).
-    static const std::vector<std::string>& FighterStatsFieldNames();
+  // The FighterStats field names in declaration order (115 names).
+  static const std::vector<std::string>& FighterStatsFieldNames();
 };
 
 }  // namespace game

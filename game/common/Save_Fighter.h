@@ -11,12 +11,12 @@ namespace game {
 
 // A component without behaviour; its fields are unused.
 class Save_Fighter : public engine::Component {
-public:
-    void Check_Type_And_Load() {}
+ public:
+  void Check_Type_And_Load() {}
 
-    engine::Ref<engine::GameObject> testObject;
-    std::vector<std::string> names;
-    std::string text;
+  engine::Ref<engine::GameObject> testObject;
+  std::vector<std::string> names;
+  std::string text;
 };
 
 }  // namespace game

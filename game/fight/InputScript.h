@@ -20,18 +20,18 @@ class Moves;
 
 // Attack execution and the fighter's animation events (one per fighter).
 class InputScript : public engine::Component {
-public:
-    void AttackFunction(std::int32_t) {}
+ public:
+  void AttackFunction(std::int32_t) {}
 
-    std::vector<std::int32_t> SuperPunchesF;
-    std::vector<std::int32_t> SuperKicksF;
-    std::vector<float> AttackListDmg2;
-    std::int32_t SuperBtn1Int = 0;
-    std::int32_t SuperBtn2Int = 0;
-    std::vector<engine::Ref<Moves>> MoveList;
-    bool AI_Bool = false;
-    engine::Ref<engine::GameObject> PlayerAnimatorGO;
-    engine::Ref<engine::GameObject> OtherPlayerGO;
+  std::vector<std::int32_t> SuperPunchesF;
+  std::vector<std::int32_t> SuperKicksF;
+  std::vector<float> AttackListDmg2;
+  std::int32_t SuperBtn1Int = 0;
+  std::int32_t SuperBtn2Int = 0;
+  std::vector<engine::Ref<Moves>> MoveList;
+  bool AI_Bool = false;
+  engine::Ref<engine::GameObject> PlayerAnimatorGO;
+  engine::Ref<engine::GameObject> OtherPlayerGO;
 };
 
 }  // namespace game

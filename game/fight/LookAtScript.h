@@ -18,8 +18,8 @@ namespace game {
 
 // Facing and distance between the fighters.
 class LookAtScript : public engine::Component {
-public:
-    static inline float Distance = 0.0f;
+ public:
+  static inline float Distance = 0.0f;
 };
 
 }  // namespace game

@@ -18,8 +18,8 @@ namespace game {
 
 // The ring's middle zone.
 class MidPosition : public engine::Component {
-public:
-    static inline std::int32_t PlayersInTheRing = 0;
+ public:
+  static inline std::int32_t PlayersInTheRing = 0;
 };
 
 }  // namespace game

@@ -3,37 +3,37 @@
 namespace game {
 
 float MoveSetFactors::LevelFactor(std::int32_t level) {
-    return static_cast<float>(level) / LevelDivisor + 1.0f;
+  return static_cast<float>(level) / LevelDivisor + 1.0f;
 }
 
 float MoveSetFactors::StrengthFactor(float health, float power, float speed, float stamina, float defense) {
-    return (health + power + speed + stamina + defense) / StrengthDivisor + 1.0f;
+  return (health + power + speed + stamina + defense) / StrengthDivisor + 1.0f;
 }
 
 float MoveSetFactors::Bracket(float power, float speed) {
-    const float w = power / 2000.0f;
-    return w + 0.1f + speed * (w * 0.5f) / 2000.0f;
+  const float w = power / 2000.0f;
+  return w + 0.1f + speed * (w * 0.5f) / 2000.0f;
 }
 
 float MoveSetFactors::RosterDamageMultiplicator(float power, float speed) {
-    return Bracket(power, speed) * 3.0f * 0.75f;
+  return Bracket(power, speed) * 3.0f * 0.75f;
 }
 
 float MoveSetFactors::CustomDamageMultiplicator(float power, float speed) {
-    return Bracket(power, speed) * 0.75f * 2.7f;
+  return Bracket(power, speed) * 0.75f * 2.7f;
 }
 
 float MoveSetFactors::DefaultListDamage(int id, float damageMultiplicator) {
-    return id >= 0 && id <= LastBasicPunchId ? damageMultiplicator * BaseListDamage : BaseListDamage;
+  return id >= 0 && id <= LastBasicPunchId ? damageMultiplicator * BaseListDamage : BaseListDamage;
 }
 
 bool MoveSetFactors::IsRosterBrawlingMode(const std::string& mode) {
-    return mode == "QuickBrawl" || mode == "MW_Challenge" || mode == "MW_Tournament" ||
-           mode == "Prison_Challenge" || mode == "Rumble_Challenge";
+  return mode == "QuickBrawl" || mode == "MW_Challenge" || mode == "MW_Tournament" || mode == "Prison_Challenge" ||
+         mode == "Rumble_Challenge";
 }
 
 bool MoveSetFactors::IsCustomBrawlingMode(const std::string& mode) {
-    return IsRosterBrawlingMode(mode) || mode == "CyberLeague" || mode == "CyberLeague_PlayOffs";
+  return IsRosterBrawlingMode(mode) || mode == "CyberLeague" || mode == "CyberLeague_PlayOffs";
 }
 
 }  // namespace game

@@ -18,9 +18,9 @@ namespace game {
 
 // The round clock.
 class RoundTimer : public engine::Component {
-public:
-    float SpeedTime = 1.0f;
-    bool StopTimer = false;
+ public:
+  float SpeedTime = 1.0f;
+  bool StopTimer = false;
 };
 
 }  // namespace game

@@ -18,16 +18,16 @@ namespace game {
 
 // The fight director: intros, rounds and breaks.
 class StartScript : public engine::Component {
-public:
-    static inline bool BetweenTheRoundBool = false;
-    bool isBrawling = false;
-    bool MP_MatchOver = false;
-    engine::Ref<engine::GameObject> MainCamera;
-    bool matchCam = false;
-    bool blockRef = false;
-    engine::Ref<engine::GameObject> Player1;
-    engine::Ref<engine::GameObject> Player2;
-    bool TrainingBool = false;
+ public:
+  static inline bool BetweenTheRoundBool = false;
+  bool isBrawling = false;
+  bool MP_MatchOver = false;
+  engine::Ref<engine::GameObject> MainCamera;
+  bool matchCam = false;
+  bool blockRef = false;
+  engine::Ref<engine::GameObject> Player1;
+  engine::Ref<engine::GameObject> Player2;
+  bool TrainingBool = false;
 };
 
 }  // namespace game

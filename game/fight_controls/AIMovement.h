@@ -18,16 +18,16 @@ namespace game {
 
 // The computer opponent's movement.
 class AIMovement : public engine::Component {
-public:
-    void ResetMovement() {}
+ public:
+  void ResetMovement() {}
 
-    std::int32_t ToWeakToBlockMoreInt = 0;
-    bool MediumDefensiv = false;
-    bool DefensivBool = false;
-    float StartBlockChance = 0.0f;
-    bool BigStepBackward_Bool = false;
-    bool NoMoreBlocks = false;
-    std::int32_t StepCounter = 0;
+  std::int32_t ToWeakToBlockMoreInt = 0;
+  bool MediumDefensiv = false;
+  bool DefensivBool = false;
+  float StartBlockChance = 0.0f;
+  bool BigStepBackward_Bool = false;
+  bool NoMoreBlocks = false;
+  std::int32_t StepCounter = 0;
 };
 
 }  // namespace game

@@ -18,9 +18,8 @@ namespace game {
 
 // The combo buttons.
 class ComboBarsScript : public engine::Component {
-public:
-    void ShowComboBtns() {}
-
+ public:
+  void ShowComboBtns() {}
 };
 
 }  // namespace game

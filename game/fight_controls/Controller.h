@@ -18,33 +18,33 @@ namespace game {
 
 // The player's on-screen fight controls.
 class Controller : public engine::Component {
-public:
-    void GetAllCams() {}
-    void ResetBlock() {}
-    void ResetDodge() {}
-    void ColliderOff() {}
-    void ColliderON() {}
-    void Filling_CD_Dodge() {}
-    void Filling_CD_Block() {}
+ public:
+  void GetAllCams() {}
+  void ResetBlock() {}
+  void ResetDodge() {}
+  void ColliderOff() {}
+  void ColliderON() {}
+  void Filling_CD_Dodge() {}
+  void Filling_CD_Block() {}
 
-    std::vector<std::int32_t> TakeDownList;
-    engine::Ref<engine::GameObject> illegalMoveset;
-    engine::Ref<engine::GameObject> sideCam;
-    engine::Ref<engine::GameObject> backCam;
-    engine::Ref<engine::GameObject> allCamsGO;
-    bool TutorialBool = false;
-    bool YouCanBlockAgain = false;
-    bool YouCanDodgeAgain = false;
-    bool BlockingUp = false;
-    bool NoPunchesKnockedOn = false;
-    std::int32_t ExtraBlockCounter = 0;
-    float ExtraBlockTime = 0.0f;
-    float ExtraTimeDodgeF = 0.0f;
-    engine::Ref<engine::GameObject> GroundBtnGO1;
-    engine::Ref<engine::GameObject> GroundBtnGO2;
-    engine::Ref<engine::GameObject> Player1Collider;
-    engine::Ref<engine::GameObject> Player2Collider;
-    engine::Ref<engine::GameObject> BlockBtnGO;
+  std::vector<std::int32_t> TakeDownList;
+  engine::Ref<engine::GameObject> illegalMoveset;
+  engine::Ref<engine::GameObject> sideCam;
+  engine::Ref<engine::GameObject> backCam;
+  engine::Ref<engine::GameObject> allCamsGO;
+  bool TutorialBool = false;
+  bool YouCanBlockAgain = false;
+  bool YouCanDodgeAgain = false;
+  bool BlockingUp = false;
+  bool NoPunchesKnockedOn = false;
+  std::int32_t ExtraBlockCounter = 0;
+  float ExtraBlockTime = 0.0f;
+  float ExtraTimeDodgeF = 0.0f;
+  engine::Ref<engine::GameObject> GroundBtnGO1;
+  engine::Ref<engine::GameObject> GroundBtnGO2;
+  engine::Ref<engine::GameObject> Player1Collider;
+  engine::Ref<engine::GameObject> Player2Collider;
+  engine::Ref<engine::GameObject> BlockBtnGO;
 };
 
 }  // namespace game

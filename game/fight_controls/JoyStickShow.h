@@ -18,8 +18,8 @@ namespace game {
 
 // Shows the virtual joystick.
 class JoyStickShow : public engine::Component {
-public:
-    bool Playing_Bool = false;
+ public:
+  bool Playing_Bool = false;
 };
 
 }  // namespace game

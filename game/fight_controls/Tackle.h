@@ -18,25 +18,25 @@ namespace game {
 
 // Clinch, takedowns and the ground game of one fighter.
 class Tackle : public engine::Component {
-public:
-    void DeactivateGround() {}
-    void GetOutOfGround_FromTop() {}
-    void Submission2(std::int32_t) {}
+ public:
+  void DeactivateGround() {}
+  void GetOutOfGround_FromTop() {}
+  void Submission2(std::int32_t) {}
 
-    float Player1SpeedF = 1.0f;
-    float Player2SpeedF = 1.0f;
-    float Damage_RegularPunches = 0.0f;
-    float MultiplyDmgValue = 1.0f;
-    std::array<float, 3> TakeDownDamageF = {};
-    std::vector<std::int32_t> SubmissionList;
-    float Damage_LeftElbow = 0.0f;
-    float Damage_RightElbow = 0.0f;
-    float Damage_LeftGroundHammer = 0.0f;
-    float Damage_RightGroundHammer = 0.0f;
-    bool Player1_LAY_On_Ground_Bool = false;
-    engine::Ref<engine::GameObject> GroundBarGO;
-    bool TutorialBool = false;
-    engine::Ref<engine::GameObject> TutorialGO;
+  float Player1SpeedF = 1.0f;
+  float Player2SpeedF = 1.0f;
+  float Damage_RegularPunches = 0.0f;
+  float MultiplyDmgValue = 1.0f;
+  std::array<float, 3> TakeDownDamageF = {};
+  std::vector<std::int32_t> SubmissionList;
+  float Damage_LeftElbow = 0.0f;
+  float Damage_RightElbow = 0.0f;
+  float Damage_LeftGroundHammer = 0.0f;
+  float Damage_RightGroundHammer = 0.0f;
+  bool Player1_LAY_On_Ground_Bool = false;
+  engine::Ref<engine::GameObject> GroundBarGO;
+  bool TutorialBool = false;
+  engine::Ref<engine::GameObject> TutorialGO;
 };
 
 }  // namespace game

@@ -18,12 +18,12 @@ namespace game {
 
 // Touch steps, swipes and swipe attacks.
 class TouchScript : public engine::Component {
-public:
-    bool TutorialBool = false;
-    bool No_Tutorial_Punches = false;
-    bool No_BigSwipeBool = false;
-    bool BigStepBackward_Bool = false;
-    std::vector<engine::Ref<engine::GameObject>> attackButtons;
+ public:
+  bool TutorialBool = false;
+  bool No_Tutorial_Punches = false;
+  bool No_BigSwipeBool = false;
+  bool BigStepBackward_Bool = false;
+  std::vector<engine::Ref<engine::GameObject>> attackButtons;
 };
 
 }  // namespace game

@@ -18,15 +18,15 @@ namespace game {
 
 // Arena choice and dressing.
 class Arena_Script : public engine::Component {
-public:
-    void SetNotInGameCrowd(bool) {}
-    void DisableDuringFight(bool) {}
+ public:
+  void SetNotInGameCrowd(bool) {}
+  void DisableDuringFight(bool) {}
 
-    engine::Ref<engine::GameObject> currentLocation;
-    bool bigArena = false;
-    engine::Ref<engine::GameObject> FirstStartCam;
-    engine::Ref<engine::GameObject> Crowd3D;
-    engine::Ref<engine::GameObject> Crowd2D;
+  engine::Ref<engine::GameObject> currentLocation;
+  bool bigArena = false;
+  engine::Ref<engine::GameObject> FirstStartCam;
+  engine::Ref<engine::GameObject> Crowd3D;
+  engine::Ref<engine::GameObject> Crowd2D;
 };
 
 }  // namespace game

@@ -18,17 +18,17 @@ namespace game {
 
 // The fight camera.
 class CameraScript : public engine::Component {
-public:
-    void StartSingleShake() {}
-    void CamRotatePlayer1() {}
-    void CamRotatePlayer2() {}
+ public:
+  void StartSingleShake() {}
+  void CamRotatePlayer1() {}
+  void CamRotatePlayer2() {}
 
-    bool KnockDownBool = false;
-    bool Player1WinsBool = false;
-    bool GroundBool = false;
-    bool RandomCamMovementGround = false;
-    bool AddExtraMovment = false;
-    float CameraAngle = 0.0f;
+  bool KnockDownBool = false;
+  bool Player1WinsBool = false;
+  bool GroundBool = false;
+  bool RandomCamMovementGround = false;
+  bool AddExtraMovment = false;
+  float CameraAngle = 0.0f;
 };
 
 }  // namespace game

@@ -20,19 +20,19 @@ class AI_Options;
 
 // The ending sequence.
 class Ending : public engine::Component {
-public:
-    void StartEndScene(std::int32_t) {}
+ public:
+  void StartEndScene(std::int32_t) {}
 
-    bool Player1WinsBool = false;
-    bool KO_Bool = false;
-    bool TKO_Bool = false;
-    bool WinnerBySubmission = false;
-    bool EndingOnGroundBool = false;
-    bool WinnerByDecissionBool = false;
-    bool BigCelebrationBool = false;
-    bool useRagdollOnKO = false;
-    engine::Ref<engine::GameObject> MainCamGO;
-    engine::Ref<AI_Options> optionsScript;
+  bool Player1WinsBool = false;
+  bool KO_Bool = false;
+  bool TKO_Bool = false;
+  bool WinnerBySubmission = false;
+  bool EndingOnGroundBool = false;
+  bool WinnerByDecissionBool = false;
+  bool BigCelebrationBool = false;
+  bool useRagdollOnKO = false;
+  engine::Ref<engine::GameObject> MainCamGO;
+  engine::Ref<AI_Options> optionsScript;
 };
 
 }  // namespace game

@@ -18,9 +18,8 @@ namespace game {
 
 // The getting-up camera.
 class GettingUpCam : public engine::Component {
-public:
-    void InstantRotation(bool) {}
-
+ public:
+  void InstantRotation(bool) {}
 };
 
 }  // namespace game

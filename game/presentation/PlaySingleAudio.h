@@ -18,10 +18,9 @@ namespace game {
 
 // The shared success sound of stores and menus.
 class PlaySingleAudio : public engine::Component {
-public:
-    void SucessSound() {}
-    void SucessSoundRandom() {}
-
+ public:
+  void SucessSound() {}
+  void SucessSoundRandom() {}
 };
 
 }  // namespace game

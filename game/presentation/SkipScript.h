@@ -18,11 +18,11 @@ namespace game {
 
 // The intro skip.
 class SkipScript : public engine::Component {
-public:
-    engine::Ref<engine::GameObject> BtnGO;
-    std::vector<engine::Ref<engine::GameObject>> skipBtns;
-    bool SkipIntro = false;
-    engine::Ref<engine::GameObject> SkipToFightBtn;
+ public:
+  engine::Ref<engine::GameObject> BtnGO;
+  std::vector<engine::Ref<engine::GameObject>> skipBtns;
+  bool SkipIntro = false;
+  engine::Ref<engine::GameObject> SkipToFightBtn;
 };
 
 }  // namespace game

@@ -18,22 +18,22 @@ namespace game {
 
 // Fight sounds and the commentary.
 class Sounds : public engine::Component {
-public:
-    void StartingSoundFunc() {}
-    void IntroComFunc() {}
-    void BoxingBell2() {}
-    void MusicBetweenRounds2() {}
-    void BetweenTheRoundsComFunc() {}
-    void NextRoundComFunc() {}
-    void RoundEndsTappingFunc() {}
-    void PunchComFunc() {}
-    void SpecialComFunc() {}
-    void BlockComFunc() {}
-    void KDComFunc() {}
-    void TryingToGetUpFromKOComFunc() {}
-    void GetUpFromKOComFunc() {}
+ public:
+  void StartingSoundFunc() {}
+  void IntroComFunc() {}
+  void BoxingBell2() {}
+  void MusicBetweenRounds2() {}
+  void BetweenTheRoundsComFunc() {}
+  void NextRoundComFunc() {}
+  void RoundEndsTappingFunc() {}
+  void PunchComFunc() {}
+  void SpecialComFunc() {}
+  void BlockComFunc() {}
+  void KDComFunc() {}
+  void TryingToGetUpFromKOComFunc() {}
+  void GetUpFromKOComFunc() {}
 
-    engine::Ref<engine::GameObject> comSource;
+  engine::Ref<engine::GameObject> comSource;
 };
 
 }  // namespace game

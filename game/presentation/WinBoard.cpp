@@ -5,9 +5,9 @@
 namespace game {
 
 void WinBoard::SetText(engine::GameObject& label, const std::string& text) {
-    if (auto* shown = label.GetComponent<engine::Text>()) {
-        shown->SetText(text);
-    }
+  if (auto* shown = label.GetComponent<engine::Text>()) {
+    shown->SetText(text);
+  }
 }
 
 }  // namespace game

@@ -12,12 +12,12 @@ namespace game {
 
 // The results board.
 class WinBoard : public engine::Component {
-public:
-    // Sets the text shown by a board label object.
-    static void SetText(engine::GameObject& label, const std::string& text);
+ public:
+  // Sets the text shown by a board label object.
+  static void SetText(engine::GameObject& label, const std::string& text);
 
-    engine::Ref<engine::GameObject> doubleAdBtn;
-    std::vector<std::int32_t> Gold_Prices_Int;
+  engine::Ref<engine::GameObject> doubleAdBtn;
+  std::vector<std::int32_t> Gold_Prices_Int;
 };
 
 }  // namespace game

@@ -18,10 +18,10 @@ namespace game {
 
 // The points decision.
 class WinningByPoints : public engine::Component {
-public:
-    float WinPoints = 0.0f;
-    std::vector<std::int32_t> Player1Points2;
-    std::vector<std::int32_t> Player2Points2;
+ public:
+  float WinPoints = 0.0f;
+  std::vector<std::int32_t> Player1Points2;
+  std::vector<std::int32_t> Player2Points2;
 };
 
 }  // namespace game

@@ -6,10 +6,16 @@
 
 namespace game {
 
-void LoadLevel::SaveGameMode(const std::string& GameModeS) { GameModeFile::Write(GameModeS); }
+void LoadLevel::SaveGameMode(const std::string& GameModeS) {
+  GameModeFile::Write(GameModeS);
+}
 
-void LoadLevel::SetLocation(const std::string& locName) { Stores::Prefs().SetString("Map", locName); }
+void LoadLevel::SetLocation(const std::string& locName) {
+  Stores::Prefs().SetString("Map", locName);
+}
 
-void LoadLevel::OpenPanel(const std::string& panelName) { Stores::Prefs().SetInt(panelName, 1); }
+void LoadLevel::OpenPanel(const std::string& panelName) {
+  Stores::Prefs().SetInt(panelName, 1);
+}
 
 }  // namespace game

@@ -20,283 +20,290 @@
 namespace game {
 
 std::shared_ptr<engine::InterstitialAd>& MyBannerAds::FullScreenVideointerstitial() {
-    static std::shared_ptr<engine::InterstitialAd> slot;
-    return slot;
+  static std::shared_ptr<engine::InterstitialAd> slot;
+  return slot;
 }
 
 void MyBannerAds::Start() {
-    NoCommercial = Stores::Prefs().GetInt("NoCommercial", 0);
-    if (GetGameObject().SceneName() != FirstFight::GameScene || FirstFight::IsRunning()) {
-        return;
-    }
-    if (!interstitialAd) {
-        LoadInterstitialAd();
-    }
-    auto& slot = FullScreenVideointerstitial();
-    if (slot) {
-        engine::Log::Warning("Interstitial fullscreen ad is NOT null, cant initiate function...");
-        slot->Destroy();
-        slot.reset();
-        engine::Log::Warning("Interstitial fullscreen ad destroyed and set to null, proceeding with function again...");
-    } else {
-        engine::Log::Info("Interstitial fullscreen ad is null, initiating loading function...");
-    }
-    RequestInterstitialFullScreenVideo();
+  NoCommercial = Stores::Prefs().GetInt("NoCommercial", 0);
+  if (GetGameObject().SceneName() != FirstFight::GameScene || FirstFight::IsRunning()) {
+    return;
+  }
+  if (!interstitialAd) {
+    LoadInterstitialAd();
+  }
+  auto& slot = FullScreenVideointerstitial();
+  if (slot) {
+    engine::Log::Warning("Interstitial fullscreen ad is NOT null, cant initiate function...");
+    slot->Destroy();
+    slot.reset();
+    engine::Log::Warning("Interstitial fullscreen ad destroyed and set to null, proceeding with function again...");
+  } else {
+    engine::Log::Info("Interstitial fullscreen ad is null, initiating loading function...");
+  }
+  RequestInterstitialFullScreenVideo();
 }
 
 void MyBannerAds::ShowInterstitialAd() {
-    if (interstitialAd && !interstitialAd->IsDestroyed()) {
-        interstitialAd->Show();
-    }
+  if (interstitialAd && !interstitialAd->IsDestroyed()) {
+    interstitialAd->Show();
+  }
 }
 
 void MyBannerAds::ShowFullScreenVideo2() {
-    if (NoCommercial != 0) {
-        return;
-    }
-    auto& slot = FullScreenVideointerstitial();
-    if (!slot) {
-        RequestInterstitialFullScreenVideo();
-        return;
-    }
-    slot->Show();
+  if (NoCommercial != 0) {
+    return;
+  }
+  auto& slot = FullScreenVideointerstitial();
+  if (!slot) {
+    RequestInterstitialFullScreenVideo();
+    return;
+  }
+  slot->Show();
 }
 
 void MyBannerAds::LoadInterstitialAd() {
-    if (interstitialAd) {
-        interstitialAd->Destroy();
-        interstitialAd.reset();
-    }
-    engine::Log::Info("Loading the interstitial ad.");
-    engine::AdRequest request;
-    request.keywords.push_back(InterstitialKeyword);
-    engine::Ref<MyBannerAds> self(this);
-    engine::Services::Ads().LoadInterstitial(
-        InterstitialUnit, request,
-        [self](std::shared_ptr<engine::InterstitialAd> ad, std::optional<engine::AdError> error) {
-            if (error || !ad) {
-                engine::Log::Error("interstitial ad failed to load an ad with error : {0}",
-                                   error ? error->message : std::string("no advertisement"));
-                return;
-            }
-            engine::Log::Info("Interstitial ad loaded with response : {0}", ad->ResponseInfo());
-            if (MyBannerAds* ads = self.Get()) {
-                ads->interstitialAd = ad;
-                ads->RegisterInterstitialHandlers(*ad);
-            }
-        });
+  if (interstitialAd) {
+    interstitialAd->Destroy();
+    interstitialAd.reset();
+  }
+  engine::Log::Info("Loading the interstitial ad.");
+  engine::AdRequest request;
+  request.keywords.push_back(InterstitialKeyword);
+  engine::Ref<MyBannerAds> self(this);
+  engine::Services::Ads().LoadInterstitial(
+      InterstitialUnit, request,
+      [self](std::shared_ptr<engine::InterstitialAd> ad, std::optional<engine::AdError> error) {
+        if (error || !ad) {
+          engine::Log::Error("interstitial ad failed to load an ad with error : {0}",
+                             error ? error->message : std::string("no advertisement"));
+          return;
+        }
+        engine::Log::Info("Interstitial ad loaded with response : {0}", ad->ResponseInfo());
+        if (MyBannerAds* ads = self.Get()) {
+          ads->interstitialAd = ad;
+          ads->RegisterInterstitialHandlers(*ad);
+        }
+      });
 }
 
 void MyBannerAds::RequestInterstitialFullScreenVideo() {
-    if (NoCommercial != 0) {
-        return;
-    }
-    engine::Log::Info("Requesting interstitial ad...");
-    auto& slot = FullScreenVideointerstitial();
-    if (slot) {
-        engine::Log::Info("Interstitial ad existing, destroying to clear space for new ad...");
-        slot->Destroy();
-        slot.reset();
-    }
-    engine::Log::Info("Proceeding to load interstitital ad...");
-    engine::Ref<MyBannerAds> self(this);
-    engine::Services::Ads().LoadInterstitial(
-        InterstitialUnit, engine::AdRequest{},
-        [self](std::shared_ptr<engine::InterstitialAd> ad, std::optional<engine::AdError> error) {
-            if (error) {
-                engine::Log::Error("Interstitial ad failed to load with error: {0}", error->message);
-                return;
-            }
-            if (!ad) {
-                engine::Log::Error("Interstitial ad failed to load.");
-                return;
-            }
-            engine::Log::Info("Interstitial ad loaded.");
-            FullScreenVideointerstitial() = ad;
-            if (MyBannerAds* ads = self.Get()) {
-                ads->RegisterInterstitialHandlers(*ad);
-            }
-        });
+  if (NoCommercial != 0) {
+    return;
+  }
+  engine::Log::Info("Requesting interstitial ad...");
+  auto& slot = FullScreenVideointerstitial();
+  if (slot) {
+    engine::Log::Info("Interstitial ad existing, destroying to clear space for new ad...");
+    slot->Destroy();
+    slot.reset();
+  }
+  engine::Log::Info("Proceeding to load interstitital ad...");
+  engine::Ref<MyBannerAds> self(this);
+  engine::Services::Ads().LoadInterstitial(
+      InterstitialUnit, engine::AdRequest{},
+      [self](std::shared_ptr<engine::InterstitialAd> ad, std::optional<engine::AdError> error) {
+        if (error) {
+          engine::Log::Error("Interstitial ad failed to load with error: {0}", error->message);
+          return;
+        }
+        if (!ad) {
+          engine::Log::Error("Interstitial ad failed to load.");
+          return;
+        }
+        engine::Log::Info("Interstitial ad loaded.");
+        FullScreenVideointerstitial() = ad;
+        if (MyBannerAds* ads = self.Get()) {
+          ads->RegisterInterstitialHandlers(*ad);
+        }
+      });
 }
 
 void MyBannerAds::HideInterstitialAd() {
-    if (interstitialAd) {
-        interstitialAd->Destroy();
-        interstitialAd.reset();
-    }
+  if (interstitialAd) {
+    interstitialAd->Destroy();
+    interstitialAd.reset();
+  }
 }
 
 void MyBannerAds::RegisterInterstitialHandlers(engine::FullScreenAd& ad) {
-    engine::Ref<MyBannerAds> self(this);
-    ad.onPaid = [self](const engine::AdValue& value) {
-        engine::Log::Info("Interstitial ad paid {0} {1}.", value.valueMicros, value.currencyCode);
-        if (MyBannerAds* ads = self.Get()) {
-            ads->SendRevenueEvent(static_cast<float>(value.valueMicros), value.currencyCode, "All");
-            ads->SendRevenueEvent(static_cast<float>(value.valueMicros), value.currencyCode, "Interstitial");
-        }
-    };
-    ad.onImpressionRecorded = [] { engine::Log::Info("Interstitial ad recorded an impression."); };
-    ad.onClicked = [] { engine::Log::Info("Interstitial ad was clicked."); };
-    ad.onFullScreenContentOpened = [] { engine::Log::Info("Interstitial ad full screen content opened."); };
-    ad.onFullScreenContentClosed = [] { engine::Log::Info("Interstitial ad full screen content closed."); };
-    ad.onFullScreenContentFailed = [](const engine::AdError& error) {
-        engine::Log::Error("Interstitial ad failed to open full screen content with error : {0}", error.message);
-    };
+  engine::Ref<MyBannerAds> self(this);
+  ad.onPaid = [self](const engine::AdValue& value) {
+    engine::Log::Info("Interstitial ad paid {0} {1}.", value.valueMicros, value.currencyCode);
+    if (MyBannerAds* ads = self.Get()) {
+      ads->SendRevenueEvent(static_cast<float>(value.valueMicros), value.currencyCode, "All");
+      ads->SendRevenueEvent(static_cast<float>(value.valueMicros), value.currencyCode, "Interstitial");
+    }
+  };
+  ad.onImpressionRecorded = [] { engine::Log::Info("Interstitial ad recorded an impression."); };
+  ad.onClicked = [] { engine::Log::Info("Interstitial ad was clicked."); };
+  ad.onFullScreenContentOpened = [] { engine::Log::Info("Interstitial ad full screen content opened."); };
+  ad.onFullScreenContentClosed = [] { engine::Log::Info("Interstitial ad full screen content closed."); };
+  ad.onFullScreenContentFailed = [](const engine::AdError& error) {
+    engine::Log::Error("Interstitial ad failed to open full screen content with error : {0}", error.message);
+  };
 }
 
 void MyBannerAds::RegisterRewardedHandlers(engine::FullScreenAd& ad) {
-    engine::Ref<MyBannerAds> self(this);
-    ad.onPaid = [self](const engine::AdValue& value) {
-        engine::Log::Info("Rewarded ad paid {0} {1}.", value.valueMicros, value.currencyCode);
-        if (MyBannerAds* ads = self.Get()) {
-            ads->SendRevenueEvent(static_cast<float>(value.valueMicros), value.currencyCode, "All");
-            ads->SendRevenueEvent(static_cast<float>(value.valueMicros), value.currencyCode, "RewardAd");
-        }
-    };
-    ad.onImpressionRecorded = [] { engine::Log::Info("Rewarded ad recorded an impression."); };
-    ad.onClicked = [] { engine::Log::Info("Rewarded ad was clicked."); };
-    ad.onFullScreenContentOpened = [] { engine::Log::Info("Rewarded ad full screen content opened."); };
-    ad.onFullScreenContentClosed = [] { engine::Log::Info("Rewarded ad full screen content closed."); };
-    ad.onFullScreenContentFailed = [](const engine::AdError& error) {
-        engine::Log::Error("Rewarded ad failed to open full screen content with error : {0}", error.message);
-    };
+  engine::Ref<MyBannerAds> self(this);
+  ad.onPaid = [self](const engine::AdValue& value) {
+    engine::Log::Info("Rewarded ad paid {0} {1}.", value.valueMicros, value.currencyCode);
+    if (MyBannerAds* ads = self.Get()) {
+      ads->SendRevenueEvent(static_cast<float>(value.valueMicros), value.currencyCode, "All");
+      ads->SendRevenueEvent(static_cast<float>(value.valueMicros), value.currencyCode, "RewardAd");
+    }
+  };
+  ad.onImpressionRecorded = [] { engine::Log::Info("Rewarded ad recorded an impression."); };
+  ad.onClicked = [] { engine::Log::Info("Rewarded ad was clicked."); };
+  ad.onFullScreenContentOpened = [] { engine::Log::Info("Rewarded ad full screen content opened."); };
+  ad.onFullScreenContentClosed = [] { engine::Log::Info("Rewarded ad full screen content closed."); };
+  ad.onFullScreenContentFailed = [](const engine::AdError& error) {
+    engine::Log::Error("Rewarded ad failed to open full screen content with error : {0}", error.message);
+  };
 }
 
 void MyBannerAds::SendRevenueEvent(float adRevenue, const std::string& adCurrency, const std::string& type) {
-    const float revenue = adRevenue / 1000000.0f;
-    engine::Log::Info("{0}", revenue);
-    std::string name;
-    if (type == "All") {
-        name = "impression_revenue_total";
-    } else if (type == "Banner") {
-        name = "impression_revenue_banner";
-    } else if (type == "Interstitial") {
-        name = "impression_revenue_interstitial";
-    } else if (type == "RewardAd") {
-        name = "impression_revenue_reward_ad";
-    } else {
-        return;
-    }
-    engine::Services::Analytics().LogEvent(
-        name, {engine::AnalyticsParameter{"currency", adCurrency},
-               engine::AnalyticsParameter{"value", static_cast<double>(revenue)}});
+  const float revenue = adRevenue / 1000000.0f;
+  engine::Log::Info("{0}", revenue);
+  std::string name;
+  if (type == "All") {
+    name = "impression_revenue_total";
+  } else if (type == "Banner") {
+    name = "impression_revenue_banner";
+  } else if (type == "Interstitial") {
+    name = "impression_revenue_interstitial";
+  } else if (type == "RewardAd") {
+    name = "impression_revenue_reward_ad";
+  } else {
+    return;
+  }
+  engine::Services::Analytics().LogEvent(name, {engine::AnalyticsParameter{"currency", adCurrency},
+                                                engine::AnalyticsParameter{"value", static_cast<double>(revenue)}});
 }
 
 void MyBannerAds::RequestRewarded(const std::string& unit, const std::string& showType) {
-    if (rewardedAd) {
-        rewardedAd->Destroy();
-        rewardedAd.reset();
-    }
-    engine::Log::Info("Loading the rewarded ad.");
-    engine::Ref<MyBannerAds> self(this);
-    engine::Services::Ads().LoadRewarded(
-        unit, engine::AdRequest{},
-        [self, showType](std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError> error) {
-            if (error || !ad) {
-                engine::Log::Error("Rewarded ad failed to load an ad with error : {0}",
-                                   error ? error->message : std::string("no advertisement"));
-                return;
-            }
-            engine::Log::Info("Rewarded ad loaded with response : {0}", ad->ResponseInfo());
-            MyBannerAds* ads = self.Get();
-            if (ads == nullptr) {
-                return;
-            }
-            ads->rewardedAd = ad;
-            ads->RegisterRewardedHandlers(*ad);
-            if (showType == "Double") {
-                ads->ShowRewardAd_DoubleReward();
-            }
-        });
+  if (rewardedAd) {
+    rewardedAd->Destroy();
+    rewardedAd.reset();
+  }
+  engine::Log::Info("Loading the rewarded ad.");
+  engine::Ref<MyBannerAds> self(this);
+  engine::Services::Ads().LoadRewarded(
+      unit, engine::AdRequest{},
+      [self, showType](std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError> error) {
+        if (error || !ad) {
+          engine::Log::Error("Rewarded ad failed to load an ad with error : {0}",
+                             error ? error->message : std::string("no advertisement"));
+          return;
+        }
+        engine::Log::Info("Rewarded ad loaded with response : {0}", ad->ResponseInfo());
+        MyBannerAds* ads = self.Get();
+        if (ads == nullptr) {
+          return;
+        }
+        ads->rewardedAd = ad;
+        ads->RegisterRewardedHandlers(*ad);
+        if (showType == "Double") {
+          ads->ShowRewardAd_DoubleReward();
+        }
+      });
 }
 
-void MyBannerAds::LoadRewardedAd() { RequestRewarded(RewardedUnit, ""); }
+void MyBannerAds::LoadRewardedAd() {
+  RequestRewarded(RewardedUnit, "");
+}
 
-void MyBannerAds::LoadRewardedAd_DoubleReward() { RequestRewarded(RewardedUnitDouble, ""); }
+void MyBannerAds::LoadRewardedAd_DoubleReward() {
+  RequestRewarded(RewardedUnitDouble, "");
+}
 
-void MyBannerAds::LoadRewardedAd_Forced(const std::string& type) { RequestRewarded(RewardedUnit, type); }
+void MyBannerAds::LoadRewardedAd_Forced(const std::string& type) {
+  RequestRewarded(RewardedUnit, type);
+}
 
 void MyBannerAds::ShowRewardAd_DoubleReward() {
-    if (!rewardedAd) {
-        LoadRewardedAd_Forced("Double");
-        if (engine::GameObject* panel = waitForAdtoLoadPanel.Get()) {
-            panel->SetActive(true);
-        }
-        return;
+  if (!rewardedAd) {
+    LoadRewardedAd_Forced("Double");
+    if (engine::GameObject* panel = waitForAdtoLoadPanel.Get()) {
+      panel->SetActive(true);
     }
-    engine::Ref<MyBannerAds> self(this);
-    rewardedAd->Show([self](const engine::AdReward& reward) {
-        engine::Log::Info("Rewarded ad granted a reward: {0}", reward.amount);
-        if (MyBannerAds* ads = self.Get()) {
-            ads->OnDoubleRewardEarned();
-        }
-    });
+    return;
+  }
+  engine::Ref<MyBannerAds> self(this);
+  rewardedAd->Show([self](const engine::AdReward& reward) {
+    engine::Log::Info("Rewarded ad granted a reward: {0}", reward.amount);
+    if (MyBannerAds* ads = self.Get()) {
+      ads->OnDoubleRewardEarned();
+    }
+  });
 }
 
 std::int32_t MyBannerAds::ThirtyPercent(std::int32_t amount) {
-    return engine::Mathf::RoundToInt(static_cast<float>(amount) * 0.3f);
+  return engine::Mathf::RoundToInt(static_cast<float>(amount) * 0.3f);
 }
 
 void MyBannerAds::PayDoubleReward(std::int32_t silver, std::int32_t gold, std::int32_t abilityPoints,
                                   const std::string& mode) {
-    if (GetGameObject().SceneName() != FirstFight::GameScene) {
-        return;
+  if (GetGameObject().SceneName() != FirstFight::GameScene) {
+    return;
+  }
+  auto& prefs = Stores::Prefs();
+  if (mode == "Career" && abilityPoints > 0) {
+    const std::int32_t bonus = ThirtyPercent(abilityPoints);
+    prefs.SetInt("AbillityPoints", prefs.GetInt("AbillityPoints", 0) + bonus);
+    prefs.SetInt("AdPoints_AP", bonus + 20);
+  }
+  engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+  auto activeUnderCanvas = [canvas](const char* path) -> engine::GameObject* {
+    if (canvas == nullptr) {
+      return nullptr;
     }
-    auto& prefs = Stores::Prefs();
-    if (mode == "Career" && abilityPoints > 0) {
-        const std::int32_t bonus = ThirtyPercent(abilityPoints);
-        prefs.SetInt("AbillityPoints", prefs.GetInt("AbillityPoints", 0) + bonus);
-        prefs.SetInt("AdPoints_AP", bonus + 20);
+    engine::Transform* t = TransformDeepChildExtension::FindDeepChild(canvas->GetTransform(), path);
+    return t != nullptr && t->GetGameObject().ActiveInHierarchy() ? &t->GetGameObject() : nullptr;
+  };
+  if (engine::GameObject* totalPoints = activeUnderCanvas("WinBoard/TotalPoints")) {
+    prefs.SetInt("Silver", prefs.GetInt("Silver", 0) + silver);
+    WinBoard::SetText(*totalPoints, std::to_string(2 * silver));
+    prefs.SetInt("AdPoints_Silver", 2 * silver);
+  }
+  if (engine::GameObject* totalGold = activeUnderCanvas("WinBoard/TotalGold"); totalGold != nullptr && gold > 0) {
+    const std::int32_t bonus = ThirtyPercent(gold);
+    prefs.SetInt("Gold", prefs.GetInt("Gold", 0) + bonus);
+    WinBoard::SetText(*totalGold, std::to_string(prefs.GetInt("AdPoints_Gold", 0) + bonus));
+  }
+  if (engine::GameObject* board = engine::GameObject::Find("WinBoard")) {
+    if (WinBoard* winBoard = board->GetComponent<WinBoard>()) {
+      if (engine::GameObject* button = winBoard->doubleAdBtn.Get()) {
+        button->SetActive(false);
+      }
     }
-    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
-    auto activeUnderCanvas = [canvas](const char* path) -> engine::GameObject* {
-        if (canvas == nullptr) {
-            return nullptr;
-        }
-        engine::Transform* t = TransformDeepChildExtension::FindDeepChild(canvas->GetTransform(), path);
-        return t != nullptr && t->GetGameObject().ActiveInHierarchy() ? &t->GetGameObject() : nullptr;
-    };
-    if (engine::GameObject* totalPoints = activeUnderCanvas("WinBoard/TotalPoints")) {
-        prefs.SetInt("Silver", prefs.GetInt("Silver", 0) + silver);
-        WinBoard::SetText(*totalPoints, std::to_string(2 * silver));
-        prefs.SetInt("AdPoints_Silver", 2 * silver);
-    }
-    if (engine::GameObject* totalGold = activeUnderCanvas("WinBoard/TotalGold"); totalGold != nullptr && gold > 0) {
-        const std::int32_t bonus = ThirtyPercent(gold);
-        prefs.SetInt("Gold", prefs.GetInt("Gold", 0) + bonus);
-        WinBoard::SetText(*totalGold, std::to_string(prefs.GetInt("AdPoints_Gold", 0) + bonus));
-    }
-    if (engine::GameObject* board = engine::GameObject::Find("WinBoard")) {
-        if (WinBoard* winBoard = board->GetComponent<WinBoard>()) {
-            if (engine::GameObject* button = winBoard->doubleAdBtn.Get()) {
-                button->SetActive(false);
-            }
-        }
-    }
+  }
 }
 
-void MyBannerAds::OnDoubleRewardEarned() { StartRoutine(GetRewardDelayDoubleReward()); }
+void MyBannerAds::OnDoubleRewardEarned() {
+  StartRoutine(GetRewardDelayDoubleReward());
+}
 
 engine::Routine MyBannerAds::GetRewardDelayDoubleReward() {
-    auto& prefs = Stores::Prefs();
-    const std::int32_t silver = prefs.GetInt("AdPoints_Silver", 0);
-    const std::int32_t gold = prefs.GetInt("AdPoints_Gold", 0);
-    const std::int32_t abilityPoints = prefs.GetInt("AdPoints_AP", 0);
-    const std::string mode = GameModeFile::Read();
-    co_await engine::WaitForSeconds(0.15f);
-    PayDoubleReward(silver, gold, abilityPoints, mode);
-    StartRoutine(GetAllAdsDelay(0.1f, "RewardAd"));
+  auto& prefs = Stores::Prefs();
+  const std::int32_t silver = prefs.GetInt("AdPoints_Silver", 0);
+  const std::int32_t gold = prefs.GetInt("AdPoints_Gold", 0);
+  const std::int32_t abilityPoints = prefs.GetInt("AdPoints_AP", 0);
+  const std::string mode = GameModeFile::Read();
+  co_await engine::WaitForSeconds(0.15f);
+  PayDoubleReward(silver, gold, abilityPoints, mode);
+  StartRoutine(GetAllAdsDelay(0.1f, "RewardAd"));
 }
 
 engine::Routine MyBannerAds::GetAllAdsDelay(float waitTime, std::string type) {
-    co_await engine::WaitForSeconds(waitTime);
-    if (type == "RewardAd") {
-        LoadRewardedAd();
-    } else if (type == "InterstitialAd") {
-        LoadInterstitialAd();
-    } else if (type == "VideoInterstitialAd") {
-        RequestInterstitialFullScreenVideo();
-    }
+  co_await engine::WaitForSeconds(waitTime);
+  if (type == "RewardAd") {
+    LoadRewardedAd();
+  } else if (type == "InterstitialAd") {
+    LoadInterstitialAd();
+  } else if (type == "VideoInterstitialAd") {
+    RequestInterstitialFullScreenVideo();
+  }
 }
 
 }  // namespace game

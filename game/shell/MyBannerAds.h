@@ -22,58 +22,57 @@ namespace game {
 // interstitial (one slot shared by every instance, kept across scenes) and the rewarded
 // double-reward advertisement of the results board.
 class MyBannerAds : public engine::Component {
-public:
-    // Advertisement units and the interstitial's targeting keyword (settings of the build).
-    static inline std::string RewardedUnit = "rewarded-main";
-    static inline std::string RewardedUnitDouble = "rewarded-double";
-    static inline std::string InterstitialUnit = "interstitial-main";
-    static inline std::string InterstitialKeyword = "sports";
+ public:
+  // Advertisement units and the interstitial's targeting keyword (settings of the build).
+  static inline std::string RewardedUnit = "rewarded-main";
+  static inline std::string RewardedUnitDouble = "rewarded-double";
+  static inline std::string InterstitialUnit = "interstitial-main";
+  static inline std::string InterstitialKeyword = "sports";
 
-    void Start() override;
+  void Start() override;
 
-    void ShowInterstitialAd();
-    void ShowFullScreenVideo2();
-    void LoadInterstitialAd();
-    void RequestInterstitialFullScreenVideo();
-    void HideInterstitialAd();
-    void ShowBanner() {}
-    void HideBanner() {}
-    void TestBanner() {}
+  void ShowInterstitialAd();
+  void ShowFullScreenVideo2();
+  void LoadInterstitialAd();
+  void RequestInterstitialFullScreenVideo();
+  void HideInterstitialAd();
+  void ShowBanner() {}
+  void HideBanner() {}
+  void TestBanner() {}
 
-    void ShowRewardAd_DoubleReward();
-    void LoadRewardedAd();
-    void LoadRewardedAd_DoubleReward();
-    void LoadRewardedAd_Forced(const std::string& type);
+  void ShowRewardAd_DoubleReward();
+  void LoadRewardedAd();
+  void LoadRewardedAd_DoubleReward();
+  void LoadRewardedAd_Forced(const std::string& type);
 
-    void SendRevenueEvent(float adRevenue, const std::string& adCurrency, const std::string& type);
+  void SendRevenueEvent(float adRevenue, const std::string& adCurrency, const std::string& type);
 
-    // The Double grant's payment (after its wait), from the values read when the reward was
-    // earned: the Silver, Gold and ability points of the last fight and the game mode.
-    void PayDoubleReward(std::int32_t silver, std::int32_t gold, std::int32_t abilityPoints, const std::string& mode);
-    // round-half-to-even(amount * 0.3) in single precision.
-    static std::int32_t ThirtyPercent(std::int32_t amount);
+  // The Double grant's payment (after its wait), from the values read when the reward was
+  // earned: the Silver, Gold and ability points of the last fight and the game mode.
+  void PayDoubleReward(std::int32_t silver, std::int32_t gold, std::int32_t abilityPoints, const std::string& mode);
+  // round-half-to-even(amount * 0.3) in single precision.
+  static std::int32_t ThirtyPercent(std::int32_t amount);
 
-    // The Double grant: reads its inputs, waits 0.15 s, pays, and requests the next rewarded
-    // advertisement 0.1 s later.
-    engine::Routine GetRewardDelayDoubleReward();
-    // Waits, then loads by type: "RewardAd", "InterstitialAd" or "VideoInterstitialAd".
-    engine::Routine GetAllAdsDelay(float waitTime, std::string type);
+  // The Double grant: reads its inputs, waits 0.15 s, pays, and requests the next rewarded
+  // advertisement 0.1 s later.
+  engine::Routine GetRewardDelayDoubleReward();
+  // Waits, then loads by type: "RewardAd", "InterstitialAd" or "VideoInterstitialAd".
+  engine::Routine GetAllAdsDelay(float waitTime, std::string type);
 
-    // The shared video-interstitial slot (tests and scene changes).
-    static std::shared_ptr<engine::InterstitialAd>& FullScreenVideointerstitial();
+  // The shared video-interstitial slot (tests and scene changes).
+  static std::shared_ptr<engine::InterstitialAd>& FullScreenVideointerstitial();
 
-    std::int32_t NoCommercial = 0;
-    std::shared_ptr<engine::InterstitialAd> interstitialAd;
-    std::shared_ptr<engine::RewardedAd> rewardedAd;
-    engine::Ref<engine::GameObject> waitForAdtoLoadPanel;
-    engine::Ref<engine::GameObject> boostAdPanel;
+  std::int32_t NoCommercial = 0;
+  std::shared_ptr<engine::InterstitialAd> interstitialAd;
+  std::shared_ptr<engine::RewardedAd> rewardedAd;
+  engine::Ref<engine::GameObject> waitForAdtoLoadPanel;
+  engine::Ref<engine::GameObject> boostAdPanel;
 
-private:
-    void RegisterInterstitialHandlers(engine::FullScreenAd& ad);
-    void RegisterRewardedHandlers(engine::FullScreenAd& ad);
-    void RequestRewarded(const std::string& unit, const std::string& showType);
-    void OnDoubleRewardEarned();
-
+ private:
+  void RegisterInterstitialHandlers(engine::FullScreenAd& ad);
+  void RegisterRewardedHandlers(engine::FullScreenAd& ad);
+  void RequestRewarded(const std::string& unit, const std::string& showType);
+  void OnDoubleRewardEarned();
 };
 
 }  // namespace game

@@ -5,15 +5,15 @@
 namespace game {
 
 engine::Transform* TransformDeepChildExtension::FindDeepChild(const engine::Transform& parent, std::string_view name) {
-    if (engine::Transform* hit = parent.Find(name)) {
-        return hit;
+  if (engine::Transform* hit = parent.Find(name)) {
+    return hit;
+  }
+  for (engine::Transform* child : parent.Children()) {
+    if (engine::Transform* hit = FindDeepChild(*child, name)) {
+      return hit;
     }
-    for (engine::Transform* child : parent.Children()) {
-        if (engine::Transform* hit = FindDeepChild(*child, name)) {
-            return hit;
-        }
-    }
-    return nullptr;
+  }
+  return nullptr;
 }
 
 }  // namespace game

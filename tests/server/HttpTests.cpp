@@ -18,306 +18,311 @@ namespace gameserver::test {
 namespace {
 
 struct RawReply {
-    int status = 0;
-    std::string head;
-    std::string body;
+  int status = 0;
+  std::string head;
+  std::string body;
 };
 
 // A blocking HTTP/1.1 client on a loopback socket, enough to send well and badly formed requests.
 class Client {
-public:
-    explicit Client(std::uint16_t port) {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        timeval timeout{5, 0};
-        setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~Client() { close(fd_); }
+ public:
+  explicit Client(std::uint16_t port) {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    timeval timeout{5, 0};
+    setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+  ~Client() { close(fd_); }
 
-    bool Send(const std::string& bytes) {
-        std::size_t sent = 0;
-        while (sent < bytes.size()) {
-            const ssize_t n = send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) return false;
-            sent += static_cast<std::size_t>(n);
-        }
-        return true;
+  bool Send(const std::string& bytes) {
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+      const ssize_t n = send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+      if (n <= 0) return false;
+      sent += static_cast<std::size_t>(n);
     }
+    return true;
+  }
 
-    // Reads one reply (Content-Length framed); status 0 when the connection closed first.
-    RawReply Read() {
-        RawReply reply;
-        std::size_t headEnd;
-        while ((headEnd = buffer_.find("\r\n\r\n")) == std::string::npos) {
-            if (!Fill()) return reply;
-        }
-        reply.head = buffer_.substr(0, headEnd);
-        std::size_t length = 0;
-        const std::string lower = Lower(reply.head);
-        const std::size_t at = lower.find("content-length:");
-        if (at != std::string::npos) length = std::stoul(lower.substr(at + 15));
-        while (buffer_.size() < headEnd + 4 + length) {
-            if (!Fill()) return reply;
-        }
-        reply.body = buffer_.substr(headEnd + 4, length);
-        buffer_.erase(0, headEnd + 4 + length);
-        reply.status = std::stoi(reply.head.substr(9, 3));
-        return reply;
+  // Reads one reply (Content-Length framed); status 0 when the connection closed first.
+  RawReply Read() {
+    RawReply reply;
+    std::size_t headEnd;
+    while ((headEnd = buffer_.find("\r\n\r\n")) == std::string::npos) {
+      if (!Fill()) return reply;
     }
-
-    // True when the server closed the connection.
-    bool Closed() { return !Fill(); }
-
-    RawReply Post(const std::string& path, const std::string& body, const std::string& extraHeaders = "") {
-        Send("POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
-             extraHeaders + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
-        return Read();
+    reply.head = buffer_.substr(0, headEnd);
+    std::size_t length = 0;
+    const std::string lower = Lower(reply.head);
+    const std::size_t at = lower.find("content-length:");
+    if (at != std::string::npos) length = std::stoul(lower.substr(at + 15));
+    while (buffer_.size() < headEnd + 4 + length) {
+      if (!Fill()) return reply;
     }
+    reply.body = buffer_.substr(headEnd + 4, length);
+    buffer_.erase(0, headEnd + 4 + length);
+    reply.status = std::stoi(reply.head.substr(9, 3));
+    return reply;
+  }
 
-    bool connected_ = false;
+  // True when the server closed the connection.
+  bool Closed() { return !Fill(); }
 
-private:
-    static std::string Lower(std::string text) {
-        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return text;
-    }
-    bool Fill() {
-        char chunk[65536];
-        const ssize_t n = recv(fd_, chunk, sizeof chunk, 0);
-        if (n <= 0) return false;
-        buffer_.append(chunk, static_cast<std::size_t>(n));
-        return true;
-    }
-    int fd_ = -1;
-    std::string buffer_;
+  RawReply Post(const std::string& path, const std::string& body, const std::string& extraHeaders = "") {
+    Send("POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
+         extraHeaders + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    return Read();
+  }
+
+  bool connected_ = false;
+
+ private:
+  static std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  }
+  bool Fill() {
+    char chunk[65536];
+    const ssize_t n = recv(fd_, chunk, sizeof chunk, 0);
+    if (n <= 0) return false;
+    buffer_.append(chunk, static_cast<std::size_t>(n));
+    return true;
+  }
+  int fd_ = -1;
+  std::string buffer_;
 };
 
 class HttpTest : public testing::TestWithParam<Backend> {
-protected:
-    void SetUp() override {
-        store_ = std::make_unique<TestStore>(GetParam(), 3);
-        REQUIRE_STORE(*store_);
-        context_ = std::make_unique<GameContext>(store_->Db(), [] { return kSunday20261227Noon; });
-        game_ = std::make_unique<GameServer>(*context_);
-        staticDir_ = testing::TempDir() + "game-server-static-" + std::to_string(getpid()) + "-" + BackendName(GetParam());
-        std::filesystem::create_directories(staticDir_ + "/Intro/Sub");
-        std::ofstream(staticDir_ + "/DravoFiles.zip") << "PK-zip-bytes";
-        std::ofstream(staticDir_ + "/Intro/Sub/Seq1.jpg") << "jpeg-1";
-        HttpOptions options;
-        options.port = 0;
-        options.threads = 2;
-        options.staticDir = staticDir_;
-        options.uploadBodyLimit = 3 * 1024 * 1024;
-        server_ = std::make_unique<HttpServer>(
-            options, [this](const Request& request) { return game_->Handle(request); }, &GameServer::IsGamePath);
-        server_->Start();
-    }
+ protected:
+  void SetUp() override {
+    store_ = std::make_unique<TestStore>(GetParam(), 3);
+    REQUIRE_STORE(*store_);
+    context_ = std::make_unique<GameContext>(store_->Db(), [] { return kSunday20261227Noon; });
+    game_ = std::make_unique<GameServer>(*context_);
+    staticDir_ = testing::TempDir() + "game-server-static-" + std::to_string(getpid()) + "-" + BackendName(GetParam());
+    std::filesystem::create_directories(staticDir_ + "/Intro/Sub");
+    std::ofstream(staticDir_ + "/DravoFiles.zip") << "PK-zip-bytes";
+    std::ofstream(staticDir_ + "/Intro/Sub/Seq1.jpg") << "jpeg-1";
+    HttpOptions options;
+    options.port = 0;
+    options.threads = 2;
+    options.staticDir = staticDir_;
+    options.uploadBodyLimit = 3 * 1024 * 1024;
+    server_ = std::make_unique<HttpServer>(
+        options, [this](const Request& request) { return game_->Handle(request); }, &GameServer::IsGamePath);
+    server_->Start();
+  }
 
-    void TearDown() override {
-        server_.reset();
-        if (!staticDir_.empty()) std::filesystem::remove_all(staticDir_);
-    }
+  void TearDown() override {
+    server_.reset();
+    if (!staticDir_.empty()) std::filesystem::remove_all(staticDir_);
+  }
 
-    std::uint16_t Port() const { return server_->Port(); }
+  std::uint16_t Port() const { return server_->Port(); }
 
-    std::unique_ptr<TestStore> store_;
-    std::unique_ptr<GameContext> context_;
-    std::unique_ptr<GameServer> game_;
-    std::unique_ptr<HttpServer> server_;
-    std::string staticDir_;
+  std::unique_ptr<TestStore> store_;
+  std::unique_ptr<GameContext> context_;
+  std::unique_ptr<GameServer> game_;
+  std::unique_ptr<HttpServer> server_;
+  std::string staticDir_;
 };
 
 TEST_P(HttpTest, FormPostsOverOneKeptAliveConnection) {
-    Client client(Port());
-    ASSERT_TRUE(client.connected_);
-    RawReply reply = client.Post("/varnok/mp_sign.php",
-                                 "boxing_device_id=dev%2B1&username=Tarnel&email=t%40mail.test&registration=registration");
-    EXPECT_EQ(reply.status, 200);
-    EXPECT_EQ(reply.body, "registered");
-    EXPECT_NE(reply.head.find("Server-Timing: app;dur="), std::string::npos);
-    EXPECT_EQ(reply.head.find("Set-Cookie"), std::string::npos);
-    reply = client.Post("/varnok/mp_sign.php", "boxing_device_id=dev%2B1&login=login");
-    EXPECT_EQ(reply.status, 200);
-    EXPECT_EQ(ClientPieces(reply.body).size(), 3u);
-    EXPECT_NE(reply.body.find("\"username\":\"Tarnel\""), std::string::npos);
-    // "+" is a space: another device.
-    EXPECT_EQ(client.Post("/varnok/mp_sign.php", "boxing_device_id=dev+1&login=login").body, "device cant be empty");
-    // The ladder rewards call posts an empty form.
-    reply = client.Post("/varnok/mp_get_ladder_rewards.php", "");
-    EXPECT_EQ(reply.status, 200);
-    EXPECT_EQ(reply.body.front(), '[');
-    client.Send("GET /varnok/mp_random.php HTTP/1.1\r\nHost: x\r\n\r\n");
-    reply = client.Read();
-    EXPECT_EQ(reply.status, 200);
-    EXPECT_EQ(reply.body.rfind("[{\"username\":\"", 0), 0u);
+  Client client(Port());
+  ASSERT_TRUE(client.connected_);
+  RawReply reply = client.Post(
+      "/varnok/mp_sign.php", "boxing_device_id=dev%2B1&username=Tarnel&email=t%40mail.test&registration=registration");
+  EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(reply.body, "registered");
+  EXPECT_NE(reply.head.find("Server-Timing: app;dur="), std::string::npos);
+  EXPECT_EQ(reply.head.find("Set-Cookie"), std::string::npos);
+  reply = client.Post("/varnok/mp_sign.php", "boxing_device_id=dev%2B1&login=login");
+  EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(ClientPieces(reply.body).size(), 3u);
+  EXPECT_NE(reply.body.find("\"username\":\"Tarnel\""), std::string::npos);
+  // "+" is a space: another device.
+  EXPECT_EQ(client.Post("/varnok/mp_sign.php", "boxing_device_id=dev+1&login=login").body, "device cant be empty");
+  // The ladder rewards call posts an empty form.
+  reply = client.Post("/varnok/mp_get_ladder_rewards.php", "");
+  EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(reply.body.front(), '[');
+  client.Send("GET /varnok/mp_random.php HTTP/1.1\r\nHost: x\r\n\r\n");
+  reply = client.Read();
+  EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(reply.body.rfind("[{\"username\":\"", 0), 0u);
 }
 
 TEST_P(HttpTest, CloudSaveUploadAboveTheFormLimit) {
-    Client client(Port());
-    const std::string text(1024 * 1024, 'g');
-    RawReply reply = client.Post("/varnok/upload.php", "DeviceID=dev-1&GameProgress=" + text + "%2F%5D&Fighters=%C3%A9&Others=");
-    EXPECT_EQ(reply.status, 200);
-    EXPECT_EQ(reply.body, "ok");
-    reply = client.Post("/varnok/get.php", "DeviceID=dev-1&value=ALL");
-    ASSERT_EQ(reply.status, 200);
-    const auto rows = nlohmann::json::parse(reply.body);
-    EXPECT_EQ(rows[0].at("GameProgress"), text + "/]");
-    EXPECT_EQ(rows[0].at("Fighters"), "\xc3\xa9");
+  Client client(Port());
+  const std::string text(1024 * 1024, 'g');
+  RawReply reply =
+      client.Post("/varnok/upload.php", "DeviceID=dev-1&GameProgress=" + text + "%2F%5D&Fighters=%C3%A9&Others=");
+  EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(reply.body, "ok");
+  reply = client.Post("/varnok/get.php", "DeviceID=dev-1&value=ALL");
+  ASSERT_EQ(reply.status, 200);
+  const auto rows = nlohmann::json::parse(reply.body);
+  EXPECT_EQ(rows[0].at("GameProgress"), text + "/]");
+  EXPECT_EQ(rows[0].at("Fighters"), "\xc3\xa9");
 }
 
 TEST_P(HttpTest, BadRequestsGetClearAnswers) {
-    struct Case {
-        std::string request;
-        int status;
-    } cases[] = {
-        {"POST /varnok/mp_sign.php HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-         "Content-Length: 7\r\n\r\na=%zz&b",
-         400},
-        {"POST /varnok/mp_sign.php HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=x\r\n"
-         "Content-Length: 3\r\n\r\nabc",
-         415},
-        {"POST /varnok/mp_sign.php HTTP/1.1\r\nHost: x\r\nContent-Length: 70000\r\n\r\n", 413},
-        {"POST /varnok/upload.php HTTP/1.1\r\nHost: x\r\nContent-Length: 4000000\r\n\r\n", 413},
-        {"POST /varnok/nothing.php HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", 404},
-        {"GET /varnok/get.php HTTP/1.1\r\nHost: x\r\n\r\n", 405},
-        {"GET /missing.zip HTTP/1.1\r\nHost: x\r\n\r\n", 404},
-        {"GET /../etc/passwd HTTP/1.1\r\nHost: x\r\n\r\n", 404},
-        {"GET /Intro/Sub/Seq2.jpg HTTP/1.1\r\nHost: x\r\n\r\n", 404},
-        {"GET / HTTP/1.1\r\nHost: x\r\n" + std::string("X-Big: ") + std::string(9000, 'a') + "\r\n\r\n", 431},
-        {"BR0KEN\r\n\r\n", 400},
-    };
-    for (const Case& c : cases) {
-        Client client(Port());
-        ASSERT_TRUE(client.Send(c.request));
-        EXPECT_EQ(client.Read().status, c.status) << c.request.substr(0, 60);
-    }
-    // Still serving.
+  struct Case {
+    std::string request;
+    int status;
+  } cases[] = {
+      {"POST /varnok/mp_sign.php HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+       "Content-Length: 7\r\n\r\na=%zz&b",
+       400},
+      {"POST /varnok/mp_sign.php HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=x\r\n"
+       "Content-Length: 3\r\n\r\nabc",
+       415},
+      {"POST /varnok/mp_sign.php HTTP/1.1\r\nHost: x\r\nContent-Length: 70000\r\n\r\n", 413},
+      {"POST /varnok/upload.php HTTP/1.1\r\nHost: x\r\nContent-Length: 4000000\r\n\r\n", 413},
+      {"POST /varnok/nothing.php HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", 404},
+      {"GET /varnok/get.php HTTP/1.1\r\nHost: x\r\n\r\n", 405},
+      {"GET /missing.zip HTTP/1.1\r\nHost: x\r\n\r\n", 404},
+      {"GET /../etc/passwd HTTP/1.1\r\nHost: x\r\n\r\n", 404},
+      {"GET /Intro/Sub/Seq2.jpg HTTP/1.1\r\nHost: x\r\n\r\n", 404},
+      {"GET / HTTP/1.1\r\nHost: x\r\n" + std::string("X-Big: ") + std::string(9000, 'a') + "\r\n\r\n", 431},
+      {"BR0KEN\r\n\r\n", 400},
+  };
+  for (const Case& c : cases) {
     Client client(Port());
-    EXPECT_EQ(client.Post("/varnok/mp_developer.php", "boxing_device_id=x").body, "0");
+    ASSERT_TRUE(client.Send(c.request));
+    EXPECT_EQ(client.Read().status, c.status) << c.request.substr(0, 60);
+  }
+  // Still serving.
+  Client client(Port());
+  EXPECT_EQ(client.Post("/varnok/mp_developer.php", "boxing_device_id=x").body, "0");
 }
 
 TEST_P(HttpTest, ChunkLinesAndTrailersAreBoundedLikeTheHeader) {
-    // A chunked body's chunk lines and trailer are header-like text: an oversized one gets a 4xx
-    // answer, never an unbounded buffer or a thrown parser error that ends the server.
-    const std::string head =
-        "POST /varnok/mp_developer.php HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-        "Transfer-Encoding: chunked\r\n\r\n";
-    const std::string cases[] = {
-        head + "1;" + std::string(200000, 'x') + "\r\na\r\n0\r\n\r\n",
-        head + "1\r\na\r\n0\r\nX-Trailer: " + std::string(70000, 'y') + "\r\n\r\n",
-        head + "1\r\na\r\n0\r\nX-Trailer: " + std::string(30000, 'y') + "\r\n\r\n",
-    };
-    for (const std::string& request : cases) {
-        Client client(Port());
-        client.Send(request);
-        const RawReply reply = client.Read();
-        EXPECT_GE(reply.status, 400) << reply.head;
-        EXPECT_LT(reply.status, 500) << reply.head;
-    }
+  // A chunked body's chunk lines and trailer are header-like text: an oversized one gets a 4xx
+  // answer, never an unbounded buffer or a thrown parser error that ends the server.
+  const std::string head =
+      "POST /varnok/mp_developer.php HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+      "Transfer-Encoding: chunked\r\n\r\n";
+  const std::string cases[] = {
+      head + "1;" + std::string(200000, 'x') + "\r\na\r\n0\r\n\r\n",
+      head + "1\r\na\r\n0\r\nX-Trailer: " + std::string(70000, 'y') + "\r\n\r\n",
+      head + "1\r\na\r\n0\r\nX-Trailer: " + std::string(30000, 'y') + "\r\n\r\n",
+  };
+  for (const std::string& request : cases) {
     Client client(Port());
-    EXPECT_EQ(client.Post("/varnok/mp_developer.php", "boxing_device_id=x").body, "0");
+    client.Send(request);
+    const RawReply reply = client.Read();
+    EXPECT_GE(reply.status, 400) << reply.head;
+    EXPECT_LT(reply.status, 500) << reply.head;
+  }
+  Client client(Port());
+  EXPECT_EQ(client.Post("/varnok/mp_developer.php", "boxing_device_id=x").body, "0");
 }
 
 TEST_P(HttpTest, ExpectContinueIsAnsweredBeforeTheBody) {
-    Client client(Port());
-    const std::string body = "DeviceID=dev-2&GameProgress=" + std::string(4096, 'a') + "&Fighters=&Others=";
-    ASSERT_TRUE(client.Send("POST /varnok/upload.php HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                            "Expect: 100-continue\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n"));
-    const RawReply interim = client.Read();
-    EXPECT_EQ(interim.status, 100);
-    ASSERT_TRUE(client.Send(body));
-    const RawReply reply = client.Read();
-    EXPECT_EQ(reply.status, 200);
-    EXPECT_EQ(reply.body, "ok");
+  Client client(Port());
+  const std::string body = "DeviceID=dev-2&GameProgress=" + std::string(4096, 'a') + "&Fighters=&Others=";
+  ASSERT_TRUE(
+      client.Send("POST /varnok/upload.php HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                  "Expect: 100-continue\r\nContent-Length: " +
+                  std::to_string(body.size()) + "\r\n\r\n"));
+  const RawReply interim = client.Read();
+  EXPECT_EQ(interim.status, 100);
+  ASSERT_TRUE(client.Send(body));
+  const RawReply reply = client.Read();
+  EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(reply.body, "ok");
 }
 
 TEST_P(HttpTest, BodyJustBelowTheFormLimitIsRead) {
-    Client client(Port());
-    const std::string padding(64 * 1024 - 40, 'p');
-    const RawReply reply = client.Post("/varnok/mp_developer.php", "boxing_device_id=dev&pad=" + padding);
-    EXPECT_EQ(reply.status, 200);
-    EXPECT_EQ(reply.body, "0");
+  Client client(Port());
+  const std::string padding(64 * 1024 - 40, 'p');
+  const RawReply reply = client.Post("/varnok/mp_developer.php", "boxing_device_id=dev&pad=" + padding);
+  EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(reply.body, "0");
 }
 
 TEST_P(HttpTest, StaticContentHost) {
-    Client client(Port());
-    client.Send("GET /DravoFiles.zip HTTP/1.1\r\nHost: x\r\n\r\n");
-    RawReply reply = client.Read();
-    EXPECT_EQ(reply.status, 200);
-    EXPECT_EQ(reply.body, "PK-zip-bytes");
-    EXPECT_NE(reply.head.find("application/zip"), std::string::npos);
-    client.Send("GET /Intro/Sub/Seq1.jpg HTTP/1.1\r\nHost: x\r\n\r\n");
-    reply = client.Read();
-    EXPECT_EQ(reply.status, 200);
-    EXPECT_EQ(reply.body, "jpeg-1");
+  Client client(Port());
+  client.Send("GET /DravoFiles.zip HTTP/1.1\r\nHost: x\r\n\r\n");
+  RawReply reply = client.Read();
+  EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(reply.body, "PK-zip-bytes");
+  EXPECT_NE(reply.head.find("application/zip"), std::string::npos);
+  client.Send("GET /Intro/Sub/Seq1.jpg HTTP/1.1\r\nHost: x\r\n\r\n");
+  reply = client.Read();
+  EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(reply.body, "jpeg-1");
 }
 
 TEST_P(HttpTest, FoldersOfTheContentHostAreNotFiles) {
-    for (const char* method : {"GET", "HEAD"}) {
-        Client client(Port());
-        client.Send(std::string(method) + " /Intro/Sub HTTP/1.1\r\nHost: x\r\n\r\n");
-        EXPECT_EQ(client.Read().status, 404) << method;
-    }
+  for (const char* method : {"GET", "HEAD"}) {
+    Client client(Port());
+    client.Send(std::string(method) + " /Intro/Sub HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_EQ(client.Read().status, 404) << method;
+  }
 }
 
 TEST_P(HttpTest, ConnectionCloseIsHonoured) {
-    Client client(Port());
-    const RawReply reply = client.Post("/varnok/mp_developer.php", "boxing_device_id=x", "Connection: close\r\n");
-    EXPECT_EQ(reply.status, 200);
-    EXPECT_TRUE(client.Closed());
+  Client client(Port());
+  const RawReply reply = client.Post("/varnok/mp_developer.php", "boxing_device_id=x", "Connection: close\r\n");
+  EXPECT_EQ(reply.status, 200);
+  EXPECT_TRUE(client.Closed());
 }
 
 std::string Capture(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char chunk[4096];
-    std::size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) out.append(chunk, n);
-    pclose(pipe);
-    return out;
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char chunk[4096];
+  std::size_t n;
+  while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) out.append(chunk, n);
+  pclose(pipe);
+  return out;
 }
 
 TEST(HttpTlsTest, ServesHttpsWithTheConfiguredCertificate) {
-    if (std::system("command -v openssl >/dev/null 2>&1 && command -v curl >/dev/null 2>&1") != 0) {
-        if (InCi()) FAIL() << "openssl and curl are needed for the TLS test";
-        GTEST_SKIP() << "openssl or curl missing";
-    }
-    const std::string dir = testing::TempDir() + "game-server-tls-" + std::to_string(getpid());
-    std::filesystem::create_directories(dir);
-    ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -keyout " + dir + "/key.pem -out " + dir +
-                           "/cert.pem -days 1 -subj /CN=127.0.0.1 >/dev/null 2>&1")
-                              .c_str()),
-              0);
-    TestStore store(Backend::Sqlite);
-    GameContext context(store.Db(), [] { return kSunday20261227Noon; });
-    GameServer game(context);
-    HttpOptions options;
-    options.port = 0;
-    options.threads = 1;
-    options.tlsCert = dir + "/cert.pem";
-    options.tlsKey = dir + "/key.pem";
-    HttpServer server(options, [&game](const Request& request) { return game.Handle(request); }, &GameServer::IsGamePath);
-    server.Start();
-    const std::string url = "https://127.0.0.1:" + std::to_string(server.Port()) + "/varnok/mp_misc.php";
-    EXPECT_EQ(Capture("curl -s --max-time 5 --cacert " + dir + "/cert.pem -d type=game_version " + url),
-              R"([{"type":"game_version","value":"1.2.3"}])");
-    // Plain HTTP on the TLS port gets no game answer.
-    EXPECT_EQ(Capture("curl -s --max-time 5 -d type=game_version http://127.0.0.1:" + std::to_string(server.Port()) +
-                      "/varnok/mp_misc.php")
-                  .find("game_version"),
-              std::string::npos);
-    server.Stop();
-    std::filesystem::remove_all(dir);
+  if (std::system("command -v openssl >/dev/null 2>&1 && command -v curl >/dev/null 2>&1") != 0) {
+    if (InCi()) FAIL() << "openssl and curl are needed for the TLS test";
+    GTEST_SKIP() << "openssl or curl missing";
+  }
+  const std::string dir = testing::TempDir() + "game-server-tls-" + std::to_string(getpid());
+  std::filesystem::create_directories(dir);
+  ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -keyout " + dir + "/key.pem -out " + dir +
+                         "/cert.pem -days 1 -subj /CN=127.0.0.1 >/dev/null 2>&1")
+                            .c_str()),
+            0);
+  TestStore store(Backend::Sqlite);
+  GameContext context(store.Db(), [] { return kSunday20261227Noon; });
+  GameServer game(context);
+  HttpOptions options;
+  options.port = 0;
+  options.threads = 1;
+  options.tlsCert = dir + "/cert.pem";
+  options.tlsKey = dir + "/key.pem";
+  HttpServer server(
+      options, [&game](const Request& request) { return game.Handle(request); }, &GameServer::IsGamePath);
+  server.Start();
+  const std::string url = "https://127.0.0.1:" + std::to_string(server.Port()) + "/varnok/mp_misc.php";
+  EXPECT_EQ(Capture("curl -s --max-time 5 --cacert " + dir + "/cert.pem -d type=game_version " + url),
+            R"([{"type":"game_version","value":"1.2.3"}])");
+  // Plain HTTP on the TLS port gets no game answer.
+  EXPECT_EQ(Capture("curl -s --max-time 5 -d type=game_version http://127.0.0.1:" + std::to_string(server.Port()) +
+                    "/varnok/mp_misc.php")
+                .find("game_version"),
+            std::string::npos);
+  server.Stop();
+  std::filesystem::remove_all(dir);
 
-    HttpOptions broken = options;
-    broken.tlsKey = dir + "/missing.pem";
-    HttpServer refused(broken, [&game](const Request& request) { return game.Handle(request); }, &GameServer::IsGamePath);
-    EXPECT_THROW(refused.Start(), std::runtime_error);
+  HttpOptions broken = options;
+  broken.tlsKey = dir + "/missing.pem";
+  HttpServer refused(
+      broken, [&game](const Request& request) { return game.Handle(request); }, &GameServer::IsGamePath);
+  EXPECT_THROW(refused.Start(), std::runtime_error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, HttpTest, testing::Values(Backend::Sqlite, Backend::Postgres),

@@ -20,22 +20,22 @@ std::string BackendName(Backend backend);
 // A fresh, migrated store: a temporary SQLite file, or its own schema in the test cluster.
 // Skips the test (fails it under CI) when the PostgreSQL cluster is not available.
 class TestStore {
-public:
-    explicit TestStore(Backend backend, int poolSize = 2);
-    ~TestStore();
-    bool Available() const { return database_ != nullptr; }
-    const std::string& SkipReason() const { return skipReason_; }
-    Database& Db() { return *database_; }
-    const std::string& Spec() const { return spec_; }
+ public:
+  explicit TestStore(Backend backend, int poolSize = 2);
+  ~TestStore();
+  bool Available() const { return database_ != nullptr; }
+  const std::string& SkipReason() const { return skipReason_; }
+  Database& Db() { return *database_; }
+  const std::string& Spec() const { return spec_; }
 
-private:
-    Backend backend_;
-    std::string spec_;
-    std::string file_;
-    std::string adminSpec_;
-    std::string schema_;
-    std::string skipReason_;
-    std::unique_ptr<Database> database_;
+ private:
+  Backend backend_;
+  std::string spec_;
+  std::string file_;
+  std::string adminSpec_;
+  std::string schema_;
+  std::string skipReason_;
+  std::unique_ptr<Database> database_;
 };
 
 // 2026-12-27 is a Sunday.
@@ -54,10 +54,10 @@ bool InCi();
 }  // namespace gameserver::test
 
 // Skips (or under CI fails) when the store of this backend cannot be had.
-#define REQUIRE_STORE(store)                                                   \
-    do {                                                                       \
-        if (!(store).Available()) {                                            \
-            if (::gameserver::test::InCi()) FAIL() << (store).SkipReason();    \
-            GTEST_SKIP() << (store).SkipReason();                              \
-        }                                                                      \
-    } while (0)
+#define REQUIRE_STORE(store)                                          \
+  do {                                                                \
+    if (!(store).Available()) {                                       \
+      if (::gameserver::test::InCi()) FAIL() << (store).SkipReason(); \
+      GTEST_SKIP() << (store).SkipReason();                           \
+    }                                                                 \
+  } while (0)

@@ -18,179 +18,183 @@ namespace gameserver::test {
 namespace {
 
 std::int64_t At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-    // Days from civil (proleptic Gregorian), UTC.
-    const int y = month <= 2 ? year - 1 : year;
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;
-    const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    const std::int64_t days = static_cast<std::int64_t>(era) * 146097 + doe - 719468;
-    return days * 86400 + hour * 3600 + minute * 60 + second;
+  // Days from civil (proleptic Gregorian), UTC.
+  const int y = month <= 2 ? year - 1 : year;
+  const int era = (y >= 0 ? y : y - 399) / 400;
+  const int yoe = y - era * 400;
+  const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  const std::int64_t days = static_cast<std::int64_t>(era) * 146097 + doe - 719468;
+  return days * 86400 + hour * 3600 + minute * 60 + second;
 }
 
 TEST(PeriodsTest, PeriodStartsAreUtcDaySundayWeekAndMonth) {
-    struct Case {
-        Ladder ladder;
-        std::int64_t now;
-        std::int64_t start;
-    } cases[] = {
-        {Ladder::Daily, At(2026, 12, 27, 12), At(2026, 12, 27)},
-        {Ladder::Daily, At(2026, 12, 27, 23, 59, 59), At(2026, 12, 27)},
-        {Ladder::Daily, At(2026, 12, 28), At(2026, 12, 28)},
-        {Ladder::Weekly, At(2026, 12, 27), At(2026, 12, 27)},            // a Sunday
-        {Ladder::Weekly, At(2027, 1, 2, 23, 59, 59), At(2026, 12, 27)},  // the Saturday after
-        {Ladder::Weekly, At(2027, 1, 3), At(2027, 1, 3)},
-        {Ladder::Weekly, At(1970, 1, 1), At(1969, 12, 28)},
-        {Ladder::Monthly, At(2026, 12, 31, 23, 59, 59), At(2026, 12, 1)},
-        {Ladder::Monthly, At(2027, 1, 1), At(2027, 1, 1)},
-        {Ladder::Monthly, At(2028, 2, 29, 10), At(2028, 2, 1)},
-        {Ladder::Monthly, At(2028, 3, 1), At(2028, 3, 1)},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(PeriodStart(c.ladder, c.now), c.start) << LadderCode(c.ladder) << " at " << c.now;
-    }
-    EXPECT_EQ(At(2026, 12, 27, 12), kSunday20261227Noon);
+  struct Case {
+    Ladder ladder;
+    std::int64_t now;
+    std::int64_t start;
+  } cases[] = {
+      {Ladder::Daily, At(2026, 12, 27, 12), At(2026, 12, 27)},
+      {Ladder::Daily, At(2026, 12, 27, 23, 59, 59), At(2026, 12, 27)},
+      {Ladder::Daily, At(2026, 12, 28), At(2026, 12, 28)},
+      {Ladder::Weekly, At(2026, 12, 27), At(2026, 12, 27)},            // a Sunday
+      {Ladder::Weekly, At(2027, 1, 2, 23, 59, 59), At(2026, 12, 27)},  // the Saturday after
+      {Ladder::Weekly, At(2027, 1, 3), At(2027, 1, 3)},
+      {Ladder::Weekly, At(1970, 1, 1), At(1969, 12, 28)},
+      {Ladder::Monthly, At(2026, 12, 31, 23, 59, 59), At(2026, 12, 1)},
+      {Ladder::Monthly, At(2027, 1, 1), At(2027, 1, 1)},
+      {Ladder::Monthly, At(2028, 2, 29, 10), At(2028, 2, 1)},
+      {Ladder::Monthly, At(2028, 3, 1), At(2028, 3, 1)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PeriodStart(c.ladder, c.now), c.start) << LadderCode(c.ladder) << " at " << c.now;
+  }
+  EXPECT_EQ(At(2026, 12, 27, 12), kSunday20261227Noon);
 }
 
 TEST(PeriodsTest, LadderCodes) {
-    EXPECT_EQ(ParseLadder("d"), Ladder::Daily);
-    EXPECT_EQ(ParseLadder("w"), Ladder::Weekly);
-    EXPECT_EQ(ParseLadder("m"), Ladder::Monthly);
-    EXPECT_FALSE(ParseLadder("all"));
-    EXPECT_FALSE(ParseLadder("D"));
-    EXPECT_FALSE(ParseLadder(""));
+  EXPECT_EQ(ParseLadder("d"), Ladder::Daily);
+  EXPECT_EQ(ParseLadder("w"), Ladder::Weekly);
+  EXPECT_EQ(ParseLadder("m"), Ladder::Monthly);
+  EXPECT_FALSE(ParseLadder("all"));
+  EXPECT_FALSE(ParseLadder("D"));
+  EXPECT_FALSE(ParseLadder(""));
 }
 
 TEST(JsonTest, EscapingPerStyle) {
-    struct Case {
-        std::string text;
-        JsonStyle style;
-        std::string expected;
-    } cases[] = {
-        {"a/b", JsonStyle::Standard, R"("a/b")"},
-        {"q\"b\\", JsonStyle::Standard, R"("q\"b\\")"},
-        {"[x]", JsonStyle::Standard, R"("[x]")"},
-        {"[x]", JsonStyle::Framed, R"("\u005bx\u005d")"},
-        {"line\nnext\x01", JsonStyle::Standard, R"("line\nnext\u0001")"},
-        {"null", JsonStyle::Framed, R"("null")"},
-        {"null", JsonStyle::FramedNoNull, R"("nul\u006c")"},
-        {"nullnull]", JsonStyle::FramedNoNull, R"("nul\u006cnul\u006c\u005d")"},
-        {"nul", JsonStyle::FramedNoNull, R"("nul")"},
-        {"\xc3\xa9", JsonStyle::Framed, "\"\xc3\xa9\""},
-    };
-    for (const Case& c : cases) {
-        std::string out;
-        AppendJsonString(out, c.text, c.style);
-        EXPECT_EQ(out, c.expected) << c.text;
-        EXPECT_EQ(nlohmann::json::parse(out).get<std::string>(), c.text);
-    }
+  struct Case {
+    std::string text;
+    JsonStyle style;
+    std::string expected;
+  } cases[] = {
+      {"a/b", JsonStyle::Standard, R"("a/b")"},
+      {"q\"b\\", JsonStyle::Standard, R"("q\"b\\")"},
+      {"[x]", JsonStyle::Standard, R"("[x]")"},
+      {"[x]", JsonStyle::Framed, R"("\u005bx\u005d")"},
+      {"line\nnext\x01", JsonStyle::Standard, R"("line\nnext\u0001")"},
+      {"null", JsonStyle::Framed, R"("null")"},
+      {"null", JsonStyle::FramedNoNull, R"("nul\u006c")"},
+      {"nullnull]", JsonStyle::FramedNoNull, R"("nul\u006cnul\u006c\u005d")"},
+      {"nul", JsonStyle::FramedNoNull, R"("nul")"},
+      {"\xc3\xa9", JsonStyle::Framed, "\"\xc3\xa9\""},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    AppendJsonString(out, c.text, c.style);
+    EXPECT_EQ(out, c.expected) << c.text;
+    EXPECT_EQ(nlohmann::json::parse(out).get<std::string>(), c.text);
+  }
 }
 
 TEST(JsonTest, ObjectNumbersAndFixedRate) {
-    const std::string row = JsonObject(JsonStyle::Framed).Add("a", std::int64_t{-3}).AddFixed2("r", 200.0 / 3).Add("s", "x").Finish();
-    EXPECT_EQ(row, R"({"a":-3,"r":66.67,"s":"x"})");
+  const std::string row =
+      JsonObject(JsonStyle::Framed).Add("a", std::int64_t{-3}).AddFixed2("r", 200.0 / 3).Add("s", "x").Finish();
+  EXPECT_EQ(row, R"({"a":-3,"r":66.67,"s":"x"})");
 }
 
 TEST(FormDecoderTest, DecodesUrlEncodedForms) {
-    auto fields = DecodeForm("a=1&b=x+y%2Fz&c=&d&e=%5D%22%C3%A9");
-    ASSERT_TRUE(fields);
-    ASSERT_EQ(fields->size(), 5u);
-    EXPECT_EQ((*fields)[0], (std::pair<std::string, std::string>{"a", "1"}));
-    EXPECT_EQ((*fields)[1].second, "x y/z");
-    EXPECT_EQ((*fields)[2].second, "");
-    EXPECT_EQ((*fields)[3].first, "d");
-    EXPECT_EQ((*fields)[4].second, "]\"\xc3\xa9");
-    EXPECT_TRUE(DecodeForm("")->empty());
-    EXPECT_FALSE(DecodeForm("a=%zz"));
-    EXPECT_FALSE(DecodeForm("a=%4"));
+  auto fields = DecodeForm("a=1&b=x+y%2Fz&c=&d&e=%5D%22%C3%A9");
+  ASSERT_TRUE(fields);
+  ASSERT_EQ(fields->size(), 5u);
+  EXPECT_EQ((*fields)[0], (std::pair<std::string, std::string>{"a", "1"}));
+  EXPECT_EQ((*fields)[1].second, "x y/z");
+  EXPECT_EQ((*fields)[2].second, "");
+  EXPECT_EQ((*fields)[3].first, "d");
+  EXPECT_EQ((*fields)[4].second, "]\"\xc3\xa9");
+  EXPECT_TRUE(DecodeForm("")->empty());
+  EXPECT_FALSE(DecodeForm("a=%zz"));
+  EXPECT_FALSE(DecodeForm("a=%4"));
 }
 
 TEST(FormDecoderTest, ReadsOnlyTheGivenText) {
-    // A query string is a view into the request's header bytes: nothing ends it but its length.
-    const std::string header = "a=1&b=2 HTTP/1.1";
-    const std::size_t length = header.find(' ');
-    const auto bytes = std::make_unique<char[]>(length);
-    std::copy(header.begin(), header.begin() + static_cast<std::ptrdiff_t>(length), bytes.get());
-    const auto fields = DecodeForm(std::string_view(bytes.get(), length));
-    ASSERT_TRUE(fields);
-    ASSERT_EQ(fields->size(), 2u);
-    EXPECT_EQ((*fields)[1], (std::pair<std::string, std::string>{"b", "2"}));
-    EXPECT_FALSE(DecodeForm(std::string_view("a=1\0&b=2", 8)));
+  // A query string is a view into the request's header bytes: nothing ends it but its length.
+  const std::string header = "a=1&b=2 HTTP/1.1";
+  const std::size_t length = header.find(' ');
+  const auto bytes = std::make_unique<char[]>(length);
+  std::copy(header.begin(), header.begin() + static_cast<std::ptrdiff_t>(length), bytes.get());
+  const auto fields = DecodeForm(std::string_view(bytes.get(), length));
+  ASSERT_TRUE(fields);
+  ASSERT_EQ(fields->size(), 2u);
+  EXPECT_EQ((*fields)[1], (std::pair<std::string, std::string>{"b", "2"}));
+  EXPECT_FALSE(DecodeForm(std::string_view("a=1\0&b=2", 8)));
 }
 
 TEST(ProgressCreditTest, CurrencyAndEquipmentCredits) {
-    const std::string base = "_SKINS/Skin 1/_CLOTHES/Gloves Red/_SHORTS/_HAIRS/_TATTOOS/Tattoo 3/";
-    struct Case {
-        std::string before;
-        std::string reward;
-        std::string amount;
-        bool applied;
-        std::string after;
-    } cases[] = {
-        {base + "Gold/100/Silver/5/", "Gold", "500", true, base + "Gold/600/Silver/5/"},
-        {base + "Gold/100/Silver/5/", "Silver", "20", true, base + "Gold/100/Silver/25/"},
-        {base + "Silver/5/", "Gold", "500", true, base + "Silver/5/Gold/500/"},
-        {base + "Gold/abc/", "Gold", "7", true, base + "Gold/7/"},
-        {base + "Gold/2147483000/", "Gold", "5000", true, base + "Gold/2147483647/"},
-        {base + "MultiplayerAbillityPoints/3/", "AP", "10", true, base + "MultiplayerAbillityPoints/13/"},
-        // A value that names a key is not taken for one: pairs are read two by two.
-        {base + "Silver/Gold/Gold/1/", "Gold", "2", true, base + "Silver/Gold/Gold/3/"},
-        // Text after the last "/" is never read: new pairs go before it.
-        {base + "Gold/1/tail", "Silver", "4", true, base + "Gold/1/Silver/4/tail"},
-        {"Gold/1/", "Gold", "1", true, "Gold/2/"},
-        {"", "Gold", "9", true, "Gold/9/"},
-        {base, "EQ", "Gloves Gold", true, "_SKINS/Skin 1/_CLOTHES/Gloves Gold/Gloves Red/_SHORTS/_HAIRS/_TATTOOS/Tattoo 3/"},
-        {base, "EQ", "Gloves Red", true, base},  // already owned
-        {"Gold/1/", "EQ", "Gloves Gold", false, "Gold/1/"},
-        {base, "EQ", "a/b", false, base},
-        {base, "Gold", "-5", false, base},
-        {base, "Gold", "lots", false, base},
-        {base, "Diamonds", "5", false, base},
-    };
-    for (const Case& c : cases) {
-        std::string text = c.before;
-        EXPECT_EQ(CreditProgress(text, c.reward, c.amount), c.applied) << c.before << " + " << c.reward;
-        EXPECT_EQ(text, c.after) << c.before << " + " << c.reward;
-    }
+  const std::string base = "_SKINS/Skin 1/_CLOTHES/Gloves Red/_SHORTS/_HAIRS/_TATTOOS/Tattoo 3/";
+  struct Case {
+    std::string before;
+    std::string reward;
+    std::string amount;
+    bool applied;
+    std::string after;
+  } cases[] = {
+      {base + "Gold/100/Silver/5/", "Gold", "500", true, base + "Gold/600/Silver/5/"},
+      {base + "Gold/100/Silver/5/", "Silver", "20", true, base + "Gold/100/Silver/25/"},
+      {base + "Silver/5/", "Gold", "500", true, base + "Silver/5/Gold/500/"},
+      {base + "Gold/abc/", "Gold", "7", true, base + "Gold/7/"},
+      {base + "Gold/2147483000/", "Gold", "5000", true, base + "Gold/2147483647/"},
+      {base + "MultiplayerAbillityPoints/3/", "AP", "10", true, base + "MultiplayerAbillityPoints/13/"},
+      // A value that names a key is not taken for one: pairs are read two by two.
+      {base + "Silver/Gold/Gold/1/", "Gold", "2", true, base + "Silver/Gold/Gold/3/"},
+      // Text after the last "/" is never read: new pairs go before it.
+      {base + "Gold/1/tail", "Silver", "4", true, base + "Gold/1/Silver/4/tail"},
+      {"Gold/1/", "Gold", "1", true, "Gold/2/"},
+      {"", "Gold", "9", true, "Gold/9/"},
+      {base, "EQ", "Gloves Gold", true,
+       "_SKINS/Skin 1/_CLOTHES/Gloves Gold/Gloves Red/_SHORTS/_HAIRS/_TATTOOS/Tattoo 3/"},
+      {base, "EQ", "Gloves Red", true, base},  // already owned
+      {"Gold/1/", "EQ", "Gloves Gold", false, "Gold/1/"},
+      {base, "EQ", "a/b", false, base},
+      {base, "Gold", "-5", false, base},
+      {base, "Gold", "lots", false, base},
+      {base, "Diamonds", "5", false, base},
+  };
+  for (const Case& c : cases) {
+    std::string text = c.before;
+    EXPECT_EQ(CreditProgress(text, c.reward, c.amount), c.applied) << c.before << " + " << c.reward;
+    EXPECT_EQ(text, c.after) << c.before << " + " << c.reward;
+  }
 }
 
 TEST(StaticFilesTest, PathsStayInsideTheFolder) {
-    EXPECT_EQ(ResolveStaticPath("/srv/content", "/DravoFiles.zip"), "/srv/content/DravoFiles.zip");
-    EXPECT_EQ(ResolveStaticPath("/srv/content/", "/Intro/Sub/Seq3.jpg"), "/srv/content/Intro/Sub/Seq3.jpg");
-    EXPECT_EQ(ResolveStaticPath("/srv", "/Movies/Intro%2Emp4"), "/srv/Movies/Intro.mp4");
-    for (const char* bad : {"/../etc/passwd", "/a/../../x", "/%2e%2e/x", "/a/%2E%2E", "/./a", "/a//b", "/a%00b", "/a\\b",
-                            "/dir/", "relative", "/%zz", "/%4"}) {
-        EXPECT_FALSE(ResolveStaticPath("/srv", bad)) << bad;
-    }
-    EXPECT_FALSE(ResolveStaticPath("", "/a"));
-    EXPECT_EQ(ContentTypeFor("x/Seq1.jpg"), "image/jpeg");
-    EXPECT_EQ(ContentTypeFor("DravoFiles.zip"), "application/zip");
+  EXPECT_EQ(ResolveStaticPath("/srv/content", "/DravoFiles.zip"), "/srv/content/DravoFiles.zip");
+  EXPECT_EQ(ResolveStaticPath("/srv/content/", "/Intro/Sub/Seq3.jpg"), "/srv/content/Intro/Sub/Seq3.jpg");
+  EXPECT_EQ(ResolveStaticPath("/srv", "/Movies/Intro%2Emp4"), "/srv/Movies/Intro.mp4");
+  for (const char* bad : {"/../etc/passwd", "/a/../../x", "/%2e%2e/x", "/a/%2E%2E", "/./a", "/a//b", "/a%00b", "/a\\b",
+                          "/dir/", "relative", "/%zz", "/%4"}) {
+    EXPECT_FALSE(ResolveStaticPath("/srv", bad)) << bad;
+  }
+  EXPECT_FALSE(ResolveStaticPath("", "/a"));
+  EXPECT_EQ(ContentTypeFor("x/Seq1.jpg"), "image/jpeg");
+  EXPECT_EQ(ContentTypeFor("DravoFiles.zip"), "application/zip");
 }
 
 TEST(ValidationTest, UserNamesVersionsAndNumbers) {
-    for (const char* good : {"abc", "Tarnel", "a_b-c.d", "12345678901234"}) EXPECT_TRUE(IsValidUserName(good)) << good;
-    for (const char* bad : {"", "ab", "123456789012345", "a b", "a]b", "a[b", "a\"b", "a/b", "a@b", "<ab>", "a'b", "\xc3\xa9tre"}) {
-        EXPECT_FALSE(IsValidUserName(bad)) << bad;
-    }
-    EXPECT_EQ(UniqueKey("TaRnel.X"), "tarnel.x");
-    for (const char* good : {"", "plain", "\xc3\xa9", "\xe6\x97\xa5", "\xf0\x9f\xa5\x8a"}) EXPECT_TRUE(IsStorableText(good)) << good;
-    for (const char* bad : {"\xff", "\xc3", "a\xe6\x97", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\x80"}) {
-        EXPECT_FALSE(IsStorableText(bad)) << bad;
-    }
-    EXPECT_FALSE(IsStorableText(std::string_view("a\0b", 3)));
-    EXPECT_FALSE(IsValidFighterName("Mika \xff"));
-    EXPECT_TRUE(IsValidFighterName("Mika H\xc3\xa4lvo"));
-    EXPECT_TRUE(admin::IsValidVersion("1.2.3"));
-    EXPECT_TRUE(admin::IsValidVersion("123456789"));
-    EXPECT_FALSE(admin::IsValidVersion("1234567890"));
-    EXPECT_FALSE(admin::IsValidVersion("1.2a"));
-    EXPECT_FALSE(admin::IsValidVersion("..."));
-    long long value = 0;
-    EXPECT_TRUE(ParseInt64("42", value));
-    EXPECT_EQ(value, 42);
-    EXPECT_FALSE(ParseInt64("4 2", value));
-    EXPECT_FALSE(ParseInt64("", value));
-    EXPECT_FALSE(ParseInt64("99999999999999999999", value));
+  for (const char* good : {"abc", "Tarnel", "a_b-c.d", "12345678901234"}) EXPECT_TRUE(IsValidUserName(good)) << good;
+  for (const char* bad :
+       {"", "ab", "123456789012345", "a b", "a]b", "a[b", "a\"b", "a/b", "a@b", "<ab>", "a'b", "\xc3\xa9tre"}) {
+    EXPECT_FALSE(IsValidUserName(bad)) << bad;
+  }
+  EXPECT_EQ(UniqueKey("TaRnel.X"), "tarnel.x");
+  for (const char* good : {"", "plain", "\xc3\xa9", "\xe6\x97\xa5", "\xf0\x9f\xa5\x8a"})
+    EXPECT_TRUE(IsStorableText(good)) << good;
+  for (const char* bad : {"\xff", "\xc3", "a\xe6\x97", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\x80"}) {
+    EXPECT_FALSE(IsStorableText(bad)) << bad;
+  }
+  EXPECT_FALSE(IsStorableText(std::string_view("a\0b", 3)));
+  EXPECT_FALSE(IsValidFighterName("Mika \xff"));
+  EXPECT_TRUE(IsValidFighterName("Mika H\xc3\xa4lvo"));
+  EXPECT_TRUE(admin::IsValidVersion("1.2.3"));
+  EXPECT_TRUE(admin::IsValidVersion("123456789"));
+  EXPECT_FALSE(admin::IsValidVersion("1234567890"));
+  EXPECT_FALSE(admin::IsValidVersion("1.2a"));
+  EXPECT_FALSE(admin::IsValidVersion("..."));
+  long long value = 0;
+  EXPECT_TRUE(ParseInt64("42", value));
+  EXPECT_EQ(value, 42);
+  EXPECT_FALSE(ParseInt64("4 2", value));
+  EXPECT_FALSE(ParseInt64("", value));
+  EXPECT_FALSE(ParseInt64("99999999999999999999", value));
 }
 
 }  // namespace

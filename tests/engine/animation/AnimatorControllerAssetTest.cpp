@@ -27,9 +27,7 @@ class AnimatorControllerAssetTest : public ::testing::Test {
     Write("Animators/Broken.controller", R"({"layers": [{"name": "Base", "states": []}]})");
     Resources::SetContentRoot(root);
   }
-  void TearDown() override {
-    Resources::SetContentRoot(previousRoot);
-  }
+  void TearDown() override { Resources::SetContentRoot(previousRoot); }
   void Write(const std::string& path, const std::string& text) { std::ofstream(root / path) << text; }
 
   TempDirectory folder;  // one per test process: suites run in parallel

@@ -9,12 +9,12 @@
 #include "engine/animation/AnimatorStateListener.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Wait.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Wait.h"
 #include "tests/engine/animation/AnimatorTestControllers.h"
 
 namespace engine {

@@ -80,7 +80,8 @@ std::filesystem::path WriteMovie(const std::string& name, std::uint32_t timescal
   Put32(m, duration, true);
   m.resize(m.size() + 80, 0);
   const auto path = TestFolder() / ("engine_audio_test_" + name);
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(m.data()), static_cast<std::streamsize>(m.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(m.data()), static_cast<std::streamsize>(m.size()));
   return path;
 }
 
@@ -110,7 +111,7 @@ TEST(AudioClipTest, WaveHeadersGiveTheLength) {
   EXPECT_EQ(clip->Frequency(), 22050);
   EXPECT_FLOAT_EQ(clip->Length(), 0.5f);
   std::vector<std::uint8_t> truncated = Wav(1, 8000, 8000);
-  truncated.resize(truncated.size() - 4000);  // the data chunk claims more than is there
+  truncated.resize(truncated.size() - 4000);                               // the data chunk claims more than is there
   EXPECT_FLOAT_EQ(AudioClip::FromWav("Cut", truncated)->Length(), 0.75f);  // 12000 of 16000 bytes
   const std::vector<std::uint8_t> junk{'R', 'I', 'F', 'F', 0, 0};
   EXPECT_EQ(AudioClip::FromWav("Junk", junk), nullptr);

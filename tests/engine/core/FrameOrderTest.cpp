@@ -30,8 +30,8 @@ class Phases : public Component {
 TEST(FrameOrder, PhasesAndHooksRunInTheDocumentedOrder) {
   Order().clear();
   Engine engine;
-  for (FramePhase phase : {FramePhase::EndOfFrame, FramePhase::Animation, FramePhase::Network, FramePhase::Input,
-                           FramePhase::Physics}) {
+  for (FramePhase phase :
+       {FramePhase::EndOfFrame, FramePhase::Animation, FramePhase::Network, FramePhase::Input, FramePhase::Physics}) {
     const char* names[] = {"Physics", "Input", "Network", "Animation", "EndOfFrame"};
     std::string name = names[static_cast<int>(phase)];
     Engine::AddPhaseHook(phase, [name] { Order().push_back("hook:" + name); });
@@ -40,9 +40,9 @@ TEST(FrameOrder, PhasesAndHooksRunInTheDocumentedOrder) {
   go->AddComponent<Phases>();
   Object::Destroy(go);
   engine.Step(0.02f);
-  const std::vector<std::string> expected = {
-      "Start",     "FixedUpdate",     "hook:Physics",    "hook:Input", "Update", "hook:Network",
-      "hook:Animation", "LateUpdate", "OnDestroy", "hook:EndOfFrame"};
+  const std::vector<std::string> expected = {"Start",     "FixedUpdate",    "hook:Physics",   "hook:Input",
+                                             "Update",    "hook:Network",   "hook:Animation", "LateUpdate",
+                                             "OnDestroy", "hook:EndOfFrame"};
   EXPECT_EQ(expected, Order());
 }
 

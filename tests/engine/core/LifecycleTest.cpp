@@ -244,7 +244,7 @@ TEST_F(LifecycleTest, DestroyImmediateInsideOnDestroyCallsEachOnDestroyOnce) {
     bool immediate;  // the first destroy is DestroyImmediate (else: Destroy at frame end)
     bool ofObject;   // the first destroy is of the object (else: of the component)
   };
-  const Case cases[] = {{true, true, true},  {true, false, true},  {false, true, false},
+  const Case cases[] = {{true, true, true},    {true, false, true}, {false, true, false},
                         {false, false, false}, {true, true, false}, {false, true, true}};
   for (const Case& c : cases) {
     GameObject* go = GameObject::Create("A");

@@ -24,7 +24,7 @@ TEST(Mathf, RoundingRules) {
     int halfEven;
     double awayFromZero;
   };
-  const Case cases[] = {{0.5f, 0, 1}, {1.5f, 2, 2}, {2.5f, 2, 3}, {3.5f, 4, 4}, {-0.5f, 0, -1},
+  const Case cases[] = {{0.5f, 0, 1},    {1.5f, 2, 2}, {2.5f, 2, 3}, {3.5f, 4, 4},   {-0.5f, 0, -1},
                         {-2.5f, -2, -3}, {2.4f, 2, 2}, {2.6f, 3, 3}, {-2.6f, -3, -3}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.halfEven, Mathf::RoundToInt(c.value)) << c.value;
@@ -44,7 +44,8 @@ TEST(Mathf, WholeNumbersOutsideTheIntRangeSaturate) {
     float value;
     int expected;
   };
-  const Case cases[] = {{nan, 0}, {inf, maxInt}, {-inf, minInt}, {3e9f, maxInt}, {-3e9f, minInt}, {2147483648.0f, maxInt}};
+  const Case cases[] = {{nan, 0},       {inf, maxInt},   {-inf, minInt},
+                        {3e9f, maxInt}, {-3e9f, minInt}, {2147483648.0f, maxInt}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.expected, Mathf::RoundToInt(c.value)) << c.value;
     EXPECT_EQ(c.expected, Mathf::FloorToInt(c.value)) << c.value;

@@ -48,11 +48,12 @@ class ResourcesTest : public HeadlessTest {
     Write(content.Path() / "secret.png", "outside");
     std::filesystem::create_symlink(content.Path() / "secret.png", dir / "Skins" / "Link.png");
 
-    Resources::RegisterLoader<FakeTexture>({".png", ".jpg"}, [](const ResourceFile& file) -> std::unique_ptr<FakeTexture> {
-      std::optional<std::string> text = file.ReadText();
-      if (!text || text->empty()) return nullptr;  // undecodable
-      return std::make_unique<FakeTexture>(FakeTexture{*text});
-    });
+    Resources::RegisterLoader<FakeTexture>({".png", ".jpg"},
+                                           [](const ResourceFile& file) -> std::unique_ptr<FakeTexture> {
+                                             std::optional<std::string> text = file.ReadText();
+                                             if (!text || text->empty()) return nullptr;  // undecodable
+                                             return std::make_unique<FakeTexture>(FakeTexture{*text});
+                                           });
     Resources::RegisterTemplateFolder("Fighters", ".json", [](GameObject& root, const ResourceFile& file) {
       auto* record = root.AddComponent<FighterRecord>();
       std::string text = file.ReadText().value_or("");
@@ -87,8 +88,8 @@ TEST_F(ResourcesTest, TypedLoadCachesAndGivesNullWithAWarning) {
 
 TEST_F(ResourcesTest, PathsCannotLeaveTheContentRoot) {
   LogCapture capture;
-  const char* refused[] = {"../secret", "Skins/../../secret", "/etc/passwd", "Skins\\Bob", "Skins//Bob", "./Skins/Bob",
-                           "Skins/Bo\nb"};
+  const char* refused[] = {"../secret",  "Skins/../../secret", "/etc/passwd", "Skins\\Bob",
+                           "Skins//Bob", "./Skins/Bob",        "Skins/Bo\nb"};
   for (const char* path : refused) {
     EXPECT_FALSE(Resources::IsSafePath(path)) << path;
     EXPECT_EQ(nullptr, Resources::Load<FakeTexture>(path)) << path;
@@ -141,7 +142,8 @@ TEST_F(ResourcesTest, TemplatesFromCodeAndFromRecordFiles) {
 }
 
 TEST_F(ResourcesTest, RegisteredAssetsJoinTypedAndFolderLoads) {
-  Resources::RegisterAsset<FakeTexture>("Flags/Code", [] { return std::make_unique<FakeTexture>(FakeTexture{"code"}); });
+  Resources::RegisterAsset<FakeTexture>("Flags/Code",
+                                        [] { return std::make_unique<FakeTexture>(FakeTexture{"code"}); });
   EXPECT_EQ("code", Resources::Load<FakeTexture>("Flags/Code")->text);
   std::vector<std::string> texts;
   for (FakeTexture* t : Resources::LoadAll<FakeTexture>("Flags")) texts.push_back(t->text);

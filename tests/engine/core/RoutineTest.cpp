@@ -45,13 +45,27 @@ class Runner : public Component {
   Routine WaitOnce(Kind kind) {
     log.push_back("first");
     switch (kind) {
-      case Kind::NextFrame: co_await NextFrame(); break;
-      case Kind::Seconds: co_await WaitForSeconds(0.5f); break;
-      case Kind::SecondsZero: co_await WaitForSeconds(0.0f); break;
-      case Kind::SecondsNegative: co_await WaitForSeconds(-1.0f); break;
-      case Kind::Realtime: co_await WaitForSecondsRealtime(0.5f); break;
-      case Kind::FixedStep: co_await WaitForFixedUpdate(); break;
-      case Kind::EndOfFrame: co_await WaitForEndOfFrame(); break;
+      case Kind::NextFrame:
+        co_await NextFrame();
+        break;
+      case Kind::Seconds:
+        co_await WaitForSeconds(0.5f);
+        break;
+      case Kind::SecondsZero:
+        co_await WaitForSeconds(0.0f);
+        break;
+      case Kind::SecondsNegative:
+        co_await WaitForSeconds(-1.0f);
+        break;
+      case Kind::Realtime:
+        co_await WaitForSecondsRealtime(0.5f);
+        break;
+      case Kind::FixedStep:
+        co_await WaitForFixedUpdate();
+        break;
+      case Kind::EndOfFrame:
+        co_await WaitForEndOfFrame();
+        break;
       case Kind::Until: {
         WaitUntil until([this] { return flag; });
         co_await until;
@@ -161,13 +175,13 @@ TEST(RoutineWaits, WaitKindsAgainstFramesAndTimeScale) {
     int expectedFrame;  // -1: still waiting after 120 frames
   };
   const Case cases[] = {
-      {Kind::NextFrame, 1.0f, 1},   {Kind::NextFrame, 0.5f, 1},        {Kind::NextFrame, 0.0f, 1},
-      {Kind::Seconds, 1.0f, 30},    {Kind::SecondsNegative, 1.0f, 1},  {Kind::SecondsZero, 0.5f, 1},
-      {Kind::Seconds, 0.5f, 60},    {Kind::Seconds, 0.0f, -1},         {Kind::SecondsZero, 1.0f, 1},
-      {Kind::SecondsNegative, 0.0f, 1}, {Kind::Realtime, 1.0f, 30},    {Kind::Realtime, 0.5f, 30},
-      {Kind::Realtime, 0.0f, 30},   {Kind::FixedStep, 1.0f, 2},        {Kind::FixedStep, 0.5f, 3},
-      {Kind::FixedStep, 0.0f, -1},  {Kind::EndOfFrame, 1.0f, 1},       {Kind::EndOfFrame, 0.0f, 1},
-      {Kind::EndOfFrame, 0.5f, 1},  {Kind::Until, 1.0f, 10},           {Kind::Until, 0.5f, 10},
+      {Kind::NextFrame, 1.0f, 1},       {Kind::NextFrame, 0.5f, 1},       {Kind::NextFrame, 0.0f, 1},
+      {Kind::Seconds, 1.0f, 30},        {Kind::SecondsNegative, 1.0f, 1}, {Kind::SecondsZero, 0.5f, 1},
+      {Kind::Seconds, 0.5f, 60},        {Kind::Seconds, 0.0f, -1},        {Kind::SecondsZero, 1.0f, 1},
+      {Kind::SecondsNegative, 0.0f, 1}, {Kind::Realtime, 1.0f, 30},       {Kind::Realtime, 0.5f, 30},
+      {Kind::Realtime, 0.0f, 30},       {Kind::FixedStep, 1.0f, 2},       {Kind::FixedStep, 0.5f, 3},
+      {Kind::FixedStep, 0.0f, -1},      {Kind::EndOfFrame, 1.0f, 1},      {Kind::EndOfFrame, 0.0f, 1},
+      {Kind::EndOfFrame, 0.5f, 1},      {Kind::Until, 1.0f, 10},          {Kind::Until, 0.5f, 10},
       {Kind::Until, 0.0f, 10},
   };
   for (const Case& c : cases) {
@@ -196,7 +210,7 @@ TEST_F(RoutineTest, StartByNameWithArgumentAndUnknownNameIsHarmless) {
   EXPECT_FALSE(runner->StartRoutine("Najava"));
   EXPECT_EQ(1u, capture.Count(LogLevel::Warning));
   EXPECT_FALSE(runner->StartRoutine("Count", std::string("three")));  // wrong argument kind
-  EXPECT_FALSE(runner->StartRoutine("Tick"));                          // a plain method, not a routine
+  EXPECT_FALSE(runner->StartRoutine("Tick"));                         // a plain method, not a routine
   Frames(1);
 }
 
@@ -250,8 +264,8 @@ TEST_F(RoutineTest, NestedRoutinesAndHandlesResumeTheCallerWhenTheyEnd) {
   runner->StartRoutine(runner->Outer());
   EXPECT_EQ((std::vector<std::string>{"outer:start", "a:in"}), runner->log);
   Frames(1);
-  EXPECT_EQ((std::vector<std::string>{"outer:start", "a:in", "a:out", "outer:after-a", "instant",
-                                      "outer:after-instant", "b:in"}),
+  EXPECT_EQ((std::vector<std::string>{"outer:start", "a:in", "a:out", "outer:after-a", "instant", "outer:after-instant",
+                                      "b:in"}),
             runner->log);
   Frames(1);
   EXPECT_EQ("outer:end", runner->log.back());

@@ -185,7 +185,8 @@ TEST_F(SceneTest, ListenersAndHooksThatThrowAnythingAreContained) {
 TEST_F(SceneTest, AListenerRemovedByAnEarlierListenerIsNotCalled) {
   int later = 0;
   int laterId = 0;
-  SceneManager::AddSceneLoadedListener([&](const Scene&, LoadSceneMode) { SceneManager::RemoveSceneLoadedListener(laterId); });
+  SceneManager::AddSceneLoadedListener(
+      [&](const Scene&, LoadSceneMode) { SceneManager::RemoveSceneLoadedListener(laterId); });
   laterId = SceneManager::AddSceneLoadedListener([&](const Scene&, LoadSceneMode) { ++later; });
   SceneManager::LoadScene("MainMenu");
   EXPECT_EQ(0, later);

@@ -125,8 +125,8 @@ TEST(InputScriptPlayerTest, TouchPhasesFollowTheScriptFrameByFrame) {
       phases.push_back(state.GetTouch(0).phase);
     }
   }
-  EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary,
-                                            TouchPhase::Ended}));
+  EXPECT_EQ(phases,
+            (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary, TouchPhase::Ended}));
   EXPECT_TRUE(player.Finished());
 }
 

@@ -109,10 +109,12 @@ TEST(KeyCodesTest, NamesMapBothWays) {
   struct Case {
     const char* name;
     KeyCode key;
-  } cases[] = {{"z", KeyCode::Z},          {"Z", KeyCode::Z},           {"7", KeyCode::Alpha7},
-               {"[3]", KeyCode::Keypad3},  {"escape", KeyCode::Escape}, {"enter", KeyCode::KeypadEnter},
-               {"return", KeyCode::Return}, {"left", KeyCode::LeftArrow}, {"f5", KeyCode::F5},
-               {"f12", KeyCode::F12},      {"space", KeyCode::Space}};
+  } cases[] = {{"z", KeyCode::Z},           {"Z", KeyCode::Z},
+               {"7", KeyCode::Alpha7},      {"[3]", KeyCode::Keypad3},
+               {"escape", KeyCode::Escape}, {"enter", KeyCode::KeypadEnter},
+               {"return", KeyCode::Return}, {"left", KeyCode::LeftArrow},
+               {"f5", KeyCode::F5},         {"f12", KeyCode::F12},
+               {"space", KeyCode::Space}};
   for (const Case& c : cases) {
     auto key = KeyCodes::FromName(c.name);
     ASSERT_TRUE(key) << c.name;

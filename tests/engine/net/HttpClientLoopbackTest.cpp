@@ -47,9 +47,7 @@ class TestServer : public LoopbackServer {
       res.status = 404;
       res.set_content("no such file", "text/plain");
     });
-    routes.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
-      res.set_redirect("/text");
-    });
+    routes.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/text"); });
     HoldPost("/varnok/hang.php", "late");
     Start();
   }
@@ -72,10 +70,8 @@ class HttpClientLoopbackTest : public ::testing::Test {
 };
 
 TEST_F(HttpClientLoopbackTest, PostsTheFormUrlEncodedInOrder) {
-  const HttpForm form = HttpForm()
-                            .AddField("boxing_device_id", "dev 1/2")
-                            .AddField("username", "Zed&Co")
-                            .AddField("login", "login");
+  const HttpForm form =
+      HttpForm().AddField("boxing_device_id", "dev 1/2").AddField("username", "Zed&Co").AddField("login", "login");
   auto request = client.PostForm(server.Url("/varnok/echo.php"), form, HttpRequestOptions::Timeout(15));
   PollUntilDone(*request);
   ASSERT_EQ(request->Result(), HttpResult::Success) << request->Error();
@@ -83,8 +79,7 @@ TEST_F(HttpClientLoopbackTest, PostsTheFormUrlEncodedInOrder) {
   EXPECT_EQ(request->Text(), "boxing_device_id=dev%201%2F2&username=Zed%26Co&login=login");
   EXPECT_EQ(request->GetResponseHeader("x-content-type"), "application/x-www-form-urlencoded");
   // The server decodes the same fields (its parameter map is sorted by name).
-  EXPECT_EQ(request->GetResponseHeader("X-Fields"),
-            "boxing_device_id=dev 1/2;login=login;username=Zed&Co;");
+  EXPECT_EQ(request->GetResponseHeader("X-Fields"), "boxing_device_id=dev 1/2;login=login;username=Zed&Co;");
   EXPECT_EQ(request->UploadedBytes(), request->UploadSize());
   EXPECT_FLOAT_EQ(request->UploadProgress(), 1.0f);
 }
@@ -173,8 +168,7 @@ TEST_F(HttpClientLoopbackTest, ClosedPortIsAConnectionError) {
     closedPort = ntohs(address.sin_port);
     ::close(fd);
   }
-  auto request =
-      client.Get("http://127.0.0.1:" + std::to_string(closedPort) + "/x", HttpRequestOptions::Timeout(5));
+  auto request = client.Get("http://127.0.0.1:" + std::to_string(closedPort) + "/x", HttpRequestOptions::Timeout(5));
   PollUntilDone(*request);
   EXPECT_EQ(request->Result(), HttpResult::ConnectionError);
   EXPECT_FALSE(request->Error().empty());
@@ -183,11 +177,10 @@ TEST_F(HttpClientLoopbackTest, ClosedPortIsAConnectionError) {
 
 TEST_F(HttpClientLoopbackTest, TimeOutEndsARequestTheServerNeverAnswers) {
   const auto start = std::chrono::steady_clock::now();
-  auto request = client.PostForm(server.Url("/varnok/hang.php"), HttpForm().AddField("a", 1),
-                                 HttpRequestOptions::Timeout(0.2));
+  auto request =
+      client.PostForm(server.Url("/varnok/hang.php"), HttpForm().AddField("a", 1), HttpRequestOptions::Timeout(0.2));
   PollUntilDone(*request);
-  const double elapsed =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(request->Result(), HttpResult::ConnectionError);
   EXPECT_EQ(request->Error(), "Request timeout");
   EXPECT_GE(elapsed, 0.19);

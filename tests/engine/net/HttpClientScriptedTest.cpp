@@ -55,15 +55,13 @@ TEST_F(HttpClientScriptedTest, CompletesOnlyInsidePoll) {
 TEST_F(HttpClientScriptedTest, RecordsTheFormInOrder) {
   transport->AnswerPost("*", ScriptedReply::Ok("ok"));
   client->PostForm("https://game.test/varnok/mp_fight.php",
-                   HttpForm().AddField("mpb_user_id", 7).AddField("fight_status", 1).AddField(
-                       "mxp", 30),
+                   HttpForm().AddField("mpb_user_id", 7).AddField("fight_status", 1).AddField("mxp", 30),
                    HttpRequestOptions::Timeout(15));
   ASSERT_EQ(transport->SentRequests().size(), 1u);
   const auto& sent = transport->SentRequests()[0];
   EXPECT_EQ(sent.method, "POST");
   EXPECT_EQ(sent.url, "https://game.test/varnok/mp_fight.php");
-  const std::vector<HttpForm::Field> expected = {
-      {"mpb_user_id", "7"}, {"fight_status", "1"}, {"mxp", "30"}};
+  const std::vector<HttpForm::Field> expected = {{"mpb_user_id", "7"}, {"fight_status", "1"}, {"mxp", "30"}};
   EXPECT_EQ(sent.fields, expected);
   EXPECT_EQ(sent.body, "mpb_user_id=7&fight_status=1&mxp=30");
   EXPECT_DOUBLE_EQ(sent.timeoutSeconds, 15.0);
@@ -82,10 +80,10 @@ TEST_F(HttpClientScriptedTest, ReportsEachResultKind) {
       {ScriptedReply::Ok("missing", 400), HttpResult::ProtocolError, "HTTP/1.1 400"},
       {ScriptedReply::Ok("missing", 404), HttpResult::ProtocolError, "HTTP/1.1 404"},
       {ScriptedReply::Ok("oops", 503), HttpResult::ProtocolError, "HTTP/1.1 503"},
-      {ScriptedReply::Fail(HttpResult::ConnectionError, "Cannot resolve destination host"),
-       HttpResult::ConnectionError, "Cannot resolve destination host"},
-      {ScriptedReply::Fail(HttpResult::DataProcessingError, "Bad encoding"),
-       HttpResult::DataProcessingError, "Bad encoding"},
+      {ScriptedReply::Fail(HttpResult::ConnectionError, "Cannot resolve destination host"), HttpResult::ConnectionError,
+       "Cannot resolve destination host"},
+      {ScriptedReply::Fail(HttpResult::DataProcessingError, "Bad encoding"), HttpResult::DataProcessingError,
+       "Bad encoding"},
   };
   for (const Case& c : cases) {
     transport->AnswerGet("https://cdn.test/file", c.reply, 1);
@@ -112,8 +110,7 @@ TEST_F(HttpClientScriptedTest, ProtocolErrorKeepsBodyAndHeaders) {
 
 TEST_F(HttpClientScriptedTest, TimeOutEndsAHangingRequest) {
   transport->AnswerPost("*", ScriptedReply::Hang());
-  auto withTimeout = client->PostForm("https://game.test/varnok/get.php", HttpForm(),
-                                      HttpRequestOptions::Timeout(15));
+  auto withTimeout = client->PostForm("https://game.test/varnok/get.php", HttpForm(), HttpRequestOptions::Timeout(15));
   auto withoutTimeout = client->PostForm("https://game.test/varnok/mp_misc.php", HttpForm());
   transport->AdvanceTime(14.99);
   client->Poll();
@@ -135,8 +132,7 @@ TEST_F(HttpClientScriptedTest, AnswerAfterDelayBeatsALongerTimeOut) {
   ScriptedReply slow = ScriptedReply::Ok("late");
   slow.afterSeconds = 2.0;
   transport->AnswerPost("*", slow);
-  auto request = client->PostForm("https://game.test/varnok/get.php", HttpForm(),
-                                  HttpRequestOptions::Timeout(15));
+  auto request = client->PostForm("https://game.test/varnok/get.php", HttpForm(), HttpRequestOptions::Timeout(15));
   transport->AdvanceTime(1.0);
   client->Poll();
   EXPECT_FALSE(request->IsDone());
@@ -153,8 +149,7 @@ TEST_F(HttpClientScriptedTest, TimeOutBeatsAnAnswerDueAfterIt) {
   ScriptedReply late = ScriptedReply::Ok("too late");
   late.afterSeconds = 20.0;
   transport->AnswerPost("*", late);
-  auto request = client->PostForm("https://game.test/varnok/get.php", HttpForm(),
-                                  HttpRequestOptions::Timeout(15));
+  auto request = client->PostForm("https://game.test/varnok/get.php", HttpForm(), HttpRequestOptions::Timeout(15));
   transport->AdvanceTime(30.0);
   client->Poll();
   ASSERT_TRUE(request->IsDone());
@@ -185,8 +180,7 @@ TEST_F(HttpClientScriptedTest, AbortCompletesAtNextPoll) {
 TEST_F(HttpClientScriptedTest, DroppedRequestRunsToItsEnd) {
   transport->AnswerPost("*", ScriptedReply::Ok("ok"));
   int calls = 0;
-  client->PostForm("https://game.test/varnok/mp_belt_fight.php",
-                   HttpForm().AddField("belt_fight", 1))
+  client->PostForm("https://game.test/varnok/mp_belt_fight.php", HttpForm().AddField("belt_fight", 1))
       ->OnComplete([&](HttpRequest& r) { calls += r.Succeeded() ? 1 : 100; });
   EXPECT_EQ(client->RunningCount(), 1u);
   client->Poll();

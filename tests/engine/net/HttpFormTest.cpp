@@ -19,18 +19,15 @@ TEST(HttpFormTest, EncodesFieldsInOrderWithEscapes) {
       {HttpForm().AddField("k", "-._~AZaz09"), "k=-._~AZaz09"},
       {HttpForm().AddField("utf", "\xC3\xA9"), "utf=%C3%A9"},
       {HttpForm().AddField("empty", ""), "empty="},
-      {HttpForm().AddField("n", 42).AddField("big", std::int64_t{-9000000000}),
-       "n=42&big=-9000000000"},
+      {HttpForm().AddField("n", 42).AddField("big", std::int64_t{-9000000000}), "n=42&big=-9000000000"},
       {HttpForm().AddField("a b", "x"), "a%20b=x"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.form.Encode(), c.encoded);
 }
 
 TEST(HttpFormTest, DecodeRoundTripsAndRejectsBadEscapes) {
-  const HttpForm form = HttpForm()
-                            .AddField("device", "ab/cd")
-                            .AddField("text", "line\nbreak & 100%")
-                            .AddField("empty", "");
+  const HttpForm form =
+      HttpForm().AddField("device", "ab/cd").AddField("text", "line\nbreak & 100%").AddField("empty", "");
   std::vector<HttpForm::Field> fields;
   ASSERT_TRUE(HttpForm::Decode(form.Encode(), fields));
   EXPECT_EQ(fields, form.Fields());

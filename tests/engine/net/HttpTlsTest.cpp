@@ -30,8 +30,7 @@ bool WriteSelfSignedCertificate(const std::string& certPath, const std::string& 
   X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
   X509_set_pubkey(cert, key);
   X509_NAME* name = X509_get_subject_name(cert);
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                             reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
   X509_set_issuer_name(cert, name);
   bool ok = X509_sign(cert, key, EVP_sha256()) > 0;
   if (FILE* f = std::fopen(certPath.c_str(), "wb")) {
@@ -52,8 +51,7 @@ bool WriteSelfSignedCertificate(const std::string& certPath, const std::string& 
 }
 
 TEST(HttpTlsTest, UntrustedCertificateIsAConnectionError) {
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("net_tls_test_" + std::to_string(::getpid()));
+  const auto folder = std::filesystem::temp_directory_path() / ("net_tls_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::string certPath = (folder / "cert.pem").string();
   const std::string keyPath = (folder / "key.pem").string();
@@ -72,8 +70,7 @@ TEST(HttpTlsTest, UntrustedCertificateIsAConnectionError) {
     while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
     HttpClient client(std::make_unique<CurlTransport>());
-    auto request = client.Get("https://127.0.0.1:" + std::to_string(port) + "/secret",
-                              HttpRequestOptions::Timeout(5));
+    auto request = client.Get("https://127.0.0.1:" + std::to_string(port) + "/secret", HttpRequestOptions::Timeout(5));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!request->IsDone() && std::chrono::steady_clock::now() < deadline) {
       client.Poll();

@@ -30,11 +30,9 @@ class Poster : public Component {
     Trace().push_back("Update " + std::to_string(Time::FrameCount()));
     if (request) return;
     request = Network::Http().PostForm(Network::Settings().gameServerBaseUrl + "mp_get.php",
-                                       HttpForm().AddField("boxing_device_id", "abc"),
-                                       HttpRequestOptions::Timeout(15));
-    request->OnComplete([](HttpRequest& r) {
-      Trace().push_back("done " + std::to_string(Time::FrameCount()) + " " + r.Text());
-    });
+                                       HttpForm().AddField("boxing_device_id", "abc"), HttpRequestOptions::Timeout(15));
+    request->OnComplete(
+        [](HttpRequest& r) { Trace().push_back("done " + std::to_string(Time::FrameCount()) + " " + r.Text()); });
   }
   void LateUpdate() override { Trace().push_back("LateUpdate " + std::to_string(Time::FrameCount())); }
 
@@ -58,9 +56,9 @@ TEST_F(NetworkFrameLoopTest, CompletionArrivesInTheNetworkPhase) {
   const int first = Time::FrameCount();
   engine.Step(kFrame);
   const int frame = first + 1;
-  const std::vector<std::string> expected = {
-      "Update " + std::to_string(frame), "done " + std::to_string(frame) + " [row]",
-      "LateUpdate " + std::to_string(frame)};
+  const std::vector<std::string> expected = {"Update " + std::to_string(frame),
+                                             "done " + std::to_string(frame) + " [row]",
+                                             "LateUpdate " + std::to_string(frame)};
   EXPECT_EQ(Trace(), expected);
 }
 

@@ -32,10 +32,9 @@ class EchoServer : public LoopbackServer {
 class LoginScreen : public Component {
  public:
   Routine Login(std::string file, double timeoutSeconds) {
-    auto request = Network::Http().PostForm(
-        Network::Settings().gameServerBaseUrl + file,
-        HttpForm().AddField("boxing_device_id", "dev-7").AddField("login", "login"),
-        HttpRequestOptions::Timeout(timeoutSeconds));
+    auto request = Network::Http().PostForm(Network::Settings().gameServerBaseUrl + file,
+                                            HttpForm().AddField("boxing_device_id", "dev-7").AddField("login", "login"),
+                                            HttpRequestOptions::Timeout(timeoutSeconds));
     co_await request;
     ok = request->Succeeded();
     text = request->Text();
@@ -85,8 +84,7 @@ TEST_F(NetworkRoutineTest, RoutineResumesWhenTheTimeOutEndsTheRequest) {
   const auto start = std::chrono::steady_clock::now();
   screen->StartRoutine(screen->Login("slow.php", 0.2));
   StepUntil(*screen);
-  const double elapsed =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ASSERT_TRUE(screen->finished);
   EXPECT_FALSE(screen->ok);
   EXPECT_EQ(screen->error, "Request timeout");

@@ -29,10 +29,14 @@ TEST_F(ReachabilityPingTest, SettingsByKey) {
     bool accepted;
   };
   const Case cases[] = {
-      {"net.reachability", "none", true},    {"net.reachability", "wifi", false},
-      {"net.pingAnswers", "0", true},        {"net.pingAnswers", "maybe", false},
-      {"net.pingTimeMs", "45", true},        {"net.pingTimeMs", "-3", false},
-      {"net.pingTimeMs", "12ms", false},     {"net.rewardServerUrl", "https://r.test/", true},
+      {"net.reachability", "none", true},
+      {"net.reachability", "wifi", false},
+      {"net.pingAnswers", "0", true},
+      {"net.pingAnswers", "maybe", false},
+      {"net.pingTimeMs", "45", true},
+      {"net.pingTimeMs", "-3", false},
+      {"net.pingTimeMs", "12ms", false},
+      {"net.rewardServerUrl", "https://r.test/", true},
       {"net.gameServerBaseUrl", "https://g.test/varnok/", true},
       {"net.unknown", "x", false},
   };

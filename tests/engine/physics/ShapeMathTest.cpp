@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-BoxShape AxisBox(Vector3 center, Vector3 half) { return BoxShape::FromRotation(center, Quaternion::Identity(), half); }
+BoxShape AxisBox(Vector3 center, Vector3 half) {
+  return BoxShape::FromRotation(center, Quaternion::Identity(), half);
+}
 
 struct PairCase {
   std::string name;

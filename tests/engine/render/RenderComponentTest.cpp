@@ -51,7 +51,7 @@ TEST_F(RenderComponentTest, ARenderersOwnMaterialIsACopyMadeOnce) {
   ASSERT_TRUE(own);
   EXPECT_NE(own, shared);
   EXPECT_EQ(own->Name(), "Ring (Instance)");
-  EXPECT_EQ(a->GetMaterial(), own);  // the same copy every time
+  EXPECT_EQ(a->GetMaterial(), own);     // the same copy every time
   EXPECT_EQ(a->SharedMaterial(), own);  // the slot now holds the copy
   own->SetFloat("_Shininess", 0.9f);
   EXPECT_FLOAT_EQ(shared->GetFloat("_Shininess"), 0.2f);

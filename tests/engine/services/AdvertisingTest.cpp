@@ -25,9 +25,8 @@ class AdvertisingTest : public ::testing::Test {
 
   std::shared_ptr<RewardedAd> LoadRewarded() {
     std::shared_ptr<RewardedAd> loaded;
-    ads.LoadRewarded("rewarded-unit", {}, [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) {
-      loaded = std::move(ad);
-    });
+    ads.LoadRewarded("rewarded-unit", {},
+                     [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) { loaded = std::move(ad); });
     ads.Update();
     return loaded;
   }
@@ -91,8 +90,7 @@ TEST_F(AdvertisingTest, ShownRewardedAdRunsItsEventsInOrder) {
   });
   EXPECT_TRUE(events.empty());
   ads.Update();
-  const std::vector<std::string> expected = {"opened", "impression", "paid 1234567 EUR",
-                                             "reward 10", "closed"};
+  const std::vector<std::string> expected = {"opened", "impression", "paid 1234567 EUR", "reward 10", "closed"};
   EXPECT_EQ(events, expected);
   EXPECT_EQ(ads.CountCalls("ShowRewarded"), 1);
 }
@@ -121,8 +119,7 @@ TEST_F(AdvertisingTest, ConsentFormShownUntilConsentIsObtained) {
   ads.settings.consentStatus = ConsentStatus::Required;
   ads.settings.formShowsUntilObtained = 2;
   std::optional<AdError> updateError{AdError{"unset"}};
-  ads.UpdateConsentInfo(ConsentRequestParameters{false},
-                        [&](std::optional<AdError> e) { updateError = e; });
+  ads.UpdateConsentInfo(ConsentRequestParameters{false}, [&](std::optional<AdError> e) { updateError = e; });
   ads.Update();
   EXPECT_FALSE(updateError.has_value());
   EXPECT_EQ(ads.Calls().back(), "UpdateConsentInfo underAge=false");
@@ -184,9 +181,7 @@ TEST_F(AdvertisingTest, AdOutlivingItsServiceIsHarmless) {
   std::shared_ptr<InterstitialAd> ad;
   {
     HeadlessAdvertising shortLived;
-    shortLived.LoadInterstitial("u", {}, [&](std::shared_ptr<InterstitialAd> a, std::optional<AdError>) {
-      ad = a;
-    });
+    shortLived.LoadInterstitial("u", {}, [&](std::shared_ptr<InterstitialAd> a, std::optional<AdError>) { ad = a; });
     shortLived.Update();
   }
   ASSERT_NE(ad, nullptr);

@@ -15,8 +15,7 @@ TEST(AnalyticsTest, RecordsEventsWithParametersInOrder) {
   analytics.LogEvent("app_open");
   analytics.SetCollectionEnabled(true);
   analytics.LogEvent("scene_loaded", "scene_entered", "MainMenu");
-  analytics.LogEvent("impression_revenue_total",
-                     {{"currency", std::string("USD")}, {"value", 1.2345670461654663}});
+  analytics.LogEvent("impression_revenue_total", {{"currency", std::string("USD")}, {"value", 1.2345670461654663}});
   ASSERT_EQ(analytics.Events().size(), 3u);
   EXPECT_FALSE(analytics.Events()[0].collected);
   EXPECT_TRUE(analytics.Events()[1].collected);
@@ -73,8 +72,7 @@ TEST(MessagingTest, TokenGoesToEachNewHandlerOnTheNextUpdate) {
 TEST(MessagingTest, MessagesReachRegisteredHandlers) {
   HeadlessMessaging messaging;
   std::vector<std::string> senders;
-  const int id = messaging.AddMessageReceived(
-      [&](const MessagingMessage& m) { senders.push_back(m.from); });
+  const int id = messaging.AddMessageReceived([&](const MessagingMessage& m) { senders.push_back(m.from); });
   messaging.DeliverMessage(MessagingMessage{"/topics/news", "1", {}});
   messaging.Update();
   messaging.RemoveMessageReceived(id);

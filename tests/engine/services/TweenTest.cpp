@@ -18,10 +18,10 @@ TEST_F(TweenTest, EaseTable) {
     float value;
   };
   const Case cases[] = {
-      {Ease::Linear, 0.25f, 0.25f},   {Ease::InQuad, 0.5f, 0.25f},   {Ease::OutQuad, 0.5f, 0.75f},
-      {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f},
-      {Ease::InCubic, 0.5f, 0.125f},  {Ease::OutCubic, 0.5f, 0.875f}, {Ease::InOutCubic, 0.25f, 0.0625f},
-      {Ease::OutQuad, -1.0f, 0.0f},   {Ease::OutQuad, 2.0f, 1.0f},
+      {Ease::Linear, 0.25f, 0.25f},     {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f},   {Ease::InCubic, 0.5f, 0.125f},
+      {Ease::OutCubic, 0.5f, 0.875f},   {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::OutQuad, -1.0f, 0.0f},
+      {Ease::OutQuad, 2.0f, 1.0f},
   };
   for (const Case& c : cases) EXPECT_FLOAT_EQ(EaseValue(c.ease, c.t), c.value);
 }
@@ -31,8 +31,7 @@ TEST_F(TweenTest, ValueTweenRunsOnScaledTimeWithTheDefaultEase) {
   EXPECT_TRUE(Tweening::Initialized());
   float value = 2.0f;
   int completions = 0;
-  Tweening::To([&] { return value; }, [&](float v) { value = v; }, 6.0f, 2.0f)
-      ->OnComplete([&] { ++completions; });
+  Tweening::To([&] { return value; }, [&](float v) { value = v; }, 6.0f, 2.0f)->OnComplete([&] { ++completions; });
   Tweening::Update(0.0f, 1.0f);  // paused game time: no progress
   EXPECT_FLOAT_EQ(value, 2.0f);
   Tweening::Update(1.0f, 1.0f);

@@ -10,12 +10,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
-#include "engine/services/Tweening.h"
 #include "engine/services/DiagnosticsConsole.h"
 #include "engine/services/HeadlessAdvertising.h"
 #include "engine/services/HeadlessAnalytics.h"
 #include "engine/services/ScreenCapture.h"
 #include "engine/services/Services.h"
+#include "engine/services/Tweening.h"
 #include "engine/services/UrlOpener.h"
 
 namespace engine {
@@ -40,8 +40,8 @@ class ScreenCaptureTest : public ::testing::Test {
  protected:
   ScreenCaptureTest() {
     folder = std::filesystem::temp_directory_path() /
-             ("capture_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-              "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+             ("capture_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder);
     ScreenCapture::Reset();
   }
@@ -145,9 +145,8 @@ TEST(ServicesTest, CallbacksAndTweensRunInTheFrameLoop) {
   Services::Reset();
   Engine engine;
   bool loaded = false;
-  Services::Ads().LoadRewarded("unit", {}, [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) {
-    loaded = ad != nullptr;
-  });
+  Services::Ads().LoadRewarded("unit", {},
+                               [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) { loaded = ad != nullptr; });
   float value = 0.0f;
   Tweening::Init();
   Tweening::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.5f)->SetEase(Ease::Linear);
@@ -170,9 +169,9 @@ TEST(ServicesTest, TweenLinkedToAnObjectEndsWithIt) {
   GameObject* bank = GameObject::Create("LightBank");
   float value = 0.0f;
   bool completed = false;
-  Tweening::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
-      ->SetLink(bank)
-      .OnComplete([&] { completed = true; });
+  Tweening::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)->SetLink(bank).OnComplete([&] {
+    completed = true;
+  });
   engine.Step(0.25f);
   EXPECT_GT(value, 0.0f);
   Object::Destroy(bank);

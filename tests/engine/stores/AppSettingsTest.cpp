@@ -14,93 +14,93 @@ namespace {
 using Env = std::map<std::string, std::string>;
 
 class FakeEnvironment {
-public:
-    explicit FakeEnvironment(std::map<std::string, std::string> values) : values_(std::move(values)) {}
-    AppSettings::EnvironmentReader Reader() const
-    {
-        return [this](const char* name) -> const char* {
-            auto it = values_.find(name);
-            return it == values_.end() ? nullptr : it->second.c_str();
-        };
-    }
+ public:
+  explicit FakeEnvironment(std::map<std::string, std::string> values) : values_(std::move(values)) {}
+  AppSettings::EnvironmentReader Reader() const {
+    return [this](const char* name) -> const char* {
+      auto it = values_.find(name);
+      return it == values_.end() ? nullptr : it->second.c_str();
+    };
+  }
 
-private:
-    std::map<std::string, std::string> values_;
+ private:
+  std::map<std::string, std::string> values_;
 };
 
-AppSettings Parse(std::vector<const char*> args, const FakeEnvironment& env, std::vector<std::string>* unknown = nullptr)
-{
-    args.insert(args.begin(), "game");
-    return AppSettings::FromCommandLine(static_cast<int>(args.size()), args.data(), env.Reader(), unknown);
+AppSettings Parse(std::vector<const char*> args, const FakeEnvironment& env,
+                  std::vector<std::string>* unknown = nullptr) {
+  args.insert(args.begin(), "game");
+  return AppSettings::FromCommandLine(static_cast<int>(args.size()), args.data(), env.Reader(), unknown);
 }
 
-TEST(AppSettingsTest, DefaultsFollowTheUsersDataFolder)
-{
-    AppSettings xdg = Parse({}, FakeEnvironment(Env{{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}}));
-    EXPECT_EQ(xdg.persistentDataPath, "/xdg/RingFighters");
-    AppSettings home = Parse({}, FakeEnvironment(Env{{"HOME", "/home/p"}}));
-    EXPECT_EQ(home.persistentDataPath, "/home/p/.local/share/RingFighters");
-    EXPECT_EQ(home.contentRoot, "content");
-    EXPECT_EQ(home.gameServerUrl, "http://127.0.0.1:8080/");
-    EXPECT_EQ(home.contentHostUrl, "http://127.0.0.1:8080/");
-    EXPECT_EQ(home.rewardServerUrl, "");
-    EXPECT_EQ(home.decimalSeparator, '.');
-    EXPECT_FALSE(home.version.empty());
-    EXPECT_EQ(home.version, AppSettings::BuildVersion());
+TEST(AppSettingsTest, DefaultsFollowTheUsersDataFolder) {
+  AppSettings xdg = Parse({}, FakeEnvironment(Env{{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}}));
+  EXPECT_EQ(xdg.persistentDataPath, "/xdg/RingFighters");
+  AppSettings home = Parse({}, FakeEnvironment(Env{{"HOME", "/home/p"}}));
+  EXPECT_EQ(home.persistentDataPath, "/home/p/.local/share/RingFighters");
+  EXPECT_EQ(home.contentRoot, "content");
+  EXPECT_EQ(home.gameServerUrl, "http://127.0.0.1:8080/");
+  EXPECT_EQ(home.contentHostUrl, "http://127.0.0.1:8080/");
+  EXPECT_EQ(home.rewardServerUrl, "");
+  EXPECT_EQ(home.decimalSeparator, '.');
+  EXPECT_FALSE(home.version.empty());
+  EXPECT_EQ(home.version, AppSettings::BuildVersion());
 }
 
-TEST(AppSettingsTest, CommandLineBeatsEnvironment)
-{
-    FakeEnvironment env(Env{{"HOME", "/home/p"},
-        {"RF_DATA_DIR", "/env/data"},
-        {"RF_SERVER_URL", "https://env.example/"},
-        {"RF_CONTENT_ROOT", "/env/content"},
-        {"RF_DECIMAL_SEPARATOR", ","}});
-    AppSettings fromEnv = Parse({}, env);
-    EXPECT_EQ(fromEnv.persistentDataPath, "/env/data");
-    EXPECT_EQ(fromEnv.gameServerUrl, "https://env.example/");
-    EXPECT_EQ(fromEnv.contentRoot, "/env/content");
-    EXPECT_EQ(fromEnv.decimalSeparator, ',');
+TEST(AppSettingsTest, CommandLineBeatsEnvironment) {
+  FakeEnvironment env(Env{{"HOME", "/home/p"},
+                          {"RF_DATA_DIR", "/env/data"},
+                          {"RF_SERVER_URL", "https://env.example/"},
+                          {"RF_CONTENT_ROOT", "/env/content"},
+                          {"RF_DECIMAL_SEPARATOR", ","}});
+  AppSettings fromEnv = Parse({}, env);
+  EXPECT_EQ(fromEnv.persistentDataPath, "/env/data");
+  EXPECT_EQ(fromEnv.gameServerUrl, "https://env.example/");
+  EXPECT_EQ(fromEnv.contentRoot, "/env/content");
+  EXPECT_EQ(fromEnv.decimalSeparator, ',');
 
-    std::vector<std::string> unknown;
-    AppSettings fromArgs = Parse({"--data-dir", "/arg/data", "--server-url=http://127.0.0.1:9000/", "--headless", "--content-host",
-                                     "http://cdn.test/", "--reward-server=http://reward.test/", "--decimal-separator=."},
-        env, &unknown);
-    EXPECT_EQ(fromArgs.persistentDataPath, "/arg/data");
-    EXPECT_EQ(fromArgs.gameServerUrl, "http://127.0.0.1:9000/");
-    EXPECT_EQ(fromArgs.contentHostUrl, "http://cdn.test/");
-    EXPECT_EQ(fromArgs.rewardServerUrl, "http://reward.test/");
-    EXPECT_EQ(fromArgs.contentRoot, "/env/content");
-    EXPECT_EQ(fromArgs.decimalSeparator, '.');
-    EXPECT_EQ(unknown, std::vector<std::string>{"--headless"});
+  std::vector<std::string> unknown;
+  AppSettings fromArgs =
+      Parse({"--data-dir", "/arg/data", "--server-url=http://127.0.0.1:9000/", "--headless", "--content-host",
+             "http://cdn.test/", "--reward-server=http://reward.test/", "--decimal-separator=."},
+            env, &unknown);
+  EXPECT_EQ(fromArgs.persistentDataPath, "/arg/data");
+  EXPECT_EQ(fromArgs.gameServerUrl, "http://127.0.0.1:9000/");
+  EXPECT_EQ(fromArgs.contentHostUrl, "http://cdn.test/");
+  EXPECT_EQ(fromArgs.rewardServerUrl, "http://reward.test/");
+  EXPECT_EQ(fromArgs.contentRoot, "/env/content");
+  EXPECT_EQ(fromArgs.decimalSeparator, '.');
+  EXPECT_EQ(unknown, std::vector<std::string>{"--headless"});
 }
 
-TEST(AppSettingsTest, AnEmptyEnvironmentVariableCountsAsUnset)
-{
-    // "RF_DATA_DIR=$UNSET" must not put the stores at the root of the file system.
-    AppSettings settings = Parse({}, FakeEnvironment(Env{{"HOME", "/home/p"}, {"RF_DATA_DIR", ""}, {"RF_SERVER_URL", ""},
-                                         {"RF_CONTENT_ROOT", ""}, {"RF_DECIMAL_SEPARATOR", ""}}));
-    EXPECT_EQ(settings.persistentDataPath, "/home/p/.local/share/RingFighters");
-    EXPECT_EQ(settings.gameServerUrl, "http://127.0.0.1:8080/");
-    EXPECT_EQ(settings.contentRoot, "content");
-    EXPECT_EQ(settings.decimalSeparator, '.');
+TEST(AppSettingsTest, AnEmptyEnvironmentVariableCountsAsUnset) {
+  // "RF_DATA_DIR=$UNSET" must not put the stores at the root of the file system.
+  AppSettings settings = Parse({}, FakeEnvironment(Env{{"HOME", "/home/p"},
+                                                       {"RF_DATA_DIR", ""},
+                                                       {"RF_SERVER_URL", ""},
+                                                       {"RF_CONTENT_ROOT", ""},
+                                                       {"RF_DECIMAL_SEPARATOR", ""}}));
+  EXPECT_EQ(settings.persistentDataPath, "/home/p/.local/share/RingFighters");
+  EXPECT_EQ(settings.gameServerUrl, "http://127.0.0.1:8080/");
+  EXPECT_EQ(settings.contentRoot, "content");
+  EXPECT_EQ(settings.decimalSeparator, '.');
 }
 
-TEST(AppSettingsTest, ABadSeparatorFallsBackToDotAndApplySetsTheCulture)
-{
-    LogCapture log;
-    AppSettings bad = Parse({"--decimal-separator=;"}, FakeEnvironment(std::map<std::string, std::string>{}));
-    EXPECT_EQ(bad.decimalSeparator, '.');
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "decimal separator"));
+TEST(AppSettingsTest, ABadSeparatorFallsBackToDotAndApplySetsTheCulture) {
+  LogCapture log;
+  AppSettings bad = Parse({"--decimal-separator=;"}, FakeEnvironment(std::map<std::string, std::string>{}));
+  EXPECT_EQ(bad.decimalSeparator, '.');
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "decimal separator"));
 
-    AppSettings before = AppSettings::Current();
-    AppSettings comma = Parse({"--decimal-separator", ",", "--data-dir", "/tmp/x"}, FakeEnvironment(std::map<std::string, std::string>{}));
-    AppSettings::Apply(comma);
-    EXPECT_EQ(Culture::DecimalSeparator(), ',');
-    EXPECT_EQ(AppSettings::Current().persistentDataPath, "/tmp/x");
-    AppSettings::Apply(before);
-    EXPECT_EQ(Culture::DecimalSeparator(), '.');
+  AppSettings before = AppSettings::Current();
+  AppSettings comma = Parse({"--decimal-separator", ",", "--data-dir", "/tmp/x"},
+                            FakeEnvironment(std::map<std::string, std::string>{}));
+  AppSettings::Apply(comma);
+  EXPECT_EQ(Culture::DecimalSeparator(), ',');
+  EXPECT_EQ(AppSettings::Current().persistentDataPath, "/tmp/x");
+  AppSettings::Apply(before);
+  EXPECT_EQ(Culture::DecimalSeparator(), '.');
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

@@ -8,25 +8,24 @@
 #include <cstdio>
 #include <string>
 
-int main(int argc, char** argv)
-{
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
-        return 2;
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    return 2;
+  }
+  engine::SaveFileStore store(argv[1]);
+  if (!store.Exists("A.txt?tag=Padding")) {
+    store.Save("A.txt?tag=Padding", std::string(8192, 'p'));
+  }
+  std::int32_t n = store.LoadInt("A.txt?tag=Value").ValueOr(0);
+  while (true) {
+    ++n;
+    if (!store.Save("A.txt?tag=Value", n) || !store.Save("B.txt?tag=Value", n)) {
+      return 1;
     }
-    engine::SaveFileStore store(argv[1]);
-    if (!store.Exists("A.txt?tag=Padding")) {
-        store.Save("A.txt?tag=Padding", std::string(8192, 'p'));
+    std::string line = std::to_string(n) + "\n";
+    if (::write(STDOUT_FILENO, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+      return 1;
     }
-    std::int32_t n = store.LoadInt("A.txt?tag=Value").ValueOr(0);
-    while (true) {
-        ++n;
-        if (!store.Save("A.txt?tag=Value", n) || !store.Save("B.txt?tag=Value", n)) {
-            return 1;
-        }
-        std::string line = std::to_string(n) + "\n";
-        if (::write(STDOUT_FILENO, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
-            return 1;
-        }
-    }
+  }
 }

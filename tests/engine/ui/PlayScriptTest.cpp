@@ -32,7 +32,8 @@ class MenuScene : public engine::testing::UiFixture {
  public:
   MenuScene() {
     GameObject* panel = &MakeRect("Menu", canvasObject, {0, 0}, {1, 1}, {0, 0}, {0, 0})->GetGameObject();
-    Text* title = MakeRect("Title", panel, {0.5f, 1}, {0.5f, 1}, {0, -40}, {400, 60})->GetGameObject().AddComponent<Text>();
+    Text* title =
+        MakeRect("Title", panel, {0.5f, 1}, {0.5f, 1}, {0, -40}, {400, 60})->GetGameObject().AddComponent<Text>();
     title->SetText("MAIN MENU");
     GameObject* button = &MakeRect("Fight", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80})->GetGameObject();
     button->AddComponent<Image>();
@@ -57,8 +58,9 @@ class PlayScriptTest : public ::testing::Test, protected MenuScene {};
 
 TEST_F(PlayScriptTest, AScriptPressesTheButtonAndThePanelShowsTheChange) {
   EXPECT_EQ(UiDriver::ReadText("Canvas/Menu"), "MAIN MENU\nFIGHT\nFights: 0");
-  UiRuntime::Ensure().PlayInputScript(Parse("0.5 press Canvas/Menu/Fight\n"
-                                            "1.0 tap 640 360\n"));
+  UiRuntime::Ensure().PlayInputScript(
+      Parse("0.5 press Canvas/Menu/Fight\n"
+            "1.0 tap 640 360\n"));
   Frames(20);  // a third of a second
   EXPECT_EQ(presses, 0);
   Frames(20);
@@ -100,10 +102,11 @@ TEST_F(PlayScriptTest, JoystickHoldsAndTouchesDriveTheStick) {
   GameObject* stickObject = GameObject::Create("Movement");
   VirtualJoystick* stick = stickObject->AddComponent<VirtualJoystick>();
   stick->Place({150, 150}, 100);
-  UiRuntime::Ensure().PlayInputScript(Parse("0 joystick Movement 0 1 0.5 0.5\n"
-                                            "1 touch 3 began 150 150\n"
-                                            "1.1 touch 3 moved 350 150\n"
-                                            "1.2 touch 3 ended 350 150\n"));
+  UiRuntime::Ensure().PlayInputScript(
+      Parse("0 joystick Movement 0 1 0.5 0.5\n"
+            "1 touch 3 began 150 150\n"
+            "1.1 touch 3 moved 350 150\n"
+            "1.2 touch 3 ended 350 150\n"));
   Frame();
   EXPECT_TRUE(stick->Held());
   EXPECT_EQ(stick->Direction(), Vector2(0, 1));

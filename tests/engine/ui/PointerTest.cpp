@@ -237,12 +237,11 @@ TEST_F(PointerTest, DriverPressesByPathAndSaysWhyItCannot) {
 TEST_F(PointerTest, DriverSendsSinglePointerEvents) {
   RectTransform* card = MakeRect("Card", canvasObject, {0, 0}, {0, 0}, {0, 0}, {100, 100}, {0, 0});
   card->GetGameObject().AddComponent<Recorder>();
-  for (PointerCommand c : {PointerCommand::Enter, PointerCommand::Down, PointerCommand::Up, PointerCommand::Click,
-                           PointerCommand::Exit}) {
+  for (PointerCommand c :
+       {PointerCommand::Enter, PointerCommand::Down, PointerCommand::Up, PointerCommand::Click, PointerCommand::Exit}) {
     EXPECT_TRUE(UiDriver::Send("Card", c));
   }
-  EXPECT_EQ(Events(),
-            (std::vector<std::string>{"Card:enter", "Card:down", "Card:up", "Card:click", "Card:exit"}));
+  EXPECT_EQ(Events(), (std::vector<std::string>{"Card:enter", "Card:down", "Card:up", "Card:click", "Card:exit"}));
   RectTransform* plain = MakeRect("Plain", canvasObject);
   EXPECT_FALSE(UiDriver::Send("Plain", PointerCommand::Click));
   (void)plain;

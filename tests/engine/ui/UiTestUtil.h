@@ -12,8 +12,8 @@ namespace engine::testing {
 
 // A UI object under a parent with anchors, pivot, position and size.
 inline RectTransform* MakeRect(const char* name, GameObject* parent, Vector2 anchorMin = {0.5f, 0.5f},
-                               Vector2 anchorMax = {0.5f, 0.5f}, Vector2 position = {0, 0},
-                               Vector2 size = {100, 100}, Vector2 pivot = {0.5f, 0.5f}) {
+                               Vector2 anchorMax = {0.5f, 0.5f}, Vector2 position = {0, 0}, Vector2 size = {100, 100},
+                               Vector2 pivot = {0.5f, 0.5f}) {
   GameObject* object = GameObject::Create(name);
   if (parent != nullptr) {
     object->GetTransform().SetParent(&parent->GetTransform(), false);

@@ -39,14 +39,19 @@ class Shift : public BaseMeshEffect {
 }  // namespace
 
 TEST_F(WidgetTest, FillAmountIsClampedToZeroToOne) {
-  Image* image = MakeRect("Bar", canvasObject, {0, 0}, {0, 0}, {0, 0}, {200, 20}, {0, 0})->GetGameObject().AddComponent<Image>();
+  Image* image =
+      MakeRect("Bar", canvasObject, {0, 0}, {0, 0}, {0, 0}, {200, 20}, {0, 0})->GetGameObject().AddComponent<Image>();
   image->SetType(ImageType::Filled);
   image->SetFillMethod(FillMethod::Horizontal);
   struct Case {
     float in;
     float out;
-  } cases[] = {{0.25f, 0.25f}, {-0.5f, 0.0f}, {1.7f, 1.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f},
-               {std::numeric_limits<float>::infinity(), 1.0f}, {1.0f, 1.0f}};
+  } cases[] = {{0.25f, 0.25f},
+               {-0.5f, 0.0f},
+               {1.7f, 1.0f},
+               {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+               {std::numeric_limits<float>::infinity(), 1.0f},
+               {1.0f, 1.0f}};
   for (const Case& c : cases) {
     image->SetFillAmount(c.in);
     EXPECT_FLOAT_EQ(image->FillAmount(), c.out) << c.in;
@@ -61,7 +66,8 @@ TEST_F(WidgetTest, FillAmountIsClampedToZeroToOne) {
 
 TEST_F(WidgetTest, TextWrapsAlignsAndReportsItsLines) {
   // 20-unit font: 10 units per character, 20 per line.
-  Text* text = MakeRect("Label", canvasObject, {0, 0}, {0, 0}, {0, 0}, {100, 100}, {0, 0})->GetGameObject().AddComponent<Text>();
+  Text* text =
+      MakeRect("Label", canvasObject, {0, 0}, {0, 0}, {0, 0}, {100, 100}, {0, 0})->GetGameObject().AddComponent<Text>();
   text->SetFontSize(20);
   text->SetText("one two three\nfour");
   const std::vector<UILineInfo> lines = text->GeneratedLines();
@@ -83,7 +89,8 @@ TEST_F(WidgetTest, TextWrapsAlignsAndReportsItsLines) {
 }
 
 TEST_F(WidgetTest, VerticalTruncationDropsLinesThatDoNotFit) {
-  Text* text = MakeRect("Label", canvasObject, {0, 0}, {0, 0}, {0, 0}, {100, 50}, {0, 0})->GetGameObject().AddComponent<Text>();
+  Text* text =
+      MakeRect("Label", canvasObject, {0, 0}, {0, 0}, {0, 0}, {100, 50}, {0, 0})->GetGameObject().AddComponent<Text>();
   text->SetFontSize(20);
   text->SetText("a\nb\nc");
   EXPECT_EQ(text->GeneratedLines().size(), 2u);
@@ -116,7 +123,8 @@ TEST_F(WidgetTest, BestFitPicksTheLargestSizeThatFits) {
 }
 
 TEST_F(WidgetTest, RichTextMarkupTakesNoRoom) {
-  Text* text = MakeRect("Label", canvasObject, {0, 0}, {0, 0}, {0, 0}, {400, 40}, {0, 0})->GetGameObject().AddComponent<Text>();
+  Text* text =
+      MakeRect("Label", canvasObject, {0, 0}, {0, 0}, {0, 0}, {400, 40}, {0, 0})->GetGameObject().AddComponent<Text>();
   text->SetFontSize(20);
   text->SetText("x<color=#ff0000>3</color> <b>gold</b> <3");
   EXPECT_EQ(text->DisplayedText(), "x3 gold <3");
@@ -164,7 +172,8 @@ TEST_F(WidgetTest, TogglesInAGroupKeepOneOn) {
     Toggle* t = object->AddComponent<Toggle>();
     t->SetIsOn(false);
     t->SetGroup(group);
-    t->OnValueChanged().AddListener([&changes, name](bool on) { changes.push_back(std::string(name) + (on ? "+" : "-")); });
+    t->OnValueChanged().AddListener(
+        [&changes, name](bool on) { changes.push_back(std::string(name) + (on ? "+" : "-")); });
     toggles.push_back(t);
   }
   EXPECT_TRUE(UiDriver::Press("Side"));
@@ -178,7 +187,8 @@ TEST_F(WidgetTest, TogglesInAGroupKeepOneOn) {
 }
 
 TEST_F(WidgetTest, SliderAndScrollbarClampSnapAndNotifyOnChange) {
-  GameObject* sliderObject = &MakeRect("Angle", canvasObject, {0, 0}, {0, 0}, {0, 0}, {200, 20}, {0, 0})->GetGameObject();
+  GameObject* sliderObject =
+      &MakeRect("Angle", canvasObject, {0, 0}, {0, 0}, {0, 0}, {200, 20}, {0, 0})->GetGameObject();
   sliderObject->AddComponent<Image>();
   Slider* slider = sliderObject->AddComponent<Slider>();
   slider->SetMinValue(-10);
@@ -299,7 +309,8 @@ TEST(TextGeneratorTest, BrokenUtf8AndOddLayoutsStayInBounds) {
   }
   TextSettings settings;
   settings.fontSize = 30;
-  for (const char* text : {"\n\n\n", "   ", "x\n", "<b>", "<b></b>\n<i>", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}) {
+  for (const char* text :
+       {"\n\n\n", "   ", "x\n", "<b>", "<b></b>\n<i>", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}) {
     for (float width : {0.0f, 5.0f, 100.0f}) {
       const TextLayout layout = TextGenerator::Generate(text, settings, Rect(0, 0, width, 1000));
       for (const UILineInfo& line : layout.lines) {

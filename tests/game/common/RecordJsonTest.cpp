@@ -19,152 +19,152 @@ using game::RecordJson;
 using nlohmann::json;
 
 TEST(RecordJson, FighterStatsHas115FieldsInDeclarationOrder) {
-    const auto& names = RecordJson::FighterStatsFieldNames();
-    ASSERT_EQ(names.size(), 115u);
-    EXPECT_EQ(names[0], "notForLeague");
-    EXPECT_EQ(names[24], "Name");
-    EXPECT_EQ(names[30], "Prefab_MeshName");
-    EXPECT_EQ(names[49], "Height");
-    EXPECT_EQ(names[53], "Health");
-    EXPECT_EQ(names[60], "weightclass");
-    EXPECT_EQ(names[66], "superpunches1");
-    EXPECT_EQ(names[73], "SuperPunchesEnums");
-    EXPECT_EQ(names[80], "SuperCombosEnums");
-    EXPECT_EQ(names[92], "HairColorSetup");
-    EXPECT_EQ(names[96], "ExtraBlock_Bool");
-    EXPECT_EQ(names[114], "Hits_30_Gives_extra_Combo");
+  const auto& names = RecordJson::FighterStatsFieldNames();
+  ASSERT_EQ(names.size(), 115u);
+  EXPECT_EQ(names[0], "notForLeague");
+  EXPECT_EQ(names[24], "Name");
+  EXPECT_EQ(names[30], "Prefab_MeshName");
+  EXPECT_EQ(names[49], "Height");
+  EXPECT_EQ(names[53], "Health");
+  EXPECT_EQ(names[60], "weightclass");
+  EXPECT_EQ(names[66], "superpunches1");
+  EXPECT_EQ(names[73], "SuperPunchesEnums");
+  EXPECT_EQ(names[80], "SuperCombosEnums");
+  EXPECT_EQ(names[92], "HairColorSetup");
+  EXPECT_EQ(names[96], "ExtraBlock_Bool");
+  EXPECT_EQ(names[114], "Hits_30_Gives_extra_Combo");
 }
 
 TEST(RecordJson, FighterFieldsByNameEnumeratorOrNumber) {
-    engine::Engine engine;
-    FighterStats f;
-    const json record = json::parse(R"({
+  engine::Engine engine;
+  FighterStats f;
+  const json record = json::parse(R"({
         "Name": "Tester", "Height": 181, "Power": 420.5, "monster": true,
         "weightclass": "Middleweight", "fightingStyle": 7, "haircolor": "Ginger", "beardColor": "Gray",
         "superpunches1": "RightOverHeadPunch", "superkicks6": "Combo15",
         "HairColorSetup": [0.5, 0.25, 1], "WeightClass_List": ["x"], "Hits_30_Gives_extra_Combo": true
     })");
-    EXPECT_TRUE(RecordJson::Apply(record, f, {}, "Fighters/Tester"));
-    EXPECT_EQ(f.Name, "Tester");
-    EXPECT_EQ(f.Height, 181);
-    EXPECT_FLOAT_EQ(f.Power, 420.5f);
-    EXPECT_TRUE(f.monster);
-    EXPECT_EQ(f.weightclass, FighterStats::WeightClass::Middleweight);
-    EXPECT_EQ(f.fightingStyle, FighterStats::FightingStyle::OLD_SCHOOLD);
-    EXPECT_EQ(f.haircolor, FighterStats::HairColor::Ginger);
-    EXPECT_EQ(f.beardColor, FighterStats::BeardColor::Gray);
-    EXPECT_EQ(f.superpunches1, FighterStats::SuperPunches1::RightOverHeadPunch);
-    EXPECT_EQ(f.superkicks6, FighterStats::SuperCombo1::Combo15);
-    EXPECT_EQ(f.HairColorSetup, (engine::Color{0.5f, 0.25f, 1.0f, 1.0f}));
-    EXPECT_EQ(f.WeightClass_List, std::vector<std::string>{"x"});
-    EXPECT_TRUE(f.Hits_30_Gives_extra_Combo);
-    // Untouched fields keep their defaults.
-    EXPECT_EQ(f.Prefab_MeshName, "Base");
-    EXPECT_FLOAT_EQ(f.Health, 100.0f);
+  EXPECT_TRUE(RecordJson::Apply(record, f, {}, "Fighters/Tester"));
+  EXPECT_EQ(f.Name, "Tester");
+  EXPECT_EQ(f.Height, 181);
+  EXPECT_FLOAT_EQ(f.Power, 420.5f);
+  EXPECT_TRUE(f.monster);
+  EXPECT_EQ(f.weightclass, FighterStats::WeightClass::Middleweight);
+  EXPECT_EQ(f.fightingStyle, FighterStats::FightingStyle::OLD_SCHOOLD);
+  EXPECT_EQ(f.haircolor, FighterStats::HairColor::Ginger);
+  EXPECT_EQ(f.beardColor, FighterStats::BeardColor::Gray);
+  EXPECT_EQ(f.superpunches1, FighterStats::SuperPunches1::RightOverHeadPunch);
+  EXPECT_EQ(f.superkicks6, FighterStats::SuperCombo1::Combo15);
+  EXPECT_EQ(f.HairColorSetup, (engine::Color{0.5f, 0.25f, 1.0f, 1.0f}));
+  EXPECT_EQ(f.WeightClass_List, std::vector<std::string>{"x"});
+  EXPECT_TRUE(f.Hits_30_Gives_extra_Combo);
+  // Untouched fields keep their defaults.
+  EXPECT_EQ(f.Prefab_MeshName, "Base");
+  EXPECT_FLOAT_EQ(f.Health, 100.0f);
 }
 
 TEST(RecordJson, BadFieldsAreSkippedAndNamed) {
-    engine::Engine engine;
-    FighterStats f;
-    const json record = json::parse(R"({
+  engine::Engine engine;
+  FighterStats f;
+  const json record = json::parse(R"({
         "Height": "tall", "Health": 300, "Nickname": "x", "weightclass": "Featherweight",
         "Price": 5000000000, "superpunches2": "BREAKER"
     })");
-    engine::LogCapture log;
-    EXPECT_FALSE(RecordJson::Apply(record, f, {}, "Fighters/Bad"));
-    EXPECT_EQ(f.Height, 170);
-    EXPECT_FLOAT_EQ(f.Health, 300.0f);
-    EXPECT_EQ(f.weightclass, FighterStats::WeightClass::Lightweight);
-    EXPECT_EQ(f.Price, 0);
-    EXPECT_EQ(f.superpunches2, FighterStats::SuperPunches1::BREAKER);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Fighters/Bad"));
-    EXPECT_TRUE(log.Contains("Nickname"));
-    EXPECT_TRUE(log.Contains("Height"));
-    EXPECT_FALSE(RecordJson::Apply(json::array(), f, {}, "Fighters/NotAnObject"));
+  engine::LogCapture log;
+  EXPECT_FALSE(RecordJson::Apply(record, f, {}, "Fighters/Bad"));
+  EXPECT_EQ(f.Height, 170);
+  EXPECT_FLOAT_EQ(f.Health, 300.0f);
+  EXPECT_EQ(f.weightclass, FighterStats::WeightClass::Lightweight);
+  EXPECT_EQ(f.Price, 0);
+  EXPECT_EQ(f.superpunches2, FighterStats::SuperPunches1::BREAKER);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Fighters/Bad"));
+  EXPECT_TRUE(log.Contains("Nickname"));
+  EXPECT_TRUE(log.Contains("Height"));
+  EXPECT_FALSE(RecordJson::Apply(json::array(), f, {}, "Fighters/NotAnObject"));
 }
 
 TEST(RecordJson, MoveListsResolveTemplatePaths) {
-    engine::Engine engine;
-    std::map<std::string, engine::GameObject*> templates;
-    auto makeMove = [&](const std::string& path, int id) {
-        engine::GameObject* go = engine::GameObject::Create(path);
-        go->AddComponent<game::Moves>()->Attack_Int = id;
-        templates[path] = go;
-    };
-    makeMove("MovesPrefab/Left Jab Super", 100);
-    makeMove("MovesPrefab/Flying Knee", 27);
-    templates["MovesPrefab/NoRecord"] = engine::GameObject::Create("NoRecord");
-    RecordJson::Resolver resolver;
-    resolver.object = [&](const std::string& path) -> engine::Ref<engine::GameObject> {
-        auto it = templates.find(path);
-        return it != templates.end() ? it->second : nullptr;
-    };
+  engine::Engine engine;
+  std::map<std::string, engine::GameObject*> templates;
+  auto makeMove = [&](const std::string& path, int id) {
+    engine::GameObject* go = engine::GameObject::Create(path);
+    go->AddComponent<game::Moves>()->Attack_Int = id;
+    templates[path] = go;
+  };
+  makeMove("MovesPrefab/Left Jab Super", 100);
+  makeMove("MovesPrefab/Flying Knee", 27);
+  templates["MovesPrefab/NoRecord"] = engine::GameObject::Create("NoRecord");
+  RecordJson::Resolver resolver;
+  resolver.object = [&](const std::string& path) -> engine::Ref<engine::GameObject> {
+    auto it = templates.find(path);
+    return it != templates.end() ? it->second : nullptr;
+  };
 
-    FighterStats f;
-    engine::LogCapture log;
-    const json record = json::parse(R"({"customMoves": true,
+  FighterStats f;
+  engine::LogCapture log;
+  const json record = json::parse(R"({"customMoves": true,
         "SpecialMoves": ["MovesPrefab/Left Jab Super", "MovesPrefab/Missing", "MovesPrefab/NoRecord"],
         "ComboMoves": ["MovesPrefab/Flying Knee"]})");
-    EXPECT_FALSE(RecordJson::Apply(record, f, resolver, "Fighters/Custom"));
-    ASSERT_EQ(f.SpecialMoves.size(), 1u);
-    ASSERT_EQ(f.ComboMoves.size(), 1u);
-    EXPECT_TRUE(log.Contains("MovesPrefab/Missing"));
-    f.CalcAvaiblePunches();
-    EXPECT_EQ(f.SuperPunchesList, std::vector<std::int32_t>{100});
-    EXPECT_EQ(f.SuperKicksList, std::vector<std::int32_t>{27});
+  EXPECT_FALSE(RecordJson::Apply(record, f, resolver, "Fighters/Custom"));
+  ASSERT_EQ(f.SpecialMoves.size(), 1u);
+  ASSERT_EQ(f.ComboMoves.size(), 1u);
+  EXPECT_TRUE(log.Contains("MovesPrefab/Missing"));
+  f.CalcAvaiblePunches();
+  EXPECT_EQ(f.SuperPunchesList, std::vector<std::int32_t>{100});
+  EXPECT_EQ(f.SuperKicksList, std::vector<std::int32_t>{27});
 
-    game::Fighting_Styles style;
-    const json styleRecord = json::parse(R"({"idleStyle": 3, "FightingStyle": "FURY", "SilverPrice": 2000,
+  game::Fighting_Styles style;
+  const json styleRecord = json::parse(R"({"idleStyle": 3, "FightingStyle": "FURY", "SilverPrice": 2000,
         "Standup_List": ["MovesPrefab/Flying Knee", "MovesPrefab/Left Jab Super"], "Ground_List": [],
         "Taunts": ["Taunt Chest"]})");
-    EXPECT_TRUE(RecordJson::Apply(styleRecord, style, resolver, "Styles/FURY"));
-    EXPECT_EQ(style.idleStyle, 3);
-    ASSERT_EQ(style.Standup_List.size(), 2u);
-    EXPECT_EQ(style.Standup_List[1].Get(), templates["MovesPrefab/Left Jab Super"]);
-    EXPECT_EQ(style.Taunts, std::vector<std::string>{"Taunt Chest"});
+  EXPECT_TRUE(RecordJson::Apply(styleRecord, style, resolver, "Styles/FURY"));
+  EXPECT_EQ(style.idleStyle, 3);
+  ASSERT_EQ(style.Standup_List.size(), 2u);
+  EXPECT_EQ(style.Standup_List[1].Get(), templates["MovesPrefab/Left Jab Super"]);
+  EXPECT_EQ(style.Taunts, std::vector<std::string>{"Taunt Chest"});
 }
 
 TEST(RecordJson, ShippedContentReadsCleanly) {
-    // Every authored fighter, move and style record parses with no skipped field.
-    const char* root = std::getenv("PROJECT_SOURCE_DIR");
-    ASSERT_NE(root, nullptr);
-    engine::Engine engine;
-    RecordJson::Resolver resolver;
-    resolver.object = [&](const std::string& path) -> engine::Ref<engine::GameObject> {
-        std::ifstream probe(std::string(root) + "/content/" + path + ".json");
-        if (!probe) {
-            return nullptr;
-        }
-        engine::GameObject* go = engine::GameObject::Create(path);
-        go->AddComponent<game::Moves>();
-        return go;
-    };
-    int files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(root) + "/content")) {
-        if (entry.path().extension() != ".json") {
-            continue;
-        }
-        std::ifstream in(entry.path());
-        const json file = json::parse(in);
-        const std::string where = entry.path().string();
-        for (auto it = file.begin(); it != file.end(); ++it) {
-            if (it.key() == "FighterStats") {
-                FighterStats f;
-                EXPECT_TRUE(RecordJson::Apply(it.value(), f, resolver, where)) << where;
-                EXPECT_EQ(f.Name, entry.path().stem().string()) << where;
-            } else if (it.key() == "Moves") {
-                game::Moves m;
-                EXPECT_TRUE(RecordJson::Apply(it.value(), m, where)) << where;
-                EXPECT_EQ(m.Name, entry.path().stem().string()) << where;
-            } else if (it.key() == "Fighting_Styles") {
-                game::Fighting_Styles s;
-                EXPECT_TRUE(RecordJson::Apply(it.value(), s, resolver, where)) << where;
-                EXPECT_EQ(s.FightingStyle, entry.path().stem().string()) << where;
-            } else {
-                ADD_FAILURE() << where << ": unknown component " << it.key();
-            }
-        }
-        ++files;
+  // Every authored fighter, move and style record parses with no skipped field.
+  const char* root = std::getenv("PROJECT_SOURCE_DIR");
+  ASSERT_NE(root, nullptr);
+  engine::Engine engine;
+  RecordJson::Resolver resolver;
+  resolver.object = [&](const std::string& path) -> engine::Ref<engine::GameObject> {
+    std::ifstream probe(std::string(root) + "/content/" + path + ".json");
+    if (!probe) {
+      return nullptr;
     }
-    EXPECT_GT(files, 80);
+    engine::GameObject* go = engine::GameObject::Create(path);
+    go->AddComponent<game::Moves>();
+    return go;
+  };
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(root) + "/content")) {
+    if (entry.path().extension() != ".json") {
+      continue;
+    }
+    std::ifstream in(entry.path());
+    const json file = json::parse(in);
+    const std::string where = entry.path().string();
+    for (auto it = file.begin(); it != file.end(); ++it) {
+      if (it.key() == "FighterStats") {
+        FighterStats f;
+        EXPECT_TRUE(RecordJson::Apply(it.value(), f, resolver, where)) << where;
+        EXPECT_EQ(f.Name, entry.path().stem().string()) << where;
+      } else if (it.key() == "Moves") {
+        game::Moves m;
+        EXPECT_TRUE(RecordJson::Apply(it.value(), m, where)) << where;
+        EXPECT_EQ(m.Name, entry.path().stem().string()) << where;
+      } else if (it.key() == "Fighting_Styles") {
+        game::Fighting_Styles s;
+        EXPECT_TRUE(RecordJson::Apply(it.value(), s, resolver, where)) << where;
+        EXPECT_EQ(s.FightingStyle, entry.path().stem().string()) << where;
+      } else {
+        ADD_FAILURE() << where << ": unknown component " << it.key();
+      }
+    }
+    ++files;
+  }
+  EXPECT_GT(files, 80);
 }

@@ -14,17 +14,17 @@ namespace gametest {
 // An engine with the game's content registered from the repository's content folder, fresh
 // stores, and an empty active scene of the given name.
 class GameContentFixture {
-public:
-    explicit GameContentFixture(const std::string& scene = "MMA_GameScene") {
-        const char* root = std::getenv("PROJECT_SOURCE_DIR");
-        engine::Resources::SetContentRoot(std::string(root != nullptr ? root : ".") + "/content");
-        game::GameContent::Register();
-        engine::SceneManager::RegisterScene(scene, [] {});
-        engine::SceneManager::LoadScene(scene);
-    }
+ public:
+  explicit GameContentFixture(const std::string& scene = "MMA_GameScene") {
+    const char* root = std::getenv("PROJECT_SOURCE_DIR");
+    engine::Resources::SetContentRoot(std::string(root != nullptr ? root : ".") + "/content");
+    game::GameContent::Register();
+    engine::SceneManager::RegisterScene(scene, [] {});
+    engine::SceneManager::LoadScene(scene);
+  }
 
-    engine::Engine engine;
-    TempStores stores;
+  engine::Engine engine;
+  TempStores stores;
 };
 
 }  // namespace gametest

@@ -9,17 +9,17 @@ namespace gametest {
 
 // Opens the engine's stores in a fresh temporary folder for one test and removes it after.
 class TempStores {
-public:
-    TempStores() : folder_(directory_.Path().string()) { engine::Stores::Open(folder_); }
-    ~TempStores() { engine::Stores::Close(); }
-    TempStores(const TempStores&) = delete;
-    TempStores& operator=(const TempStores&) = delete;
+ public:
+  TempStores() : folder_(directory_.Path().string()) { engine::Stores::Open(folder_); }
+  ~TempStores() { engine::Stores::Close(); }
+  TempStores(const TempStores&) = delete;
+  TempStores& operator=(const TempStores&) = delete;
 
-    const std::string& Folder() const { return folder_; }
+  const std::string& Folder() const { return folder_; }
 
-private:
-    engine::TempDirectory directory_;
-    std::string folder_;
+ private:
+  engine::TempDirectory directory_;
+  std::string folder_;
 };
 
 }  // namespace gametest

@@ -14,7 +14,9 @@ HeadlessTest::HeadlessTest() : previousContentRoot_(Resources::ContentRoot()), d
   Resources::SetContentRoot(RepositoryContent());
 }
 
-HeadlessTest::~HeadlessTest() { Resources::SetContentRoot(previousContentRoot_); }
+HeadlessTest::~HeadlessTest() {
+  Resources::SetContentRoot(previousContentRoot_);
+}
 
 std::filesystem::path HeadlessTest::RepositoryContent() {
   const char* source = std::getenv("PROJECT_SOURCE_DIR");
