@@ -1,7 +1,7 @@
 # The whole set-up on a fresh Debian 12 machine: `make run` or `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build-release build-dev run test test-clang bench server clean
+.PHONY: all deps build-release build-dev run test test-clang bench server format check-format clean
 
 all: build-release
 
@@ -19,7 +19,7 @@ build-dev: deps
 run: build-release
 	build/release/bin/game
 
-test: build-dev
+test: check-format build-dev
 	ctest --preset dev -j $(JOBS)
 	$(MAKE) test-clang
 
@@ -34,6 +34,13 @@ bench: build-release
 
 server: build-release
 	build/release/bin/game-server --db sqlite:game-server.db
+
+# Applies .clang-format to every tracked C++ file; `make test` fails on an unformatted one.
+format: deps
+	git ls-files -co --exclude-standard '*.cpp' '*.h' | xargs -r clang-format-14 -i
+
+check-format: deps
+	@scripts/check-format
 
 clean:
 	rm -rf build
