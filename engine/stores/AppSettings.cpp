@@ -3,8 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/data/Culture.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <string_view>
+#include <system_error>
 
 #ifndef PROJECT_VERSION_TEXT
 #define PROJECT_VERSION_TEXT "0.0.0"
@@ -29,6 +31,28 @@ struct Option {
   const char* variable;
   std::string AppSettings::*field;
 };
+
+struct SizeOption {
+  std::string_view flag;
+  const char* variable;
+  std::uint64_t AppSettings::*field;
+};
+
+const SizeOption sizeOptions[] = {
+    {"--max-save-file-bytes", "RF_MAX_SAVE_FILE_BYTES", &AppSettings::maxSaveFileBytes},
+    {"--max-record-file-bytes", "RF_MAX_RECORD_FILE_BYTES", &AppSettings::maxRecordFileBytes},
+};
+
+// A positive whole number of bytes; anything else keeps the default, with a warning.
+void ApplySize(const SizeOption& option, const std::string& text, AppSettings& settings) {
+  std::uint64_t value = 0;
+  auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (problem != std::errc() || end != text.data() + text.size() || value == 0) {
+    Log::Warning("Settings: {0} must be a positive number of bytes; keeping {1}", option.flag, settings.*option.field);
+    return;
+  }
+  settings.*option.field = value;
+}
 
 }  // namespace
 
@@ -65,6 +89,7 @@ AppSettings AppSettings::FromCommandLine(int argc, const char* const* argv, cons
   settings.version = BuildVersion();
   settings.persistentDataPath = DefaultDataPath(environment);
   std::string separator = ".";
+  std::string sizes[std::size(sizeOptions)];
 
   // An empty variable counts as unset.
   for (const Option& option : options) {
@@ -74,6 +99,11 @@ AppSettings AppSettings::FromCommandLine(int argc, const char* const* argv, cons
   }
   if (const char* value = environment("RF_DECIMAL_SEPARATOR"); value != nullptr && *value != '\0') {
     separator = value;
+  }
+  for (std::size_t k = 0; k < std::size(sizeOptions); ++k) {
+    if (const char* value = environment(sizeOptions[k].variable); value != nullptr && *value != '\0') {
+      sizes[k] = value;
+    }
   }
 
   for (int i = 1; i < argc; ++i) {
@@ -99,8 +129,16 @@ AppSettings AppSettings::FromCommandLine(int argc, const char* const* argv, cons
     if (!matched) {
       matched = take("--decimal-separator", separator);
     }
+    for (std::size_t k = 0; k < std::size(sizeOptions) && !matched; ++k) {
+      matched = take(sizeOptions[k].flag, sizes[k]);
+    }
     if (!matched && unknown != nullptr) {
       unknown->emplace_back(arg);
+    }
+  }
+  for (std::size_t k = 0; k < std::size(sizeOptions); ++k) {
+    if (!sizes[k].empty()) {
+      ApplySize(sizeOptions[k], sizes[k], settings);
     }
   }
   if (separator == "," || separator == ".") {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,13 +17,21 @@ namespace engine {
 //   --content-host       RF_CONTENT_HOST       "http://127.0.0.1:8080/"
 //   --reward-server      RF_REWARD_SERVER      "" (off)
 //   --decimal-separator  RF_DECIMAL_SEPARATOR  "." (the device culture; "," or ".")
+//   --max-save-file-bytes   RF_MAX_SAVE_FILE_BYTES    4194304 (a bigger save or preference file is
+//                                                     refused, and kept)
+//   --max-record-file-bytes RF_MAX_RECORD_FILE_BYTES  4194304 (a bigger content record is refused)
 struct AppSettings {
+  static constexpr std::uint64_t DefaultMaxSaveFileBytes = 4u * 1024 * 1024;
+  static constexpr std::uint64_t DefaultMaxRecordFileBytes = 4u * 1024 * 1024;
+
   std::string persistentDataPath;
   std::string contentRoot = "content";
   std::string gameServerUrl = "http://127.0.0.1:8080/";
   std::string contentHostUrl = "http://127.0.0.1:8080/";
   std::string rewardServerUrl;
   char decimalSeparator = '.';
+  std::uint64_t maxSaveFileBytes = DefaultMaxSaveFileBytes;
+  std::uint64_t maxRecordFileBytes = DefaultMaxRecordFileBytes;
   std::string version;
 
   using EnvironmentReader = std::function<const char*(const char*)>;

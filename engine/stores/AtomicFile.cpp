@@ -1,6 +1,7 @@
 #include "engine/stores/AtomicFile.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -89,8 +90,10 @@ bool AtomicFile::Write(const std::string& path, std::string_view data, std::stri
   return SyncFolder(FolderOf(path), error);
 }
 
-AtomicFile::ReadStatus AtomicFile::Read(const std::string& path, std::string& data, std::string& error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+AtomicFile::ReadStatus AtomicFile::Read(const std::string& path, std::string& data, std::string& error,
+                                        std::uint64_t maxBytes) {
+  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT) {
       return ReadStatus::Missing;
@@ -101,6 +104,12 @@ AtomicFile::ReadStatus AtomicFile::Read(const std::string& path, std::string& da
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     error = "not a regular file: " + path;
+    ::close(fd);
+    return ReadStatus::Error;
+  }
+  if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+    error =
+        "larger than the cap of " + std::to_string(maxBytes) + " bytes (" + std::to_string(info.st_size) + "): " + path;
     ::close(fd);
     return ReadStatus::Error;
   }
@@ -118,6 +127,11 @@ AtomicFile::ReadStatus AtomicFile::Read(const std::string& path, std::string& da
     }
     if (n == 0) {
       break;
+    }
+    if (data.size() + static_cast<std::size_t>(n) > maxBytes) {
+      error = "larger than the cap of " + std::to_string(maxBytes) + " bytes: " + path;
+      ::close(fd);
+      return ReadStatus::Error;
     }
     data.append(buffer, static_cast<std::size_t>(n));
   }
@@ -139,20 +153,31 @@ bool AtomicFile::Remove(const std::string& path, std::string& error) {
 std::string AtomicFile::MoveAside(const std::string& path, const std::string& suffix, std::string& error) {
   for (int attempt = 1; attempt < 1000; ++attempt) {
     std::string target = path + suffix + (attempt == 1 ? "" : std::to_string(attempt));
-    // link() refuses an existing target, so no other file is ever replaced.
-    if (::link(path.c_str(), target.c_str()) == 0) {
-      if (::unlink(path.c_str()) != 0) {
-        error = Errno("cannot remove", path);
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+      if (errno == EEXIST) {
+        continue;
+      }
+      if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+        error = Errno("cannot move aside", path);
         return "";
       }
-      std::string syncError;
-      SyncFolder(FolderOf(path), syncError);
-      return target;
+      // The file system cannot refuse to replace: take the name only when nothing holds it.
+      struct stat info {};
+      if (::lstat(target.c_str(), &info) == 0) {
+        continue;
+      }
+      if (errno != ENOENT) {
+        error = Errno("cannot look at", target);
+        return "";
+      }
+      if (::rename(path.c_str(), target.c_str()) != 0) {
+        error = Errno("cannot move aside", path);
+        return "";
+      }
     }
-    if (errno != EEXIST) {
-      error = Errno("cannot move aside", path);
-      return "";
-    }
+    std::string syncError;
+    SyncFolder(FolderOf(path), syncError);
+    return target;
   }
   error = "no free name to move aside " + path;
   return "";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -14,11 +16,14 @@ class AtomicFile {
   // name can take), flushes it to disk, renames it over `path` and flushes the folder, so
   // that `path` holds either its old or its new content at any moment.
   static bool Write(const std::string& path, std::string_view data, std::string& error);
-  static ReadStatus Read(const std::string& path, std::string& data, std::string& error);
+  // Reads a whole regular file. Anything else (a FIFO, a device, a folder) is an Error, found
+  // without blocking; so is a file over `maxBytes`, which is left as it is.
+  static ReadStatus Read(const std::string& path, std::string& data, std::string& error,
+                         std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
   // Removes a file and flushes its folder; a missing file is not an error.
   static bool Remove(const std::string& path, std::string& error);
   // Renames `path` to `path` + suffix (then + "2", "3", ... when taken, never replacing a
-  // file). Returns the new path, or "" with `error` set.
+  // file; no hard links needed). Returns the new path, or "" with `error` set.
   static std::string MoveAside(const std::string& path, const std::string& suffix, std::string& error);
   // The temporary name Write uses for `path`.
   static std::string TempPathFor(const std::string& path);

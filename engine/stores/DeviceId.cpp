@@ -14,7 +14,11 @@ namespace engine {
 DeviceId::DeviceId(std::string path) : path_(std::move(path)) {
   std::string text;
   std::string error;
-  switch (AtomicFile::Read(path_, text, error)) {
+  if (!AtomicFile::Remove(AtomicFile::TempPathFor(path_), error)) {
+    Log::Warning("Device id: {0}", error);
+  }
+  // The identifier is 16 characters: anything much longer is not one, and is not read.
+  switch (AtomicFile::Read(path_, text, error, 4096)) {
     case AtomicFile::ReadStatus::Ok:
       while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
         text.pop_back();
@@ -26,8 +30,16 @@ DeviceId::DeviceId(std::string path) : path_(std::move(path)) {
       {
         std::string moveError;
         std::string aside = AtomicFile::MoveAside(path_, ".corrupt", moveError);
-        Log::Error("Device id: the stored identifier is malformed; kept as {0}, making a new one",
-                   aside.empty() ? moveError : aside);
+        if (aside.empty()) {
+          // The file may still be the player's account key: never write over it.
+          Log::Error(
+              "Device id: the stored identifier is malformed and cannot be moved aside ({0}); using an "
+              "identifier for this run only",
+              moveError);
+          value_ = Generate();
+          return;
+        }
+        Log::Error("Device id: the stored identifier is malformed; kept as {0}, making a new one", aside);
       }
       break;
     case AtomicFile::ReadStatus::Missing:

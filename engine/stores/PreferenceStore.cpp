@@ -9,7 +9,7 @@
 
 namespace engine {
 
-PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
+PreferenceStore::PreferenceStore(std::string path, std::uint64_t maxFileBytes) : path_(std::move(path)) {
   std::error_code ec;
   std::filesystem::path parent = std::filesystem::path(path_).parent_path();
   if (!parent.empty()) {
@@ -17,7 +17,11 @@ PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
   }
   std::string text;
   std::string error;
-  switch (AtomicFile::Read(path_, text, error)) {
+  // A temporary file a crash left behind holds nothing the store still needs.
+  if (!AtomicFile::Remove(AtomicFile::TempPathFor(path_), error)) {
+    Log::Warning("Preferences: {0}", error);
+  }
+  switch (AtomicFile::Read(path_, text, error, maxFileBytes)) {
     case AtomicFile::ReadStatus::Missing:
       break;
     case AtomicFile::ReadStatus::Error:
@@ -27,11 +31,18 @@ PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
       break;
     case AtomicFile::ReadStatus::Ok:
       if (!SaveFileFormat::Parse(text, data_, error)) {
+        data_ = SaveFileData();
         std::string moveError;
         std::string aside = AtomicFile::MoveAside(path_, ".corrupt", moveError);
-        Log::Error("Preferences: {0} cannot be read ({1}); kept as {2}, starting empty", path_, error,
-                   aside.empty() ? moveError : aside);
-        data_ = SaveFileData();
+        if (aside.empty()) {
+          Log::Error(
+              "Preferences: {0} cannot be read ({1}) nor moved aside ({2}); starting empty, changes will "
+              "not be saved over it",
+              path_, error, moveError);
+          unreadable_ = true;
+        } else {
+          Log::Error("Preferences: {0} cannot be read ({1}); kept as {2}, starting empty", path_, error, aside);
+        }
       }
       break;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/stores/AppSettings.h"
 #include "engine/stores/SaveFileData.h"
 
 #include <cstdint>
@@ -15,10 +16,12 @@ enum class PreferenceKind { Int, Float, String, Long };
 // Each key holds one value of one kind; a read of another kind gives the default, as does
 // a missing key. Changes stay in memory until Save() or Flush(), which the frame loop calls
 // at the end of every frame and on pause and quit; the file is replaced atomically. A file
-// that cannot be parsed is logged, renamed to "<name>.corrupt" and the store starts empty.
+// that cannot be parsed is logged, renamed to "<name>.corrupt" and the store starts empty
+// (when it cannot be renamed, it is never written over). A file over `maxFileBytes` is not
+// read and never written over. Opening removes a temporary file a crash left behind.
 class PreferenceStore {
  public:
-  explicit PreferenceStore(std::string path);
+  explicit PreferenceStore(std::string path, std::uint64_t maxFileBytes = AppSettings::DefaultMaxSaveFileBytes);
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;

@@ -25,7 +25,8 @@ const char* SaveErrorName(SaveError error) {
   return "Unknown";
 }
 
-SaveFileStore::SaveFileStore(std::string folder) : folder_(std::move(folder)) {
+SaveFileStore::SaveFileStore(std::string folder, std::uint64_t maxFileBytes)
+    : folder_(std::move(folder)), maxFileBytes_(maxFileBytes) {
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   if (ec) {
@@ -62,7 +63,7 @@ SaveFileStore::CachedFile* SaveFileStore::Get(const std::string& file) {
   std::string path = PathOf(file);
   std::string text;
   std::string error;
-  switch (AtomicFile::Read(path, text, error)) {
+  switch (AtomicFile::Read(path, text, error, maxFileBytes_)) {
     case AtomicFile::ReadStatus::Missing:
       break;
     case AtomicFile::ReadStatus::Error:

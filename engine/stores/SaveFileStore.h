@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/stores/AppSettings.h"
 #include "engine/stores/SaveAddress.h"
 #include "engine/stores/SaveFileData.h"
 #include "engine/stores/SaveResult.h"
@@ -22,12 +23,13 @@ namespace engine {
 // Reads come from an in-memory cache filled on first access. Every write goes through to
 // disk before it returns, atomically: the file holds its old or its new content, never a
 // mix. A file that cannot be parsed is logged, renamed to "<name>.corrupt" and treated as
-// missing. File names are case-sensitive; names that could leave the folder (separators,
+// missing; one over the size cap is refused with IoError and left as it is. File names are
+// case-sensitive; names that could leave the folder (separators,
 // "..", drive letters, control characters) are refused with InvalidName and a log line.
 class SaveFileStore {
  public:
   // Creates the folder when needed; removes temporary files a crash left behind.
-  explicit SaveFileStore(std::string folder);
+  explicit SaveFileStore(std::string folder, std::uint64_t maxFileBytes = AppSettings::DefaultMaxSaveFileBytes);
   // One store per folder: a copy would keep a second cache that goes stale.
   SaveFileStore(const SaveFileStore&) = delete;
   SaveFileStore& operator=(const SaveFileStore&) = delete;
@@ -98,6 +100,7 @@ class SaveFileStore {
   SaveResult<T> LoadAs(std::string_view address);
 
   std::string folder_;
+  std::uint64_t maxFileBytes_;
   std::unordered_map<std::string, CachedFile> cache_;
 };
 

@@ -37,12 +37,12 @@ void Stores::AttachToEngine() {
   Engine::Current().Service<EngineLink>();
 }
 
-void Stores::Open(const std::string& persistentDataPath) {
+void Stores::Open(const std::string& persistentDataPath, std::uint64_t maxFileBytes) {
   Close();
   auto stores = std::make_unique<OpenStores>();
-  stores->saveFiles = std::make_unique<SaveFileStore>(persistentDataPath + "/" + SaveFolderName);
-  stores->prefs = std::make_unique<PreferenceStore>(persistentDataPath + "/" + PrefsFileName);
-  stores->plainPrefs = std::make_unique<PreferenceStore>(persistentDataPath + "/" + PlainPrefsFileName);
+  stores->saveFiles = std::make_unique<SaveFileStore>(persistentDataPath + "/" + SaveFolderName, maxFileBytes);
+  stores->prefs = std::make_unique<PreferenceStore>(persistentDataPath + "/" + PrefsFileName, maxFileBytes);
+  stores->plainPrefs = std::make_unique<PreferenceStore>(persistentDataPath + "/" + PlainPrefsFileName, maxFileBytes);
   stores->device = std::make_unique<DeviceId>(persistentDataPath + "/" + DeviceIdFileName);
   Current() = std::move(stores);
   if (Engine::HasCurrent()) {

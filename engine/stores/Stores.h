@@ -5,6 +5,7 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,10 @@ namespace engine {
 // pause and quit; Open() does it itself when an engine exists already.
 class Stores {
  public:
-  static void Open(const std::string& persistentDataPath);
-  static void Open(const AppSettings& settings) { Open(settings.persistentDataPath); }
+  // Files over `maxFileBytes` are refused and kept (AppSettings::maxSaveFileBytes).
+  static void Open(const std::string& persistentDataPath,
+                   std::uint64_t maxFileBytes = AppSettings::DefaultMaxSaveFileBytes);
+  static void Open(const AppSettings& settings) { Open(settings.persistentDataPath, settings.maxSaveFileBytes); }
   static void Close();
   static bool IsOpen();
 

@@ -2,12 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/stores/AppSettings.h"
 #include "game/common/BodyModels.h"
 #include "game/common/ContentAssets.h"
 #include "game/common/FighterStats.h"
@@ -22,6 +26,13 @@ namespace {
 // Fills a template from its JSON file: one entry per component.
 void BuildFromRecordFile(engine::GameObject& root, const engine::ResourceFile& file) {
   const std::string where = file.path + file.extension;
+  const std::uint64_t cap = engine::AppSettings::Current().maxRecordFileBytes;
+  std::error_code sizeError;
+  const std::uintmax_t size = std::filesystem::file_size(file.file, sizeError);
+  if (!sizeError && size > cap) {
+    engine::Log::Error("{0}: the content file is {1} bytes, over the cap of {2} bytes; not loaded", where, size, cap);
+    return;
+  }
   const std::optional<std::string> text = file.ReadText();
   if (!text) {
     engine::Log::Error("{0}: cannot read the content file", where);
@@ -39,6 +50,15 @@ void BuildFromRecordFile(engine::GameObject& root, const engine::ResourceFile& f
   resolver.sprite = [](const std::string& path) { return GameContent::LoadSprite(path); };
   for (auto it = json.begin(); it != json.end(); ++it) {
     if (it.key() == "FighterStats") {
+      // The name keys the fighter's save files: a record under another file's name is refused.
+      const std::string base = file.path.substr(file.path.rfind('/') + 1);
+      const nlohmann::json* name =
+          it.value().is_object() && it.value().contains("Name") ? &it.value()["Name"] : nullptr;
+      if (name == nullptr || !name->is_string() || name->get<std::string>() != base) {
+        engine::Log::Error("{0}: field \"Name\" is not the file's name \"{1}\"; the fighter record is refused", where,
+                           base);
+        continue;
+      }
       RecordJson::Apply(it.value(), *root.AddComponent<FighterStats>(), resolver, where);
     } else if (it.key() == "Moves") {
       RecordJson::Apply(it.value(), *root.AddComponent<Moves>(), where);

@@ -1,7 +1,10 @@
 #include "game/common/RecordJson.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -100,17 +103,27 @@ struct Reader {
     }
   }
   void Read(const json& v, const std::string& f, std::int32_t& out) {
-    if (v.is_number_integer() && v.get<std::int64_t>() >= INT32_MIN && v.get<std::int64_t>() <= INT32_MAX) {
+    // An unsigned number is read as unsigned: read as signed, 2^64 - 1 would pass as -1.
+    if (v.is_number_unsigned() ? std::in_range<std::int32_t>(v.get<std::uint64_t>())
+                               : v.is_number_integer() && std::in_range<std::int32_t>(v.get<std::int64_t>())) {
       out = static_cast<std::int32_t>(v.get<std::int64_t>());
     } else {
       Bad(f, "a 32-bit integer");
     }
   }
+  // A number a float holds without becoming infinite.
+  static bool IsFloat(const json& v) {
+    if (!v.is_number()) {
+      return false;
+    }
+    const double d = v.get<double>();
+    return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max());
+  }
   void Read(const json& v, const std::string& f, float& out) {
-    if (v.is_number()) {
+    if (IsFloat(v)) {
       out = v.get<float>();
     } else {
-      Bad(f, "a number");
+      Bad(f, "a number within float range");
     }
   }
   void Read(const json& v, const std::string& f, std::string& out) {
@@ -123,7 +136,7 @@ struct Reader {
   void Read(const json& v, const std::string& f, engine::Color& out) {
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
       for (const json& c : v) {
-        if (!c.is_number()) {
+        if (!IsFloat(c)) {
           Bad(f, "a colour [r, g, b, a]");
           return;
         }
@@ -147,9 +160,12 @@ struct Reader {
       }
       Bad(f, "a known enumerator name");
     } else if (v.is_number_integer()) {
-      std::int32_t n = 0;
-      Read(v, f, n);
-      out = static_cast<E>(n);
+      if (v.is_number_unsigned() ? v.get<std::uint64_t>() < names.size()
+                                 : v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() < std::ssize(names)) {
+        out = static_cast<E>(v.get<std::int32_t>());
+      } else {
+        Bad(f, "the number of an enumerator");
+      }
     } else {
       Bad(f, "an enumerator name or number");
     }

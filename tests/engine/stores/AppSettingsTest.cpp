@@ -102,5 +102,24 @@ TEST(AppSettingsTest, ABadSeparatorFallsBackToDotAndApplySetsTheCulture) {
   EXPECT_EQ(Culture::DecimalSeparator(), '.');
 }
 
+TEST(AppSettingsTest, FileSizeCapsComeFromTheCommandLineOrEnvironment) {
+  AppSettings defaults = Parse({}, FakeEnvironment(Env{}));
+  EXPECT_EQ(defaults.maxSaveFileBytes, 4u * 1024 * 1024);
+  EXPECT_EQ(defaults.maxRecordFileBytes, 4u * 1024 * 1024);
+
+  AppSettings set = Parse({"--max-save-file-bytes=1000", "--max-record-file-bytes", "2000"},
+                          FakeEnvironment(Env{{"RF_MAX_SAVE_FILE_BYTES", "5"}, {"RF_MAX_RECORD_FILE_BYTES", "6"}}));
+  EXPECT_EQ(set.maxSaveFileBytes, 1000u);
+  EXPECT_EQ(set.maxRecordFileBytes, 2000u);
+  EXPECT_EQ(Parse({}, FakeEnvironment(Env{{"RF_MAX_SAVE_FILE_BYTES", "5"}})).maxSaveFileBytes, 5u);
+
+  for (const char* bad : {"--max-save-file-bytes=0", "--max-save-file-bytes=-1", "--max-save-file-bytes=4MiB",
+                          "--max-save-file-bytes=99999999999999999999999"}) {
+    LogCapture log;
+    EXPECT_EQ(Parse({bad}, FakeEnvironment(Env{})).maxSaveFileBytes, AppSettings::DefaultMaxSaveFileBytes) << bad;
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "--max-save-file-bytes")) << bad;
+  }
+}
+
 }  // namespace
 }  // namespace engine

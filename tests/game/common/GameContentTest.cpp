@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -10,12 +12,14 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/stores/AppSettings.h"
 #include "game/common/FighterStats.h"
 #include "game/common/Fighting_Styles.h"
 #include "game/common/GameContent.h"
 #include "game/common/Moves.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/shell/FirstFight.h"
+#include "tests/engine/core/support/TempDirectory.h"
 #include "tests/game/support/GameContentFixture.h"
 
 using engine::GameObject;
@@ -158,4 +162,35 @@ TEST(GameContent, CopiesLoseTheCloneSuffix) {
   EXPECT_FALSE(copy->IsTemplate());
   EXPECT_EQ(game::GameContent::WithoutClone("a(Clone)(Clone)"), "a");
   EXPECT_EQ(game::GameContent::CopyTemplate(nullptr), nullptr);
+}
+
+// A fighter record is keyed by its file name, and a content file is read only under the cap.
+TEST(GameContent, MisnamedAndOversizedRecordsAreRefused) {
+  engine::TempDirectory root;
+  std::filesystem::create_directories(root.Path() / "Fighters");
+  std::ofstream(root.Path() / "Fighters/Ann.json") << R"({"FighterStats": {"Name": "Bob", "Health": 300}})";
+  std::ofstream(root.Path() / "Fighters/Nameless.json") << R"({"FighterStats": {"Health": 300}})";
+  std::ofstream(root.Path() / "Fighters/Cy.json") << R"({"FighterStats": {"Name": "Cy", "Health": 300}})";
+  std::ofstream(root.Path() / "Fighters/Big.json")
+      << R"({"FighterStats": {"Name": "Big", "ShownName": ")" << std::string(5000, 'x') << R"("}})";
+  engine::Engine engine;
+  engine::Resources::SetContentRoot(root.Path());
+  game::GameContent::Register();
+  const engine::AppSettings before = engine::AppSettings::Current();
+  engine::AppSettings capped = before;
+  capped.maxRecordFileBytes = 4096;
+  engine::AppSettings::Apply(capped);
+  engine::LogCapture log;
+  EXPECT_EQ(Resources::Load<FighterStats>("Fighters/Ann"), nullptr);
+  EXPECT_EQ(Resources::Load<FighterStats>("Fighters/Nameless"), nullptr);
+  EXPECT_EQ(Resources::Load<FighterStats>("Fighters/Big"), nullptr);
+  const FighterStats* cy = Resources::Load<FighterStats>("Fighters/Cy");
+  ASSERT_NE(cy, nullptr);
+  EXPECT_FLOAT_EQ(cy->Health, 300.0f);
+  engine::AppSettings::Apply(before);
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error, "Fighters/Ann.json: field \"Name\" is not the file's name \"Ann\""));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Fighters/Nameless.json"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Fighters/Big.json: the content file is"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "over the cap of 4096 bytes"));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <string>
@@ -81,6 +82,56 @@ TEST(RecordJson, BadFieldsAreSkippedAndNamed) {
   EXPECT_TRUE(log.Contains("Nickname"));
   EXPECT_TRUE(log.Contains("Height"));
   EXPECT_FALSE(RecordJson::Apply(json::array(), f, {}, "Fighters/NotAnObject"));
+}
+
+// Numbers outside what a field can hold keep the field's default and are named, never wrapped
+// or made infinite.
+TEST(RecordJson, NumbersAFieldCannotHoldKeepItsDefault) {
+  struct Case {
+    const char* record;
+    const char* field;
+  };
+  const Case cases[] = {
+      {R"({"Height": 18446744073709551615})", "Height"},
+      {R"({"Height": 2147483648})", "Height"},
+      {R"({"Height": -2147483649})", "Height"},
+      {R"({"Health": 1e39})", "Health"},
+      {R"({"Health": -3.5e38})", "Health"},
+      {R"({"weightclass": 99})", "weightclass"},
+      {R"({"weightclass": -1})", "weightclass"},
+      {R"({"weightclass": 18446744073709551615})", "weightclass"},
+      {R"({"haircolor": 17})", "haircolor"},
+      {R"({"SuperPunchesEnums": [1, 18]})", "SuperPunchesEnums"},
+      {R"({"HairColorSetup": [0, 0, 1e300]})", "HairColorSetup"},
+  };
+  engine::Engine engine;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    FighterStats f;
+    engine::LogCapture log;
+    EXPECT_FALSE(RecordJson::Apply(json::parse(c.record), f, {}, "Fighters/Hostile.json"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Fighters/Hostile.json"));
+    EXPECT_TRUE(log.Contains(std::string("\"") + c.field + "\""));
+    FighterStats defaults;
+    EXPECT_EQ(f.Height, defaults.Height);
+    EXPECT_EQ(f.Health, defaults.Health);
+    EXPECT_EQ(f.weightclass, defaults.weightclass);
+    EXPECT_EQ(f.haircolor, defaults.haircolor);
+    for (FighterStats::SuperPunches1 punch : f.SuperPunchesEnums) {
+      EXPECT_EQ(punch, FighterStats::SuperPunches1::LeftJab_Special);  // 18 is left out
+    }
+    EXPECT_TRUE(std::isfinite(f.HairColorSetup.r + f.HairColorSetup.g + f.HairColorSetup.b + f.HairColorSetup.a));
+  }
+  // The limits themselves load.
+  FighterStats edge;
+  EXPECT_TRUE(RecordJson::Apply(json::parse(R"({"Height": 2147483647, "Price": -2147483648, "Health": 3.4028234e38,
+      "weightclass": 2, "haircolor": 16})"),
+                                edge, {}, "Fighters/Edge.json"));
+  EXPECT_EQ(edge.Height, 2147483647);
+  EXPECT_EQ(edge.Price, -2147483648);
+  EXPECT_FLOAT_EQ(edge.Health, 3.4028234e38f);
+  EXPECT_EQ(edge.weightclass, FighterStats::WeightClass::Heavyweight);
+  EXPECT_EQ(edge.haircolor, FighterStats::HairColor::White);
 }
 
 TEST(RecordJson, MoveListsResolveTemplatePaths) {

@@ -1,0 +1,158 @@
+#include "engine/core/LogCapture.h"
+#include "engine/stores/SaveFileFormat.h"
+#include "engine/stores/Stores.h"
+
+#include "tests/engine/stores/FileSystemQuirks.h"
+#include "tests/engine/stores/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the stores find in their folder on start, and what the player's files hold after.
+class HostileFilesTest : public ::testing::Test {
+ protected:
+  void TearDown() override { Stores::Close(); }
+
+  std::string At(const std::string& name) const { return temp_ / name; }
+
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+  }
+  static void Put(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  static std::string ValidFile(const std::string& value) {
+    SaveFileData data;
+    data.Set(std::string("Name"), value);
+    return SaveFileFormat::Write(data);
+  }
+
+  testing::TempFolder temp_;
+  LogCapture log_;
+};
+
+constexpr const char* corruptPrefs = "ringfighters-store 1\n\"Gold\" int 12";  // no closing newline
+constexpr const char* malformedId = "PLAYER-ACCOUNT-KEY";
+
+TEST_F(HostileFilesTest, FifosUnderStoreNamesAreRefusedWithoutWaiting) {
+  fs::create_directories(At("SaveFiles"));
+  for (const char* name : {"prefs.txt", "plain_prefs.txt", "device_id", "SaveFiles/Fifo.txt"}) {
+    ASSERT_EQ(::mkfifo(At(name).c_str(), 0644), 0) << name;
+  }
+  Stores::Open(temp_.Path().string());  // would wait for a writer for ever
+  EXPECT_EQ(Stores::SaveFiles().LoadString("Fifo.txt?tag=Name").Error(), SaveError::IoError);
+  EXPECT_EQ(Stores::SaveFiles().Save("Fifo.txt?tag=Name", "x").Error(), SaveError::IoError);
+  EXPECT_TRUE(DeviceId::IsWellFormed(Stores::Device().Value()));
+  Stores::Prefs().SetInt("Gold", 1);
+  EXPECT_FALSE(Stores::FlushAll());
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "not a regular file"));
+  for (const char* name : {"prefs.txt", "plain_prefs.txt", "device_id", "SaveFiles/Fifo.txt"}) {
+    EXPECT_TRUE(fs::is_fifo(At(name))) << name;
+  }
+}
+
+// With no hard links, and also without rename flags, a corrupt file still moves aside whole
+// and the store starts over beside it.
+TEST_F(HostileFilesTest, CorruptFilesMoveAsideWithoutHardLinks) {
+  for (bool noRenameFlags : {false, true}) {
+    SCOPED_TRACE(noRenameFlags ? "no hard links, no rename flags" : "no hard links");
+    testing::TempFolder folder;
+    Put(folder / "prefs.txt", corruptPrefs);
+    Put(folder / "prefs.txt.corrupt", "an older corrupt file");
+    Put(folder / "device_id", malformedId);
+    Put(folder / "SaveFiles/Career.txt", "garbage");
+    {
+      testing::FileSystemQuirks quirks(noRenameFlags);
+      Stores::Open(folder.Path().string());
+      EXPECT_EQ(Stores::SaveFiles().LoadString("Career.txt?tag=Name").Error(), SaveError::NotFound);
+      Stores::Prefs().SetInt("Gold", 1);
+      EXPECT_TRUE(Stores::FlushAll());
+      EXPECT_TRUE(DeviceId::IsWellFormed(Stores::Device().Value()));
+      Stores::Close();
+    }
+    EXPECT_EQ(Read(folder / "prefs.txt.corrupt"), "an older corrupt file");
+    EXPECT_EQ(Read(folder / "prefs.txt.corrupt2"), corruptPrefs);
+    EXPECT_EQ(PreferenceStore(folder / "prefs.txt").GetInt("Gold"), 1);
+    EXPECT_EQ(Read(folder / "device_id.corrupt"), malformedId);
+    EXPECT_EQ(Read(folder / "SaveFiles/Career.txt.corrupt"), "garbage");
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "kept as " + (folder / "prefs.txt.corrupt2")));
+    EXPECT_FALSE(log_.Contains(LogLevel::Error, "move aside"));
+  }
+}
+
+TEST_F(HostileFilesTest, WhatCannotBeMovedAsideIsNeverWrittenOver) {
+  Put(At("prefs.txt"), corruptPrefs);
+  Put(At("device_id"), malformedId);
+  Put(At("SaveFiles/Career.txt"), "garbage");
+  for (const char* name : {"prefs.txt", "device_id", "SaveFiles/Career.txt"}) {
+    for (int n = 1; n < 1000; ++n) {
+      Put(At(std::string(name) + ".corrupt" + (n == 1 ? "" : std::to_string(n))), "taken");
+    }
+  }
+  Stores::Open(temp_.Path().string());
+  EXPECT_EQ(Stores::SaveFiles().Save("Career.txt?tag=Name", "x").Error(), SaveError::IoError);
+  Stores::Prefs().SetInt("Gold", 1);
+  EXPECT_FALSE(Stores::FlushAll());
+  EXPECT_TRUE(DeviceId::IsWellFormed(Stores::Device().Value()));
+  Stores::Close();
+  EXPECT_EQ(Read(At("prefs.txt")), corruptPrefs);
+  EXPECT_EQ(Read(At("device_id")), malformedId);
+  EXPECT_EQ(Read(At("SaveFiles/Career.txt")), "garbage");
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "nor moved aside"));
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "cannot be moved aside"));
+  EXPECT_FALSE(log_.Contains(LogLevel::Error, "kept as"));
+}
+
+TEST_F(HostileFilesTest, TemporariesACrashLeftAreRemovedWhenTheStoresOpen) {
+  const char* temporaries[] = {"..prefs.txt.tmp", "..plain_prefs.txt.tmp", "..device_id.tmp",
+                               "SaveFiles/..Career.txt.tmp"};
+  for (const char* name : temporaries) {
+    Put(At(name), "half a write");
+  }
+  Stores::Open(temp_.Path().string());
+  for (const char* name : temporaries) {
+    EXPECT_FALSE(fs::exists(At(name))) << name;
+  }
+}
+
+TEST_F(HostileFilesTest, FilesOverTheSizeCapAreRefusedAndKept) {
+  const std::string big = ValidFile(std::string(2000, 'x'));
+  Put(At("SaveFiles/Career.txt"), big);
+  Put(At("prefs.txt"), big);
+  Put(At("SaveFiles/Small.txt"), ValidFile("fits"));
+  Stores::Open(temp_.Path().string(), 1024);
+  EXPECT_EQ(Stores::SaveFiles().LoadString("Small.txt?tag=Name").Value(), "fits");
+  EXPECT_EQ(Stores::SaveFiles().LoadString("Career.txt?tag=Name").Error(), SaveError::IoError);
+  EXPECT_EQ(Stores::SaveFiles().Save("Career.txt?tag=Name", "x").Error(), SaveError::IoError);
+  EXPECT_FALSE(Stores::Prefs().HasKey("Name"));
+  Stores::Prefs().SetInt("Gold", 1);
+  EXPECT_FALSE(Stores::FlushAll());
+  Stores::Close();
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "larger than the cap of 1024 bytes"));
+  EXPECT_EQ(Read(At("SaveFiles/Career.txt")), big);
+  EXPECT_EQ(Read(At("prefs.txt")), big);
+  EXPECT_FALSE(fs::exists(At("SaveFiles/Career.txt.corrupt")));
+
+  // Under the default cap the same files load.
+  Stores::Open(temp_.Path().string());
+  EXPECT_EQ(Stores::SaveFiles().LoadString("Career.txt?tag=Name").Value(), std::string(2000, 'x'));
+  EXPECT_EQ(Stores::Prefs().GetString("Name"), std::string(2000, 'x'));
+}
+
+}  // namespace
+}  // namespace engine
