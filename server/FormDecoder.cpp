@@ -4,24 +4,36 @@
 #include <boost/url/params_encoded_view.hpp>
 #include <boost/url/parse_query.hpp>
 
+#include <cstring>
+
 namespace gameserver {
 
-std::optional<FormFields> DecodeForm(std::string_view body) {
-  FormFields fields;
-  if (body.empty()) return fields;
-  // This Boost.URL measures its input with strlen besides the length it is given: hand it a
-  // terminated copy, or it reads past the end of a view (a query string in the header bytes).
-  const std::string text(body);
+FormError DecodeForm(const std::string& text, FormFields& fields, const FormLimits& limits) {
+  fields.clear();
+  if (text.empty()) return FormError::None;
+  // This Boost.URL also measures its input with strlen: a std::string is terminated, and a
+  // NUL inside it would cut the form short.
+  if (std::memchr(text.data(), '\0', text.size())) return FormError::Malformed;
   auto parsed = boost::urls::parse_query(boost::urls::string_view(text.data(), text.size()));
-  if (!parsed) return std::nullopt;
+  if (!parsed) return FormError::Malformed;
+  // Count and measure first: a body of "a&a&…" must not build millions of fields.
+  std::size_t count = 0;
+  for (auto param : *parsed) {
+    if (++count > limits.maxFields) return FormError::TooManyFields;
+    if (param.key.decoded_size() > limits.maxFieldBytes ||
+        (param.has_value && param.value.decoded_size() > limits.maxFieldBytes)) {
+      return FormError::FieldTooLarge;
+    }
+  }
   boost::urls::encoding_opts options(true);
+  fields.reserve(count);
   for (auto param : *parsed) {
     std::string key = param.key.decode(options);
     std::string value = param.has_value ? param.value.decode(options) : std::string();
     if (key.empty() && value.empty()) continue;
     fields.emplace_back(std::move(key), std::move(value));
   }
-  return fields;
+  return FormError::None;
 }
 
 }  // namespace gameserver

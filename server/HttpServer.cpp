@@ -173,16 +173,19 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
         return SendText(415, "form posts only (application/x-www-form-urlencoded)", !keepAlive);
       }
     }
-    std::optional<FormFields> fields = DecodeForm(body);
-    if (fields && question != std::string_view::npos) {
-      std::optional<FormFields> query = DecodeForm(target.substr(question + 1));
-      if (!query)
-        fields.reset();
-      else if (fields->empty())
-        fields = std::move(query);
+    FormFields fields;
+    FormError formError = DecodeForm(body, fields, server_.options.formLimits);
+    if (formError == FormError::None && question != std::string_view::npos) {
+      FormFields query;
+      formError = DecodeForm(std::string(target.substr(question + 1)), query, server_.options.formLimits);
+      if (formError == FormError::None && fields.empty()) fields = std::move(query);
     }
-    if (!fields) return SendText(400, "malformed form", !keepAlive);
-    request.fields = std::move(*fields);
+    // The decoded fields are what the handler reads: the raw body goes now.
+    std::string().swap(message.body());
+    if (formError == FormError::FieldTooLarge) return SendText(413, "form field too large", !keepAlive);
+    if (formError == FormError::TooManyFields) return SendText(400, "too many form fields", !keepAlive);
+    if (formError != FormError::None) return SendText(400, "malformed form", !keepAlive);
+    request.fields = std::move(fields);
 
     Reply reply;
     try {

@@ -1,4 +1,5 @@
 #pragma once
+#include "server/FormDecoder.h"
 #include "server/Request.h"
 
 #include <chrono>
@@ -16,6 +17,7 @@ struct HttpOptions {
   std::size_t bodyLimit = 64 * 1024;
   std::size_t uploadBodyLimit = 16 * 1024 * 1024;  // "…/upload.php" carries the cloud save
   std::size_t headerLimit = 8 * 1024;
+  FormLimits formLimits;  // fields per form, decoded bytes per field
   std::chrono::seconds timeout{15};
   unsigned keepAliveMax = 1000;  // requests on one connection before it is closed
   std::string tlsCert;           // both set: HTTPS

@@ -201,6 +201,22 @@ TEST_P(HttpTest, BadRequestsGetClearAnswers) {
   EXPECT_EQ(client.Post("/varnok/mp_developer.php", "boxing_device_id=x").body, "0");
 }
 
+TEST_P(HttpTest, FormsOfManyOrLargeFieldsAreRefusedWhileDecoding) {
+  // "a&a&…": each piece a field. Refused before millions of fields are built.
+  std::string amplified;
+  for (int i = 0; i < 500000; ++i) amplified += "a&";
+  Client client(Port());
+  RawReply reply = client.Post("/varnok/upload.php", amplified);
+  EXPECT_EQ(reply.status, 400);
+  EXPECT_EQ(reply.body, "too many form fields");
+  // A field over the text cap once decoded is refused as too large, whichever field it is.
+  Client other(Port());
+  reply = other.Post("/varnok/upload.php", "DeviceID=d&Unread=" + std::string(2 * 1024 * 1024 + 1, 'x'));
+  EXPECT_EQ(reply.status, 413);
+  Client after(Port());
+  EXPECT_EQ(after.Post("/varnok/mp_developer.php", "boxing_device_id=x").body, "0");
+}
+
 TEST_P(HttpTest, ChunkLinesAndTrailersAreBoundedLikeTheHeader) {
   // A chunked body's chunk lines and trailer are header-like text: an oversized one gets a 4xx
   // answer, never an unbounded buffer or a thrown parser error that ends the server.

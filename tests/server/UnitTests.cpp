@@ -93,30 +93,49 @@ TEST(JsonTest, ObjectNumbersAndFixedRate) {
 }
 
 TEST(FormDecoderTest, DecodesUrlEncodedForms) {
-  auto fields = DecodeForm("a=1&b=x+y%2Fz&c=&d&e=%5D%22%C3%A9");
-  ASSERT_TRUE(fields);
-  ASSERT_EQ(fields->size(), 5u);
-  EXPECT_EQ((*fields)[0], (std::pair<std::string, std::string>{"a", "1"}));
-  EXPECT_EQ((*fields)[1].second, "x y/z");
-  EXPECT_EQ((*fields)[2].second, "");
-  EXPECT_EQ((*fields)[3].first, "d");
-  EXPECT_EQ((*fields)[4].second, "]\"\xc3\xa9");
-  EXPECT_TRUE(DecodeForm("")->empty());
-  EXPECT_FALSE(DecodeForm("a=%zz"));
-  EXPECT_FALSE(DecodeForm("a=%4"));
+  FormFields fields;
+  ASSERT_EQ(DecodeForm("a=1&b=x+y%2Fz&c=&d&e=%5D%22%C3%A9", fields), FormError::None);
+  ASSERT_EQ(fields.size(), 5u);
+  EXPECT_EQ(fields[0], (std::pair<std::string, std::string>{"a", "1"}));
+  EXPECT_EQ(fields[1].second, "x y/z");
+  EXPECT_EQ(fields[2].second, "");
+  EXPECT_EQ(fields[3].first, "d");
+  EXPECT_EQ(fields[4].second, "]\"\xc3\xa9");
+  EXPECT_EQ(DecodeForm("", fields), FormError::None);
+  EXPECT_TRUE(fields.empty());
+  EXPECT_EQ(DecodeForm("a=%zz", fields), FormError::Malformed);
+  EXPECT_EQ(DecodeForm("a=%4", fields), FormError::Malformed);
+  EXPECT_EQ(DecodeForm(std::string("a=1\0&b=2", 8), fields), FormError::Malformed);
 }
 
-TEST(FormDecoderTest, ReadsOnlyTheGivenText) {
-  // A query string is a view into the request's header bytes: nothing ends it but its length.
-  const std::string header = "a=1&b=2 HTTP/1.1";
-  const std::size_t length = header.find(' ');
-  const auto bytes = std::make_unique<char[]>(length);
-  std::copy(header.begin(), header.begin() + static_cast<std::ptrdiff_t>(length), bytes.get());
-  const auto fields = DecodeForm(std::string_view(bytes.get(), length));
-  ASSERT_TRUE(fields);
-  ASSERT_EQ(fields->size(), 2u);
-  EXPECT_EQ((*fields)[1], (std::pair<std::string, std::string>{"b", "2"}));
-  EXPECT_FALSE(DecodeForm(std::string_view("a=1\0&b=2", 8)));
+TEST(FormDecoderTest, BoundsAreCheckedBeforeFieldsAreBuilt) {
+  FormLimits limits;
+  limits.maxFields = 4;
+  limits.maxFieldBytes = 6;
+  struct Case {
+    std::string form;
+    FormError error;
+  } cases[] = {
+      {"a&b&c&d", FormError::None},
+      {"a&b&c&d&e", FormError::TooManyFields},
+      {"a&&&&&", FormError::TooManyFields},  // empty pieces count: they cost work as well
+      {"k=123456", FormError::None},
+      {"k=1234567", FormError::FieldTooLarge},
+      {"k=%41%41%41%41%41%41", FormError::None},  // decoded size, not encoded
+      {"1234567=v", FormError::FieldTooLarge},
+  };
+  for (const Case& c : cases) {
+    FormFields fields;
+    EXPECT_EQ(DecodeForm(c.form, fields, limits), c.error) << c.form;
+    if (c.error != FormError::None) {
+      EXPECT_TRUE(fields.empty()) << c.form;
+    }
+  }
+  // The default: a handful of fields per endpoint, 64 at most.
+  std::string many;
+  for (int i = 0; i < 65; ++i) many += "a&";
+  FormFields fields;
+  EXPECT_EQ(DecodeForm(many, fields), FormError::TooManyFields);
 }
 
 TEST(ProgressCreditTest, CurrencyAndEquipmentCredits) {
