@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Transform.h"
+#include "engine/core/internal/RoutineScheduler.h"
 
 namespace engine {
 

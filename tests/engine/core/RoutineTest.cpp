@@ -9,8 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Routine.h"
-#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
+#include "engine/core/internal/RoutineScheduler.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/core/LogCapture.h"
-#include "engine/stores/AtomicFile.h"
 #include "engine/stores/SaveFileStore.h"
+#include "engine/stores/internal/AtomicFile.h"
 
 #include "tests/engine/stores/TempFolder.h"
 
