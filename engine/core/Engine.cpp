@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "engine/core/Assert.h"
-#include "engine/core/CloneRemap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/internal/CloneRemap.h"
+#include "engine/core/internal/RoutineScheduler.h"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/ShapeMath.h"
+#include "engine/physics/internal/ShapeMath.h"
 
 namespace engine {
 
