@@ -11,6 +11,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -35,6 +36,21 @@ struct HttpServer::Impl {
   std::optional<tcp::acceptor> acceptor;
   std::vector<std::thread> threads;
   std::uint16_t port = 0;
+  std::atomic<std::size_t> bodyBytes{0};
+  std::atomic<std::size_t> bodyPeak{0};
+
+  // Reserves body bytes within the budget; false when they do not fit.
+  bool ReserveBody(std::size_t bytes) {
+    std::size_t held = bodyBytes.load();
+    do {
+      if (bytes > options.bodyBudget || held > options.bodyBudget - bytes) return false;
+    } while (!bodyBytes.compare_exchange_weak(held, held + bytes));
+    std::size_t peak = bodyPeak.load();
+    while (held + bytes > peak && !bodyPeak.compare_exchange_weak(peak, held + bytes)) {
+    }
+    return true;
+  }
+  void ReleaseBody(std::size_t bytes) { bodyBytes -= bytes; }
 
   Impl(HttpOptions o, Handler h, PathFilter f)
       : options(std::move(o)), handler(std::move(h)), isHandlerPath(std::move(f)), io(std::max(1, options.threads)) {}
@@ -66,6 +82,9 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   template <typename... Args>
   Session(HttpServer::Impl& server, Args&&... args)
       : server_(server), stream_(std::forward<Args>(args)...), buffer_(server.options.headerLimit + kReadSlack) {}
+  ~Session() { ReleaseBody(); }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   void Start() {
     if constexpr (kTls) {
@@ -89,6 +108,7 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
 
   void ReadHeader() {
     parser_.emplace();
+    ReleaseBody();
     parser_->header_limit(static_cast<std::uint32_t>(server_.options.headerLimit));
     parser_->body_limit(server_.options.uploadBodyLimit);
     Tcp().expires_after(server_.options.timeout);
@@ -114,6 +134,13 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
       return SendText(413, "body too large", true);
     }
     parser_->body_limit(limit);
+    // The body is held whole until it is decoded: it must fit the budget of all bodies.
+    const std::size_t reserve =
+        parser_->content_length() ? static_cast<std::size_t>(*parser_->content_length()) : limit;
+    if (reserve > 0) {
+      if (!server_.ReserveBody(reserve)) return SendBusy();
+      reservedBody_ = reserve;
+    }
     const auto expect = request[http::field::expect];
     if (beast::iequals(expect, "100-continue")) {
       // libcurl asks before sending a larger body; answer at once instead of letting it wait.
@@ -136,6 +163,10 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   }
 
   void OnBody(beast::error_code ec) {
+    if (ec) {
+      parser_.reset();
+      ReleaseBody();
+    }
     if (ec == http::error::body_limit) return SendText(413, "body too large", true);
     if (ec) {
       if (IsParseError(ec)) return SendText(400, "bad request", true);
@@ -182,6 +213,7 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     }
     // The decoded fields are what the handler reads: the raw body goes now.
     std::string().swap(message.body());
+    ReleaseBody();
     if (formError == FormError::FieldTooLarge) return SendText(413, "form field too large", !keepAlive);
     if (formError == FormError::TooManyFields) return SendText(400, "too many form fields", !keepAlive);
     if (formError != FormError::None) return SendText(400, "malformed form", !keepAlive);
@@ -234,6 +266,21 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     Send(std::move(response));
   }
 
+  void ReleaseBody() {
+    server_.ReleaseBody(reservedBody_);
+    reservedBody_ = 0;
+  }
+
+  void SendBusy() {
+    http::response<http::string_body> response{http::status::service_unavailable, 11};
+    response.set(http::field::content_type, "text/plain; charset=utf-8");
+    response.set(http::field::retry_after, "1");
+    response.body() = "busy, try again";
+    response.keep_alive(false);
+    response.prepare_payload();
+    Send(std::move(response));
+  }
+
   void SendText(int status, std::string text, bool close) {
     http::response<http::string_body> response{static_cast<http::status>(status), 11};
     response.set(http::field::content_type, "text/plain; charset=utf-8");
@@ -278,6 +325,7 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   std::optional<http::request_parser<http::string_body>> parser_;
   std::shared_ptr<void> response_;
   unsigned served_ = 0;
+  std::size_t reservedBody_ = 0;  // of the server's body budget
 };
 
 }  // namespace
@@ -341,6 +389,14 @@ void HttpServer::Start() {
 
 std::uint16_t HttpServer::Port() const {
   return impl_->port;
+}
+
+std::size_t HttpServer::BodyBytesInFlight() const {
+  return impl_->bodyBytes.load();
+}
+
+std::size_t HttpServer::BodyBytesPeak() const {
+  return impl_->bodyPeak.load();
 }
 
 void HttpServer::RunUntilSignal() {

@@ -15,7 +15,10 @@ struct HttpOptions {
   std::uint16_t port = 8080;  // 0: any free port (see HttpServer::Port)
   int threads = 4;
   std::size_t bodyLimit = 64 * 1024;
-  std::size_t uploadBodyLimit = 16 * 1024 * 1024;  // "…/upload.php" carries the cloud save
+  // "…/upload.php" carries the cloud save: three texts of up to 2 MB, percent-encoded.
+  std::size_t uploadBodyLimit = 12 * 1024 * 1024;
+  // Bytes of request bodies held at once by all connections; past it new bodies get 503.
+  std::size_t bodyBudget = 256 * 1024 * 1024;
   std::size_t headerLimit = 8 * 1024;
   FormLimits formLimits;  // fields per form, decoded bytes per field
   std::chrono::seconds timeout{15};
@@ -40,6 +43,9 @@ class HttpServer {
   // Binds and starts the I/O threads; throws std::runtime_error when it cannot.
   void Start();
   std::uint16_t Port() const;
+  // Body bytes reserved by requests being read or handled now, and the most ever reserved.
+  std::size_t BodyBytesInFlight() const;
+  std::size_t BodyBytesPeak() const;
   // Blocks until SIGINT or SIGTERM, then stops.
   void RunUntilSignal();
   void Stop();

@@ -35,6 +35,7 @@ Options:
   --static DIR           also serve the files of DIR by plain GET (the content host for local
                          runs and tests: DravoFiles.zip, <folder>/Seq<n>.jpg, Movies/Intro.mp4)
   --threads N            I/O threads (default: the number of cores)
+  --body-budget-mb N     request bodies held at once, in MB, before new ones get 503 (default 256)
   --max-event-prize N    largest Gold prize of an online event; a result post's mxp may be at
                          most twice it (default 1000)
   --log-level LEVEL      debug, info, warning, error or off (default info)
@@ -52,6 +53,7 @@ struct Options {
   std::string tlsKey;
   std::string staticDir;
   int threads = 0;
+  long long bodyBudgetMb = 256;
   long long maxEventPrize = 1000;
   std::vector<std::string> command;
 };
@@ -101,6 +103,10 @@ int main(int argc, char** argv) {
       if (!value(options.staticDir)) return Fail("--static needs a folder");
     } else if (arg == "--threads") {
       if (!value(text) || (options.threads = std::atoi(text.c_str())) < 1) return Fail("--threads needs N >= 1");
+    } else if (arg == "--body-budget-mb") {
+      if (!value(text) || (options.bodyBudgetMb = std::atoll(text.c_str())) < 1) {
+        return Fail("--body-budget-mb needs N >= 1");
+      }
     } else if (arg == "--max-event-prize") {
       if (!value(text) || (options.maxEventPrize = std::atoll(text.c_str())) < 1) {
         return Fail("--max-event-prize needs N >= 1");
@@ -155,6 +161,7 @@ int main(int argc, char** argv) {
     http.host = options.host;
     http.port = static_cast<std::uint16_t>(options.port);
     http.threads = options.threads;
+    http.bodyBudget = static_cast<std::size_t>(options.bodyBudgetMb) * 1024 * 1024;
     http.tlsCert = options.tlsCert;
     http.tlsKey = options.tlsKey;
     http.staticDir = options.staticDir;

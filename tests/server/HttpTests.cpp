@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace gameserver::test {
 namespace {
@@ -107,14 +108,30 @@ class HttpTest : public testing::TestWithParam<Backend> {
     std::filesystem::create_directories(staticDir_ + "/Intro/Sub");
     std::ofstream(staticDir_ + "/DravoFiles.zip") << "PK-zip-bytes";
     std::ofstream(staticDir_ + "/Intro/Sub/Seq1.jpg") << "jpeg-1";
+    Restart([](HttpOptions&) {});
+  }
+
+  // A server with the fixture's options, as changed by `tweak`.
+  void Restart(const std::function<void(HttpOptions&)>& tweak) {
+    server_.reset();
     HttpOptions options;
     options.port = 0;
     options.threads = 2;
     options.staticDir = staticDir_;
     options.uploadBodyLimit = 3 * 1024 * 1024;
+    tweak(options);
     server_ = std::make_unique<HttpServer>(
         options, [this](const Request& request) { return game_->Handle(request); }, &GameServer::IsGamePath);
     server_->Start();
+  }
+
+  // Waits up to 5 s for a condition the server reaches on its own threads.
+  static bool Eventually(const std::function<bool()>& condition) {
+    for (int i = 0; i < 500; ++i) {
+      if (condition()) return true;
+      usleep(10000);
+    }
+    return condition();
   }
 
   void TearDown() override {
@@ -215,6 +232,34 @@ TEST_P(HttpTest, FormsOfManyOrLargeFieldsAreRefusedWhileDecoding) {
   EXPECT_EQ(reply.status, 413);
   Client after(Port());
   EXPECT_EQ(after.Post("/varnok/mp_developer.php", "boxing_device_id=x").body, "0");
+}
+
+TEST_P(HttpTest, BodiesBeyondTheBudgetAreAskedToRetry) {
+  Restart([](HttpOptions& options) { options.bodyBudget = 1024 * 1024; });
+  const std::string body = "DeviceID=dev-b&GameProgress=" + std::string(700000, 'g') + "&Fighters=&Others=";
+  const std::string head =
+      "POST /varnok/upload.php HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+      "Content-Length: " +
+      std::to_string(body.size()) + "\r\n\r\n";
+  Client slow(Port());
+  ASSERT_TRUE(slow.Send(head + body.substr(0, 1000)));
+  ASSERT_TRUE(Eventually([&] { return server_->BodyBytesInFlight() == body.size(); }));
+  // A second body of that size does not fit beside it: 503 and a hint, not another buffer.
+  Client second(Port());
+  ASSERT_TRUE(second.Send(head));
+  const RawReply busy = second.Read();
+  EXPECT_EQ(busy.status, 503);
+  EXPECT_NE(busy.head.find("Retry-After: 1"), std::string::npos) << busy.head;
+  // Small forms still fit.
+  Client small(Port());
+  EXPECT_EQ(small.Post("/varnok/mp_developer.php", "boxing_device_id=x").body, "0");
+  ASSERT_TRUE(slow.Send(body.substr(1000)));
+  EXPECT_EQ(slow.Read().body, "ok");
+  EXPECT_TRUE(Eventually([&] { return server_->BodyBytesInFlight() == 0; }));
+  EXPECT_LE(server_->BodyBytesPeak(), 1024u * 1024u);
+  Client again(Port());
+  EXPECT_EQ(again.Post("/varnok/upload.php", body).body, "ok");
+  EXPECT_EQ(server_->BodyBytesInFlight(), 0u);
 }
 
 TEST_P(HttpTest, ChunkLinesAndTrailersAreBoundedLikeTheHeader) {
