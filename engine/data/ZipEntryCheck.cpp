@@ -104,6 +104,8 @@ const char* ZipEntryCheck::Describe(ZipRefusal refusal) {
       return "resolves outside the folder";
     case ZipRefusal::Reserved:
       return "reserved name";
+    case ZipRefusal::CompressionRatio:
+      return "compression ratio too high";
   }
   return "unknown";
 }

@@ -18,8 +18,9 @@ enum class ZipRefusal {
   EntryTooLarge,
   TotalTooLarge,
   TooManyEntries,
-  OutsideFolder,  // resolves through an existing link or non-folder out of the target
-  Reserved,       // its first segment is a name the caller keeps for itself
+  OutsideFolder,     // resolves through an existing link or non-folder out of the target
+  Reserved,          // its first segment is a name the caller keeps for itself
+  CompressionRatio,  // expands more than the ratio limit allows (a zip bomb)
 };
 
 // Checks of entry names before extraction; no file access.

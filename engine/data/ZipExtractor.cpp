@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -35,6 +36,11 @@ class Fd {
     return *this;
   }
   int Get() const { return fd_; }
+  int Release() {
+    int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
 
  private:
   int fd_;
@@ -78,6 +84,21 @@ Fd OpenFolders(int root, const std::vector<std::string>& segments, std::size_t c
     current = Fd(next);
   }
   return current;
+}
+
+// Creates "..<leaf>.part" (then ".part2", ...) beside the entry's file, never an existing one.
+Fd CreatePart(int parent, const std::string& leaf, std::string& part) {
+  for (int attempt = 1; attempt < 100; ++attempt) {
+    // A long name would not leave room for the additions.
+    part = ".." + (leaf.size() > 200 ? std::string("entry") : leaf) + ".part" +
+           (attempt == 1 ? "" : std::to_string(attempt));
+    int fd = ::openat(parent, part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) {
+      return Fd(fd);
+    }
+  }
+  errno = EEXIST;
+  return Fd();
 }
 
 }  // namespace
@@ -150,14 +171,26 @@ ZipExtractReport ZipExtractor::Extract(const std::string& archivePath, const std
       refuse(ZipRefusal::TotalTooLarge);
       continue;
     }
+    // Past the free size, at most the ratio times the compressed size (declared or actual).
+    const std::uint64_t ratioCap =
+        info.compressedSize >
+                std::numeric_limits<std::uint64_t>::max() / std::max<std::uint64_t>(limits.maxCompressionRatio, 1)
+            ? std::numeric_limits<std::uint64_t>::max()
+            : std::max(limits.ratioFreeBytes, info.compressedSize * limits.maxCompressionRatio);
+    if (info.size > ratioCap) {
+      refuse(ZipRefusal::CompressionRatio);
+      continue;
+    }
 
     const std::string& leaf = segments.back();
-    Fd out(::openat(parent.Get(), leaf.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
+    struct stat existing {};
+    if (::fstatat(parent.Get(), leaf.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(existing.st_mode)) {
+      refuse(ZipRefusal::OutsideFolder);
+      continue;
+    }
+    std::string part;
+    Fd out = CreatePart(parent.Get(), leaf, part);
     if (out.Get() < 0) {
-      if (errno == ELOOP || errno == EISDIR) {
-        refuse(ZipRefusal::OutsideFolder);
-        continue;
-      }
       report.error = "cannot create " + relative + ": " + std::strerror(errno);
       return report;
     }
@@ -176,6 +209,10 @@ ZipExtractReport ZipExtractor::Extract(const std::string& archivePath, const std
             overLimit = ZipRefusal::TotalTooLarge;
             return false;
           }
+          if (written + size > ratioCap) {
+            overLimit = ZipRefusal::CompressionRatio;
+            return false;
+          }
           std::size_t done = 0;
           while (done < size) {
             ssize_t n = ::write(out.Get(), data + done, size - done);
@@ -192,14 +229,23 @@ ZipExtractReport ZipExtractor::Extract(const std::string& archivePath, const std
           return true;
         },
         readError);
+    if (copied && ::close(out.Release()) != 0) {
+      copied = false;
+      writeError = "cannot write " + relative + ": " + std::strerror(errno);
+    }
     if (!copied) {
+      ::unlinkat(parent.Get(), part.c_str(), 0);
       if (overLimit != ZipRefusal::None) {
-        // The header understated the size: drop the partial file.
-        ::unlinkat(parent.Get(), leaf.c_str(), 0);
+        // The header understated the size.
         refuse(overLimit);
         continue;
       }
       report.error = writeError.empty() ? relative + ": " + readError : writeError;
+      return report;
+    }
+    if (::renameat(parent.Get(), part.c_str(), parent.Get(), leaf.c_str()) != 0) {
+      report.error = "cannot rename " + relative + " into place: " + std::strerror(errno);
+      ::unlinkat(parent.Get(), part.c_str(), 0);
       return report;
     }
     total += written;

@@ -2,6 +2,7 @@
 
 #include "engine/data/ZipEntryCheck.h"
 #include "engine/data/ZipReader.h"
+#include "engine/stores/StoreNames.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,9 +16,13 @@ struct ZipLimits {
   std::uint64_t maxEntryBytes = 512ull * 1024 * 1024;
   std::uint64_t maxTotalBytes = 2ull * 1024 * 1024 * 1024;
   std::uint64_t maxEntries = 100000;
-  // Top-level names no entry may write or pass through (the stores in the same folder:
-  // "SaveFiles", "prefs.txt", ...).
-  std::vector<std::string> reservedNames;
+  // An entry may expand to at most this many times its compressed size; entries up to
+  // `ratioFreeBytes` are not checked (small files of one repeated byte compress very well).
+  std::uint64_t maxCompressionRatio = 100;
+  std::uint64_t ratioFreeBytes = 1024 * 1024;
+  // Top-level names no entry may write or pass through: by default the stores of the same
+  // folder ("SaveFiles", "prefs.txt", "device_id", ...); clear it to opt out.
+  std::vector<std::string> reservedNames = StoreNames::Reserved();
 };
 
 struct ZipRefusedEntry {
@@ -37,9 +42,11 @@ struct ZipExtractReport {
 // Unpacks an archive into a folder, entry by entry in archive order. Names that are
 // absolute, carry a drive letter, a backslash, a control character or a ".." segment,
 // link entries, and entries that would pass through an existing link or file are refused
-// and skipped. An entry larger than the limit (declared or actual) is refused and its
-// partial file removed. Data is copied in 2048-byte chunks. A write or read failure stops
-// the extraction; what was written so far stays.
+// and skipped. An entry larger than the limits or expanding beyond the compression ratio
+// (declared or actual) is refused. Each file is written under a temporary name beside its
+// own ("..<name>.part") and renamed over it only when whole, so a refused or failed entry
+// leaves what was there before. Data is copied in 2048-byte chunks. A write or read failure
+// (a bad checksum included) stops the extraction; the entries done so far stay.
 class ZipExtractor {
  public:
   using EntryCallback = std::function<void(const ZipEntryInfo&)>;

@@ -56,6 +56,9 @@ ZipEntryInfo ZipReader::Entry(std::uint64_t index) const {
     if ((stat.valid & ZIP_STAT_SIZE) != 0) {
       info.size = stat.size;
     }
+    if ((stat.valid & ZIP_STAT_COMP_SIZE) != 0) {
+      info.compressedSize = stat.comp_size;
+    }
   }
   info.isDirectory = !info.name.empty() && info.name.back() == '/';
   zip_uint8_t opsys = 0;

@@ -15,6 +15,7 @@ struct ZipEntryInfo {
   bool isDirectory = false;  // the name ends with "/"
   bool isLink = false;       // stored as a symbolic link
   std::uint64_t size = 0;    // uncompressed size as the archive declares it
+  std::uint64_t compressedSize = 0;
 };
 
 // Reads a zip archive's entries in order (libzip).

@@ -57,17 +57,6 @@ void Stores::Close() {
   }
 }
 
-std::vector<std::string> Stores::ReservedNames() {
-  std::vector<std::string> names;
-  for (const char* base : {SaveFolderName, PrefsFileName, PlainPrefsFileName, DeviceIdFileName}) {
-    names.emplace_back(base);
-    // Their temporary and set-aside companions.
-    names.push_back(std::string("..") + base + ".tmp");
-    names.push_back(std::string(base) + ".corrupt");
-  }
-  return names;
-}
-
 bool Stores::IsOpen() {
   return Current() != nullptr;
 }

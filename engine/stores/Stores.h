@@ -4,6 +4,7 @@
 #include "engine/stores/DeviceId.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
+#include "engine/stores/StoreNames.h"
 
 #include <cstdint>
 #include <string>
@@ -40,12 +41,13 @@ class Stores {
   // Once per engine; later calls for the same engine do nothing.
   static void AttachToEngine();
 
-  static constexpr const char* SaveFolderName = "SaveFiles";
-  static constexpr const char* PrefsFileName = "prefs.txt";
-  static constexpr const char* PlainPrefsFileName = "plain_prefs.txt";
-  static constexpr const char* DeviceIdFileName = "device_id";
-  // The names above, for archives unpacked into the same folder (ZipLimits::reservedNames).
-  static std::vector<std::string> ReservedNames();
+  static constexpr const char* SaveFolderName = StoreNames::SaveFolder;
+  static constexpr const char* PrefsFileName = StoreNames::Prefs;
+  static constexpr const char* PlainPrefsFileName = StoreNames::PlainPrefs;
+  static constexpr const char* DeviceIdFileName = StoreNames::DeviceId;
+  // The names above, which archives unpacked into the same folder leave alone (the default
+  // of ZipLimits::reservedNames).
+  static std::vector<std::string> ReservedNames() { return StoreNames::Reserved(); }
 };
 
 }  // namespace engine

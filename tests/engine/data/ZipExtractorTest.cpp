@@ -25,6 +25,7 @@ struct ZipItem {
   std::string data;
   bool directory = false;
   bool link = false;
+  bool stored = false;  // kept uncompressed
 };
 
 class ZipExtractorTest : public ::testing::Test {
@@ -49,6 +50,9 @@ class ZipExtractorTest : public ::testing::Test {
         index = zip_file_add(archive, item.name.c_str(), source, ZIP_FL_ENC_RAW);
       }
       EXPECT_GE(index, 0) << item.name << ": " << zip_strerror(archive);
+      if (item.stored) {
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+      }
       if (item.link) {
         zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
                                          static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16);
@@ -219,6 +223,78 @@ TEST_F(ZipExtractorTest, ReservedTopLevelNamesAreRefused) {
   EXPECT_EQ(report.files, std::vector<std::string>{"Other/device_id"});
   EXPECT_EQ(Read(folder_ / "device_id"), "0123456789abcdef\n");
   EXPECT_FALSE(fs::exists(folder_ / "SaveFiles"));
+}
+
+TEST_F(ZipExtractorTest, TheStoresOfTheFolderAreReservedByDefault) {
+  std::ofstream(folder_ / "prefs.txt") << "ringfighters-store 1\n";
+  std::string archive = MakeArchive({
+      {"prefs.txt", "attacker"},
+      {"device_id", "attacker"},
+      {"SaveFiles/Career.txt", "attacker"},
+      {"..plain_prefs.txt.tmp", "attacker"},
+      {"Movies/Intro.mp4", "movie"},
+  });
+  ZipExtractReport report = ZipExtractor::Extract(archive, folder_.string());
+  ASSERT_TRUE(report.ok) << report.error;
+  EXPECT_EQ(report.refused.size(), 4u);
+  for (const auto& refused : report.refused) {
+    EXPECT_EQ(refused.reason, ZipRefusal::Reserved) << refused.name;
+  }
+  EXPECT_EQ(report.files, std::vector<std::string>{"Movies/Intro.mp4"});
+  EXPECT_EQ(Read(folder_ / "prefs.txt"), "ringfighters-store 1\n");
+  EXPECT_FALSE(fs::exists(folder_ / "device_id"));
+  EXPECT_FALSE(fs::exists(folder_ / "SaveFiles"));
+
+  // A caller unpacking somewhere else opts out.
+  ZipLimits open;
+  open.reservedNames.clear();
+  ZipExtractReport unreserved = ZipExtractor::Extract(archive, folder_.string(), open);
+  ASSERT_TRUE(unreserved.ok) << unreserved.error;
+  EXPECT_TRUE(unreserved.refused.empty());
+  EXPECT_EQ(Read(folder_ / "prefs.txt"), "attacker");
+}
+
+TEST_F(ZipExtractorTest, AnEntryThatFailsItsChecksumLeavesWhatWasThere) {
+  std::ofstream(folder_ / "level.bin") << "old level";
+  const std::string data(20000, 'L');
+  std::string archive = MakeArchive(
+      {{"first.txt", "whole"}, {"level.bin", data, false, false, true}, {"fresh.bin", data, false, false, true}});
+  std::string bytes = Read(archive);
+  for (std::size_t at = bytes.find(data); at != std::string::npos; at = bytes.find(data, at + data.size())) {
+    bytes[at + data.size() - 10] = 'X';  // late in the entry: most of it is copied before the check
+  }
+  std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
+
+  ZipExtractReport report = ZipExtractor::Extract(archive, folder_.string());
+  EXPECT_FALSE(report.ok);
+  EXPECT_NE(report.error.find("level.bin"), std::string::npos) << report.error;
+  EXPECT_EQ(report.files, std::vector<std::string>{"first.txt"});
+  EXPECT_EQ(Read(folder_ / "level.bin"), "old level");
+  EXPECT_FALSE(fs::exists(folder_ / "fresh.bin"));
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    EXPECT_EQ(entry.path().filename().string().find(".part"), std::string::npos) << entry.path();
+  }
+}
+
+TEST_F(ZipExtractorTest, EntriesThatExpandBeyondTheRatioAreRefused) {
+  const std::string bomb(4 * 1024 * 1024, '\0');  // an honest header: 4 MiB from a few KiB
+  const std::string small(64 * 1024, '\0');       // as compressible, but under the free size
+  std::string archive =
+      MakeArchive({{"bomb.bin", bomb}, {"small.bin", small}, {"plain.bin", bomb, false, false, true}});
+  ZipExtractReport report = ZipExtractor::Extract(archive, folder_.string());
+  ASSERT_TRUE(report.ok) << report.error;
+  ASSERT_EQ(report.refused.size(), 1u);
+  EXPECT_EQ(report.refused[0].name, "bomb.bin");
+  EXPECT_EQ(report.refused[0].reason, ZipRefusal::CompressionRatio);
+  EXPECT_FALSE(fs::exists(folder_ / "bomb.bin"));
+  EXPECT_EQ(report.files, (std::vector<std::string>{"small.bin", "plain.bin"}));
+
+  ZipLimits generous;
+  generous.maxCompressionRatio = 100000;
+  ZipExtractReport allowed = ZipExtractor::Extract(archive, folder_.string(), generous);
+  ASSERT_TRUE(allowed.ok) << allowed.error;
+  EXPECT_TRUE(allowed.refused.empty());
+  EXPECT_EQ(fs::file_size(folder_ / "bomb.bin"), bomb.size());
 }
 
 TEST_F(ZipExtractorTest, NotAnArchiveIsAnError) {
