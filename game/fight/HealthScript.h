@@ -12,6 +12,8 @@
 
 namespace engine {
 class Sprite;
+class SkinnedMeshRenderer;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -37,6 +39,34 @@ class HealthScript : public engine::Component {
   std::int32_t CriticalInt = 0;
   engine::Ref<engine::GameObject> MainCamGO;
   bool AI_Bool = false;
+
+  // Used by the set-up and the director.
+  void GetEnergy(float) {}
+  void GetUpGround() {}
+  void LayDownGround() {}
+  void RestartHealth() {}
+  float Defence = 0.0f;
+  float MaxEnergyPool = 0.0f;
+  float LifeFloat2 = 0.0f;
+  std::int32_t MaxStepsCounter = 0;
+  float PlayerSpeed = 1.0f;
+  float StaminaBoost = 1.0f;
+  float SpeedBoostF = 1.0f;
+  float DamageBoostF = 1.0f;
+  std::int32_t counterat = 0;
+  std::vector<std::string> SpecialGenerationList;
+  std::int32_t GroundPunchIntervall2 = 0;
+  engine::Ref<engine::SkinnedMeshRenderer> PlayerMeshM;
+  engine::Ref<engine::GameObject> criticalFX;
+  std::int32_t MinusBlockToWeak = 0;
+  bool gameOver = false;
+  bool DontCalcITonEndBool = false;
+  float critcialMultiplayerregen = 0.0f;
+  bool MultiplayerBool = false;
+  bool CriticalDamageBool2 = false;
+  std::int32_t InCriticalCounter = 0;
+  bool BetweenTheRoundsRegen = false;
+  engine::Ref<engine::Text> punchesLandedText;
 };
 
 }  // namespace game

@@ -32,6 +32,14 @@ class InputScript : public engine::Component {
   bool AI_Bool = false;
   engine::Ref<engine::GameObject> PlayerAnimatorGO;
   engine::Ref<engine::GameObject> OtherPlayerGO;
+
+  // Used by the set-up and the director.
+  void ResetInputScript() {}
+  float DodgeChance = 0.0f;
+  std::int32_t RoundHits = 0;
+  bool NotBetweenTheRounds = false;
+  bool NoEventBool = false;
+  bool Multiplayerbool = false;
 };
 
 }  // namespace game

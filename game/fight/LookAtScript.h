@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Animator;
 class Sprite;
 }  // namespace engine
 
@@ -20,6 +21,9 @@ namespace game {
 class LookAtScript : public engine::Component {
  public:
   static inline float Distance = 0.0f;
+
+  // Used by the set-up.
+  engine::Ref<engine::Animator> MeshAnimator;
 };
 
 }  // namespace game

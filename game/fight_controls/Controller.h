@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Image;
 class Sprite;
 }  // namespace engine
 
@@ -24,8 +25,6 @@ class Controller : public engine::Component {
   void ResetDodge() {}
   void ColliderOff() {}
   void ColliderON() {}
-  void Filling_CD_Dodge() {}
-  void Filling_CD_Block() {}
 
   std::vector<std::int32_t> TakeDownList;
   engine::Ref<engine::GameObject> illegalMoveset;
@@ -33,8 +32,10 @@ class Controller : public engine::Component {
   engine::Ref<engine::GameObject> backCam;
   engine::Ref<engine::GameObject> allCamsGO;
   bool TutorialBool = false;
-  bool YouCanBlockAgain = false;
-  bool YouCanDodgeAgain = false;
+  bool YouCanBlockAgain = true;
+  bool YouCanDodgeAgain = true;
+  engine::Ref<engine::Image> Filling_CD_Dodge;
+  engine::Ref<engine::Image> Filling_CD_Block;
   bool BlockingUp = false;
   bool NoPunchesKnockedOn = false;
   std::int32_t ExtraBlockCounter = 0;

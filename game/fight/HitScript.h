@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+// One hitbox of a fighter (a hand or a low leg).
+class HitScript : public engine::Component {};
+
+}  // namespace game
