@@ -11,7 +11,7 @@ void BuildIntroScene();
 void BuildMainMenu();
 void BuildEmptyScene();
 
-// Registers the three builders with the scene manager.
+// Registers the three builders and the start-up hooks (log settings, render scale).
 void RegisterShellScenes();
 
 }  // namespace game::scenes
