@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/data/StoreNames.h"
 #include "engine/data/ZipEntryCheck.h"
 #include "engine/data/ZipReader.h"
-#include "engine/stores/StoreNames.h"
 
 #include <cstddef>
 #include <cstdint>

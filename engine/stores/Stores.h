@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/data/StoreNames.h"
 #include "engine/stores/AppSettings.h"
 #include "engine/stores/DeviceId.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
-#include "engine/stores/StoreNames.h"
 
 #include <cstdint>
 #include <string>

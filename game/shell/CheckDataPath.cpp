@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/stores/AppSettings.h"
-#include "engine/stores/AtomicFile.h"
+#include "engine/stores/DataFile.h"
 
 namespace fs = std::filesystem;
 
@@ -119,7 +119,7 @@ std::optional<std::string> CheckDataPath::GetPersistentFile(const std::string& r
 bool CheckDataPath::WriteFile(const std::string& path, const std::vector<std::uint8_t>& data) {
   std::string error;
   const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
-  if (engine::AtomicFile::Write(path, bytes, error)) return true;
+  if (engine::DataFile::Write(path, bytes, error)) return true;
   engine::Log::Warning("couldn't save data to: {0}", path);
   engine::Log::Warning("{0}", error);
   return false;

@@ -9,7 +9,7 @@
 #include "engine/core/Wait.h"
 #include "engine/net/Network.h"
 #include "engine/stores/AppSettings.h"
-#include "engine/stores/AtomicFile.h"
+#include "engine/stores/DataFile.h"
 #include "game/cloud_save/ZipTest.h"
 #include "game/shell/PlayMovie.h"
 
@@ -75,8 +75,8 @@ engine::Routine DL_Video::Start2() {
       fs::create_directories(fs::path(path).parent_path(), ec);
       const auto& bytes = www->Bytes();
       std::string error;
-      if (!engine::AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                                     error)) {
+      if (!engine::DataFile::Write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                   error)) {
         engine::Log::Warning("Cannot keep the intro: {0}", error);
       }
       if (fs::exists(path, ec)) {

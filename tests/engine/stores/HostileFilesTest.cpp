@@ -1,6 +1,6 @@
 #include "engine/core/LogCapture.h"
-#include "engine/stores/SaveFileFormat.h"
 #include "engine/stores/Stores.h"
+#include "engine/stores/internal/SaveFileFormat.h"
 
 #include "tests/engine/stores/FileSystemQuirks.h"
 #include "tests/engine/stores/TempFolder.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -191,8 +192,14 @@ TEST(RecordJson, ShippedContentReadsCleanly) {
     return go;
   };
   int files = 0;
+  // Record folders only: scene values, animators and other content have formats of their own.
+  const std::set<std::string> recordFolders = {"Fighters", "MovesPrefab", "GroundPrefabs", "IllegalMoves", "Styles"};
   for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(root) + "/content")) {
     if (entry.path().extension() != ".json") {
+      continue;
+    }
+    const auto relative = std::filesystem::relative(entry.path(), std::string(root) + "/content");
+    if (!recordFolders.count(relative.begin()->string())) {
       continue;
     }
     std::ifstream in(entry.path());

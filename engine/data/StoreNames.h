@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// The names the stores take in the persistent data folder (laid out in Stores.h). Header
+// The names the stores take in the persistent data folder (laid out in engine/stores/Stores.h). Header
 // only, so that code below the stores (archive extraction into the same folder) can keep
 // clear of them.
 struct StoreNames {
