@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -101,6 +102,22 @@ Fd CreatePart(int parent, const std::string& leaf, std::string& part) {
   return Fd();
 }
 
+// A reserved name, or a numbered one of a reserved ".corrupt" name ("device_id.corrupt2"):
+// files set aside are numbered when the plain name is taken.
+bool IsReserved(const std::vector<std::string>& reserved, const std::string& segment) {
+  constexpr std::string_view aside = ".corrupt";
+  return std::any_of(reserved.begin(), reserved.end(), [&](const std::string& name) {
+    if (segment == name) {
+      return true;
+    }
+    if (!name.ends_with(aside) || !segment.starts_with(name) || segment.size() == name.size()) {
+      return false;
+    }
+    return std::all_of(segment.begin() + static_cast<std::ptrdiff_t>(name.size()), segment.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+  });
+}
+
 }  // namespace
 
 ZipExtractReport ZipExtractor::Extract(const std::string& archivePath, const std::string& folder,
@@ -142,8 +159,7 @@ ZipExtractReport ZipExtractor::Extract(const std::string& archivePath, const std
     std::string relative = ZipEntryCheck::Normalize(info.name);
     bool isDirectory = !relative.empty() && relative.back() == '/';
     std::vector<std::string> segments = Split(isDirectory ? relative.substr(0, relative.size() - 1) : relative);
-    if (std::find(limits.reservedNames.begin(), limits.reservedNames.end(), segments.front()) !=
-        limits.reservedNames.end()) {
+    if (IsReserved(limits.reservedNames, segments.front())) {
       refuse(ZipRefusal::Reserved);
       continue;
     }

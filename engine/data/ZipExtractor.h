@@ -21,7 +21,8 @@ struct ZipLimits {
   std::uint64_t maxCompressionRatio = 100;
   std::uint64_t ratioFreeBytes = 1024 * 1024;
   // Top-level names no entry may write or pass through: by default the stores of the same
-  // folder ("SaveFiles", "prefs.txt", "device_id", ...); clear it to opt out.
+  // folder ("SaveFiles", "prefs.txt", "device_id", ...); clear it to opt out. A reserved name
+  // ending ".corrupt" also reserves its numbered forms (".corrupt2", ...).
   std::vector<std::string> reservedNames = StoreNames::Reserved();
 };
 

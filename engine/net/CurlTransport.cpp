@@ -33,6 +33,23 @@ std::string_view Trim(std::string_view text) {
 
 }  // namespace
 
+void CurlTransport::ReadHeaderLine(std::string_view text, HttpExchange& exchange) {
+  const std::string_view line = Trim(text);
+  if (line.rfind("HTTP/", 0) == 0) {
+    // A new status line: a redirect or an interim reply starts the header list anew.
+    exchange.statusLine = std::string(line);
+    exchange.responseHeaders.clear();
+    const size_t space = line.find(' ');
+    if (space != std::string_view::npos) {
+      exchange.responseCode = std::strtol(std::string(line.substr(space + 1, 3)).c_str(), nullptr, 10);
+    }
+    exchange.requestSent = true;
+  } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
+    exchange.responseHeaders.emplace_back(std::string(Trim(line.substr(0, colon))),
+                                          std::string(Trim(line.substr(colon + 1))));
+  }
+}
+
 struct CurlTransport::Transfer {
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
@@ -56,22 +73,8 @@ struct CurlTransport::Transfer {
 
   static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     auto* self = static_cast<Transfer*>(user);
-    HttpExchange& exchange = HttpExchangeAccess::Of(*self->request);
     const size_t bytes = size * count;
-    const std::string_view line = Trim(std::string_view(data, bytes));
-    if (line.rfind("HTTP/", 0) == 0) {
-      // A new status line: a redirect or an interim reply starts the header list anew.
-      exchange.statusLine = std::string(line);
-      exchange.responseHeaders.clear();
-      const size_t space = line.find(' ');
-      if (space != std::string_view::npos) {
-        exchange.responseCode = std::strtol(std::string(line.substr(space + 1, 3)).c_str(), nullptr, 10);
-      }
-      exchange.requestSent = true;
-    } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
-      exchange.responseHeaders.emplace_back(std::string(Trim(line.substr(0, colon))),
-                                            std::string(Trim(line.substr(colon + 1))));
-    }
+    CurlTransport::ReadHeaderLine(std::string_view(data, bytes), HttpExchangeAccess::Of(*self->request));
     return bytes;
   }
 

@@ -121,7 +121,7 @@ struct Reader {
   }
   void Read(const json& v, const std::string& f, float& out) {
     if (IsFloat(v)) {
-      out = v.get<float>();
+      out = static_cast<float>(v.get<double>());
     } else {
       Bad(f, "a number within float range");
     }

@@ -232,15 +232,17 @@ TEST_F(ZipExtractorTest, TheStoresOfTheFolderAreReservedByDefault) {
       {"device_id", "attacker"},
       {"SaveFiles/Career.txt", "attacker"},
       {"..plain_prefs.txt.tmp", "attacker"},
+      {"device_id.corrupt2", "attacker"},
+      {"device_id.corrupt2x", "not one the stores make"},
       {"Movies/Intro.mp4", "movie"},
   });
   ZipExtractReport report = ZipExtractor::Extract(archive, folder_.string());
   ASSERT_TRUE(report.ok) << report.error;
-  EXPECT_EQ(report.refused.size(), 4u);
+  EXPECT_EQ(report.refused.size(), 5u);
   for (const auto& refused : report.refused) {
     EXPECT_EQ(refused.reason, ZipRefusal::Reserved) << refused.name;
   }
-  EXPECT_EQ(report.files, std::vector<std::string>{"Movies/Intro.mp4"});
+  EXPECT_EQ(report.files, (std::vector<std::string>{"device_id.corrupt2x", "Movies/Intro.mp4"}));
   EXPECT_EQ(Read(folder_ / "prefs.txt"), "ringfighters-store 1\n");
   EXPECT_FALSE(fs::exists(folder_ / "device_id"));
   EXPECT_FALSE(fs::exists(folder_ / "SaveFiles"));
