@@ -1,5 +1,11 @@
 // Cost of one frame of the engine core: frame calls on many components, and many live routines.
+// The frame with components runs beside its baseline: a plain loop of the same virtual calls over
+// as many heap objects, with the same fixed steps; its "x_baseline" counter is the ratio.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -8,7 +14,9 @@
 
 namespace {
 
-class Spinner : public engine::Component {
+// The three frame calls of the benchmark, on a component or on the baseline's plain object.
+template <class Base>
+class SpinnerOn : public Base {
  public:
   void FixedUpdate() override { ++fixedCalls; }
   void Update() override { angle += 1.0f; }
@@ -16,6 +24,8 @@ class Spinner : public engine::Component {
   float angle = 0.0f;
   int fixedCalls = 0;
 };
+
+using Spinner = SpinnerOn<engine::Component>;
 
 class Waiter : public engine::Component {
  public:
@@ -28,6 +38,53 @@ class Waiter : public engine::Component {
   }
 };
 
+// The baseline's objects: Spinner's three virtual calls on plain heap objects laid out as Spinner
+// is (a base of Component's size, then the same fields), so that both loops walk as much memory
+// and the ratio is the frame's own cost.
+class PlainBase {
+ public:
+  virtual ~PlainBase() = default;
+  virtual void FixedUpdate() = 0;
+  virtual void Update() = 0;
+  virtual void LateUpdate() = 0;
+
+ private:
+  unsigned char componentPart_[sizeof(engine::Component) - sizeof(void*)] = {};
+};
+
+using PlainSpinner = SpinnerOn<PlainBase>;
+static_assert(sizeof(PlainSpinner) == sizeof(Spinner));
+
+// One frame of the baseline: the fixed steps that fall due, then the update and late passes.
+class Baseline {
+ public:
+  explicit Baseline(int count) {
+    for (int i = 0; i < count; ++i) objects_.push_back(std::make_unique<PlainSpinner>());
+  }
+  void Frame(double deltaTime) {
+    time_ += deltaTime;
+    while (static_cast<double>(fixedSteps_ + 1) * 0.02 <= time_ + 1e-9) {
+      ++fixedSteps_;
+      for (const auto& object : objects_) object->FixedUpdate();
+    }
+    for (const auto& object : objects_) object->Update();
+    for (const auto& object : objects_) object->LateUpdate();
+  }
+
+ private:
+  std::vector<std::unique_ptr<PlainBase>> objects_;
+  double time_ = 0.0;
+  long fixedSteps_ = 0;
+};
+
+double SecondsPerBaselineFrame(int count, int frames) {
+  Baseline baseline(count);
+  baseline.Frame(1.0 / 60.0);
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < frames; ++i) baseline.Frame(1.0 / 60.0);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
+}
+
 void BM_FrameWithComponents(benchmark::State& state) {
   engine::Engine engine;
   const int count = static_cast<int>(state.range(0));
@@ -37,10 +94,23 @@ void BM_FrameWithComponents(benchmark::State& state) {
     for (int j = 0; j < 10; ++j) object->AddComponent<Spinner>();
   }
   engine.Step(1.0f / 60.0f);
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) engine.Step(1.0f / 60.0f);
+  const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                       static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * count);
+  state.counters["x_baseline"] = frame / SecondsPerBaselineFrame(count, static_cast<int>(state.iterations()));
 }
 BENCHMARK(BM_FrameWithComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainVirtualCallsBaseline(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Baseline baseline(count);
+  baseline.Frame(1.0 / 60.0);
+  for (auto _ : state) baseline.Frame(1.0 / 60.0);
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_PlainVirtualCallsBaseline)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithRoutines(benchmark::State& state) {
   engine::Engine engine;
