@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/core/PlainCalls.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -38,47 +39,17 @@ class Waiter : public engine::Component {
   }
 };
 
-// The baseline's objects: Spinner's three virtual calls on plain heap objects laid out as Spinner
-// is (a base of Component's size, then the same fields), so that both loops walk as much memory
-// and the ratio is the frame's own cost.
-class PlainBase {
- public:
-  virtual ~PlainBase() = default;
-  virtual void FixedUpdate() = 0;
-  virtual void Update() = 0;
-  virtual void LateUpdate() = 0;
-
- private:
-  unsigned char componentPart_[sizeof(engine::Component) - sizeof(void*)] = {};
-};
-
-using PlainSpinner = SpinnerOn<PlainBase>;
+using PlainSpinner = SpinnerOn<corebench::PlainBase>;
 static_assert(sizeof(PlainSpinner) == sizeof(Spinner));
 
-// One frame of the baseline: the fixed steps that fall due, then the update and late passes.
-class Baseline {
- public:
-  explicit Baseline(int count) {
-    for (int i = 0; i < count; ++i) objects_.push_back(std::make_unique<PlainSpinner>());
-  }
-  void Frame(double deltaTime) {
-    time_ += deltaTime;
-    while (static_cast<double>(fixedSteps_ + 1) * 0.02 <= time_ + 1e-9) {
-      ++fixedSteps_;
-      for (const auto& object : objects_) object->FixedUpdate();
-    }
-    for (const auto& object : objects_) object->Update();
-    for (const auto& object : objects_) object->LateUpdate();
-  }
-
- private:
-  std::vector<std::unique_ptr<PlainBase>> objects_;
-  double time_ = 0.0;
-  long fixedSteps_ = 0;
-};
+corebench::Baseline MakeBaseline(int count) {
+  std::vector<std::unique_ptr<corebench::PlainBase>> objects;
+  for (int i = 0; i < count; ++i) objects.push_back(std::make_unique<PlainSpinner>());
+  return corebench::Baseline(std::move(objects));
+}
 
 double SecondsPerBaselineFrame(int count, int frames) {
-  Baseline baseline(count);
+  corebench::Baseline baseline = MakeBaseline(count);
   baseline.Frame(1.0 / 60.0);
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < frames; ++i) baseline.Frame(1.0 / 60.0);
@@ -105,7 +76,7 @@ BENCHMARK(BM_FrameWithComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainVirtualCallsBaseline(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  Baseline baseline(count);
+  corebench::Baseline baseline = MakeBaseline(count);
   baseline.Frame(1.0 / 60.0);
   for (auto _ : state) baseline.Frame(1.0 / 60.0);
   state.SetItemsProcessed(state.iterations() * count);
