@@ -48,6 +48,7 @@ Engine::~Engine() {
   objects_.clear();
   templates_.clear();
   behaviours_.clear();
+  for (auto& list : passLists_) list.clear();
   pendingBehaviours_.clear();
   startQueue_.clear();
   // Newest first; a service made while another is torn down goes too.
@@ -154,6 +155,7 @@ void Engine::UpdateComponentState(Component& c) {
   bool shouldBeEnabled = c.awoken_ && active && c.enabled_ && !c.IsDestroying();
   if (shouldBeEnabled && !c.enableDelivered_) {
     c.enableDelivered_ = true;
+    c.RefreshCallable();
     Guard(c, "OnEnable", [&] { c.OnEnable(); });
     if (c.enableDelivered_ && !c.started_ && !c.startQueued_) {
       c.startQueued_ = true;
@@ -161,6 +163,7 @@ void Engine::UpdateComponentState(Component& c) {
     }
   } else if (!shouldBeEnabled && c.enableDelivered_) {
     c.enableDelivered_ = false;
+    c.RefreshCallable();
     Guard(c, "OnDisable", [&] { c.OnDisable(); });
   }
 }
@@ -208,6 +211,7 @@ void Engine::RunPendingStarts() {
       c->startQueued_ = false;
       if (c->dead_ || c->started_ || !c->enableDelivered_) continue;
       c->started_ = true;
+      c->RefreshCallable();
       Guard(*c, "Start", [&] { c->Start(); });
     }
   }
@@ -229,26 +233,45 @@ void Engine::MergePendingBehaviours() {
   if (!std::is_sorted(behaviours_.begin(), behaviours_.end(), order)) {
     std::sort(behaviours_.begin(), behaviours_.end(), order);
   }
+  RebuildPassLists();
+}
+
+// Each pass walks only the components whose type has its call, in execution order.
+void Engine::RebuildPassLists() {
+  for (auto& list : passLists_) list.clear();
+  for (Component* c : behaviours_) {
+    if (c->dead_) continue;
+    const ComponentType& type = *c->type_;
+    if (type.hasFixedUpdate) passLists_[static_cast<int>(Pass::Fixed)].push_back(c);
+    if (type.hasUpdate) passLists_[static_cast<int>(Pass::Update)].push_back(c);
+    if (type.hasLateUpdate) passLists_[static_cast<int>(Pass::Late)].push_back(c);
+  }
+}
+
+template <class Call>
+void Engine::RunPassList(Pass pass, std::string_view method, Call call) {
+  // Indexed: a call may add components (they join the lists from the next pass on).
+  const std::vector<Component*>& list = passLists_[static_cast<int>(pass)];
+  const std::size_t count = list.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = list[i];
+    if (!c->callable_) continue;
+    Guard(*c, method, [c, &call] { call(*c); });
+  }
 }
 
 void Engine::RunPass(Pass pass) {
   MergePendingBehaviours();
-  const std::size_t count = behaviours_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = behaviours_[i];
-    if (c->dead_ || !c->started_ || !c->enableDelivered_) continue;
-    const ComponentType& type = *c->type_;
-    switch (pass) {
-      case Pass::Fixed:
-        if (type.hasFixedUpdate) Guard(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
-        break;
-      case Pass::Update:
-        if (type.hasUpdate) Guard(*c, "Update", [c] { c->Update(); });
-        break;
-      case Pass::Late:
-        if (type.hasLateUpdate) Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
-        break;
-    }
+  switch (pass) {
+    case Pass::Fixed:
+      RunPassList(pass, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+      break;
+    case Pass::Update:
+      RunPassList(pass, "Update", [](Component& c) { c.Update(); });
+      break;
+    case Pass::Late:
+      RunPassList(pass, "LateUpdate", [](Component& c) { c.LateUpdate(); });
+      break;
   }
 }
 
@@ -311,6 +334,7 @@ void Engine::DestroyComponentNow(Component& c) {
   c.destroying_ = true;
   if (c.enableDelivered_) {
     c.enableDelivered_ = false;
+    c.RefreshCallable();
     Guard(c, "OnDisable", [&] { c.OnDisable(); });
   }
   routines_->StopAll(c);
@@ -322,6 +346,7 @@ void Engine::DestroyComponentNow(Component& c) {
   routines_->StopAll(c);
   routines_->CancelInvokes(c);
   c.dead_ = true;
+  c.RefreshCallable();
   c.ReleaseHandle();
   compactNeeded_ = true;
 }
@@ -339,6 +364,7 @@ void Engine::DestroyObjectNow(GameObject& root) {
       c->destroying_ = true;
       if (c->enableDelivered_) {
         c->enableDelivered_ = false;
+        c->RefreshCallable();
         Guard(*c, "OnDisable", [c] { c->OnDisable(); });
       }
       routines_->StopAll(*c);
@@ -362,6 +388,7 @@ void Engine::DestroyObjectNow(GameObject& root) {
       routines_->StopAll(*c);
       routines_->CancelInvokes(*c);
       c->dead_ = true;
+      c->RefreshCallable();
       c->ReleaseHandle();
     }
     object->dead_ = true;
@@ -400,6 +427,7 @@ void Engine::Compact() {
   MergePendingBehaviours();
   auto deadComponent = [](const Component* c) { return c->dead_; };
   behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), deadComponent), behaviours_.end());
+  RebuildPassLists();
   startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), deadComponent), startQueue_.end());
   for (auto& object : objects_) {
     if (object->dead_) continue;

@@ -140,6 +140,9 @@ class Engine {
   void RefreshSubtree(GameObject& root);
   void RunPendingStarts();
   void RunPass(Pass pass);
+  template <class Call>
+  void RunPassList(Pass pass, std::string_view method, Call call);
+  void RebuildPassLists();
   void RunHooks(FramePhase phase);
   void MergePendingBehaviours();
   void RequestDestroy(Object& object, float delay);
@@ -166,6 +169,7 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> templates_;
   std::vector<Component*> behaviours_;
+  std::vector<Component*> passLists_[3];  // per Pass: the behaviours whose type has its call
   std::vector<Component*> pendingBehaviours_;
   std::vector<Component*> startQueue_;
   std::vector<RefBase> awakeQueue_;
