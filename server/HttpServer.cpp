@@ -268,9 +268,10 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   }
 
   void SendFile(const std::string& path, bool headOnly, bool keepAlive, unsigned version) {
-    const std::optional<std::string> file = ResolveStaticPath(server_.options.staticDir, path);
-    std::error_code statError;
-    if (!file || !std::filesystem::is_regular_file(*file, statError)) return SendText(404, "not found", !keepAlive);
+    const std::optional<std::string> requested = ResolveStaticPath(server_.options.staticDir, path);
+    const std::optional<std::string> file =
+        requested ? ContainedRegularFile(server_.options.staticDir, *requested) : std::nullopt;
+    if (!file) return SendText(404, "not found", !keepAlive);
     http::file_body::value_type body;
     beast::error_code ec;
     body.open(file->c_str(), beast::file_mode::scan, ec);

@@ -416,6 +416,27 @@ TEST_P(HttpTest, StaticContentHost) {
   EXPECT_EQ(reply.body, "jpeg-1");
 }
 
+TEST_P(HttpTest, SymbolicLinksOutOfTheContentFolderAreNotFollowed) {
+  const std::string outside = staticDir_ + "-outside";
+  std::filesystem::create_directories(outside);
+  std::ofstream(outside + "/secret.txt") << "secret";
+  std::filesystem::create_symlink(outside + "/secret.txt", staticDir_ + "/Leak.txt");
+  std::filesystem::create_directory_symlink(outside, staticDir_ + "/Out");
+  std::filesystem::create_symlink(staticDir_ + "/DravoFiles.zip", staticDir_ + "/Inside.zip");
+  struct Case {
+    const char* path;
+    int status;
+  } cases[] = {{"/Leak.txt", 404}, {"/Out/secret.txt", 404}, {"/Inside.zip", 200}};
+  for (const Case& c : cases) {
+    Client client(Port());
+    client.Send(std::string("GET ") + c.path + " HTTP/1.1\r\nHost: x\r\n\r\n");
+    const RawReply reply = client.Read();
+    EXPECT_EQ(reply.status, c.status) << c.path;
+    EXPECT_EQ(reply.body.find("secret"), std::string::npos);
+  }
+  std::filesystem::remove_all(outside);
+}
+
 TEST_P(HttpTest, FoldersOfTheContentHostAreNotFiles) {
   for (const char* method : {"GET", "HEAD"}) {
     Client client(Port());
