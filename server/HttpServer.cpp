@@ -6,12 +6,15 @@
 
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -34,6 +37,9 @@ struct HttpServer::Impl {
   std::optional<asio::ssl::context> tls;  // outlives the sessions the I/O context may still hold
   asio::io_context io;
   std::optional<tcp::acceptor> acceptor;
+  std::optional<asio::steady_timer> acceptPause;  // on the acceptor's strand
+  std::atomic<int> connections{0};
+  bool acceptStarved = false;  // on the acceptor's strand: logged once a shortage
   std::vector<std::thread> threads;
   std::uint16_t port = 0;
   std::atomic<std::size_t> bodyBytes{0};
@@ -56,6 +62,7 @@ struct HttpServer::Impl {
       : options(std::move(o)), handler(std::move(h)), isHandlerPath(std::move(f)), io(std::max(1, options.threads)) {}
 
   void Accept();
+  void AcceptLater(std::chrono::milliseconds pause);
 };
 
 namespace {
@@ -81,8 +88,13 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
 
   template <typename... Args>
   Session(HttpServer::Impl& server, Args&&... args)
-      : server_(server), stream_(std::forward<Args>(args)...), buffer_(server.options.headerLimit + kReadSlack) {}
-  ~Session() { ReleaseBody(); }
+      : server_(server), stream_(std::forward<Args>(args)...), buffer_(server.options.headerLimit + kReadSlack) {
+    ++server_.connections;
+  }
+  ~Session() {
+    ReleaseBody();
+    --server_.connections;
+  }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -90,10 +102,10 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     if constexpr (kTls) {
       Tcp().expires_after(server_.options.timeout);
       stream_.async_handshake(asio::ssl::stream_base::server, [self = this->shared_from_this()](beast::error_code ec) {
-        if (!ec) self->ReadHeader();
+        if (!ec) self->AwaitRequest();
       });
     } else {
-      ReadHeader();
+      AwaitRequest();
     }
   }
 
@@ -104,6 +116,19 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     } else {
       return stream_;
     }
+  }
+
+  // Waits for the first bytes of the next request with the short idle time-out, then reads
+  // the header with the full one.
+  void AwaitRequest() {
+    if (buffer_.size() > 0) return ReadHeader();
+    Tcp().expires_after(server_.options.idleTimeout);
+    stream_.async_read_some(buffer_.prepare(std::min<std::size_t>(4096, buffer_.max_size())),
+                            [self = this->shared_from_this()](beast::error_code ec, std::size_t bytes) {
+                              if (ec) return;  // closed, or silent until the idle time-out
+                              self->buffer_.commit(bytes);
+                              self->ReadHeader();
+                            });
   }
 
   void ReadHeader() {
@@ -243,9 +268,10 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   }
 
   void SendFile(const std::string& path, bool headOnly, bool keepAlive, unsigned version) {
-    const std::optional<std::string> file = ResolveStaticPath(server_.options.staticDir, path);
-    std::error_code statError;
-    if (!file || !std::filesystem::is_regular_file(*file, statError)) return SendText(404, "not found", !keepAlive);
+    const std::optional<std::string> requested = ResolveStaticPath(server_.options.staticDir, path);
+    const std::optional<std::string> file =
+        requested ? ContainedRegularFile(server_.options.staticDir, *requested) : std::nullopt;
+    if (!file) return SendText(404, "not found", !keepAlive);
     http::file_body::value_type body;
     beast::error_code ec;
     body.open(file->c_str(), beast::file_mode::scan, ec);
@@ -306,7 +332,7 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     if (ec) return;
     ++served_;
     if (close) return Shutdown();
-    ReadHeader();
+    AwaitRequest();
   }
 
   void Shutdown() {
@@ -331,8 +357,18 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
 }  // namespace
 
 void HttpServer::Impl::Accept() {
+  // At the cap, look again shortly instead of taking a connection that cannot be served.
+  if (connections.load() >= options.maxConnections) return AcceptLater(std::chrono::milliseconds(50));
   acceptor->async_accept(asio::make_strand(io), [this](beast::error_code ec, tcp::socket socket) {
     if (ec == asio::error::operation_aborted) return;
+    if (ec == asio::error::no_descriptors || ec.value() == ENFILE || ec == asio::error::no_buffer_space ||
+        ec == asio::error::no_memory) {
+      // Out of descriptors: accepting again at once would only spin.
+      if (!acceptStarved) ServerLog::Warning("accept paused: " + ec.message());
+      acceptStarved = true;
+      return AcceptLater(std::chrono::milliseconds(100));
+    }
+    acceptStarved = false;
     if (!ec) {
       if (tls) {
         std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(*this, std::move(socket), *tls)->Start();
@@ -341,6 +377,13 @@ void HttpServer::Impl::Accept() {
       }
     }
     Accept();
+  });
+}
+
+void HttpServer::Impl::AcceptLater(std::chrono::milliseconds pause) {
+  acceptPause->expires_after(pause);
+  acceptPause->async_wait([this](beast::error_code ec) {
+    if (!ec) Accept();
   });
 }
 
@@ -381,6 +424,7 @@ void HttpServer::Start() {
                              ec.message());
   }
   impl.port = impl.acceptor->local_endpoint().port();
+  impl.acceptPause.emplace(impl.acceptor->get_executor());
   impl.Accept();
   for (int i = 0; i < std::max(1, impl.options.threads); ++i) {
     impl.threads.emplace_back([&impl] { impl.io.run(); });
@@ -393,6 +437,10 @@ std::uint16_t HttpServer::Port() const {
 
 std::size_t HttpServer::BodyBytesInFlight() const {
   return impl_->bodyBytes.load();
+}
+
+int HttpServer::Connections() const {
+  return impl_->connections.load();
 }
 
 std::size_t HttpServer::BodyBytesPeak() const {

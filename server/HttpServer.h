@@ -22,6 +22,10 @@ struct HttpOptions {
   std::size_t headerLimit = 8 * 1024;
   FormLimits formLimits;  // fields per form, decoded bytes per field
   std::chrono::seconds timeout{15};
+  // A connection that has sent nothing of its next request is closed sooner.
+  std::chrono::milliseconds idleTimeout{5000};
+  // Connections open at once; at the cap new ones wait in the listen queue.
+  int maxConnections = 768;
   unsigned keepAliveMax = 1000;  // requests on one connection before it is closed
   std::string tlsCert;           // both set: HTTPS
   std::string tlsKey;
@@ -46,6 +50,8 @@ class HttpServer {
   // Body bytes reserved by requests being read or handled now, and the most ever reserved.
   std::size_t BodyBytesInFlight() const;
   std::size_t BodyBytesPeak() const;
+  // Connections open now.
+  int Connections() const;
   // Blocks until SIGINT or SIGTERM, then stops.
   void RunUntilSignal();
   void Stop();

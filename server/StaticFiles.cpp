@@ -1,5 +1,7 @@
 #include "server/StaticFiles.h"
 
+#include <filesystem>
+
 namespace gameserver {
 
 namespace {
@@ -41,6 +43,19 @@ std::optional<std::string> ResolveStaticPath(const std::string& root, std::strin
   std::string path = root;
   if (!path.empty() && path.back() == '/') path.pop_back();
   return path + decoded;
+}
+
+std::optional<std::string> ContainedRegularFile(const std::string& root, const std::string& file) {
+  std::error_code error;
+  const std::filesystem::path base = std::filesystem::canonical(root, error);
+  if (error) return std::nullopt;
+  const std::filesystem::path resolved = std::filesystem::canonical(file, error);
+  if (error || !std::filesystem::is_regular_file(resolved, error) || error) return std::nullopt;
+  const std::string baseText = base.string();
+  const std::string resolvedText = resolved.string();
+  const std::string prefix = baseText.back() == '/' ? baseText : baseText + "/";
+  if (resolvedText.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+  return resolvedText;
 }
 
 std::string_view ContentTypeFor(std::string_view path) {

@@ -7,6 +7,9 @@
 #include "server/Schema.h"
 #include "server/ServerLog.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -35,6 +38,8 @@ Options:
   --static DIR           also serve the files of DIR by plain GET (the content host for local
                          runs and tests: DravoFiles.zip, <folder>/Seq<n>.jpg, Movies/Intro.mp4)
   --threads N            I/O threads (default: the number of cores)
+  --max-connections N    connections served at once; more wait to be accepted (default: three
+                         quarters of the descriptor limit, which is raised to its hard limit)
   --body-budget-mb N     request bodies held at once, in MB, before new ones get 503 (default 256)
   --max-event-prize N    largest Gold prize of an online event; a result post's mxp may be at
                          most twice it (default 1000)
@@ -54,6 +59,7 @@ struct Options {
   std::string staticDir;
   int threads = 0;
   long long bodyBudgetMb = 256;
+  int maxConnections = 0;
   long long maxEventPrize = 1000;
   std::vector<std::string> command;
 };
@@ -69,6 +75,20 @@ bool ParseListen(const std::string& text, Options& options) {
   options.host = host;
   options.port = static_cast<int>(port);
   return true;
+}
+
+// Raises the descriptor limit to its hard limit; three quarters of it go to connections, the
+// rest stays for the store, static files and the listen socket.
+int DefaultMaxConnections() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 768;
+  if (limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    getrlimit(RLIMIT_NOFILE, &limit);
+  }
+  const rlim_t usable = std::min<rlim_t>(limit.rlim_cur, 1 << 20);
+  return static_cast<int>(std::max<rlim_t>(16, usable / 4 * 3));
 }
 
 int Fail(const std::string& message) {
@@ -103,6 +123,10 @@ int main(int argc, char** argv) {
       if (!value(options.staticDir)) return Fail("--static needs a folder");
     } else if (arg == "--threads") {
       if (!value(text) || (options.threads = std::atoi(text.c_str())) < 1) return Fail("--threads needs N >= 1");
+    } else if (arg == "--max-connections") {
+      if (!value(text) || (options.maxConnections = std::atoi(text.c_str())) < 1) {
+        return Fail("--max-connections needs N >= 1");
+      }
     } else if (arg == "--body-budget-mb") {
       if (!value(text) || (options.bodyBudgetMb = std::atoll(text.c_str())) < 1) {
         return Fail("--body-budget-mb needs N >= 1");
@@ -161,6 +185,8 @@ int main(int argc, char** argv) {
     http.host = options.host;
     http.port = static_cast<std::uint16_t>(options.port);
     http.threads = options.threads;
+    http.maxConnections = DefaultMaxConnections();
+    if (options.maxConnections > 0) http.maxConnections = options.maxConnections;
     http.bodyBudget = static_cast<std::size_t>(options.bodyBudgetMb) * 1024 * 1024;
     http.tlsCert = options.tlsCert;
     http.tlsKey = options.tlsKey;

@@ -6,9 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -72,6 +77,11 @@ class Client {
 
   // True when the server closed the connection.
   bool Closed() { return !Fill(); }
+  // Whether any byte (or the close) arrives within the time.
+  bool AnswersWithin(int milliseconds) {
+    pollfd entry{fd_, POLLIN, 0};
+    return poll(&entry, 1, milliseconds) > 0;
+  }
 
   RawReply Post(const std::string& path, const std::string& body, const std::string& extraHeaders = "") {
     Send("POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
@@ -262,6 +272,92 @@ TEST_P(HttpTest, BodiesBeyondTheBudgetAreAskedToRetry) {
   EXPECT_EQ(server_->BodyBytesInFlight(), 0u);
 }
 
+TEST_P(HttpTest, SilentConnectionsAreClosedSoonerThanSlowOnes) {
+  Restart([](HttpOptions& options) { options.idleTimeout = std::chrono::milliseconds(300); });
+  Client silent(Port());
+  ASSERT_TRUE(silent.connected_);
+  EXPECT_TRUE(silent.AnswersWithin(3000));
+  EXPECT_TRUE(silent.Closed());
+  // Once a request has begun, the full time-out applies to the rest of its header.
+  Client slow(Port());
+  ASSERT_TRUE(slow.Send("POST /varnok/mp_developer.php HTTP/1.1\r\n"));
+  usleep(700000);
+  ASSERT_TRUE(slow.Send("Host: x\r\nContent-Length: 18\r\n\r\nboxing_device_id=x"));
+  const RawReply reply = slow.Read();
+  EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(reply.body, "0");
+}
+
+TEST_P(HttpTest, ConnectionsBeyondTheCapWaitForAFreeSlot) {
+  Restart([](HttpOptions& options) { options.maxConnections = 2; });
+  auto first = std::make_unique<Client>(Port());
+  Client second(Port());
+  ASSERT_TRUE(Eventually([&] { return server_->Connections() == 2; }));
+  Client third(Port());  // in the listen queue
+  ASSERT_TRUE(
+      third.Send("POST /varnok/mp_developer.php HTTP/1.1\r\nHost: x\r\nContent-Length: 18\r\n\r\n"
+                 "boxing_device_id=x"));
+  EXPECT_FALSE(third.AnswersWithin(300));
+  EXPECT_EQ(server_->Connections(), 2);
+  first.reset();
+  const RawReply reply = third.Read();
+  EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(reply.body, "0");
+}
+
+// Counts this process's open descriptors.
+rlim_t OpenDescriptors() {
+  rlim_t count = 0;
+  DIR* dir = opendir("/proc/self/fd");
+  if (!dir) return 0;
+  while (readdir(dir)) ++count;
+  closedir(dir);
+  return count;
+}
+
+TEST_P(HttpTest, OutOfDescriptorsTheAcceptLoopPausesInsteadOfSpinning) {
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+  // Connections come from a child process, which has descriptors of its own.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    rlimit raised = saved;
+    raised.rlim_cur = raised.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &raised);
+    usleep(200000);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(Port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int i = 0; i < 60; ++i) {
+      const int fd = socket(AF_INET, SOCK_STREAM, 0);
+      connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }
+    pause();
+    _exit(0);
+  }
+  rlimit low = saved;
+  low.rlim_cur = OpenDescriptors() + 8;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+  usleep(800000);  // the server takes what it can, then runs out
+  rusage before{};
+  getrusage(RUSAGE_SELF, &before);
+  usleep(1000000);
+  rusage after{};
+  getrusage(RUSAGE_SELF, &after);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  const double cpu =
+      seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_stime);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_LT(cpu, 0.3) << "CPU seconds over one second without descriptors";
+  ASSERT_TRUE(Eventually([&] { return server_->Connections() == 0; }));
+  Client client(Port());
+  EXPECT_EQ(client.Post("/varnok/mp_developer.php", "boxing_device_id=x").body, "0");
+}
+
 TEST_P(HttpTest, ChunkLinesAndTrailersAreBoundedLikeTheHeader) {
   // A chunked body's chunk lines and trailer are header-like text: an oversized one gets a 4xx
   // answer, never an unbounded buffer or a thrown parser error that ends the server.
@@ -318,6 +414,27 @@ TEST_P(HttpTest, StaticContentHost) {
   reply = client.Read();
   EXPECT_EQ(reply.status, 200);
   EXPECT_EQ(reply.body, "jpeg-1");
+}
+
+TEST_P(HttpTest, SymbolicLinksOutOfTheContentFolderAreNotFollowed) {
+  const std::string outside = staticDir_ + "-outside";
+  std::filesystem::create_directories(outside);
+  std::ofstream(outside + "/secret.txt") << "secret";
+  std::filesystem::create_symlink(outside + "/secret.txt", staticDir_ + "/Leak.txt");
+  std::filesystem::create_directory_symlink(outside, staticDir_ + "/Out");
+  std::filesystem::create_symlink(staticDir_ + "/DravoFiles.zip", staticDir_ + "/Inside.zip");
+  struct Case {
+    const char* path;
+    int status;
+  } cases[] = {{"/Leak.txt", 404}, {"/Out/secret.txt", 404}, {"/Inside.zip", 200}};
+  for (const Case& c : cases) {
+    Client client(Port());
+    client.Send(std::string("GET ") + c.path + " HTTP/1.1\r\nHost: x\r\n\r\n");
+    const RawReply reply = client.Read();
+    EXPECT_EQ(reply.status, c.status) << c.path;
+    EXPECT_EQ(reply.body.find("secret"), std::string::npos);
+  }
+  std::filesystem::remove_all(outside);
 }
 
 TEST_P(HttpTest, FoldersOfTheContentHostAreNotFiles) {
