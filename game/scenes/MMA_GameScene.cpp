@@ -180,6 +180,7 @@ FighterParts BuildFighter(bool player1, const FightSceneValues& v) {
   GameObject* fighter = parts.root;
   auto* animator = fighter->AddComponent<engine::Animator>();
   animator->LoadController(kFighterController);
+  animator->SetApplyRootMotion(true);
   auto* body = fighter->AddComponent<engine::Rigidbody>();
   body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
   Capsule(fighter, v.fighterRadius, v.fighterHeight, false);
