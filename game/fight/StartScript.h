@@ -256,6 +256,7 @@ class StartScript : public engine::Component {
   void TrainingSetUp();
   void ShowWalkingReferee();
   void RestartRoundAnimators();
+  void RestoreAnimatorValues();
   void BetweenRoundRecovery();
   void EndBlockAndDodge();
   void PlayTauntOrWarmUp(engine::Animator* animator, const std::string& warmUp, bool player1);

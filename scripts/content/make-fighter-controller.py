@@ -128,9 +128,10 @@ def build():
               [{"name": n, "type": "bool", "default": False} for n in BOOLS] +
               [{"name": n, "type": "float", "default": v} for n, v in FLOATS.items()] +
               [{"name": n, "type": "trigger"} for n in TRIGGERS])
-    clips = [clip("Idle", 1.2, loop=True), clip("WalkIn", 1.0, loop=True,
-                                                events=[{"time": 1.0, "function": "CheckDistance",
-                                                         "float": 3.25}])]
+    # The walk-in carries the fighter forward, 1 unit a second, until the director stops it.
+    walk_in = clip("WalkIn", 1.0, loop=True)
+    walk_in["rootMotion"] = [[0, 0, 0, 0], [1.0, 0, 0, 1.0]]
+    clips = [clip("Idle", 1.2, loop=True), walk_in]
     base_states = []
     idle_back = [to("idle", exit_time=1.0, duration=0.1)]
 

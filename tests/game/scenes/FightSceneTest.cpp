@@ -31,7 +31,13 @@ using engine::GameObject;
 
 namespace {
 
-class FightSceneTest : public ::testing::Test, public gametest::FightSceneFixture {};
+class FightSceneTest : public ::testing::Test, public gametest::FightSceneFixture {
+ protected:
+  GameObject* Fighter(int n) const {
+    auto* spawn = OnController<game::SpawnScript>();
+    return spawn == nullptr ? nullptr : (n == 1 ? spawn->Player1.Get() : spawn->Player2.Get());
+  }
+};
 
 // The bone a scene object (found by name among the fighters' descendants, hidden ones too)
 // ended up under.
@@ -43,9 +49,8 @@ const engine::Transform* FindBelow(const engine::Transform& t, const std::string
   return nullptr;
 }
 
-std::string ParentName(const char* object) {
-  for (const char* fighter : {"Player1", "Player2"}) {
-    GameObject* root = GameObject::Find(fighter);
+std::string ParentName(GameObject* p1, GameObject* p2, const char* object) {
+  for (GameObject* root : {p1, p2}) {
     const engine::Transform* t = root != nullptr ? FindBelow(root->GetTransform(), object) : nullptr;
     if (t != nullptr) return t->Parent()->GetGameObject().Name();
   }
@@ -75,9 +80,9 @@ TEST_F(FightSceneTest, LoadsAQuickFightAndStepsWithoutErrors) {
 TEST_F(FightSceneTest, FightersCarryTheirComponentsAndTheirBodyModels) {
   Load("QuickFight", "DarioVelk", "IvoBrankov");
   driver.StepFrames(2);
-  for (const char* name : {"Player1", "Player2"}) {
-    GameObject* fighter = Object(name);
-    ASSERT_NE(fighter, nullptr) << name;
+  for (int n : {1, 2}) {
+    GameObject* fighter = Fighter(n);
+    ASSERT_NE(fighter, nullptr) << n;
     EXPECT_NE(fighter->GetComponent<engine::Animator>(), nullptr);
     EXPECT_TRUE(fighter->GetComponent<engine::Animator>()->HasParameter("Attack"));
     EXPECT_NE(fighter->GetComponent<engine::Rigidbody>(), nullptr);
@@ -85,11 +90,11 @@ TEST_F(FightSceneTest, FightersCarryTheirComponentsAndTheirBodyModels) {
     EXPECT_NE(fighter->GetComponent<game::HealthScript>(), nullptr);
     EXPECT_NE(fighter->GetComponent<game::LookAtScript>(), nullptr);
     EXPECT_NE(fighter->GetComponent<game::Tackle>(), nullptr);
-    EXPECT_EQ(fighter->GetComponentsInChildren<game::HitScript>(true).size(), 4u) << name;
+    EXPECT_EQ(fighter->GetComponentsInChildren<game::HitScript>(true).size(), 4u) << n;
   }
-  EXPECT_EQ(Object("Player1")->GetComponent<game::AICombat>(), nullptr);
-  EXPECT_NE(Object("Player2")->GetComponent<game::AICombat>(), nullptr);
-  EXPECT_NE(Object("Player2")->GetComponent<game::AIMovement>(), nullptr);
+  EXPECT_EQ(Fighter(1)->GetComponent<game::AICombat>(), nullptr);
+  EXPECT_NE(Fighter(2)->GetComponent<game::AICombat>(), nullptr);
+  EXPECT_NE(Fighter(2)->GetComponent<game::AIMovement>(), nullptr);
 
   auto* spawn = OnController<game::SpawnScript>();
   ASSERT_NE(spawn->Script_Prefab_Player1.Get(), nullptr);
@@ -116,23 +121,24 @@ TEST_F(FightSceneTest, HitboxesAndBodyCollidersSitOnTheBodyModelsBones) {
       {"BodyCollider_Player2", "mixamorig:Spine1"},       {"Head_Player2", "mixamorig:Head"},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(ParentName(row.object), row.bone) << row.object;
+    EXPECT_EQ(ParentName(Fighter(1), Fighter(2), row.object), row.bone) << row.object;
   }
-  EXPECT_EQ(Object("BodyColliderPlayer1")->Tag(), "BodyP1");
-  EXPECT_EQ(Object("BodyCollider_Player2")->Tag(), "BodyP2");
+  auto* spawn = OnController<game::SpawnScript>();
+  EXPECT_EQ(spawn->BodyColliderPlayer1->Tag(), "BodyP1");
+  EXPECT_EQ(spawn->BodyCollider_Player2->Tag(), "BodyP2");
   // The bones belong to each fighter's own body model.
-  engine::Transform* bone = &GameObject::Find("BodyCollider_Player2")->GetTransform();
+  engine::Transform* bone = &spawn->BodyCollider_Player2->GetTransform();
   while (bone->Parent() != nullptr) bone = bone->Parent();
-  EXPECT_EQ(bone->GetGameObject().Name(), "Player2");
+  EXPECT_EQ(&bone->GetGameObject(), Fighter(2));
 }
 
 TEST_F(FightSceneTest, FightersStandOnTheRingFloor) {
-  Load("QuickFight", "DarioVelk", "IvoBrankov");
+  Load("Training", "DarioVelk", "IvoBrankov");
   driver.StepSeconds(2.0f);
   // A fighter of scale 1 stands with its root at 1.01; the capsule scales with the fighter.
-  for (const char* name : {"Player1", "Player2"}) {
-    const engine::Transform& t = Object(name)->GetTransform();
-    EXPECT_NEAR(t.Position().y, 1.011f * t.LocalScale().y - 0.001f, 0.002f) << name;
+  for (int n : {1, 2}) {
+    const engine::Transform& t = Fighter(n)->GetTransform();
+    EXPECT_NEAR(t.Position().y, 1.011f * t.LocalScale().y - 0.001f, 0.002f) << n;
   }
 }
 
