@@ -183,6 +183,9 @@ class HealthScript : public engine::Component {
   float RegenTimer = 0.0f;
   float RecovyryRegenHealth = 0.0f;
   float TutorialRegenTimer = 0.0f;
+  // Written by the set-up for the counter-attacks and the multiplayer regeneration.
+  std::int32_t counterat = 0;
+  float critcialMultiplayerregen = 0.0f;
 
   // Stamina.
   float StaminaBoost = 0.0f;
@@ -274,6 +277,7 @@ class HealthScript : public engine::Component {
   std::vector<std::string> SpecialGenerationList;
   engine::Ref<engine::GameObject> SuperPunchBtn2;
   std::shared_ptr<engine::Sprite> ClinchImage;
+  std::int32_t GroundPunchIntervall2 = 0;
 
  private:
   void LandedHit(game::InputScript* attacker, game::InputScript* own, HealthScript* opponent);

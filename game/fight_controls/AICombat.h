@@ -48,6 +48,21 @@ class AICombat : public engine::Component {
   std::vector<std::int32_t> SpecialAttackPunches;
   std::vector<std::int32_t> SpecialAttackKicks;
   bool TutorialBool = false;
+
+  // Used by the set-up and the director.
+  static constexpr int kStages = 8;
+  std::array<float, kStages> minFocusTime = {};
+  std::array<float, kStages> maxFocusTime = {};
+  std::array<float, kStages> minRageTime = {};
+  std::array<float, kStages> maxRageTime = {};
+  float beltMinFocusTime = 0.0f;
+  float beltMaxFocusTime = 0.0f;
+  float beltMinRageTime = 0.0f;
+  float beltMaxRageTime = 0.0f;
+  std::int32_t NoTMoreThenOneClinchEvent2 = 0;
+  std::int32_t NO_Clinch_Counter2 = 0;
+  std::int32_t NotMoreThenTwoGround = 0;
+  std::int32_t notmorenow = 0;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Animator;
+class Image;
 class Sprite;
 }  // namespace engine
 
@@ -26,8 +27,6 @@ class Controller : public engine::Component {
   // Every hitbox of both fighters off (and both "Attack" 0), or on again.
   void ColliderOff();
   void ColliderON();
-  void Filling_CD_Dodge() {}
-  void Filling_CD_Block() {}
 
   std::vector<std::int32_t> TakeDownList;
   engine::Ref<engine::GameObject> illegalMoveset;
@@ -35,8 +34,10 @@ class Controller : public engine::Component {
   engine::Ref<engine::GameObject> backCam;
   engine::Ref<engine::GameObject> allCamsGO;
   bool TutorialBool = false;
-  bool YouCanBlockAgain = false;
-  bool YouCanDodgeAgain = false;
+  bool YouCanBlockAgain = true;
+  bool YouCanDodgeAgain = true;
+  engine::Ref<engine::Image> Filling_CD_Dodge;
+  engine::Ref<engine::Image> Filling_CD_Block;
   bool BlockingUp = false;
   bool NoPunchesKnockedOn = false;
   std::int32_t ExtraBlockCounter = 0;

@@ -19,9 +19,9 @@ namespace game {
 // The points decision.
 class WinningByPoints : public engine::Component {
  public:
-  float WinPoints = 0.0f;
-  std::vector<std::int32_t> Player1Points2;
-  std::vector<std::int32_t> Player2Points2;
+  void WinPoints() {}
+  std::int32_t Player1Points2 = 0;
+  std::int32_t Player2Points2 = 0;
 };
 
 }  // namespace game

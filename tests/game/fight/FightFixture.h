@@ -111,6 +111,10 @@ class FightFixture : public engine::HeadlessTest {
     roundTimer = controllerObject->AddComponent<game::RoundTimer>();
     roundPoints = controllerObject->AddComponent<game::RoundPoints>();
     ending = controllerObject->AddComponent<game::Ending>();
+    // The set-up and the director only hold values here: their own start-up stays off.
+    spawn->SetEnabled(false);
+    director->SetEnabled(false);
+    roundTimer->SetEnabled(false);
     countObject = engine::GameObject::Create("CountDown");
     count = countObject->AddComponent<game::CountDown>();
 
