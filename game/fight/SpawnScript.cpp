@@ -416,6 +416,7 @@ void SpawnScript::CreatePlayer2(const std::string& name) {
   auto& prefs = Stores::Prefs();
   const bool survival = startscript && startscript->isSurvival;
   std::string templateName = name;
+  engine::GameObject* monster = nullptr;
   if (survival) {
     const std::int32_t wave = SurvivalRecord::CurrentWave(prefs.GetString("Current_Career_Fighter", ""));
     Load_Zombies* zombies = GetGameObject().GetComponent<Load_Zombies>();
@@ -425,8 +426,7 @@ void SpawnScript::CreatePlayer2(const std::string& name) {
     if (list.empty()) {
       engine::Log::Error("SpawnScript: no survival monsters to draw from");
     } else {
-      engine::GameObject* monster =
-          list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))].Get();
+      monster = list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))].Get();
       if (FighterStats* stats = monster != nullptr ? monster->GetComponent<FighterStats>() : nullptr) {
         templateName = stats->Name;
       }
@@ -441,7 +441,9 @@ void SpawnScript::CreatePlayer2(const std::string& name) {
   } else if (MultiplayerBool) {
     templateName = "MultiplayerOpponent";
   }
-  engine::GameObject* copy = GameContent::CopyTemplate(GameContent::LoadTemplate("Fighters/" + templateName));
+  // A monster is copied from its own template (the monsters sit in a folder of their own).
+  engine::GameObject* copy =
+      GameContent::CopyTemplate(monster != nullptr ? monster : GameContent::LoadTemplate("Fighters/" + templateName));
   FighterStats* record = copy != nullptr ? copy->GetComponent<FighterStats>() : nullptr;
   if (record == nullptr) {
     engine::Log::Error("SpawnScript: no fighter \"{0}\" for the opponent", templateName);

@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/BodyModels.h"
+#include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
 #include "game/fight/CountDown.h"
 #include "game/fight/HealthScript.h"
@@ -483,7 +484,14 @@ void MMA_GameScene::Build() {
   controls->SetEnabled(false);
   touch->SetEnabled(false);
   (void)decision;
-  (void)zombies;
+  // The survival monsters, by body.
+  for (GameObject* monster : GameContent::LoadAllTemplates("Fighters/NotInCareer")) {
+    const FighterStats* stats = monster->GetComponent<FighterStats>();
+    if (stats == nullptr) continue;
+    zombies->allMonsters.emplace_back(monster);
+    if (stats->Prefab_MeshName == "ZombieBase") zombies->allInfected.emplace_back(monster);
+    if (stats->Prefab_MeshName == "Mutant") zombies->allMutants.emplace_back(monster);
+  }
 
   // Set-up references.
   spawn->Player1 = p1.root;

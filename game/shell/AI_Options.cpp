@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -21,6 +22,7 @@
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Ending.h"
+#include "game/shell/FirstFight.h"
 #include "game/shell/TransformDeepChildExtension.h"
 
 namespace game {
@@ -64,9 +66,13 @@ std::int32_t AI_Options::OptionValue(const std::string& key) {
   return stored == 0 ? DefaultOf(key) : stored;
 }
 
+bool AI_Options::InFightScene() {
+  return engine::SceneManager::ActiveSceneName() == FirstFight::GameScene;
+}
+
 engine::GameObject* AI_Options::FightController() const {
   RoundTimer* timer = RoundTimer_S.Get();
-  return timer != nullptr ? &timer->GetGameObject() : nullptr;
+  return InFightScene() && timer != nullptr ? &timer->GetGameObject() : nullptr;
 }
 
 void AI_Options::Start() {
@@ -158,7 +164,7 @@ void AI_Options::CalcCrowd(std::int32_t v) {
     return;
   }
   CrowdText = OnOff(v);
-  if (FightController() == nullptr) {
+  if (!InFightScene()) {
     return;
   }
   SetActive(additionalStaff, v == 2);
@@ -173,7 +179,7 @@ void AI_Options::CalcProps(std::int32_t v) {
     return;
   }
   PropsText = OnOff(v);
-  if (FightController() == nullptr) {
+  if (!InFightScene()) {
     return;
   }
   SetActive(additionalProps, v == 2);
@@ -186,7 +192,7 @@ void AI_Options::CalcRef(std::int32_t v) {
     return;
   }
   RefText = OnOff(v);
-  if (FightController() == nullptr) {
+  if (!InFightScene()) {
     return;
   }
   if (v == 1) {
