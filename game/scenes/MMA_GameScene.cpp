@@ -642,8 +642,8 @@ void MMA_GameScene::Build() {
   controls->sideCam = mainCamera;
   controls->backCam = backCamera;
   controls->allCamsGO = allCams;
-  controls->Player1Collider = p1.root;
-  controls->Player2Collider = p2.root;
+  controls->Player1Collider = {p1.leftArm, p1.rightArm, p1.leftLeg, p1.rightLeg};
+  controls->Player2Collider = {p2.leftArm, p2.rightArm, p2.leftLeg, p2.rightLeg};
   controls->GroundBtnGO1 = groundBtns1;
   controls->GroundBtnGO2 = groundBtns2;
   skip->BtnGO = &skipButton->GetGameObject();
