@@ -15,7 +15,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/cloud_save/SyncPanel.h"
 #include "game/scenes/SceneUi.h"
 #include "game/scenes/ShellScenes.h"
 #include "game/shell/ChangeGameMode.h"
@@ -28,6 +27,7 @@
 #include "game/shell/MapGameModes.h"
 #include "game/shell/PanelSwitcher.h"
 #include "game/shell/RandomGameTips.h"
+#include "game/shell/SyncPanel.h"
 
 namespace game::scenes {
 

@@ -15,6 +15,7 @@
 #include "engine/services/Services.h"
 #include "engine/stores/PreferenceStore.h"
 #include "game/common/Stores.h"
+#include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/RoundTimer.h"
 #include "game/fight/SpawnScript.h"
@@ -24,7 +25,6 @@
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Ending.h"
-#include "game/shell/TransformDeepChildExtension.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Image.h"
+#include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
-#include "game/shell/GameModeFile.h"
 #include "game/shell/PanelSwitcher.h"
 
 namespace game {

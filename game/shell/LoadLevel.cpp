@@ -13,12 +13,12 @@
 #include "engine/net/Network.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
+#include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
+#include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/StartScript.h"
 #include "game/presentation/WinBoard.h"
 #include "game/shell/FirstFight.h"
-#include "game/shell/GameModeFile.h"
-#include "game/shell/TransformDeepChildExtension.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Wait.h"
 #include "engine/stores/SaveFileStore.h"
+#include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
-#include "game/shell/GameModeFile.h"
 
 namespace game {
 

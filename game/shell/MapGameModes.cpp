@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/stores/SaveFileStore.h"
+#include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
-#include "game/shell/GameModeFile.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/shell/reset_GoldStore.h"
 
-#include "game/shell/GameModeFile.h"
+#include "game/common/GameModeFile.h"
 
 namespace game {
 

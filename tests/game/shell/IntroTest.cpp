@@ -16,10 +16,10 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
 #include "game/cloud_save/ZipTest.h"
+#include "game/common/GameModeFile.h"
 #include "game/scenes/ShellScenes.h"
 #include "game/shell/DL_Video.h"
 #include "game/shell/FirstFight.h"
-#include "game/shell/GameModeFile.h"
 #include "game/shell/PlayMovie.h"
 #include "tests/game/shell/ShellSceneFixture.h"
 

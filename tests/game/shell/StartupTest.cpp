@@ -11,7 +11,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/services/Services.h"
 #include "engine/stores/AppSettings.h"
-#include "engine/stores/AtomicFile.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
 #include "game/shell/AI_Options.h"
@@ -99,7 +98,7 @@ TEST_F(StartupTest, SaveDataReplacesAnExistingCopyOnlyWhenTheNewOneIsComplete) {
   EXPECT_EQ(Read(slot), "second");
 
   // A write that cannot finish (its temporary file cannot be made) keeps the old copy.
-  fs::create_directory(engine::AtomicFile::TempPathFor(slot.string()));
+  fs::create_directory(CheckDataPath::PartialPath(slot.string()));
   engine::LogCapture capture;
   EXPECT_FALSE(CheckDataPath::SaveData("Saves/slot.bin", Bytes("third")));
   EXPECT_EQ(Read(slot), "second");
