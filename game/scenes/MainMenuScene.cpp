@@ -12,13 +12,16 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/Json.h"
 #include "engine/render/Camera.h"
+#include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/Stores.h"
 #include "game/scenes/SceneUi.h"
 #include "game/scenes/ShellScenes.h"
 #include "game/shell/ChangeGameMode.h"
 #include "game/shell/CheckDataPath.h"
+#include "game/shell/FirstFight.h"
 #include "game/shell/FirstFightMenu.h"
 #include "game/shell/Hints_AbillityShow.h"
 #include "game/shell/LoadLevel.h"
@@ -88,6 +91,14 @@ GameObject* MapPanel(const std::string& name, GameObject* parent, const std::vec
     }
   }
   return panel;
+}
+
+// Straight to the fight without a selection: the stored pair and place, else the first-launch ones.
+void KeepAPair() {
+  auto& prefs = Stores::Prefs();
+  if (prefs.GetString("Player1").empty()) prefs.SetString("Player1", FirstFight::PlayerFighter);
+  if (prefs.GetString("Player2").empty()) prefs.SetString("Player2", FirstFight::OpponentFighter);
+  if (prefs.GetString("Map").empty()) prefs.SetString("Map", FirstFight::Map);
 }
 
 }  // namespace
