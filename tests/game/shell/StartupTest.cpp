@@ -16,6 +16,7 @@
 #include "game/shell/AI_Options.h"
 #include "game/shell/BuildLogSettings.h"
 #include "game/shell/CheckDataPath.h"
+#include "tests/engine/core/support/TempDirectory.h"
 #include "tests/game/shell/ShellSceneFixture.h"
 
 namespace fs = std::filesystem;
@@ -162,6 +163,24 @@ TEST_F(StartupTest, RenderScaleFollowsTheQualityInTheScaledScenesOnly) {
   Enter("MMA_GameScene");
   EXPECT_EQ(Prefs().GetInt("Options_QualityVersion"), 2);
   EXPECT_NE(Prefs().GetInt("Options_QualitySetting"), 0) << "first-run default on the load";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CheckDataPathState, TheFolderListIsBuiltOncePerEngine) {
+  engine::TempDirectory folder;
+  const engine::AppSettings previous = engine::AppSettings::Current();
+  engine::AppSettings settings = previous;
+  for (const char* name : {"first", "second"}) {
+    settings.persistentDataPath = (folder.Path() / name).string();
+    engine::AppSettings::Apply(settings);
+    engine::Engine engine;
+    ASSERT_EQ(CheckDataPath::persistentDataPaths().size(), 1u);
+    EXPECT_EQ(fs::path(CheckDataPath::persistentDataPaths()[0]).filename(), name);
+  }
+  engine::AppSettings::Apply(previous);
 }
 
 }  // namespace
