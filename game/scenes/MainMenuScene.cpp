@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/data/Json.h"
 #include "engine/render/Camera.h"
 #include "engine/stores/PreferenceStore.h"
@@ -160,37 +161,38 @@ void BuildMainMenu() {
   auto* brawlingObjects = menuObject->AddComponent<PanelSwitcher>();
   brawlingObjects->panelA.push_back(brawlingOnly);
   toggle->GOS = brawlingObjects;
-  Ref<ChangeGameMode> toggleRef = toggle;
-  SceneUi::Button("Mode Toggle", menu, {260, 40}, "CHANGE MODE", [toggleRef] {
-    if (ChangeGameMode* t = toggleRef.Get()) t->ChangeQFMode();
-  });
-
   GameObject* maps = SceneUi::Panel("Maps", menu, {0, -140}, {1000, 200});
   auto* mapPages = menuObject->AddComponent<MapGameModes>();
+  // The toggle also brings up the map panel of the mode it chose.
+  Ref<ChangeGameMode> toggleRef = toggle;
+  Ref<MapGameModes> pagesRef = mapPages;
+  SceneUi::Button("Mode Toggle", menu, {260, 40}, "CHANGE MODE", [toggleRef, pagesRef] {
+    if (ChangeGameMode* t = toggleRef.Get()) t->ChangeQFMode();
+    if (MapGameModes* m = pagesRef.Get()) m->ShowModePanel();
+  });
   mapPages->mapList.push_back(
       MapPanel("Regular Maps", maps, values.regularMapPages, *router, mapPages->regularMapPages));
   mapPages->mapList.push_back(
       MapPanel("Brawling Maps", maps, values.brawlingMapPages, *router, mapPages->brawlingMapPages));
-  Ref<MapGameModes> mapsRef = mapPages;
-  SceneUi::Button("Map Left", menu, {-560, -140}, "<", [mapsRef] {
-    if (MapGameModes* m = mapsRef.Get()) m->SwitchLeft();
+  SceneUi::Button("Map Left", menu, {-560, -140}, "<", [pagesRef] {
+    if (MapGameModes* m = pagesRef.Get()) m->SwitchLeft();
   });
-  SceneUi::Button("Map Right", menu, {560, -140}, ">", [mapsRef] {
-    if (MapGameModes* m = mapsRef.Get()) m->SwitchRight();
+  SceneUi::Button("Map Right", menu, {560, -140}, ">", [pagesRef] {
+    if (MapGameModes* m = pagesRef.Get()) m->SwitchRight();
   });
 
   // Pop-ups: the buttons close their panel; the first-launch component adds its answer.
-  GameObject* sync = SceneUi::Panel("Sync Panel", canvas, {0, 0}, {700, 300}, false);
+  GameObject* sync = SceneUi::Popup("Sync Panel", canvas);
   SceneUi::Label("Text", sync, {0, 60}, "Your progress is saved to the cloud.");
   SceneUi::CloseButton("Close", sync, {0, -80}, "OK");
   auto* syncPanel = menuObject->AddComponent<SyncPanel>();
   syncPanel->syncPanel = sync;
 
-  GameObject* tutorial = SceneUi::Panel("Tutorial Offer", canvas, {0, 0}, {700, 300}, false);
+  GameObject* tutorial = SceneUi::Popup("Tutorial Offer", canvas);
   SceneUi::Label("Text", tutorial, {0, 60}, "Learn the moves in the tutorial?");
   SceneUi::CloseButton("Yes", tutorial, {-130, -80}, "YES");
   SceneUi::CloseButton("No", tutorial, {130, -80}, "NO");
-  GameObject* multiplayer = SceneUi::Panel("Multiplayer Question", canvas, {0, 0}, {700, 300}, false);
+  GameObject* multiplayer = SceneUi::Popup("Multiplayer Question", canvas);
   SceneUi::Label("Text", multiplayer, {0, 60}, "Fight other players online?");
   SceneUi::CloseButton("Yes", multiplayer, {-130, -80}, "YES");
   SceneUi::CloseButton("No", multiplayer, {130, -80}, "NO");
@@ -199,7 +201,7 @@ void BuildMainMenu() {
   popups->multiplayerPanel = multiplayer;
   popups->syncPrompt = syncPanel;
 
-  GameObject* earned = SceneUi::Panel("Earned Points", canvas, {0, 0}, {700, 300}, false);
+  GameObject* earned = SceneUi::Popup("Earned Points", canvas);
   auto* hints = menuObject->AddComponent<Hints_AbillityShow>();
   hints->Show_Abillity_earned_Border = earned;
   hints->Coins_Text = SceneUi::Label("Coins", earned, {0, 60}, "0");
@@ -207,6 +209,10 @@ void BuildMainMenu() {
   SceneUi::CloseButton("Close", earned, {0, -80}, "OK");
 
   menuObject->AddComponent<CheckDataPath>();
+
+  // The router's screens cover everything else.
+  loading->GetTransform().SetAsLastSibling();
+  blocker->GetTransform().SetAsLastSibling();
 }
 
 }  // namespace game::scenes

@@ -21,6 +21,9 @@ class SceneUi {
   static engine::GameObject* Canvas();
   static engine::GameObject* Panel(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
                                    engine::Vector2 size, bool active = true);
+  // A hidden 700 x 300 pop-up in the middle of the screen; its background takes the touches
+  // meant for what lies below.
+  static engine::GameObject* Popup(const std::string& name, engine::GameObject* parent);
   static engine::Button* Button(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
                                 const std::string& label, std::function<void()> onClick = {});
   static engine::Text* Label(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
