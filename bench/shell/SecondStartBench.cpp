@@ -18,6 +18,9 @@
 #include "engine/stores/AppSettings.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
+#include "game/scenes/EmptyScene.h"
+#include "game/scenes/IntroScene.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ShellScenes.h"
 #include "game/shell/FirstFight.h"
 
@@ -54,7 +57,7 @@ void BM_SecondStartToMainMenu(benchmark::State& state) {
   settings.contentHostUrl.clear();
   engine::AppSettings::Apply(settings);
   engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-  game::scenes::RegisterShellScenes();
+  game::ShellScenes::Register();
   double gameSeconds = 0;
   for (auto _ : state) {
     engine::Engine engine;
@@ -62,9 +65,9 @@ void BM_SecondStartToMainMenu(benchmark::State& state) {
     engine::Resources::SetContentRoot(content);
     engine::FullScreenMovie::SetPackedFolder((content / "Packed").string());
     engine::Stores::Open(folder);
-    engine::SceneManager::LoadScene(game::scenes::IntroSceneName);
-    const bool arrived = driver.StepUntil(
-        [] { return engine::SceneManager::ActiveSceneName() == game::scenes::MainMenuSceneName; }, 30.0f);
+    engine::SceneManager::LoadScene(game::IntroScene::Name);
+    const bool arrived =
+        driver.StepUntil([] { return engine::SceneManager::ActiveSceneName() == game::MainMenuScene::Name; }, 30.0f);
     if (!arrived) state.SkipWithError("the second start did not reach the main menu");
     driver.StepFrame();  // the menu's first frame: its start calls
     gameSeconds = engine::Time::GameTime();

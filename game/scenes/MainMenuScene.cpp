@@ -1,7 +1,5 @@
-// "MainMenu": the mode choice with its map pages, the first-launch pop-ups, the sync
-// information panel, the earned-points border, the data-path probe and the loading screen.
-// Its values (mode buttons, map pages with their location keys) are content:
-// "Scenes/MainMenu.json".
+#include "game/scenes/MainMenuScene.h"
+
 #include <string>
 #include <vector>
 
@@ -19,7 +17,6 @@
 #include "engine/ui/Text.h"
 #include "game/common/Stores.h"
 #include "game/scenes/SceneUi.h"
-#include "game/scenes/ShellScenes.h"
 #include "game/shell/ChangeGameMode.h"
 #include "game/shell/CheckDataPath.h"
 #include "game/shell/FirstFight.h"
@@ -33,7 +30,7 @@
 #include "game/shell/RandomGameTips.h"
 #include "game/shell/SyncPanel.h"
 
-namespace game::scenes {
+namespace game {
 
 namespace {
 
@@ -104,7 +101,11 @@ void KeepAPair() {
 
 }  // namespace
 
-void BuildMainMenu() {
+void MainMenuScene::Register() {
+  engine::SceneManager::RegisterScene(Name, [] { Build(); });
+}
+
+void MainMenuScene::Build() {
   const MenuValues values = LoadValues();
   GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
   GameObject* canvas = SceneUi::Canvas();
@@ -215,4 +216,4 @@ void BuildMainMenu() {
   blocker->GetTransform().SetAsLastSibling();
 }
 
-}  // namespace game::scenes
+}  // namespace game

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRuntime.h"
 
-namespace game::scenes {
+namespace game {
 
 namespace {
 
@@ -75,4 +75,4 @@ engine::Button* SceneUi::CloseButton(const std::string& name, engine::GameObject
   });
 }
 
-}  // namespace game::scenes
+}  // namespace game

@@ -11,7 +11,7 @@ class Button;
 class Text;
 }  // namespace engine
 
-namespace game::scenes {
+namespace game {
 
 // Small builders for the user interface of code-built scenes. Positions are in pixels from the
 // parent's centre; every object is a rect transform under its parent.
@@ -33,4 +33,4 @@ class SceneUi {
                                      const std::string& label);
 };
 
-}  // namespace game::scenes
+}  // namespace game

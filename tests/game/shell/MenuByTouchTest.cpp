@@ -18,6 +18,9 @@
 #include "engine/stores/Stores.h"
 #include "engine/ui/UiRuntime.h"
 #include "game/common/GameModeFile.h"
+#include "game/scenes/EmptyScene.h"
+#include "game/scenes/IntroScene.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ShellScenes.h"
 #include "game/shell/FirstFight.h"
 #include "tests/game/shell/ShellSceneFixture.h"
@@ -35,7 +38,7 @@ class MenuByTouchTest : public gametest::ShellSceneTest {
     engine::AppSettings::Apply(settings);
     engine::Screen::SetResolution(1280, 720);
     engine::FullScreenMovie::SetPackedFolder((RepositoryContent() / "Packed").string());
-    game::scenes::RegisterShellScenes();
+    game::ShellScenes::Register();
   }
   ~MenuByTouchTest() override { engine::AppSettings::Apply(previous_); }
 
@@ -58,7 +61,7 @@ TEST_F(MenuByTouchTest, SecondStartSkipsToTheMenuAndAQuickBrawlIsChosenByTouch) 
   game::FirstFight::Begin();
   game::FirstFight::Finish();
   engine::Stores::Prefs().SetInt(game::FirstFight::MultiplayerPanelAnsweredKey, 1);
-  engine::SceneManager::LoadScene(game::scenes::IntroSceneName);
+  engine::SceneManager::LoadScene(game::IntroScene::Name);
   Play(R"(
 0.5   key tap escape
 2.0   press "Tutorial Offer/No"
@@ -82,7 +85,7 @@ TEST_F(MenuByTouchTest, SecondStartSkipsToTheMenuAndAQuickBrawlIsChosenByTouch) 
 TEST_F(MenuByTouchTest, AnOpenPopupTakesTheTouchesMeantForTheMenu) {
   game::FirstFight::Begin();
   game::FirstFight::Finish();
-  engine::SceneManager::LoadScene(game::scenes::MainMenuSceneName);
+  engine::SceneManager::LoadScene(game::MainMenuScene::Name);
   Play(R"(
 0.5   press "Canvas/Main Menu/Mode Toggle"
 1.0   press "Multiplayer Question/No"
