@@ -1,15 +1,19 @@
-// "EmptyScene": the transit scene between the multiplayer event picker and the heavy scene
-// that follows; it shows nothing but a camera.
+#include "game/scenes/EmptyScene.h"
+
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
-#include "game/scenes/ShellScenes.h"
 #include "game/shell/ContinuenExtScene.h"
 
-namespace game::scenes {
+namespace game {
 
-void BuildEmptyScene() {
+void EmptyScene::Register() {
+  engine::SceneManager::RegisterScene(Name, [] { Build(); });
+}
+
+void EmptyScene::Build() {
   engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
   engine::GameObject::Create("ContinueNextScene")->AddComponent<ContinuenExtScene>();
 }
 
-}  // namespace game::scenes
+}  // namespace game

@@ -1,15 +1,19 @@
-// The intro scene: the intro video, the intro player and the content downloader on one
-// object; the last two start disabled and the intro video enables them.
+#include "game/scenes/IntroScene.h"
+
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "game/cloud_save/ZipTest.h"
-#include "game/scenes/ShellScenes.h"
 #include "game/shell/DL_Video.h"
 #include "game/shell/PlayMovie.h"
 
-namespace game::scenes {
+namespace game {
 
-void BuildIntroScene() {
+void IntroScene::Register() {
+  engine::SceneManager::RegisterScene(Name, [] { Build(); });
+}
+
+void IntroScene::Build() {
   engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
   engine::GameObject* intro = engine::GameObject::Create("Intro");
   intro->AddComponent<DL_Video>();
@@ -17,4 +21,4 @@ void BuildIntroScene() {
   intro->AddComponent<ZipTest>()->SetEnabled(false);
 }
 
-}  // namespace game::scenes
+}  // namespace game

@@ -1,7 +1,5 @@
-// "MainMenu": the mode choice with its map pages, the first-launch pop-ups, the sync
-// information panel, the earned-points border, the data-path probe and the loading screen.
-// Its values (mode buttons, map pages with their location keys) are content:
-// "Scenes/MainMenu.json".
+#include "game/scenes/MainMenuScene.h"
+
 #include <string>
 #include <vector>
 
@@ -10,16 +8,18 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/data/Json.h"
 #include "engine/render/Camera.h"
+#include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/cloud_save/SyncPanel.h"
+#include "game/common/Stores.h"
 #include "game/scenes/SceneUi.h"
-#include "game/scenes/ShellScenes.h"
 #include "game/shell/ChangeGameMode.h"
 #include "game/shell/CheckDataPath.h"
+#include "game/shell/FirstFight.h"
 #include "game/shell/FirstFightMenu.h"
 #include "game/shell/Hints_AbillityShow.h"
 #include "game/shell/LoadLevel.h"
@@ -28,8 +28,9 @@
 #include "game/shell/MapGameModes.h"
 #include "game/shell/PanelSwitcher.h"
 #include "game/shell/RandomGameTips.h"
+#include "game/shell/SyncPanel.h"
 
-namespace game::scenes {
+namespace game {
 
 namespace {
 
@@ -90,9 +91,21 @@ GameObject* MapPanel(const std::string& name, GameObject* parent, const std::vec
   return panel;
 }
 
+// Straight to the fight without a selection: the stored pair and place, else the first-launch ones.
+void KeepAPair() {
+  auto& prefs = Stores::Prefs();
+  if (prefs.GetString("Player1").empty()) prefs.SetString("Player1", FirstFight::PlayerFighter);
+  if (prefs.GetString("Player2").empty()) prefs.SetString("Player2", FirstFight::OpponentFighter);
+  if (prefs.GetString("Map").empty()) prefs.SetString("Map", FirstFight::Map);
+}
+
 }  // namespace
 
-void BuildMainMenu() {
+void MainMenuScene::Register() {
+  engine::SceneManager::RegisterScene(Name, [] { Build(); });
+}
+
+void MainMenuScene::Build() {
   const MenuValues values = LoadValues();
   GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
   GameObject* canvas = SceneUi::Canvas();
@@ -149,37 +162,38 @@ void BuildMainMenu() {
   auto* brawlingObjects = menuObject->AddComponent<PanelSwitcher>();
   brawlingObjects->panelA.push_back(brawlingOnly);
   toggle->GOS = brawlingObjects;
-  Ref<ChangeGameMode> toggleRef = toggle;
-  SceneUi::Button("Mode Toggle", menu, {260, 40}, "CHANGE MODE", [toggleRef] {
-    if (ChangeGameMode* t = toggleRef.Get()) t->ChangeQFMode();
-  });
-
   GameObject* maps = SceneUi::Panel("Maps", menu, {0, -140}, {1000, 200});
   auto* mapPages = menuObject->AddComponent<MapGameModes>();
+  // The toggle also brings up the map panel of the mode it chose.
+  Ref<ChangeGameMode> toggleRef = toggle;
+  Ref<MapGameModes> pagesRef = mapPages;
+  SceneUi::Button("Mode Toggle", menu, {260, 40}, "CHANGE MODE", [toggleRef, pagesRef] {
+    if (ChangeGameMode* t = toggleRef.Get()) t->ChangeQFMode();
+    if (MapGameModes* m = pagesRef.Get()) m->ShowModePanel();
+  });
   mapPages->mapList.push_back(
       MapPanel("Regular Maps", maps, values.regularMapPages, *router, mapPages->regularMapPages));
   mapPages->mapList.push_back(
       MapPanel("Brawling Maps", maps, values.brawlingMapPages, *router, mapPages->brawlingMapPages));
-  Ref<MapGameModes> mapsRef = mapPages;
-  SceneUi::Button("Map Left", menu, {-560, -140}, "<", [mapsRef] {
-    if (MapGameModes* m = mapsRef.Get()) m->SwitchLeft();
+  SceneUi::Button("Map Left", menu, {-560, -140}, "<", [pagesRef] {
+    if (MapGameModes* m = pagesRef.Get()) m->SwitchLeft();
   });
-  SceneUi::Button("Map Right", menu, {560, -140}, ">", [mapsRef] {
-    if (MapGameModes* m = mapsRef.Get()) m->SwitchRight();
+  SceneUi::Button("Map Right", menu, {560, -140}, ">", [pagesRef] {
+    if (MapGameModes* m = pagesRef.Get()) m->SwitchRight();
   });
 
   // Pop-ups: the buttons close their panel; the first-launch component adds its answer.
-  GameObject* sync = SceneUi::Panel("Sync Panel", canvas, {0, 0}, {700, 300}, false);
+  GameObject* sync = SceneUi::Popup("Sync Panel", canvas);
   SceneUi::Label("Text", sync, {0, 60}, "Your progress is saved to the cloud.");
   SceneUi::CloseButton("Close", sync, {0, -80}, "OK");
   auto* syncPanel = menuObject->AddComponent<SyncPanel>();
   syncPanel->syncPanel = sync;
 
-  GameObject* tutorial = SceneUi::Panel("Tutorial Offer", canvas, {0, 0}, {700, 300}, false);
+  GameObject* tutorial = SceneUi::Popup("Tutorial Offer", canvas);
   SceneUi::Label("Text", tutorial, {0, 60}, "Learn the moves in the tutorial?");
   SceneUi::CloseButton("Yes", tutorial, {-130, -80}, "YES");
   SceneUi::CloseButton("No", tutorial, {130, -80}, "NO");
-  GameObject* multiplayer = SceneUi::Panel("Multiplayer Question", canvas, {0, 0}, {700, 300}, false);
+  GameObject* multiplayer = SceneUi::Popup("Multiplayer Question", canvas);
   SceneUi::Label("Text", multiplayer, {0, 60}, "Fight other players online?");
   SceneUi::CloseButton("Yes", multiplayer, {-130, -80}, "YES");
   SceneUi::CloseButton("No", multiplayer, {130, -80}, "NO");
@@ -188,7 +202,7 @@ void BuildMainMenu() {
   popups->multiplayerPanel = multiplayer;
   popups->syncPrompt = syncPanel;
 
-  GameObject* earned = SceneUi::Panel("Earned Points", canvas, {0, 0}, {700, 300}, false);
+  GameObject* earned = SceneUi::Popup("Earned Points", canvas);
   auto* hints = menuObject->AddComponent<Hints_AbillityShow>();
   hints->Show_Abillity_earned_Border = earned;
   hints->Coins_Text = SceneUi::Label("Coins", earned, {0, 60}, "0");
@@ -196,6 +210,10 @@ void BuildMainMenu() {
   SceneUi::CloseButton("Close", earned, {0, -80}, "OK");
 
   menuObject->AddComponent<CheckDataPath>();
+
+  // The router's screens cover everything else.
+  loading->GetTransform().SetAsLastSibling();
+  blocker->GetTransform().SetAsLastSibling();
 }
 
-}  // namespace game::scenes
+}  // namespace game

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRuntime.h"
 
-namespace game::scenes {
+namespace game {
 
 namespace {
 
@@ -43,6 +43,12 @@ engine::GameObject* SceneUi::Panel(const std::string& name, engine::GameObject* 
   return panel;
 }
 
+engine::GameObject* SceneUi::Popup(const std::string& name, engine::GameObject* parent) {
+  engine::GameObject* popup = Panel(name, parent, {0, 0}, {700, 300}, false);
+  popup->AddComponent<engine::Image>();
+  return popup;
+}
+
 engine::Button* SceneUi::Button(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
                                 const std::string& label, std::function<void()> onClick) {
   engine::GameObject* object = &Rect(name, parent, position, {220, 60})->GetGameObject();
@@ -69,4 +75,4 @@ engine::Button* SceneUi::CloseButton(const std::string& name, engine::GameObject
   });
 }
 
-}  // namespace game::scenes
+}  // namespace game

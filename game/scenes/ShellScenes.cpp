@@ -1,16 +1,19 @@
 #include "game/scenes/ShellScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/scenes/EmptyScene.h"
+#include "game/scenes/IntroScene.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/shell/AI_Options.h"
 #include "game/shell/BuildLogSettings.h"
 
-namespace game::scenes {
+namespace game {
 
-void RegisterShellScenes() {
-  engine::SceneManager::RegisterScene(IntroSceneName, BuildIntroScene);
-  engine::SceneManager::RegisterScene(MainMenuSceneName, BuildMainMenu);
-  engine::SceneManager::RegisterScene(EmptySceneName, BuildEmptyScene);
-  // The start-up hooks are kept for the whole process; they run once per engine.
+void ShellScenes::Register() {
+  IntroScene::Register();
+  MainMenuScene::Register();
+  EmptyScene::Register();
+  // The hooks are kept for the whole process; they run once per engine.
   static const bool hooked = [] {
     engine::SceneManager::AddBeforeFirstSceneHook(BuildLogSettings::DisableLogStackTraces);
     engine::SceneManager::AddBeforeFirstSceneHook(AI_Options::ApplyRenderScaleOnSceneLoad);
@@ -19,4 +22,4 @@ void RegisterShellScenes() {
   (void)hooked;
 }
 
-}  // namespace game::scenes
+}  // namespace game

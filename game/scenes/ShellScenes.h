@@ -1,17 +1,13 @@
 #pragma once
 
-namespace game::scenes {
+namespace game {
 
-// The app shell's scenes: the intro, "MainMenu" and the transit scene "EmptyScene".
-constexpr const char* IntroSceneName = "IntroScene";
-constexpr const char* MainMenuSceneName = "MainMenu";
-constexpr const char* EmptySceneName = "EmptyScene";
+// The app shell's scenes ("IntroScene", "MainMenu", "EmptyScene") and its start-up hooks,
+// which run once per engine before its first scene: the log settings and the render scale
+// kept right on every scene load.
+class ShellScenes {
+ public:
+  static void Register();
+};
 
-void BuildIntroScene();
-void BuildMainMenu();
-void BuildEmptyScene();
-
-// Registers the three builders and the start-up hooks (log settings, render scale).
-void RegisterShellScenes();
-
-}  // namespace game::scenes
+}  // namespace game

@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/stores/AppSettings.h"
-#include "engine/stores/DataFile.h"
 
 namespace fs = std::filesystem;
 
@@ -116,10 +115,26 @@ std::optional<std::string> CheckDataPath::GetPersistentFile(const std::string& r
   return std::nullopt;
 }
 
+std::string CheckDataPath::PartialPath(const std::string& path) {
+  return path + ".part";
+}
+
 bool CheckDataPath::WriteFile(const std::string& path, const std::vector<std::uint8_t>& data) {
+  const std::string partial = PartialPath(path);
   std::string error;
-  const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
-  if (engine::DataFile::Write(path, bytes, error)) return true;
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    out.flush();
+    if (!out) error = "cannot write " + partial;
+  }
+  std::error_code ec;
+  if (error.empty()) {
+    fs::rename(partial, path, ec);
+    if (!ec) return true;
+    error = ec.message();
+  }
+  if (fs::is_regular_file(partial, ec)) fs::remove(partial, ec);
   engine::Log::Warning("couldn't save data to: {0}", path);
   engine::Log::Warning("{0}", error);
   return false;

@@ -34,6 +34,9 @@ class CheckDataPath : public engine::Component {
   static bool SaveData(const std::string& relativePath, const std::vector<std::uint8_t>& data);
   static bool SaveData(const std::string& relativePath, const std::vector<std::uint8_t>& data, int pathIndex);
 
+  // Where a file's new bytes are written before they replace it.
+  static std::string PartialPath(const std::string& path);
+
   // The candidate folder groups, each a list of candidates given by their path components.
   static std::vector<std::vector<std::vector<std::string>>> CandidateGroups();
 

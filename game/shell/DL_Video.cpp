@@ -2,15 +2,14 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <string_view>
 
 #include "engine/audio/FullScreenMovie.h"
 #include "engine/core/Log.h"
 #include "engine/core/Wait.h"
 #include "engine/net/Network.h"
 #include "engine/stores/AppSettings.h"
-#include "engine/stores/DataFile.h"
 #include "game/cloud_save/ZipTest.h"
+#include "game/shell/CheckDataPath.h"
 #include "game/shell/PlayMovie.h"
 
 namespace fs = std::filesystem;
@@ -69,17 +68,10 @@ engine::Routine DL_Video::Start2() {
     www = engine::Network::Http().GetBytes(url);
     co_await www;
     if (CompleteReply(*www)) {
-      // Written beside the cache and renamed into place, so a broken transfer is never kept.
-      const std::string path = CachedIntroPath();
+      // Written beside the cache and renamed into place, so a broken write is never kept.
+      CheckDataPath::SaveData(CachedIntro, www->Bytes());
       std::error_code ec;
-      fs::create_directories(fs::path(path).parent_path(), ec);
-      const auto& bytes = www->Bytes();
-      std::string error;
-      if (!engine::DataFile::Write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                                   error)) {
-        engine::Log::Warning("Cannot keep the intro: {0}", error);
-      }
-      if (fs::exists(path, ec)) {
+      if (fs::exists(CachedIntroPath(), ec)) {
         StartRoutine("PlayMovie");
         Once = true;
       } else {

@@ -23,6 +23,10 @@ void MapGameModes::RegisterMethods(engine::MethodTable& table) {
 }
 
 void MapGameModes::Start() {
+  ShowModePanel();
+}
+
+void MapGameModes::ShowModePanel() {
   if (Stores::Saves().Exists(GameModeFile::Address)) currentGameMode = GameModeFile::Read();
   if (currentGameMode == "QuickFight") {
     SetActive(mapList, 0, true);

@@ -16,7 +16,9 @@ class MapGameModes : public engine::Component {
  public:
   static void RegisterMethods(engine::MethodTable& table);
 
+  // Shows the map panel of the stored quick mode (nothing changes for another mode).
   void Start() override;
+  void ShowModePanel();
   void SwitchLeft();
   void SwitchRight();
 

@@ -195,7 +195,8 @@ TEST(RecordJson, ShippedContentReadsCleanly) {
   // Record folders only: scene values, animators and other content have formats of their own.
   const std::set<std::string> recordFolders = {"Fighters", "MovesPrefab", "GroundPrefabs", "IllegalMoves", "Styles"};
   for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(root) + "/content")) {
-    if (entry.path().extension() != ".json") {
+    // Scenes/ holds the values of code-built scenes, not records.
+    if (entry.path().extension() != ".json" || entry.path().parent_path().filename() == "Scenes") {
       continue;
     }
     const auto relative = std::filesystem::relative(entry.path(), std::string(root) + "/content");

@@ -17,6 +17,9 @@
 #include "engine/stores/Stores.h"
 #include "game/cloud_save/ZipTest.h"
 #include "game/common/GameModeFile.h"
+#include "game/scenes/EmptyScene.h"
+#include "game/scenes/IntroScene.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ShellScenes.h"
 #include "game/shell/DL_Video.h"
 #include "game/shell/FirstFight.h"
@@ -61,7 +64,7 @@ class IntroTest : public gametest::ShellSceneTest {
     fs::create_directories(DataPath() / "packed");
     std::ofstream(DataPath() / "packed" / "Intro.mp4", std::ios::binary) << Movie(1.5);
     engine::FullScreenMovie::SetPackedFolder((DataPath() / "packed").string());
-    engine::SceneManager::RegisterScene(game::scenes::IntroSceneName, game::scenes::BuildIntroScene);
+    engine::SceneManager::RegisterScene(game::IntroScene::Name, game::IntroScene::Build);
   }
   ~IntroTest() override { engine::AppSettings::Apply(previous_); }
 
@@ -70,8 +73,8 @@ class IntroTest : public gametest::ShellSceneTest {
   }
   // Plays the intro scene until it has left for another scene.
   void RunIntro(float maxSeconds = 10.0f) {
-    Enter(game::scenes::IntroSceneName);
-    StepUntil([] { return engine::SceneManager::ActiveSceneName() != game::scenes::IntroSceneName; }, maxSeconds);
+    Enter(game::IntroScene::Name);
+    StepUntil([] { return engine::SceneManager::ActiveSceneName() != game::IntroScene::Name; }, maxSeconds);
   }
   static std::vector<MovieControlMode> Played() {
     std::vector<MovieControlMode> modes;
@@ -144,7 +147,7 @@ TEST_F(IntroTest, LaterLaunchesPlayTheCacheWithoutARequestAndEndInTheMenu) {
 TEST_F(IntroTest, TouchSkipsTheShippedIntroButNotTheCachedOne) {
   fs::create_directories(DataPath() / "Movies");
   std::ofstream(DataPath() / "Movies" / "Intro.mp4", std::ios::binary) << Movie(1.0);
-  Enter(game::scenes::IntroSceneName);
+  Enter(game::IntroScene::Name);
   StepSeconds(0.5f);
   engine::Input::State().QueueTouch(0, engine::TouchPhase::Began, {100, 100});
   engine::Input::State().QueueTouch(0, engine::TouchPhase::Ended, {100, 100});
@@ -160,7 +163,7 @@ TEST_F(IntroTest, TouchSkipsTheShippedIntroButNotTheCachedOne) {
 }
 
 TEST_F(IntroTest, IntroPlayerAndDownloaderStartDisabled) {
-  engine::SceneManager::LoadScene(game::scenes::IntroSceneName);
+  engine::SceneManager::LoadScene(game::IntroScene::Name);
   engine::GameObject* intro = engine::GameObject::Find("Intro");
   ASSERT_NE(intro, nullptr);
   EXPECT_FALSE(intro->GetComponent<game::PlayMovie>()->Enabled());

@@ -18,6 +18,9 @@
 #include "engine/ui/Image.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/TransformDeepChildExtension.h"
+#include "game/scenes/EmptyScene.h"
+#include "game/scenes/IntroScene.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ShellScenes.h"
 #include "game/shell/ChangeGameMode.h"
 #include "game/shell/FirstFight.h"
@@ -161,7 +164,7 @@ TEST_F(MainMenuTest, GoldStoreResetWritesTheQuickFightAlways) {
 
 class MainMenuSceneTest : public MainMenuTest {
  protected:
-  MainMenuSceneTest() { game::scenes::RegisterShellScenes(); }
+  MainMenuSceneTest() { game::ShellScenes::Register(); }
   // An object of the menu's canvas by its path below "Canvas", shown or not.
   static GameObject* At(const std::string& path) {
     GameObject* canvas = GameObject::Find("Canvas");

@@ -11,12 +11,12 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/services/Services.h"
 #include "engine/stores/AppSettings.h"
-#include "engine/stores/DataFile.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
 #include "game/shell/AI_Options.h"
 #include "game/shell/BuildLogSettings.h"
 #include "game/shell/CheckDataPath.h"
+#include "tests/engine/core/support/TempDirectory.h"
 #include "tests/game/shell/ShellSceneFixture.h"
 
 namespace fs = std::filesystem;
@@ -99,7 +99,7 @@ TEST_F(StartupTest, SaveDataReplacesAnExistingCopyOnlyWhenTheNewOneIsComplete) {
   EXPECT_EQ(Read(slot), "second");
 
   // A write that cannot finish (its temporary file cannot be made) keeps the old copy.
-  fs::create_directory(engine::DataFile::TempPathFor(slot.string()));
+  fs::create_directory(CheckDataPath::PartialPath(slot.string()));
   engine::LogCapture capture;
   EXPECT_FALSE(CheckDataPath::SaveData("Saves/slot.bin", Bytes("third")));
   EXPECT_EQ(Read(slot), "second");
@@ -163,6 +163,24 @@ TEST_F(StartupTest, RenderScaleFollowsTheQualityInTheScaledScenesOnly) {
   Enter("MMA_GameScene");
   EXPECT_EQ(Prefs().GetInt("Options_QualityVersion"), 2);
   EXPECT_NE(Prefs().GetInt("Options_QualitySetting"), 0) << "first-run default on the load";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CheckDataPathState, TheFolderListIsBuiltOncePerEngine) {
+  engine::TempDirectory folder;
+  const engine::AppSettings previous = engine::AppSettings::Current();
+  engine::AppSettings settings = previous;
+  for (const char* name : {"first", "second"}) {
+    settings.persistentDataPath = (folder.Path() / name).string();
+    engine::AppSettings::Apply(settings);
+    engine::Engine engine;
+    ASSERT_EQ(CheckDataPath::persistentDataPaths().size(), 1u);
+    EXPECT_EQ(fs::path(CheckDataPath::persistentDataPaths()[0]).filename(), name);
+  }
+  engine::AppSettings::Apply(previous);
 }
 
 }  // namespace

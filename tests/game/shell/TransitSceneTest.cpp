@@ -8,6 +8,9 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
 #include "engine/ui/Button.h"
+#include "game/scenes/EmptyScene.h"
+#include "game/scenes/IntroScene.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ShellScenes.h"
 #include "game/shell/EXITgame.h"
 #include "game/shell/IngameExit.h"
@@ -21,12 +24,12 @@ namespace {
 
 class TransitSceneTest : public gametest::ShellSceneTest {
  protected:
-  TransitSceneTest() { game::scenes::RegisterShellScenes(); }
+  TransitSceneTest() { game::ShellScenes::Register(); }
 };
 
 TEST_F(TransitSceneTest, LeadsToTheOpponentSearchOnceAfterThreeTenthsOfASecond) {
   engine::Stores::Prefs().SetInt("Send_Multiplayer", 1);
-  Enter(game::scenes::EmptySceneName);
+  Enter(game::EmptyScene::Name);
   EXPECT_EQ(engine::Stores::Prefs().GetInt("Send_Multiplayer", -1), 0);
   const float start = engine::Time::GameTime();
   StepUntil([] { return engine::SceneManager::ActiveSceneName() != "EmptyScene"; }, 2.0f);
@@ -34,7 +37,7 @@ TEST_F(TransitSceneTest, LeadsToTheOpponentSearchOnceAfterThreeTenthsOfASecond) 
   EXPECT_NEAR(engine::Time::GameTime() - start, 0.3f, 2.0f / 60.0f);
 
   // The flag was consumed: the next pass leads to the fight.
-  Enter(game::scenes::EmptySceneName);
+  Enter(game::EmptyScene::Name);
   StepSeconds(0.4f);
   EXPECT_EQ(Active(), "MMA_GameScene");
 }

@@ -1,4 +1,4 @@
-#include "game/cloud_save/SyncPanel.h"
+#include "game/shell/SyncPanel.h"
 
 #include "engine/stores/PreferenceStore.h"
 #include "game/common/Stores.h"
