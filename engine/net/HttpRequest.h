@@ -21,6 +21,9 @@ struct HttpRequestOptions {
   // Total time-out of the request in seconds; 0 means none.
   double timeoutSeconds = 0.0;
   std::vector<HttpHeader> headers;
+  // Largest response body accepted in bytes; a longer one ends the request as a data
+  // processing error. 0 means no limit.
+  std::uint64_t maxResponseBytes = 0;
 
   static HttpRequestOptions Timeout(double seconds) {
     HttpRequestOptions options;
@@ -39,6 +42,7 @@ struct HttpExchange {
   std::string body;                         // encoded form, empty for GET
   std::vector<HttpForm::Field> formFields;  // the fields of a form post, in order
   double timeoutSeconds = 0.0;
+  std::uint64_t maxResponseBytes = 0;  // 0: no limit
 
   // Progress, updated while the request runs.
   std::uint64_t uploadedBytes = 0;
