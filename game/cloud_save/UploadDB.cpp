@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MethodTable.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -66,6 +67,20 @@ const std::vector<std::string>& UploadDB::UpdateDBScenes() {
   return scenes;
 }
 
+std::vector<std::string> UploadDB::DefaultPlayerPrefStrings() {
+  std::vector<std::string> keys;
+  const std::optional<std::string> text = engine::Resources::ReadText("Sync/PlayerPrefStrings.json");
+  const nlohmann::json json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  if (!json.is_object() || !json.contains("PlayerPrefStrings") || !json["PlayerPrefStrings"].is_array()) {
+    engine::Log::Error("Sync/PlayerPrefStrings.json: missing or not a list of keys");
+    return keys;
+  }
+  for (const nlohmann::json& key : json["PlayerPrefStrings"]) {
+    if (key.is_string()) keys.push_back(key.get<std::string>());
+  }
+  return keys;
+}
+
 void UploadDB::RegisterMethods(engine::MethodTable& table) {
   table.Add("UpdateDB", &UploadDB::UpdateDB);
   table.Add("UploadToDB", &UploadDB::UploadToDB);
@@ -118,6 +133,7 @@ bool UploadDB::ReadRows(const std::string& body, std::vector<UserProgress>& rows
 // ---- first frame, lifecycle ----
 
 void UploadDB::Start() {
+  if (PlayerPrefStrings.empty()) PlayerPrefStrings = DefaultPlayerPrefStrings();
   engine::PreferenceStore& prefs = Stores::Prefs();
   updateDB = prefs.GetInt(ModeKey, 0);
   if (engine::Stores::IsOpen()) android_id = engine::Stores::Device().Value();
@@ -331,7 +347,9 @@ engine::Routine UploadDB::RunDBProcess() {
   SyncLog::GetResult(run, reply->ok, usable, reply->text, parseError, SyncLog::Now() - parseFrom);
   if (!usable) co_return;
   database_json = rows;
-  co_await CheckSupport(rows.empty() ? std::string() : rows.front().DeviceID, startMode_);
+  std::string rowDeviceId;
+  if (!rows.empty()) rowDeviceId = rows.front().DeviceID;
+  co_await CheckSupport(rowDeviceId, startMode_);
 }
 
 engine::Routine UploadDB::CheckSupport(std::string rowDeviceId, int mode) {

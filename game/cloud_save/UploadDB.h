@@ -51,6 +51,8 @@ class UploadDB : public engine::Component {
 
   // The scenes each entry point may run in.
   static const std::vector<std::string>& UpdateDBScenes();
+  // The keys every scene carries (content list "Sync/PlayerPrefStrings.json").
+  static std::vector<std::string> DefaultPlayerPrefStrings();
 
   // Reads a get.php body: the rows, or why it is not usable (a parse error, a row whose
   // fields are not texts). "User does not exists" is no row.
