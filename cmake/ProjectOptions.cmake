@@ -3,6 +3,7 @@ option(PROJECT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSaniti
 option(PROJECT_BUILD_TESTS "Build the test suites" ON)
 option(PROJECT_BUILD_BENCH "Build the benchmarks" ON)
 option(PROJECT_FUZZ "Build libFuzzer targets (clang only)" OFF)
+option(PROJECT_DEVELOPMENT_BUILD "A development build: the game's diagnostics are on" OFF)
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
@@ -23,6 +24,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(project_options INTERFACE -fcoroutines -Wno-restrict)
 endif()
 target_include_directories(project_options INTERFACE ${CMAKE_SOURCE_DIR})
+if(PROJECT_DEVELOPMENT_BUILD)
+  target_compile_definitions(project_options INTERFACE PROJECT_DEVELOPMENT_BUILD)
+endif()
 
 if(PROJECT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -106,6 +106,10 @@ void Engine::RunHooks(FramePhase phase) {
   }
 }
 
+const std::string& Engine::ComponentTypeName(const Component& component) {
+  return component.TypeName();
+}
+
 void Engine::ReportFault(Component& component, std::string_view method, std::string_view what) {
   std::string objectName = component.gameObject_ != nullptr ? component.Name() : std::string("?");
   Log::Error("{0}.{1} on \"{2}\" threw: {3}", component.TypeName(), method, objectName, what);

@@ -12,6 +12,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/FramePhase.h"
+#include "engine/core/LogContext.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 
@@ -71,6 +72,7 @@ class Engine {
   // method, and false is returned.
   template <class F>
   static bool Guard(Component& component, std::string_view method, F&& fn) {
+    LogContext::Scope scope(ComponentTypeName(component), method);
     try {
       fn();
       return true;
@@ -82,6 +84,7 @@ class Engine {
     return false;
   }
   static void ReportFault(Component& component, std::string_view method, std::string_view what);
+  static const std::string& ComponentTypeName(const Component& component);
 
   // Sends a trigger or collision call to every awake component of an active object (disabled
   // ones included, so that a contact can enable them), each inside the fault guard.

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/LogContext.h"
+
 #include <execinfo.h>
 
 #include <algorithm>
@@ -142,7 +144,7 @@ void Log::Write(LogLevel level, std::string message) {
   LogEntry entry;
   entry.level = level;
   entry.message = std::move(message);
-  if (state.stackTrace[static_cast<int>(level)]) entry.stackTrace = CaptureStackTrace();
+  if (state.stackTrace[static_cast<int>(level)]) entry.stackTrace = LogContext::Describe() + CaptureStackTrace();
 
   if (state.captures.empty() && level >= state.consoleLevel) {
     std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), entry.message.c_str());

@@ -1,5 +1,7 @@
 #include "engine/core/internal/RoutineScheduler.h"
 
+#include "engine/core/LogContext.h"
+
 #include <algorithm>
 
 #include "engine/core/Component.h"
@@ -91,6 +93,7 @@ void RoutineScheduler::Resume(RoutineState& state) {
   state.running = true;
   state.wait = {};
   ++depth_;
+  LogContext::Scope scope(state.owner->TypeName(), state.name.empty() ? std::string_view("(routine)") : state.name);
   state.handle.resume();
   --depth_;
   state.running = false;

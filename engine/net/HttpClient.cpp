@@ -7,6 +7,19 @@
 
 namespace engine {
 
+namespace {
+
+bool TooLarge(const HttpExchange& exchange) {
+  return exchange.maxResponseBytes > 0 &&
+         std::max<std::uint64_t>(exchange.responseBody.size(), exchange.downloadedBytes) > exchange.maxResponseBytes;
+}
+
+std::string TooLargeError(const HttpExchange& exchange) {
+  return "Response larger than " + std::to_string(exchange.maxResponseBytes) + " bytes";
+}
+
+}  // namespace
+
 HttpClient::HttpClient(std::unique_ptr<HttpTransport> transport) : transport_(std::move(transport)) {}
 
 HttpClient::~HttpClient() {
@@ -45,6 +58,7 @@ std::shared_ptr<HttpRequest> HttpClient::Send(std::string method, std::string ur
   exchange.url = std::move(url);
   exchange.requestHeaders = std::move(options.headers);
   exchange.timeoutSeconds = std::max(0.0, options.timeoutSeconds);
+  exchange.maxResponseBytes = options.maxResponseBytes;
   if (form != nullptr) {
     exchange.body = form->Encode();
     exchange.formFields = form->Fields();
@@ -80,6 +94,9 @@ void HttpClient::Finish(HttpRequest& request) {
       request.result_ = HttpResult::ProtocolError;
       request.error_ =
           exchange.statusLine.empty() ? "HTTP " + std::to_string(exchange.responseCode) : exchange.statusLine;
+    } else if (TooLarge(exchange)) {
+      request.result_ = HttpResult::DataProcessingError;
+      request.error_ = TooLargeError(exchange);
     } else if (request.kind_ == HttpBodyKind::Image && imageDecoder_) {
       request.image_ = imageDecoder_(exchange.responseBody);
       if (!request.image_.has_value()) {
@@ -105,6 +122,15 @@ void HttpClient::Poll() {
   std::vector<HttpRequest*> finished = std::move(finishedEarly_);
   finishedEarly_.clear();
   transport_->Poll(finished);
+  // A body past its request's limit stops the transfer.
+  for (const auto& request : running_) {
+    HttpExchange& exchange = request->exchange_;
+    if (!TooLarge(exchange) || std::find(finished.begin(), finished.end(), request.get()) != finished.end()) continue;
+    transport_->Cancel(*request);
+    exchange.transportResult = HttpResult::DataProcessingError;
+    exchange.transportError = TooLargeError(exchange);
+    finished.push_back(request.get());
+  }
 
   // Take the finished requests out of the running list first: handlers may send new ones.
   std::vector<std::shared_ptr<HttpRequest>> completed;

@@ -22,6 +22,9 @@ struct HttpRequestOptions {
   // Total time-out of the request in seconds; 0 means none.
   double timeoutSeconds = 0.0;
   std::vector<HttpHeader> headers;
+  // Largest response body accepted in bytes; a longer one ends the request as a data
+  // processing error. 0 means no limit.
+  std::uint64_t maxResponseBytes = 0;
 
   static HttpRequestOptions Timeout(double seconds) {
     HttpRequestOptions options;

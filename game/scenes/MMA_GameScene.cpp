@@ -1,4 +1,5 @@
 #include "game/scenes/MMA_GameScene.h"
+#include "game/scenes/GameSetup.h"
 
 #include <string>
 #include <vector>
@@ -245,7 +246,7 @@ GameObject* Referee(const std::string& name, GameObject* parent, bool walking) {
 }  // namespace
 
 void MMA_GameScene::Register() {
-  GameContent::Register();
+  GameSetup::RegisterContent();
   engine::SceneManager::RegisterScene(Name, [] { Build(); });
 }
 

@@ -19,6 +19,7 @@ struct HttpExchange {
   std::string body;                         // encoded form, empty for GET
   std::vector<HttpForm::Field> formFields;  // the fields of a form post, in order
   double timeoutSeconds = 0.0;
+  std::uint64_t maxResponseBytes = 0;  // 0: no limit
 
   // Progress, updated while the request runs.
   std::uint64_t uploadedBytes = 0;
