@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "game/shell/GameModeFile.h"
+#include "game/common/GameModeFile.h"
 #include "game/shell/LoadLevel.h"
 #include "tests/game/sync/SyncFixture.h"
 
