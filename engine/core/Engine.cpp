@@ -128,6 +128,7 @@ GameObject* Engine::NewObject(std::string name, bool isTemplate) {
   isTemplate = isTemplate || templateBuild_ > 0;
   auto object = std::make_unique<GameObject>(GameObject::Key{}, std::move(name), isTemplate);
   GameObject* raw = object.get();
+  raw->engine_ = this;
   raw->sequence_ = nextSequence_++;
   raw->transform_->sequence_ = raw->sequence_;
   if (isTemplate) {
@@ -288,14 +289,25 @@ void Engine::RunPass(Pass pass) {
 
 // ---- destroy ----
 
+// An object goes through the engine that made it: another engine's queues and registries
+// would keep pointers to it after it is gone.
+Engine& Engine::OwnerOf(Object& object) {
+  const GameObject* owner = nullptr;
+  if (auto* go = dynamic_cast<GameObject*>(&object)) owner = go;
+  if (auto* c = dynamic_cast<Component*>(&object)) owner = c->gameObject_;
+  ENGINE_ASSERT(owner == nullptr || owner->engine_ == nullptr || owner->engine_ == &Current(),
+                "an object of another engine is destroyed (make that engine current first)");
+  return Current();
+}
+
 void Object::Destroy(Object* object, float delay) {
   if (object == nullptr || object->slot_ == 0) return;
-  Engine::Current().RequestDestroy(*object, delay);
+  Engine::OwnerOf(*object).RequestDestroy(*object, delay);
 }
 
 void Object::DestroyImmediate(Object* object) {
   if (object == nullptr || object->slot_ == 0) return;
-  Engine::Current().DestroyNow(*object);
+  Engine::OwnerOf(*object).DestroyNow(*object);
 }
 
 namespace {

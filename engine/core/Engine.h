@@ -135,6 +135,7 @@ class Engine {
   };
   enum class Pass { Fixed, Update, Late };
 
+  static Engine& OwnerOf(Object& object);
   GameObject* NewObject(std::string name, bool isTemplate);
   void OnComponentAttached(Component& component);
   void UpdateComponentState(Component& component);
