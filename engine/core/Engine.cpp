@@ -262,11 +262,11 @@ void Engine::RebuildPassLists() {
 
 template <class Call>
 void Engine::RunPassList(Pass pass, std::string_view method, Call call) {
-  // Indexed: a call may add components (they join the lists from the next pass on).
+  // The lists change only between passes (new components wait in pendingBehaviours_, the dead
+  // are dropped by Compact between frames), so the walk keeps its range.
   const std::vector<Component*>& list = passLists_[static_cast<int>(pass)];
-  const std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = list[i];
+  for (Component *const *it = list.data(), *const *end = it + list.size(); it != end; ++it) {
+    Component* c = *it;
     if (!c->callable_) continue;
     Guard(*c, method, [c, &call] { call(*c); });
   }
