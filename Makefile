@@ -44,7 +44,7 @@ check-format: deps
 	@scripts/check-format
 
 # Fails on an include that crosses the layering of docs/architecture.md.
-check-layers:
+check-layers: deps
 	@scripts/check-layers
 
 # The two-fighter scene's pinned hash in the release build (ctest checks the dev build's).

@@ -77,32 +77,43 @@ Engine& Engine::Current() {
 int Engine::AddPhaseHook(FramePhase phase, std::function<void()> callback) {
   Engine& engine = Current();
   int id = engine.nextHookId_++;
-  engine.hooks_.push_back({id, phase, std::move(callback)});
+  engine.hooks_.push_back({id, phase, std::make_shared<std::function<void()>>(std::move(callback))});
   return id;
 }
 
 void Engine::RemovePhaseHook(int id) {
   if (!HasCurrent()) return;
-  auto& hooks = Current().hooks_;
-  hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; }), hooks.end());
+  Engine& engine = Current();
+  auto match = [id](const Hook& h) { return h.id == id; };
+  if (engine.hookRuns_ > 0) {
+    // Hooks are running: marked now, erased when the outermost run ends.
+    for (Hook& hook : engine.hooks_) {
+      if (match(hook)) hook.removed = true;
+    }
+    return;
+  }
+  engine.hooks_.erase(std::remove_if(engine.hooks_.begin(), engine.hooks_.end(), match), engine.hooks_.end());
 }
 
+// The hooks of one phase in the order they were added: those added while it runs wait for the
+// next run, those removed by an earlier hook are skipped. Nothing is allocated per run.
 void Engine::RunHooks(FramePhase phase) {
-  std::vector<Hook> hooks;
-  for (const Hook& hook : hooks_) {
-    if (hook.phase == phase) hooks.push_back(hook);
-  }
-  for (const Hook& hook : hooks) {
-    // An earlier hook of this phase may have removed it (and freed what it uses).
-    auto registered = [&hook](const Hook& h) { return h.id == hook.id; };
-    if (std::none_of(hooks_.begin(), hooks_.end(), registered)) continue;
+  ++hookRuns_;
+  const std::size_t count = hooks_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (hooks_[i].phase != phase || hooks_[i].removed) continue;
+    const int id = hooks_[i].id;
+    const std::shared_ptr<std::function<void()>> callback = hooks_[i].callback;  // a hook may add hooks
     try {
-      hook.callback();
+      (*callback)();
     } catch (const std::exception& e) {
-      Log::Error("Frame hook {0} threw: {1}", hook.id, e.what());
+      Log::Error("Frame hook {0} threw: {1}", id, e.what());
     } catch (...) {
-      Log::Error("Frame hook {0} threw an unknown exception", hook.id);
+      Log::Error("Frame hook {0} threw an unknown exception", id);
     }
+  }
+  if (--hookRuns_ == 0) {
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return h.removed; }), hooks_.end());
   }
 }
 
@@ -121,6 +132,7 @@ GameObject* Engine::NewObject(std::string name, bool isTemplate) {
   isTemplate = isTemplate || templateBuild_ > 0;
   auto object = std::make_unique<GameObject>(GameObject::Key{}, std::move(name), isTemplate);
   GameObject* raw = object.get();
+  raw->engine_ = this;
   raw->sequence_ = nextSequence_++;
   raw->transform_->sequence_ = raw->sequence_;
   if (isTemplate) {
@@ -254,11 +266,11 @@ void Engine::RebuildPassLists() {
 
 template <class Call>
 void Engine::RunPassList(Pass pass, std::string_view method, Call call) {
-  // Indexed: a call may add components (they join the lists from the next pass on).
+  // The lists change only between passes (new components wait in pendingBehaviours_, the dead
+  // are dropped by Compact between frames), so the walk keeps its range.
   const std::vector<Component*>& list = passLists_[static_cast<int>(pass)];
-  const std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = list[i];
+  for (Component *const *it = list.data(), *const *end = it + list.size(); it != end; ++it) {
+    Component* c = *it;
     if (!c->callable_) continue;
     Guard(*c, method, [c, &call] { call(*c); });
   }
@@ -281,14 +293,25 @@ void Engine::RunPass(Pass pass) {
 
 // ---- destroy ----
 
+// An object goes through the engine that made it: another engine's queues and registries
+// would keep pointers to it after it is gone.
+Engine& Engine::OwnerOf(Object& object) {
+  const GameObject* owner = nullptr;
+  if (auto* go = dynamic_cast<GameObject*>(&object)) owner = go;
+  if (auto* c = dynamic_cast<Component*>(&object)) owner = c->gameObject_;
+  ENGINE_ASSERT(owner == nullptr || owner->engine_ == nullptr || owner->engine_ == &Current(),
+                "an object of another engine is destroyed (make that engine current first)");
+  return Current();
+}
+
 void Object::Destroy(Object* object, float delay) {
   if (object == nullptr || object->slot_ == 0) return;
-  Engine::Current().RequestDestroy(*object, delay);
+  Engine::OwnerOf(*object).RequestDestroy(*object, delay);
 }
 
 void Object::DestroyImmediate(Object* object) {
   if (object == nullptr || object->slot_ == 0) return;
-  Engine::Current().DestroyNow(*object);
+  Engine::OwnerOf(*object).DestroyNow(*object);
 }
 
 namespace {

@@ -124,7 +124,8 @@ class Engine {
   struct Hook {
     int id;
     FramePhase phase;
-    std::function<void()> callback;
+    std::shared_ptr<std::function<void()>> callback;
+    bool removed = false;
   };
   struct DelayedDestroy {
     RefBase target;
@@ -137,6 +138,7 @@ class Engine {
   };
   enum class Pass { Fixed, Update, Late };
 
+  static Engine& OwnerOf(Object& object);
   GameObject* NewObject(std::string name, bool isTemplate);
   void OnComponentAttached(Component& component);
   void UpdateComponentState(Component& component);
@@ -188,6 +190,7 @@ class Engine {
   int buildDepth_ = 0;
   int templateBuild_ = 0;  // while > 0, new objects become template objects
   int nextHookId_ = 1;
+  int hookRuns_ = 0;  // RunHooks calls under way (a hook may run a frame phase's hooks)
   std::uint64_t nextSequence_ = 1;
   bool inFrame_ = false;
   bool orderDirty_ = false;

@@ -11,6 +11,8 @@ struct Counter {
   int value = 0;
 };
 
+class Marker : public Component {};
+
 // Two devices in one process: each engine keeps its own objects, clock and services.
 TEST(TwoEnginesTest, EachKeepsItsObjectsClockAndServices) {
   auto first = std::make_unique<Engine>();
@@ -58,6 +60,27 @@ TEST(TwoEnginesTest, DestroyingTheCurrentEngineResumesTheOneBefore) {
   ASSERT_TRUE(Engine::HasCurrent());
   EXPECT_TRUE(first.IsCurrent());
   EXPECT_FLOAT_EQ(Time::GameTime(), 0.1f);
+}
+
+// Touching another engine's object would leave pointers to it in the wrong engine: it stops
+// with a message instead.
+TEST(TwoEnginesDeathTest, ObjectsAreChangedOnlyThroughTheirOwnEngine) {
+  EXPECT_DEATH(
+      {
+        Engine first;
+        GameObject* object = GameObject::Create("Mine");
+        Engine second;
+        Object::Destroy(object);
+      },
+      "an object of another engine is destroyed");
+  EXPECT_DEATH(
+      {
+        Engine first;
+        GameObject* object = GameObject::Create("Mine");
+        Engine second;
+        object->AddComponent<Marker>();
+      },
+      "a component is added to an object of another engine");
 }
 
 }  // namespace
