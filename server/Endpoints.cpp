@@ -447,6 +447,45 @@ Reply RandomOpponent(GameContext& context, const Request&) {
   return Reply::Text("[" + JsonObject(JsonStyle::Framed).Add("username", name).Finish() + "]");
 }
 
+namespace {
+enum class PostGate { Pass, Refused, TooSoon, OverDailyCap };
+
+// The bounds of a result post, checked and recorded in the post's own transaction so that
+// several servers on one store share them. `lastColumn` is a fixed column name.
+PostGate GateResultPost(Connection& connection, const GameRules& rules, std::string_view lastColumn,
+                        std::int64_t userId, std::int64_t now, std::int64_t mxp) {
+  const SqlResult user =
+      connection.Run("SELECT " + std::string(lastColumn) + ", banned FROM users WHERE id = $1", {userId});
+  if (user.Empty() || user.Int(0, 1) != 0) return PostGate::Refused;
+  if (rules.fightMinSeconds > 0 && now - user.Int(0, 0) < rules.fightMinSeconds) return PostGate::TooSoon;
+  if (rules.dailyMxpCap > 0 && mxp > 0) {
+    const SqlResult today =
+        connection.Run("SELECT mxp FROM ladder_stats WHERE ladder = $1 AND period_start = $2 AND user_id = $3",
+                       {LadderCode(Ladder::Daily), PeriodStart(Ladder::Daily, now), userId});
+    if ((today.Empty() ? 0 : today.Int(0, 0)) + mxp > rules.dailyMxpCap) return PostGate::OverDailyCap;
+  }
+  connection.Run("UPDATE users SET " + std::string(lastColumn) + " = $2 WHERE id = $1", {userId, now});
+  return PostGate::Pass;
+}
+
+Reply PostResult(GameContext& context, std::string_view file, std::string_view lastColumn, std::int64_t userId,
+                 std::int64_t wins, std::int64_t losses, std::int64_t mxp, std::int64_t belts) {
+  PostGate gate = PostGate::Refused;
+  context.Db().Transact(TxKind::Write, [&](Connection& connection) {
+    const std::int64_t now = context.Now();
+    gate = GateResultPost(connection, context.Rules(), lastColumn, userId, now, mxp);
+    if (gate == PostGate::Pass && !ranking::AddResult(connection, userId, now, wins, losses, mxp, belts)) {
+      gate = PostGate::Refused;
+    }
+  });
+  if (gate == PostGate::TooSoon || gate == PostGate::OverDailyCap) {
+    ServerLog::Warning(std::string(file) + " refused for user " + DeviceTag("user:" + std::to_string(userId)) +
+                       (gate == PostGate::TooSoon ? ": sooner than a fight lasts" : ": over the daily experience cap"));
+  }
+  return Reply::Text(gate == PostGate::Pass ? answers::kOk : answers::kInvalid);
+}
+}  // namespace
+
 Reply Fight(GameContext& context, const Request& request) {
   std::int64_t userId = 0;
   long long mxp = -1;
@@ -456,11 +495,7 @@ Reply Fight(GameContext& context, const Request& request) {
     return Reply::Text(answers::kInvalid);
   }
   const bool won = status == "1";
-  bool applied = false;
-  context.Db().Transact(TxKind::Write, [&](Connection& connection) {
-    applied = ranking::AddResult(connection, userId, context.Now(), won ? 1 : 0, won ? 0 : 1, mxp, 0);
-  });
-  return Reply::Text(applied ? answers::kOk : answers::kInvalid);
+  return PostResult(context, "mp_fight.php", "last_fight_at", userId, won ? 1 : 0, won ? 0 : 1, mxp, 0);
 }
 
 Reply BeltFight(GameContext& context, const Request& request) {
@@ -468,11 +503,7 @@ Reply BeltFight(GameContext& context, const Request& request) {
   if (!ParseUserId(request.FieldOr("mpb_user_id"), userId) || request.FieldOr("belt_fight") != "1") {
     return Reply::Text(answers::kInvalid);
   }
-  bool applied = false;
-  context.Db().Transact(TxKind::Write, [&](Connection& connection) {
-    applied = ranking::AddResult(connection, userId, context.Now(), 0, 0, 0, 1);
-  });
-  return Reply::Text(applied ? answers::kOk : answers::kInvalid);
+  return PostResult(context, "mp_belt_fight.php", "last_belt_at", userId, 0, 0, 0, 1);
 }
 
 Reply ClaimAffiliate(GameContext& context, const Request& request) {

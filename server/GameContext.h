@@ -16,6 +16,10 @@ struct GameRules {
   std::int64_t largestEventPrize = 1000;  // a won fight posts twice the event's Gold prize
   int fallbackBelowUsers = 5;             // fewer players than this: opponent names from the list
   std::size_t maxClaimIds = 200;
+  // Result posts carry no secret: at most one per endpoint and player per fight's shortest
+  // length, and at most this much experience per player and day. 0 turns either off.
+  std::int64_t fightMinSeconds = 20;
+  std::int64_t dailyMxpCap = 50000;
 
   std::int64_t MaxMxp() const { return 2 * largestEventPrize; }
 };

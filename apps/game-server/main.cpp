@@ -43,6 +43,10 @@ Options:
   --body-budget-mb N     request bodies held at once, in MB, before new ones get 503 (default 256)
   --max-event-prize N    largest Gold prize of an online event; a result post's mxp may be at
                          most twice it (default 1000)
+  --fight-min-seconds N  at most one result post per endpoint and player in N seconds, the
+                         shortest fight (default 20; 0: no limit)
+  --daily-mxp-cap N      experience a player may gain from result posts per UTC day
+                         (default 50000; 0: no cap)
   --log-level LEVEL      debug, info, warning, error or off (default info)
   --help                 this text
 
@@ -61,6 +65,8 @@ struct Options {
   long long bodyBudgetMb = 256;
   int maxConnections = 0;
   long long maxEventPrize = 1000;
+  long long fightMinSeconds = 20;
+  long long dailyMxpCap = 50000;
   std::vector<std::string> command;
 };
 
@@ -135,6 +141,14 @@ int main(int argc, char** argv) {
       if (!value(text) || (options.maxEventPrize = std::atoll(text.c_str())) < 1) {
         return Fail("--max-event-prize needs N >= 1");
       }
+    } else if (arg == "--fight-min-seconds") {
+      if (!value(text) || (options.fightMinSeconds = std::atoll(text.c_str())) < 0) {
+        return Fail("--fight-min-seconds needs N >= 0");
+      }
+    } else if (arg == "--daily-mxp-cap") {
+      if (!value(text) || (options.dailyMxpCap = std::atoll(text.c_str())) < 0) {
+        return Fail("--daily-mxp-cap needs N >= 0");
+      }
     } else if (arg == "--log-level") {
       LogLevel level;
       if (!value(text) || !ServerLog::ParseLevel(text, level))
@@ -178,6 +192,8 @@ int main(int argc, char** argv) {
 
     GameRules rules;
     rules.largestEventPrize = options.maxEventPrize;
+    rules.fightMinSeconds = options.fightMinSeconds;
+    rules.dailyMxpCap = options.dailyMxpCap;
     GameContext context(*database, GameContext::SystemClock(), rules);
     GameServer game(context);
 

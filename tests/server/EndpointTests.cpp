@@ -24,6 +24,14 @@ class EndpointTest : public testing::TestWithParam<Backend> {
     REQUIRE_STORE(*store_);
     GameRules rules;
     rules.largestEventPrize = 500;
+    // These tests post results faster than fights last.
+    rules.fightMinSeconds = 0;
+    rules.dailyMxpCap = 0;
+    UseRules(rules);
+  }
+
+  void UseRules(const GameRules& rules) {
+    server_.reset();
     context_ = std::make_unique<GameContext>(
         store_->Db(), [this] { return now_.load(); }, rules, 7);
     server_ = std::make_unique<GameServer>(*context_);
@@ -714,6 +722,38 @@ TEST_P(EndpointTest, UnknownPathsAndMethods) {
   EXPECT_EQ(server_->Handle(get).status, 405);
   // Any prefix before the game folder works: the base address is a setting.
   EXPECT_EQ(server_->Handle(Post("/game/v2/varnok/mp_developer.php", {{"boxing_device_id", "x"}})).body, "0");
+}
+
+TEST_P(EndpointTest, ResultPostsAreBoundedPerFightLengthAndDay) {
+  GameRules rules;
+  rules.largestEventPrize = 500;
+  rules.fightMinSeconds = 20;
+  rules.dailyMxpCap = 2500;
+  UseRules(rules);
+  const std::string id = std::to_string(Register("dev-r", "Racer"));
+  auto fight = [&](int mxp) {
+    return Body("mp_fight.php", {{"mpb_user_id", id}, {"fight_status", "1"}, {"mxp", std::to_string(mxp)}});
+  };
+  auto belt = [&] { return Body("mp_belt_fight.php", {{"mpb_user_id", id}, {"belt_fight", "1"}}); };
+  EXPECT_EQ(fight(1000), "ok");
+  EXPECT_EQ(belt(), "ok");  // a belt win sends both posts at once
+  EXPECT_EQ(fight(1000), "invalid");
+  EXPECT_EQ(belt(), "invalid");
+  now_ += 19;
+  EXPECT_EQ(fight(1000), "invalid");
+  now_ += 1;
+  EXPECT_EQ(fight(1000), "ok");
+  now_ += 20;
+  EXPECT_EQ(fight(1000), "invalid");  // 3000 today would pass the cap
+  EXPECT_EQ(fight(500), "ok");        // a refused post does not count as the last one
+  now_ += 20;
+  EXPECT_EQ(fight(1), "invalid");
+  EXPECT_EQ(Count("SELECT total_mxp FROM users WHERE id = " + id), 2500);
+  EXPECT_EQ(Count("SELECT total_wins FROM users WHERE id = " + id), 3);
+  EXPECT_EQ(Count("SELECT belts_won FROM users WHERE id = " + id), 1);
+  now_ += kDay;
+  EXPECT_EQ(fight(1000), "ok");
+  EXPECT_EQ(Count("SELECT total_mxp FROM users WHERE id = " + id), 3500);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EndpointTest, testing::Values(Backend::Sqlite, Backend::Postgres),
