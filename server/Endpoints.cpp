@@ -94,6 +94,7 @@ bool ParseUserId(std::string_view text, std::int64_t& id) {
 Reply Get(GameContext& context, const Request& request) {
   const std::string_view deviceId = request.FieldOr("DeviceID");
   if (deviceId.empty()) return Reply::Text(answers::kNoCloudRow);
+  if (deviceId.size() > kDeviceIdCap) return Reply::Text("device identifier too long", 400);
   SqlResult row;
   SqlResult delivered;
   context.Db().Transact(TxKind::Read, [&](Connection& connection) {

@@ -147,6 +147,20 @@ TEST_P(EndpointTest, UploadRefusesOversizedOrUnstorableTextsAndKeepsTheRow) {
             "ok");
 }
 
+TEST_P(EndpointTest, DeviceIdentifiersOverTheCapAreRefusedAlike) {
+  const std::string longId(257, 'd');
+  struct Case {
+    const char* file;
+    Fields fields;
+  } cases[] = {
+      {"get.php", {{"DeviceID", longId}, {"value", "ALL"}}},
+      {"upload.php", {{"DeviceID", longId}, {"GameProgress", "a/"}, {"Fighters", ""}, {"Others", ""}}},
+      {"mp_sign.php", {{"boxing_device_id", longId}, {"login", "login"}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Call(c.file, c.fields).status, 400) << c.file;
+  EXPECT_EQ(Body("get.php", {{"DeviceID", std::string(256, 'd')}, {"value", "ALL"}}), "User does not exists");
+}
+
 TEST_P(EndpointTest, DeveloperDevicesAreStoredHashed) {
   EXPECT_EQ(Body("mp_developer.php", {{"boxing_device_id", "dev-7"}}), "0");
   std::string error;
