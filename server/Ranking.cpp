@@ -80,6 +80,28 @@ std::int64_t AllTimeRank(Connection& connection, const Standing& standing) {
   return result.Int(0, 0) + 1;
 }
 
+bool AllTimeStanding(Connection& connection, std::string_view usernameKey, Standing& out) {
+  const SqlResult result = connection.Run(
+      "SELECT id, username, belts_won, total_wins, total_lost, total_mxp, updated_at FROM users "
+      "WHERE username_key = $1 AND banned = 0",
+      {usernameKey});
+  if (result.Empty()) return false;
+  out = ReadStanding(result, 0);
+  return true;
+}
+
+std::vector<RewardTableRow> LoadRewardTable(Connection& connection, std::string_view ladder) {
+  const SqlResult result = connection.Run(
+      "SELECT ladder, position, reward_name, amount_name FROM ladder_reward_table "
+      "WHERE ladder = $1 OR $2 = 1 ORDER BY position, seq",
+      {ladder, std::int64_t{ladder.empty() ? 1 : 0}});
+  std::vector<RewardTableRow> rows;
+  for (std::size_t i = 0; i < result.rows.size(); ++i) {
+    rows.push_back({result.Text(i, 0), result.Int(i, 1), result.Text(i, 2), result.Text(i, 3)});
+  }
+  return rows;
+}
+
 bool AddResult(Connection& connection, std::int64_t userId, std::int64_t now, std::int64_t wins, std::int64_t losses,
                std::int64_t mxp, std::int64_t belts) {
   const SqlResult updated = connection.Run(
@@ -107,11 +129,9 @@ void ClosePeriods(Connection& connection, Ladder ladder, std::int64_t currentSta
       "s.period_start) ORDER BY s.period_start",
       {code, currentStart});
   if (open.Empty()) return;
-  const SqlResult table = connection.Run(
-      "SELECT position, reward_name, amount_name FROM ladder_reward_table WHERE ladder = $1 ORDER BY position, seq",
-      {code});
+  const std::vector<RewardTableRow> table = LoadRewardTable(connection, code);
   std::int64_t lastPosition = 0;
-  for (std::size_t i = 0; i < table.rows.size(); ++i) lastPosition = std::max(lastPosition, table.Int(i, 0));
+  for (const RewardTableRow& row : table) lastPosition = std::max(lastPosition, row.position);
   for (std::size_t p = 0; p < open.rows.size(); ++p) {
     const std::int64_t periodStart = open.Int(p, 0);
     const SqlResult marked = connection.Run(
@@ -121,15 +141,13 @@ void ClosePeriods(Connection& connection, Ladder ladder, std::int64_t currentSta
     const std::vector<Standing> top = PeriodTop(connection, ladder, periodStart, lastPosition);
     for (std::size_t place = 0; place < top.size(); ++place) {
       const auto position = static_cast<std::int64_t>(place + 1);
-      for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        if (table.Int(r, 0) != position) continue;
-        const std::string rewardName = table.Text(r, 1);
-        const std::string amountName = table.Text(r, 2);
+      for (const RewardTableRow& reward : table) {
+        if (reward.position != position) continue;
         connection.Run(
             "INSERT INTO rewards_won (user_id, ladder, period_start, position, reward_name, amount_name, "
             "claimed) VALUES ($1, $2, $3, $4, $5, $6, 0)",
-            {top[place].userId, code, periodStart, position, std::string_view(rewardName),
-             std::string_view(amountName)});
+            {top[place].userId, code, periodStart, position, std::string_view(reward.rewardName),
+             std::string_view(reward.amountName)});
       }
     }
   }
