@@ -1,5 +1,7 @@
 #include "server/SqliteDatabase.h"
 
+#include "server/TransactionBlock.h"
+
 #include <sqlite3.h>
 
 #include <chrono>
@@ -169,17 +171,7 @@ void SqliteDatabase::Read(const std::function<void(Connection&)>& body) {
     {
       auto connection = pool_.Acquire();
       try {
-        connection->Exec("BEGIN");
-        try {
-          body(*connection);
-          connection->Exec("COMMIT");
-        } catch (...) {
-          try {
-            connection->Exec("ROLLBACK");
-          } catch (const DatabaseError&) {
-          }
-          throw;
-        }
+        RunTransactionBlock(*connection, "BEGIN", [&] { body(*connection); });
         return;
       } catch (const RetryableError&) {
         if (attempt >= kAttempts) throw;
@@ -218,8 +210,7 @@ void SqliteDatabase::RunBatch(const std::vector<PendingWrite*>& batch) {
   constexpr int kAttempts = 5;
   for (int attempt = 1;; ++attempt) {
     try {
-      writer_->Exec("BEGIN IMMEDIATE");
-      try {
+      RunTransactionBlock(*writer_, "BEGIN IMMEDIATE", [&] {
         for (PendingWrite* write : batch) {
           write->error = nullptr;
           writer_->Exec("SAVEPOINT one_write");
@@ -234,14 +225,7 @@ void SqliteDatabase::RunBatch(const std::vector<PendingWrite*>& batch) {
             writer_->Exec("RELEASE one_write");
           }
         }
-        writer_->Exec("COMMIT");
-      } catch (...) {
-        try {
-          writer_->Exec("ROLLBACK");
-        } catch (const DatabaseError&) {
-        }
-        throw;
-      }
+      });
       return;
     } catch (const RetryableError&) {
       if (attempt >= kAttempts) {
