@@ -126,8 +126,10 @@ SqliteDatabase::SqliteDatabase(const std::string& path, int poolSize) {
   if (path.empty()) throw DatabaseError("empty SQLite path");
   if (poolSize < 1) poolSize = 1;
   writer_ = std::make_unique<SqliteConnection>(path);
-  // The background checkpoint does the work; this is only a backstop against a growing WAL.
-  writer_->Exec("PRAGMA wal_autocheckpoint=20000");
+  // Checkpoints run on the background thread only, never inside a commit; a WAL file that
+  // grew under load is cut back to this size once it restarts.
+  writer_->Exec("PRAGMA wal_autocheckpoint=0");
+  writer_->Exec("PRAGMA journal_size_limit=16777216");
   for (int i = 0; i < poolSize; ++i) pool_.Add(std::make_unique<SqliteConnection>(path));
   checkpointer_ = std::make_unique<SqliteConnection>(path);
   checkpointThread_ = std::thread([this] { CheckpointLoop(); });
@@ -145,11 +147,17 @@ SqliteDatabase::~SqliteDatabase() {
 void SqliteDatabase::CheckpointLoop() {
   std::unique_lock lock(stopMutex_);
   while (!stopping_) {
-    stopSignal_.wait_for(lock, std::chrono::milliseconds(250));
+    stopSignal_.wait_for(lock, std::chrono::milliseconds(100));
     if (stopping_) break;
     lock.unlock();
     try {
-      checkpointer_->Exec("PRAGMA wal_checkpoint(PASSIVE)");
+      // Columns: busy, frames in the WAL, frames copied back. Readers that never pause can
+      // keep a passive checkpoint from restarting the WAL; past a bound, wait for them once.
+      constexpr std::int64_t kRestartFrames = 16384;
+      const SqlResult passive = checkpointer_->Run("PRAGMA wal_checkpoint(PASSIVE)", {});
+      if (!passive.Empty() && passive.Int(0, 1) > kRestartFrames) {
+        checkpointer_->Run("PRAGMA wal_checkpoint(RESTART)", {});
+      }
     } catch (const DatabaseError&) {
       // Busy: the next round catches up.
     }
