@@ -414,23 +414,46 @@ Reply ClaimReward(GameContext& context, const Request& request) {
   return Reply::Text(known ? answers::kClaimed : answers::kDeviceEmpty);
 }
 
+namespace {
+// The place of a player in a cached top, by user-name key; 0 when not in it.
+std::size_t PlaceInTop(const std::vector<Standing>& top, std::string_view usernameKey) {
+  for (std::size_t i = 0; i < top.size(); ++i) {
+    if (UniqueKey(top[i].username) == usernameKey) return i + 1;
+  }
+  return 0;
+}
+}  // namespace
+
 Reply LadderGet(GameContext& context, const Request& request) {
   const auto ladder = ParseLadder(request.FieldOr("ladder"));
   if (!ladder) return Reply::Text("unknown ladder", 400);
   const std::string usernameKey = UniqueKey(request.FieldOr("username"));
   const std::int64_t periodStart = PeriodStart(*ladder, context.Now());
-  std::vector<Standing> top;
+  const auto top = context.LadderTop(static_cast<std::size_t>(*ladder), periodStart, [&] {
+    std::vector<Standing> rows;
+    context.Db().Transact(TxKind::Read, [&](Connection& connection) {
+      rows = ranking::PeriodTop(connection, *ladder, periodStart, kLadderRows);
+    });
+    return rows;
+  });
+  if (top->empty()) return Reply::Text(answers::kEmptyLadder);
   Standing own;
   bool found = false;
   std::int64_t rank = 0;
-  context.Db().Transact(TxKind::Read, [&](Connection& connection) {
-    top = ranking::PeriodTop(connection, *ladder, periodStart, kLadderRows);
-    found = !top.empty() && IsValidUserName(usernameKey) &&
-            ranking::PeriodStanding(connection, *ladder, periodStart, usernameKey, own);
-    if (found) rank = ranking::PeriodRank(connection, *ladder, periodStart, own);
-  });
-  if (top.empty()) return Reply::Text(answers::kEmptyLadder);
-  const std::string list = StandingList(top, JsonStyle::Framed, false);
+  if (IsValidUserName(usernameKey)) {
+    // A player in the top rows has the place the list shows; below them, counted.
+    if (const std::size_t place = PlaceInTop(*top, usernameKey)) {
+      own = (*top)[place - 1];
+      found = true;
+      rank = static_cast<std::int64_t>(place);
+    } else {
+      context.Db().Transact(TxKind::Read, [&](Connection& connection) {
+        found = ranking::PeriodStanding(connection, *ladder, periodStart, usernameKey, own);
+        if (found) rank = ranking::PeriodRank(connection, *ladder, periodStart, own);
+      });
+    }
+  }
+  const std::string list = StandingList(*top, JsonStyle::Framed, false);
   if (!found) return Reply::Text("No matches][]" + list);
   return Reply::Text(RankArray(rank) + "[" + StandingRow(own, JsonStyle::Framed, false) + "]" + list);
 }
@@ -439,16 +462,27 @@ Reply LadderAllTime(GameContext& context, const Request& request) {
   const std::string_view username = request.FieldOr("username");
   const bool valid = IsValidUserName(username);
   const std::string usernameKey = UniqueKey(username);
-  std::vector<Standing> top;
+  const auto top = context.LadderTop(GameContext::kAllTimeSlot, 0, [&] {
+    std::vector<Standing> rows;
+    context.Db().Transact(TxKind::Read,
+                          [&](Connection& connection) { rows = ranking::AllTimeTop(connection, kLadderRows); });
+    return rows;
+  });
   Standing own;
   own.username = valid ? std::string(username) : std::string();
   std::int64_t rank = 0;
-  context.Db().Transact(TxKind::Read, [&](Connection& connection) {
-    top = ranking::AllTimeTop(connection, kLadderRows);
-    if (valid && ranking::AllTimeStanding(connection, usernameKey, own)) rank = ranking::AllTimeRank(connection, own);
-  });
+  if (valid) {
+    if (const std::size_t place = PlaceInTop(*top, usernameKey)) {
+      own = (*top)[place - 1];
+      rank = static_cast<std::int64_t>(place);
+    } else {
+      context.Db().Transact(TxKind::Read, [&](Connection& connection) {
+        if (ranking::AllTimeStanding(connection, usernameKey, own)) rank = ranking::AllTimeRank(connection, own);
+      });
+    }
+  }
   return Reply::Text(RankArray(rank) + "[" + StandingRow(own, JsonStyle::FramedNoNull, false) + "]" +
-                     StandingList(top, JsonStyle::FramedNoNull, true));
+                     StandingList(*top, JsonStyle::FramedNoNull, true));
 }
 
 Reply LadderRewards(GameContext& context, const Request&) {
@@ -520,6 +554,7 @@ Reply PostResult(GameContext& context, std::string_view file, std::string_view l
       gate = PostGate::Refused;
     }
   });
+  if (gate == PostGate::Pass) context.RefreshLadders();
   if (gate == PostGate::TooSoon || gate == PostGate::OverDailyCap) {
     ServerLog::Warning(std::string(file) + " refused for user " + DeviceTag("user:" + std::to_string(userId)) +
                        (gate == PostGate::TooSoon ? ": sooner than a fight lasts" : ": over the daily experience cap"));

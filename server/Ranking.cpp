@@ -53,10 +53,12 @@ bool PeriodStanding(Connection& connection, Ladder ladder, std::int64_t periodSt
   return true;
 }
 
+// The ranks count only the players ahead: the bound on experience, the first key of the
+// ladder indexes, keeps the count to a range of the index instead of the whole period.
 std::int64_t PeriodRank(Connection& connection, Ladder ladder, std::int64_t periodStart, const Standing& standing) {
   const SqlResult result = connection.Run(
       "SELECT COUNT(*) FROM ladder_stats s JOIN users u ON u.id = s.user_id "
-      "WHERE s.ladder = $1 AND s.period_start = $2 AND u.banned = 0 AND (s.mxp > $3 OR (s.mxp = $3 AND "
+      "WHERE s.ladder = $1 AND s.period_start = $2 AND s.mxp >= $3 AND u.banned = 0 AND (s.mxp > $3 OR (s.mxp = $3 AND "
       "(s.wins > $4 OR (s.wins = $4 AND (s.losses < $5 OR (s.losses = $5 AND "
       "(s.updated_at < $6 OR (s.updated_at = $6 AND s.user_id < $7))))))))",
       {LadderCode(ladder), periodStart, standing.mxp, standing.wins, standing.losses, standing.reachedAt,
@@ -73,7 +75,7 @@ std::vector<Standing> AllTimeTop(Connection& connection, std::int64_t limit) {
 
 std::int64_t AllTimeRank(Connection& connection, const Standing& standing) {
   const SqlResult result = connection.Run(
-      "SELECT COUNT(*) FROM users WHERE banned = 0 AND (total_mxp > $1 OR (total_mxp = $1 AND "
+      "SELECT COUNT(*) FROM users WHERE banned = 0 AND total_mxp >= $1 AND (total_mxp > $1 OR (total_mxp = $1 AND "
       "(total_wins > $2 OR (total_wins = $2 AND (total_lost < $3 OR (total_lost = $3 AND "
       "(updated_at < $4 OR (updated_at = $4 AND id < $5))))))))",
       {standing.mxp, standing.wins, standing.losses, standing.reachedAt, standing.userId});

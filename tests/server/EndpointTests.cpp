@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <set>
 
@@ -27,6 +29,8 @@ class EndpointTest : public testing::TestWithParam<Backend> {
     // These tests post results faster than fights last.
     rules.fightMinSeconds = 0;
     rules.dailyMxpCap = 0;
+    // and change rows behind the server's back (bans, renames).
+    rules.ladderCacheMs = 0;
     UseRules(rules);
   }
 
@@ -736,6 +740,37 @@ TEST_P(EndpointTest, UnknownPathsAndMethods) {
   EXPECT_EQ(server_->Handle(get).status, 405);
   // Any prefix before the game folder works: the base address is a setting.
   EXPECT_EQ(server_->Handle(Post("/game/v2/varnok/mp_developer.php", {{"boxing_device_id", "x"}})).body, "0");
+}
+
+TEST_P(EndpointTest, LadderTopsAreCachedBrieflyAndRefreshedByResultPosts) {
+  GameRules rules;
+  rules.fightMinSeconds = 0;
+  rules.ladderCacheMs = 300;
+  UseRules(rules);
+  const std::int64_t first = Register("dev-c1", "Cached");
+  const std::int64_t second = Register("dev-c2", "Chaser");
+  Fight(first, true, 50);
+  auto daily = [&](const std::string& name) {
+    return ClientPieces(Body("mp_get.php", {{"username", name}, {"ladder", "d"}}));
+  };
+  EXPECT_EQ(ParsePiece(daily("Cached").at(0)).at(0).at("rank"), 1);
+  // A post on this server shows at once.
+  Fight(second, true, 80);
+  auto pieces = daily("Cached");
+  EXPECT_EQ(ParsePiece(pieces.at(0)).at(0).at("rank"), 2);
+  EXPECT_EQ(ParsePiece(pieces.at(2)).at(0).at("username"), "Chaser");
+  // A change made elsewhere (another server, an operator) shows within the staleness bound.
+  store_->Db().Transact(TxKind::Write, [&](Connection& c) {
+    c.Run("UPDATE ladder_stats SET mxp = 500 WHERE user_id = $1", {first});
+    c.Run("UPDATE users SET total_mxp = 500 WHERE id = $1", {first});
+  });
+  EXPECT_EQ(ParsePiece(daily("Chaser").at(2)).at(0).at("username"), "Chaser");
+  usleep(350000);
+  pieces = daily("Chaser");
+  EXPECT_EQ(ParsePiece(pieces.at(2)).at(0).at("username"), "Cached");
+  EXPECT_EQ(ParsePiece(pieces.at(0)).at(0).at("rank"), 2);
+  const auto allTime = ClientPieces(Body("mp_get_all_time.php", {{"username", "Cached"}}));
+  EXPECT_EQ(ParsePiece(allTime.at(0), true).at(0).at("rank"), 1);
 }
 
 TEST_P(EndpointTest, ResultPostsAreBoundedPerFightLengthAndDay) {
