@@ -35,16 +35,17 @@ struct HttpServer::Impl {
   HttpOptions options;
   Handler handler;
   PathFilter isHandlerPath;
-  std::optional<asio::ssl::context> tls;  // outlives the sessions the I/O context may still hold
+  // These outlive the sessions the I/O context may still hold when it goes.
+  std::optional<asio::ssl::context> tls;
+  std::atomic<int> connections{0};
+  std::atomic<std::size_t> bodyBytes{0};
+  std::atomic<std::size_t> bodyPeak{0};
   asio::io_context io;
   std::optional<tcp::acceptor> acceptor;
   std::optional<asio::steady_timer> acceptPause;  // on the acceptor's strand
-  std::atomic<int> connections{0};
-  bool acceptStarved = false;  // on the acceptor's strand: logged once a shortage
+  bool acceptStarved = false;                     // on the acceptor's strand: logged once a shortage
   std::vector<std::thread> threads;
   std::uint16_t port = 0;
-  std::atomic<std::size_t> bodyBytes{0};
-  std::atomic<std::size_t> bodyPeak{0};
 
   // Reserves body bytes within the budget; false when they do not fit.
   bool ReserveBody(std::size_t bytes) {
