@@ -2,6 +2,7 @@
 # A throw-away PostgreSQL cluster on a loopback port for the game-server tests and benchmark.
 #   server-pg-cluster.sh start INFO_FILE   writes "postgresql://..." (or "unavailable: reason") to INFO_FILE
 #   server-pg-cluster.sh stop INFO_FILE    stops the cluster and removes its folder
+# PG_DURABLE=1 starts it with fsync and synchronous commit on (the benchmark's figures).
 # initdb refuses to run as root: as root the cluster runs as the "postgres" user (or a user
 # made for it). Outside CI, a machine without the server binaries gets "unavailable" and the
 # PostgreSQL tests skip; with CI set, that is an error.
@@ -83,11 +84,15 @@ if ! run_as "$user" "$bin/initdb" -D "$dir/data" -U postgres --auth=trust -E UTF
   unavailable "initdb failed"
 fi
 
+# Tests need no durability; the benchmark (PG_DURABLE=1) measures a production-like cluster.
+durability="-c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+[ "${PG_DURABLE:-0}" = "1" ] && durability="-c fsync=on -c synchronous_commit=on"
+
 # A free loopback port: try a few at random.
 for attempt in 1 2 3 4 5 6 7 8; do
   port=$(( 20000 + (RANDOM % 20000) ))
   if run_as "$user" "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 30 \
-       -o "-c listen_addresses=127.0.0.1 -p $port -k $dir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
+       -o "-c listen_addresses=127.0.0.1 -p $port -k $dir $durability -c max_connections=200" \
        start >/dev/null 2>&1; then
     echo "postgresql://postgres@127.0.0.1:$port/postgres" > "$info"
     echo "server-pg-cluster: PostgreSQL on 127.0.0.1:$port ($dir)" >&2

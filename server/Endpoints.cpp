@@ -9,6 +9,7 @@
 #include "server/Validation.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace gameserver::endpoints {
@@ -60,6 +61,76 @@ bool FindUserByDevice(Connection& connection, std::string_view deviceId, UserRow
   return true;
 }
 
+struct CloudRow {
+  std::string deviceId;
+  std::string gameProgress;
+  std::string fighters;
+  std::string others;
+};
+
+std::optional<CloudRow> LoadCloudRow(Connection& connection, std::string_view deviceId) {
+  const SqlResult result = connection.Run(
+      "SELECT device_id, game_progress, fighters, others FROM cloud_rows WHERE device_id = $1", {deviceId});
+  if (result.Empty()) return std::nullopt;
+  return CloudRow{result.Text(0, 0), result.Text(0, 1), result.Text(0, 2), result.Text(0, 3)};
+}
+
+// A player's own row, as the login reply shows it.
+struct Account {
+  std::int64_t id = 0;
+  std::string username;
+  std::string fighterName;
+  std::int64_t belts = 0;
+  std::int64_t wins = 0;
+  std::int64_t losses = 0;
+  std::int64_t mxp = 0;
+  bool banned = false;
+  std::int64_t updatedAt = 0;
+
+  Standing AsStanding() const {
+    Standing standing;
+    standing.userId = id;
+    standing.username = username;
+    standing.belts = belts;
+    standing.wins = wins;
+    standing.losses = losses;
+    standing.mxp = mxp;
+    standing.reachedAt = updatedAt;
+    return standing;
+  }
+};
+
+std::optional<Account> LoadAccount(Connection& connection, std::string_view deviceId) {
+  const SqlResult result = connection.Run(
+      "SELECT id, username, fighter_name, belts_won, total_wins, total_lost, total_mxp, banned, updated_at "
+      "FROM users WHERE device_id = $1",
+      {deviceId});
+  if (result.Empty()) return std::nullopt;
+  return Account{result.Int(0, 0), result.Text(0, 1), result.Text(0, 2),     result.Int(0, 3), result.Int(0, 4),
+                 result.Int(0, 5), result.Int(0, 6),  result.Int(0, 7) != 0, result.Int(0, 8)};
+}
+
+struct WonReward {
+  std::int64_t id;
+  std::string rewardName;
+  std::string amountName;
+  std::string ladder;
+};
+
+// The device's unclaimed rewards of one ladder, or of all when `ladder` is empty.
+std::vector<WonReward> LoadUnclaimedRewards(Connection& connection, std::string_view deviceId,
+                                            std::string_view ladder) {
+  const SqlResult result = connection.Run(
+      "SELECT r.id, r.reward_name, r.amount_name, r.ladder FROM rewards_won r JOIN users u ON u.id = r.user_id "
+      "WHERE u.device_id = $1 AND r.claimed = 0 AND (r.ladder = $2 OR $3 = 1) ORDER BY r.id",
+      {deviceId, ladder, std::int64_t{ladder.empty() ? 1 : 0}});
+  std::vector<WonReward> rewards;
+  for (std::size_t i = 0; i < result.rows.size(); ++i) {
+    rewards.push_back({result.Int(i, 0), result.Text(i, 1), result.Text(i, 2), result.Text(i, 3)});
+  }
+  return rewards;
+}
+
 std::string StandingRow(const Standing& standing, JsonStyle style, bool allTimeNames) {
   JsonObject row(style);
   row.Add("username", standing.username).Add("belts_won", standing.belts);
@@ -94,23 +165,24 @@ bool ParseUserId(std::string_view text, std::int64_t& id) {
 Reply Get(GameContext& context, const Request& request) {
   const std::string_view deviceId = request.FieldOr("DeviceID");
   if (deviceId.empty()) return Reply::Text(answers::kNoCloudRow);
-  SqlResult row;
-  SqlResult delivered;
+  if (deviceId.size() > kDeviceIdCap) return Reply::Text("device identifier too long", 400);
+  std::optional<CloudRow> row;
+  std::int64_t lastDelivered = 0;
   context.Db().Transact(TxKind::Read, [&](Connection& connection) {
-    row = connection.Run("SELECT device_id, game_progress, fighters, others FROM cloud_rows WHERE device_id = $1",
-                         {deviceId});
-    delivered = connection.Run("SELECT MAX(id) FROM credits WHERE device_id = $1 AND applied = 1", {deviceId});
+    row = LoadCloudRow(connection, deviceId);
+    lastDelivered =
+        connection.Run("SELECT MAX(id) FROM credits WHERE device_id = $1 AND applied = 1", {deviceId}).Int(0, 0);
   });
-  if (row.Empty()) return Reply::Text(answers::kNoCloudRow);
+  if (!row) return Reply::Text(answers::kNoCloudRow);
   JsonObject object(JsonStyle::Standard);
-  object.Add("DeviceID", row.Text(0, 0))
-      .Add("GameProgress", row.Text(0, 1))
-      .Add("Fighters", row.Text(0, 2))
-      .Add("Others", row.Text(0, 3));
-  if (!delivered.Empty() && delivered.rows[0][0]) {
-    const std::int64_t lastId = delivered.Int(0, 0);
+  object.Add("DeviceID", row->deviceId)
+      .Add("GameProgress", row->gameProgress)
+      .Add("Fighters", row->fighters)
+      .Add("Others", row->others);
+  if (lastDelivered > 0) {
     context.Db().Transact(TxKind::Write, [&](Connection& connection) {
-      connection.Run("DELETE FROM credits WHERE device_id = $1 AND applied = 1 AND id <= $2", {deviceId, lastId});
+      connection.Run("DELETE FROM credits WHERE device_id = $1 AND applied = 1 AND id <= $2",
+                     {deviceId, lastDelivered});
     });
   }
   return Reply::Text("[" + object.Finish() + "]");
@@ -167,34 +239,24 @@ Reply Misc(GameContext& context, const Request& request) {
 
 namespace {
 Reply Login(GameContext& context, std::string_view deviceId) {
-  SqlResult user;
+  std::optional<Account> account;
   std::int64_t rank = 0;
   context.Db().Transact(TxKind::Read, [&](Connection& connection) {
-    user = connection.Run(
-        "SELECT id, username, fighter_name, belts_won, total_wins, total_lost, total_mxp, banned, updated_at "
-        "FROM users WHERE device_id = $1",
-        {deviceId});
-    if (user.Empty() || user.Int(0, 7) != 0) return;
-    Standing standing;
-    standing.userId = user.Int(0, 0);
-    standing.wins = user.Int(0, 4);
-    standing.losses = user.Int(0, 5);
-    standing.mxp = user.Int(0, 6);
-    standing.reachedAt = user.Int(0, 8);
-    rank = ranking::AllTimeRank(connection, standing);
+    account = LoadAccount(connection, deviceId);
+    if (account && !account->banned) rank = ranking::AllTimeRank(connection, account->AsStanding());
   });
-  if (user.Empty()) return Reply::Text(answers::kDeviceEmpty);
-  if (user.Int(0, 7) != 0) return Reply::Text(answers::kBanned);
+  if (!account) return Reply::Text(answers::kDeviceEmpty);
+  if (account->banned) return Reply::Text(answers::kBanned);
   JsonObject rankRow(JsonStyle::Framed);
   rankRow.Add("rank", std::to_string(rank));
   JsonObject userRow(JsonStyle::Framed);
-  userRow.Add("id", user.Int(0, 0))
-      .Add("username", user.Text(0, 1))
-      .Add("fighter_name", user.Text(0, 2))
-      .Add("belts_won", std::to_string(user.Int(0, 3)))
-      .Add("total_wins", user.Int(0, 4))
-      .Add("total_lost", user.Int(0, 5))
-      .Add("total_mxp", user.Int(0, 6));
+  userRow.Add("id", account->id)
+      .Add("username", account->username)
+      .Add("fighter_name", account->fighterName)
+      .Add("belts_won", std::to_string(account->belts))
+      .Add("total_wins", account->wins)
+      .Add("total_lost", account->losses)
+      .Add("total_mxp", account->mxp);
   return Reply::Text("[" + rankRow.Finish() + "][" + userRow.Finish() + "]");
 }
 
@@ -277,22 +339,19 @@ Reply GetRewards(GameContext& context, const Request& request) {
   const std::string_view ladder = request.FieldOr("ladder");
   const bool all = ladder == "all";
   if (deviceId.empty() || (!all && !ParseLadder(ladder))) return Reply::Text(answers::kNoRewards);
-  SqlResult rows;
+  std::vector<WonReward> rewards;
   context.Db().Transact(TxKind::Read, [&](Connection& connection) {
-    rows = connection.Run(
-        "SELECT r.id, r.reward_name, r.amount_name, r.ladder FROM rewards_won r JOIN users u ON u.id = r.user_id "
-        "WHERE u.device_id = $1 AND r.claimed = 0 AND (r.ladder = $2 OR $3 = 1) ORDER BY r.id",
-        {deviceId, ladder, std::int64_t{all ? 1 : 0}});
+    rewards = LoadUnclaimedRewards(connection, deviceId, all ? std::string_view() : ladder);
   });
-  if (rows.Empty()) return Reply::Text(answers::kNoRewards);
+  if (rewards.empty()) return Reply::Text(answers::kNoRewards);
   std::string body = "[";
-  for (std::size_t i = 0; i < rows.rows.size(); ++i) {
+  for (std::size_t i = 0; i < rewards.size(); ++i) {
     if (i > 0) body += ',';
     body += JsonObject(JsonStyle::Framed)
-                .Add("mpb_rewards_won_id", rows.Int(i, 0))
-                .Add("reward_name", rows.Text(i, 1))
-                .Add("amount_name", rows.Text(i, 2))
-                .Add("ladder", rows.Text(i, 3))
+                .Add("mpb_rewards_won_id", rewards[i].id)
+                .Add("reward_name", rewards[i].rewardName)
+                .Add("amount_name", rewards[i].amountName)
+                .Add("ladder", rewards[i].ladder)
                 .Finish();
   }
   body += ']';
@@ -355,23 +414,46 @@ Reply ClaimReward(GameContext& context, const Request& request) {
   return Reply::Text(known ? answers::kClaimed : answers::kDeviceEmpty);
 }
 
+namespace {
+// The place of a player in a cached top, by user-name key; 0 when not in it.
+std::size_t PlaceInTop(const std::vector<Standing>& top, std::string_view usernameKey) {
+  for (std::size_t i = 0; i < top.size(); ++i) {
+    if (UniqueKey(top[i].username) == usernameKey) return i + 1;
+  }
+  return 0;
+}
+}  // namespace
+
 Reply LadderGet(GameContext& context, const Request& request) {
   const auto ladder = ParseLadder(request.FieldOr("ladder"));
   if (!ladder) return Reply::Text("unknown ladder", 400);
   const std::string usernameKey = UniqueKey(request.FieldOr("username"));
   const std::int64_t periodStart = PeriodStart(*ladder, context.Now());
-  std::vector<Standing> top;
+  const auto top = context.LadderTop(static_cast<std::size_t>(*ladder), periodStart, [&] {
+    std::vector<Standing> rows;
+    context.Db().Transact(TxKind::Read, [&](Connection& connection) {
+      rows = ranking::PeriodTop(connection, *ladder, periodStart, kLadderRows);
+    });
+    return rows;
+  });
+  if (top->empty()) return Reply::Text(answers::kEmptyLadder);
   Standing own;
   bool found = false;
   std::int64_t rank = 0;
-  context.Db().Transact(TxKind::Read, [&](Connection& connection) {
-    top = ranking::PeriodTop(connection, *ladder, periodStart, kLadderRows);
-    found = !top.empty() && IsValidUserName(usernameKey) &&
-            ranking::PeriodStanding(connection, *ladder, periodStart, usernameKey, own);
-    if (found) rank = ranking::PeriodRank(connection, *ladder, periodStart, own);
-  });
-  if (top.empty()) return Reply::Text(answers::kEmptyLadder);
-  const std::string list = StandingList(top, JsonStyle::Framed, false);
+  if (IsValidUserName(usernameKey)) {
+    // A player in the top rows has the place the list shows; below them, counted.
+    if (const std::size_t place = PlaceInTop(*top, usernameKey)) {
+      own = (*top)[place - 1];
+      found = true;
+      rank = static_cast<std::int64_t>(place);
+    } else {
+      context.Db().Transact(TxKind::Read, [&](Connection& connection) {
+        found = ranking::PeriodStanding(connection, *ladder, periodStart, usernameKey, own);
+        if (found) rank = ranking::PeriodRank(connection, *ladder, periodStart, own);
+      });
+    }
+  }
+  const std::string list = StandingList(*top, JsonStyle::Framed, false);
   if (!found) return Reply::Text("No matches][]" + list);
   return Reply::Text(RankArray(rank) + "[" + StandingRow(own, JsonStyle::Framed, false) + "]" + list);
 }
@@ -380,50 +462,44 @@ Reply LadderAllTime(GameContext& context, const Request& request) {
   const std::string_view username = request.FieldOr("username");
   const bool valid = IsValidUserName(username);
   const std::string usernameKey = UniqueKey(username);
-  std::vector<Standing> top;
-  SqlResult user;
+  const auto top = context.LadderTop(GameContext::kAllTimeSlot, 0, [&] {
+    std::vector<Standing> rows;
+    context.Db().Transact(TxKind::Read,
+                          [&](Connection& connection) { rows = ranking::AllTimeTop(connection, kLadderRows); });
+    return rows;
+  });
   Standing own;
   own.username = valid ? std::string(username) : std::string();
   std::int64_t rank = 0;
-  context.Db().Transact(TxKind::Read, [&](Connection& connection) {
-    top = ranking::AllTimeTop(connection, kLadderRows);
-    if (!valid) return;
-    user = connection.Run(
-        "SELECT id, username, belts_won, total_wins, total_lost, total_mxp, updated_at FROM users "
-        "WHERE username_key = $1 AND banned = 0",
-        {std::string_view(usernameKey)});
-    if (user.Empty()) return;
-    own.userId = user.Int(0, 0);
-    own.username = user.Text(0, 1);
-    own.belts = user.Int(0, 2);
-    own.wins = user.Int(0, 3);
-    own.losses = user.Int(0, 4);
-    own.mxp = user.Int(0, 5);
-    own.reachedAt = user.Int(0, 6);
-    rank = ranking::AllTimeRank(connection, own);
-  });
+  if (valid) {
+    if (const std::size_t place = PlaceInTop(*top, usernameKey)) {
+      own = (*top)[place - 1];
+      rank = static_cast<std::int64_t>(place);
+    } else {
+      context.Db().Transact(TxKind::Read, [&](Connection& connection) {
+        if (ranking::AllTimeStanding(connection, usernameKey, own)) rank = ranking::AllTimeRank(connection, own);
+      });
+    }
+  }
   return Reply::Text(RankArray(rank) + "[" + StandingRow(own, JsonStyle::FramedNoNull, false) + "]" +
-                     StandingList(top, JsonStyle::FramedNoNull, true));
+                     StandingList(*top, JsonStyle::FramedNoNull, true));
 }
 
 Reply LadderRewards(GameContext& context, const Request&) {
-  SqlResult table;
-  context.Db().Transact(TxKind::Read, [&](Connection& connection) {
-    table = connection.Run(
-        "SELECT ladder, position, reward_name, amount_name FROM ladder_reward_table ORDER BY position, seq");
-  });
+  std::vector<RewardTableRow> table;
+  context.Db().Transact(TxKind::Read, [&](Connection& connection) { table = ranking::LoadRewardTable(connection); });
   std::string body = "[";
   bool first = true;
   for (Ladder ladder : kLadders) {
-    for (std::size_t i = 0; i < table.rows.size(); ++i) {
-      if (table.Text(i, 0) != LadderCode(ladder)) continue;
+    for (const RewardTableRow& row : table) {
+      if (row.ladder != LadderCode(ladder)) continue;
       if (!first) body += ',';
       first = false;
       body += JsonObject(JsonStyle::Framed)
-                  .Add("ladder", table.Text(i, 0))
-                  .Add("position", std::to_string(table.Int(i, 1)))
-                  .Add("reward_name", table.Text(i, 2))
-                  .Add("amount_name", table.Text(i, 3))
+                  .Add("ladder", row.ladder)
+                  .Add("position", std::to_string(row.position))
+                  .Add("reward_name", row.rewardName)
+                  .Add("amount_name", row.amountName)
                   .Finish();
     }
   }
@@ -447,6 +523,46 @@ Reply RandomOpponent(GameContext& context, const Request&) {
   return Reply::Text("[" + JsonObject(JsonStyle::Framed).Add("username", name).Finish() + "]");
 }
 
+namespace {
+enum class PostGate { Pass, Refused, TooSoon, OverDailyCap };
+
+// The bounds of a result post, checked and recorded in the post's own transaction so that
+// several servers on one store share them. `lastColumn` is a fixed column name.
+PostGate GateResultPost(Connection& connection, const GameRules& rules, std::string_view lastColumn,
+                        std::int64_t userId, std::int64_t now, std::int64_t mxp) {
+  const SqlResult user =
+      connection.Run("SELECT " + std::string(lastColumn) + ", banned FROM users WHERE id = $1", {userId});
+  if (user.Empty() || user.Int(0, 1) != 0) return PostGate::Refused;
+  if (rules.fightMinSeconds > 0 && now - user.Int(0, 0) < rules.fightMinSeconds) return PostGate::TooSoon;
+  if (rules.dailyMxpCap > 0 && mxp > 0) {
+    const SqlResult today =
+        connection.Run("SELECT mxp FROM ladder_stats WHERE ladder = $1 AND period_start = $2 AND user_id = $3",
+                       {LadderCode(Ladder::Daily), PeriodStart(Ladder::Daily, now), userId});
+    if ((today.Empty() ? 0 : today.Int(0, 0)) + mxp > rules.dailyMxpCap) return PostGate::OverDailyCap;
+  }
+  connection.Run("UPDATE users SET " + std::string(lastColumn) + " = $2 WHERE id = $1", {userId, now});
+  return PostGate::Pass;
+}
+
+Reply PostResult(GameContext& context, std::string_view file, std::string_view lastColumn, std::int64_t userId,
+                 std::int64_t wins, std::int64_t losses, std::int64_t mxp, std::int64_t belts) {
+  PostGate gate = PostGate::Refused;
+  context.Db().Transact(TxKind::Write, [&](Connection& connection) {
+    const std::int64_t now = context.Now();
+    gate = GateResultPost(connection, context.Rules(), lastColumn, userId, now, mxp);
+    if (gate == PostGate::Pass && !ranking::AddResult(connection, userId, now, wins, losses, mxp, belts)) {
+      gate = PostGate::Refused;
+    }
+  });
+  if (gate == PostGate::Pass) context.RefreshLadders();
+  if (gate == PostGate::TooSoon || gate == PostGate::OverDailyCap) {
+    ServerLog::Warning(std::string(file) + " refused for user " + DeviceTag("user:" + std::to_string(userId)) +
+                       (gate == PostGate::TooSoon ? ": sooner than a fight lasts" : ": over the daily experience cap"));
+  }
+  return Reply::Text(gate == PostGate::Pass ? answers::kOk : answers::kInvalid);
+}
+}  // namespace
+
 Reply Fight(GameContext& context, const Request& request) {
   std::int64_t userId = 0;
   long long mxp = -1;
@@ -456,11 +572,7 @@ Reply Fight(GameContext& context, const Request& request) {
     return Reply::Text(answers::kInvalid);
   }
   const bool won = status == "1";
-  bool applied = false;
-  context.Db().Transact(TxKind::Write, [&](Connection& connection) {
-    applied = ranking::AddResult(connection, userId, context.Now(), won ? 1 : 0, won ? 0 : 1, mxp, 0);
-  });
-  return Reply::Text(applied ? answers::kOk : answers::kInvalid);
+  return PostResult(context, "mp_fight.php", "last_fight_at", userId, won ? 1 : 0, won ? 0 : 1, mxp, 0);
 }
 
 Reply BeltFight(GameContext& context, const Request& request) {
@@ -468,11 +580,7 @@ Reply BeltFight(GameContext& context, const Request& request) {
   if (!ParseUserId(request.FieldOr("mpb_user_id"), userId) || request.FieldOr("belt_fight") != "1") {
     return Reply::Text(answers::kInvalid);
   }
-  bool applied = false;
-  context.Db().Transact(TxKind::Write, [&](Connection& connection) {
-    applied = ranking::AddResult(connection, userId, context.Now(), 0, 0, 0, 1);
-  });
-  return Reply::Text(applied ? answers::kOk : answers::kInvalid);
+  return PostResult(context, "mp_belt_fight.php", "last_belt_at", userId, 0, 0, 0, 1);
 }
 
 Reply ClaimAffiliate(GameContext& context, const Request& request) {

@@ -29,6 +29,31 @@ void GameContext::CloseFinishedPeriods() {
   }
 }
 
+std::shared_ptr<const std::vector<Standing>> GameContext::LadderTop(
+    std::size_t slot, std::int64_t periodStart, const std::function<std::vector<Standing>()>& load) {
+  const auto now = std::chrono::steady_clock::now();
+  const std::chrono::milliseconds maxAge(rules_.ladderCacheMs);
+  std::uint64_t generation = 0;
+  if (rules_.ladderCacheMs > 0) {
+    std::lock_guard lock(ladderMutex_);
+    const CachedTop& cached = ladderTops_.at(slot);
+    if (cached.rows && cached.periodStart == periodStart && now - cached.loadedAt < maxAge) return cached.rows;
+    generation = ladderGeneration_;
+  }
+  auto rows = std::make_shared<const std::vector<Standing>>(load());
+  if (rules_.ladderCacheMs > 0) {
+    std::lock_guard lock(ladderMutex_);
+    if (generation == ladderGeneration_) ladderTops_.at(slot) = CachedTop{periodStart, now, rows};
+  }
+  return rows;
+}
+
+void GameContext::RefreshLadders() {
+  std::lock_guard lock(ladderMutex_);
+  ++ladderGeneration_;
+  for (CachedTop& cached : ladderTops_) cached.rows.reset();
+}
+
 GameContext::Clock GameContext::SystemClock() {
   return [] {
     return static_cast<std::int64_t>(

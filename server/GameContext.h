@@ -1,12 +1,16 @@
 #pragma once
 #include "server/Database.h"
+#include "server/Ranking.h"
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <random>
+#include <vector>
 
 namespace gameserver {
 
@@ -16,6 +20,13 @@ struct GameRules {
   std::int64_t largestEventPrize = 1000;  // a won fight posts twice the event's Gold prize
   int fallbackBelowUsers = 5;             // fewer players than this: opponent names from the list
   std::size_t maxClaimIds = 200;
+  // Result posts carry no secret: at most one per endpoint and player per fight's shortest
+  // length, and at most this much experience per player and day. 0 turns either off.
+  std::int64_t fightMinSeconds = 20;
+  std::int64_t dailyMxpCap = 50000;
+  // How old a cached ladder top may be when read (a result post on this server refreshes it
+  // at once). 0: no cache.
+  std::int64_t ladderCacheMs = 1000;
 
   std::int64_t MaxMxp() const { return 2 * largestEventPrize; }
 };
@@ -36,6 +47,14 @@ class GameContext {
   // Awards every finished ladder period not yet awarded. Cheap when nothing rolled over.
   void CloseFinishedPeriods();
 
+  // The top rows of a ladder period (slot: a period ladder, or kAllTimeSlot), from the cache
+  // while it is fresh, otherwise from `load`.
+  static constexpr std::size_t kAllTimeSlot = 3;
+  std::shared_ptr<const std::vector<Standing>> LadderTop(std::size_t slot, std::int64_t periodStart,
+                                                         const std::function<std::vector<Standing>()>& load);
+  // After a result post: every cached top is read again.
+  void RefreshLadders();
+
   static Clock SystemClock();
 
  private:
@@ -45,6 +64,15 @@ class GameContext {
   std::mutex rngMutex_;
   std::mt19937_64 rng_;
   std::array<std::atomic<std::int64_t>, 3> checkedPeriod_;
+
+  struct CachedTop {
+    std::int64_t periodStart = -1;
+    std::chrono::steady_clock::time_point loadedAt;
+    std::shared_ptr<const std::vector<Standing>> rows;
+  };
+  std::mutex ladderMutex_;
+  std::array<CachedTop, 4> ladderTops_;
+  std::uint64_t ladderGeneration_ = 0;  // counts refreshes: a load begun before one is not kept
 };
 
 }  // namespace gameserver

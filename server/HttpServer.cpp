@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -34,16 +35,17 @@ struct HttpServer::Impl {
   HttpOptions options;
   Handler handler;
   PathFilter isHandlerPath;
-  std::optional<asio::ssl::context> tls;  // outlives the sessions the I/O context may still hold
+  // These outlive the sessions the I/O context may still hold when it goes.
+  std::optional<asio::ssl::context> tls;
+  std::atomic<int> connections{0};
+  std::atomic<std::size_t> bodyBytes{0};
+  std::atomic<std::size_t> bodyPeak{0};
   asio::io_context io;
   std::optional<tcp::acceptor> acceptor;
   std::optional<asio::steady_timer> acceptPause;  // on the acceptor's strand
-  std::atomic<int> connections{0};
-  bool acceptStarved = false;  // on the acceptor's strand: logged once a shortage
+  bool acceptStarved = false;                     // on the acceptor's strand: logged once a shortage
   std::vector<std::thread> threads;
   std::uint16_t port = 0;
-  std::atomic<std::size_t> bodyBytes{0};
-  std::atomic<std::size_t> bodyPeak{0};
 
   // Reserves body bytes within the budget; false when they do not fit.
   bool ReserveBody(std::size_t bytes) {
@@ -69,6 +71,15 @@ namespace {
 
 bool EndsWith(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+// "… HTTP/d.d" at the end of a request line.
+bool HasHttpVersion(std::string_view line) {
+  constexpr std::string_view kPrefix = " HTTP/";
+  if (line.size() < kPrefix.size() + 3) return false;
+  const std::string_view tail = line.substr(line.size() - kPrefix.size() - 3);
+  return tail.substr(0, kPrefix.size()) == kPrefix && std::isdigit(static_cast<unsigned char>(tail[6])) &&
+         tail[7] == '.' && std::isdigit(static_cast<unsigned char>(tail[8]));
 }
 
 // A malformed request (as opposed to a closed connection or a time-out).
@@ -118,16 +129,27 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     }
   }
 
-  // Waits for the first bytes of the next request with the short idle time-out, then reads
-  // the header with the full one.
+  // Reads up to the end of the request line, waiting for its first bytes with the short idle
+  // time-out, and refuses a line without a version (the parser would wait for one instead).
   void AwaitRequest() {
-    if (buffer_.size() > 0) return ReadHeader();
-    Tcp().expires_after(server_.options.idleTimeout);
-    stream_.async_read_some(buffer_.prepare(std::min<std::size_t>(4096, buffer_.max_size())),
-                            [self = this->shared_from_this()](beast::error_code ec, std::size_t bytes) {
-                              if (ec) return;  // closed, or silent until the idle time-out
-                              self->buffer_.commit(bytes);
-                              self->ReadHeader();
+    const auto bytes = buffer_.data();
+    const std::string_view pending(static_cast<const char*>(bytes.data()), bytes.size());
+    std::size_t start = 0;
+    while (pending.substr(start, 2) == "\r\n") start += 2;
+    const std::size_t end = pending.find("\r\n", start);
+    if (end != std::string_view::npos) {
+      if (!HasHttpVersion(pending.substr(start, end - start))) return SendText(400, "bad request", true);
+      return ReadHeader();
+    }
+    if (buffer_.size() >= buffer_.max_size()) return ReadHeader();  // the parser refuses it
+    Tcp().expires_after(buffer_.size() == 0 ? std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                  server_.options.idleTimeout)
+                                            : server_.options.timeout);
+    stream_.async_read_some(buffer_.prepare(std::min<std::size_t>(4096, buffer_.max_size() - buffer_.size())),
+                            [self = this->shared_from_this()](beast::error_code ec, std::size_t count) {
+                              if (ec) return;  // closed, or silent until the time-out
+                              self->buffer_.commit(count);
+                              self->AwaitRequest();
                             });
   }
 
@@ -151,6 +173,9 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
       return;  // time-out or a closed connection
     }
     const auto& request = parser_->get();
+    // One Host, and an HTTP/1.1 request must have it.
+    const std::size_t hosts = request.count(http::field::host);
+    if (hosts > 1 || (hosts == 0 && request.version() >= 11)) return SendText(400, "bad request", true);
     const std::string_view target(request.target().data(), request.target().size());
     const std::string_view path = target.substr(0, target.find('?'));
     const std::size_t limit =

@@ -1,5 +1,7 @@
 #include "server/PostgresDatabase.h"
 
+#include "server/TransactionBlock.h"
+
 #include <libpq-fe.h>
 
 #include <algorithm>
@@ -136,27 +138,23 @@ void PostgresDatabase::Transact(TxKind kind, const std::function<void(Connection
       auto connection = pool_.Acquire();
       try {
         connection->ResetIfBroken();
-        connection->Exec(kind == TxKind::Write ? "BEGIN ISOLATION LEVEL SERIALIZABLE"
-                                               : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
-        try {
-          body(*connection);
-          try {
-            connection->Exec("COMMIT");
-          } catch (const RetryableError& error) {
-            // The server may have committed before the connection went: running the
-            // body again could apply it twice.
-            if (connection->Broken()) {
-              throw DatabaseError(std::string("connection lost at COMMIT, outcome unknown: ") + error.what());
-            }
-            throw;
-          }
-        } catch (...) {
-          try {
-            connection->Exec("ROLLBACK");
-          } catch (const DatabaseError&) {
-          }
-          throw;
-        }
+        RunTransactionBlock(
+            *connection,
+            kind == TxKind::Write ? "BEGIN ISOLATION LEVEL SERIALIZABLE"
+                                  : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY",
+            [&] { body(*connection); },
+            [&] {
+              try {
+                connection->Exec("COMMIT");
+              } catch (const RetryableError& error) {
+                // The server may have committed before the connection went: running the
+                // body again could apply it twice.
+                if (connection->Broken()) {
+                  throw DatabaseError(std::string("connection lost at COMMIT, outcome unknown: ") + error.what());
+                }
+                throw;
+              }
+            });
         return;
       } catch (const RetryableError&) {
         if (attempt >= kAttempts) throw;

@@ -89,7 +89,8 @@ bool CreditCurrency(std::string& text, std::string_view key, std::int64_t amount
 }
 
 bool CreditGlove(std::string& text, std::string_view glove) {
-  if (glove.empty() || glove.find('/') != std::string_view::npos) return false;
+  // A name beginning with "_" would read as the next section marker.
+  if (glove.empty() || glove[0] == '_' || glove.find('/') != std::string_view::npos) return false;
   const std::vector<Token> tokens = Tokens(text);
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     if (View(text, tokens[i]) != "_CLOTHES") continue;

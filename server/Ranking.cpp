@@ -53,10 +53,12 @@ bool PeriodStanding(Connection& connection, Ladder ladder, std::int64_t periodSt
   return true;
 }
 
+// The ranks count only the players ahead: the bound on experience, the first key of the
+// ladder indexes, keeps the count to a range of the index instead of the whole period.
 std::int64_t PeriodRank(Connection& connection, Ladder ladder, std::int64_t periodStart, const Standing& standing) {
   const SqlResult result = connection.Run(
       "SELECT COUNT(*) FROM ladder_stats s JOIN users u ON u.id = s.user_id "
-      "WHERE s.ladder = $1 AND s.period_start = $2 AND u.banned = 0 AND (s.mxp > $3 OR (s.mxp = $3 AND "
+      "WHERE s.ladder = $1 AND s.period_start = $2 AND s.mxp >= $3 AND u.banned = 0 AND (s.mxp > $3 OR (s.mxp = $3 AND "
       "(s.wins > $4 OR (s.wins = $4 AND (s.losses < $5 OR (s.losses = $5 AND "
       "(s.updated_at < $6 OR (s.updated_at = $6 AND s.user_id < $7))))))))",
       {LadderCode(ladder), periodStart, standing.mxp, standing.wins, standing.losses, standing.reachedAt,
@@ -73,11 +75,33 @@ std::vector<Standing> AllTimeTop(Connection& connection, std::int64_t limit) {
 
 std::int64_t AllTimeRank(Connection& connection, const Standing& standing) {
   const SqlResult result = connection.Run(
-      "SELECT COUNT(*) FROM users WHERE banned = 0 AND (total_mxp > $1 OR (total_mxp = $1 AND "
+      "SELECT COUNT(*) FROM users WHERE banned = 0 AND total_mxp >= $1 AND (total_mxp > $1 OR (total_mxp = $1 AND "
       "(total_wins > $2 OR (total_wins = $2 AND (total_lost < $3 OR (total_lost = $3 AND "
       "(updated_at < $4 OR (updated_at = $4 AND id < $5))))))))",
       {standing.mxp, standing.wins, standing.losses, standing.reachedAt, standing.userId});
   return result.Int(0, 0) + 1;
+}
+
+bool AllTimeStanding(Connection& connection, std::string_view usernameKey, Standing& out) {
+  const SqlResult result = connection.Run(
+      "SELECT id, username, belts_won, total_wins, total_lost, total_mxp, updated_at FROM users "
+      "WHERE username_key = $1 AND banned = 0",
+      {usernameKey});
+  if (result.Empty()) return false;
+  out = ReadStanding(result, 0);
+  return true;
+}
+
+std::vector<RewardTableRow> LoadRewardTable(Connection& connection, std::string_view ladder) {
+  const SqlResult result = connection.Run(
+      "SELECT ladder, position, reward_name, amount_name FROM ladder_reward_table "
+      "WHERE ladder = $1 OR $2 = 1 ORDER BY position, seq",
+      {ladder, std::int64_t{ladder.empty() ? 1 : 0}});
+  std::vector<RewardTableRow> rows;
+  for (std::size_t i = 0; i < result.rows.size(); ++i) {
+    rows.push_back({result.Text(i, 0), result.Int(i, 1), result.Text(i, 2), result.Text(i, 3)});
+  }
+  return rows;
 }
 
 bool AddResult(Connection& connection, std::int64_t userId, std::int64_t now, std::int64_t wins, std::int64_t losses,
@@ -107,11 +131,9 @@ void ClosePeriods(Connection& connection, Ladder ladder, std::int64_t currentSta
       "s.period_start) ORDER BY s.period_start",
       {code, currentStart});
   if (open.Empty()) return;
-  const SqlResult table = connection.Run(
-      "SELECT position, reward_name, amount_name FROM ladder_reward_table WHERE ladder = $1 ORDER BY position, seq",
-      {code});
+  const std::vector<RewardTableRow> table = LoadRewardTable(connection, code);
   std::int64_t lastPosition = 0;
-  for (std::size_t i = 0; i < table.rows.size(); ++i) lastPosition = std::max(lastPosition, table.Int(i, 0));
+  for (const RewardTableRow& row : table) lastPosition = std::max(lastPosition, row.position);
   for (std::size_t p = 0; p < open.rows.size(); ++p) {
     const std::int64_t periodStart = open.Int(p, 0);
     const SqlResult marked = connection.Run(
@@ -121,15 +143,13 @@ void ClosePeriods(Connection& connection, Ladder ladder, std::int64_t currentSta
     const std::vector<Standing> top = PeriodTop(connection, ladder, periodStart, lastPosition);
     for (std::size_t place = 0; place < top.size(); ++place) {
       const auto position = static_cast<std::int64_t>(place + 1);
-      for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        if (table.Int(r, 0) != position) continue;
-        const std::string rewardName = table.Text(r, 1);
-        const std::string amountName = table.Text(r, 2);
+      for (const RewardTableRow& reward : table) {
+        if (reward.position != position) continue;
         connection.Run(
             "INSERT INTO rewards_won (user_id, ladder, period_start, position, reward_name, amount_name, "
             "claimed) VALUES ($1, $2, $3, $4, $5, $6, 0)",
-            {top[place].userId, code, periodStart, position, std::string_view(rewardName),
-             std::string_view(amountName)});
+            {top[place].userId, code, periodStart, position, std::string_view(reward.rewardName),
+             std::string_view(reward.amountName)});
       }
     }
   }

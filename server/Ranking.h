@@ -21,6 +21,14 @@ struct Standing {
   double WinRate() const;
 };
 
+// One reward of the ladder reward table.
+struct RewardTableRow {
+  std::string ladder;
+  std::int64_t position = 0;
+  std::string rewardName;
+  std::string amountName;
+};
+
 // Ladder order: experience descending, then wins descending, losses ascending, earliest reach.
 // Banned players are left out.
 namespace ranking {
@@ -31,6 +39,11 @@ std::int64_t PeriodRank(Connection& connection, Ladder ladder, std::int64_t peri
 
 std::vector<Standing> AllTimeTop(Connection& connection, std::int64_t limit);
 std::int64_t AllTimeRank(Connection& connection, const Standing& standing);
+// The all-time standing of a player by user-name key; false for none or a banned player.
+bool AllTimeStanding(Connection& connection, std::string_view usernameKey, Standing& out);
+
+// The reward table in position order; one ladder's rows, or all when `ladder` is empty.
+std::vector<RewardTableRow> LoadRewardTable(Connection& connection, std::string_view ladder = {});
 
 // Adds one result to the player's totals and the current day, week and month.
 // Returns false when there is no such player or the player is banned.

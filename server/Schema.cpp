@@ -50,6 +50,10 @@ const std::vector<std::vector<std::string>>& Migrations() {
           "CREATE TABLE developer_devices (device_hash TEXT PRIMARY KEY)",
           "CREATE TABLE affiliate (device_id TEXT PRIMARY KEY, pending_gold BIGINT NOT NULL DEFAULT 0)",
       },
+      {
+          "ALTER TABLE users ADD COLUMN last_fight_at BIGINT NOT NULL DEFAULT 0",
+          "ALTER TABLE users ADD COLUMN last_belt_at BIGINT NOT NULL DEFAULT 0",
+      },
   };
   return migrations;
 }

@@ -1,5 +1,7 @@
 #include "server/SqliteDatabase.h"
 
+#include "server/TransactionBlock.h"
+
 #include <sqlite3.h>
 
 #include <chrono>
@@ -124,8 +126,10 @@ SqliteDatabase::SqliteDatabase(const std::string& path, int poolSize) {
   if (path.empty()) throw DatabaseError("empty SQLite path");
   if (poolSize < 1) poolSize = 1;
   writer_ = std::make_unique<SqliteConnection>(path);
-  // The background checkpoint does the work; this is only a backstop against a growing WAL.
-  writer_->Exec("PRAGMA wal_autocheckpoint=20000");
+  // Checkpoints run on the background thread only, never inside a commit; a WAL file that
+  // grew under load is cut back to this size once it restarts.
+  writer_->Exec("PRAGMA wal_autocheckpoint=0");
+  writer_->Exec("PRAGMA journal_size_limit=16777216");
   for (int i = 0; i < poolSize; ++i) pool_.Add(std::make_unique<SqliteConnection>(path));
   checkpointer_ = std::make_unique<SqliteConnection>(path);
   checkpointThread_ = std::thread([this] { CheckpointLoop(); });
@@ -143,11 +147,17 @@ SqliteDatabase::~SqliteDatabase() {
 void SqliteDatabase::CheckpointLoop() {
   std::unique_lock lock(stopMutex_);
   while (!stopping_) {
-    stopSignal_.wait_for(lock, std::chrono::milliseconds(250));
+    stopSignal_.wait_for(lock, std::chrono::milliseconds(100));
     if (stopping_) break;
     lock.unlock();
     try {
-      checkpointer_->Exec("PRAGMA wal_checkpoint(PASSIVE)");
+      // Columns: busy, frames in the WAL, frames copied back. Readers that never pause can
+      // keep a passive checkpoint from restarting the WAL; past a bound, wait for them once.
+      constexpr std::int64_t kRestartFrames = 16384;
+      const SqlResult passive = checkpointer_->Run("PRAGMA wal_checkpoint(PASSIVE)", {});
+      if (!passive.Empty() && passive.Int(0, 1) > kRestartFrames) {
+        checkpointer_->Run("PRAGMA wal_checkpoint(RESTART)", {});
+      }
     } catch (const DatabaseError&) {
       // Busy: the next round catches up.
     }
@@ -169,17 +179,7 @@ void SqliteDatabase::Read(const std::function<void(Connection&)>& body) {
     {
       auto connection = pool_.Acquire();
       try {
-        connection->Exec("BEGIN");
-        try {
-          body(*connection);
-          connection->Exec("COMMIT");
-        } catch (...) {
-          try {
-            connection->Exec("ROLLBACK");
-          } catch (const DatabaseError&) {
-          }
-          throw;
-        }
+        RunTransactionBlock(*connection, "BEGIN", [&] { body(*connection); });
         return;
       } catch (const RetryableError&) {
         if (attempt >= kAttempts) throw;
@@ -218,8 +218,7 @@ void SqliteDatabase::RunBatch(const std::vector<PendingWrite*>& batch) {
   constexpr int kAttempts = 5;
   for (int attempt = 1;; ++attempt) {
     try {
-      writer_->Exec("BEGIN IMMEDIATE");
-      try {
+      RunTransactionBlock(*writer_, "BEGIN IMMEDIATE", [&] {
         for (PendingWrite* write : batch) {
           write->error = nullptr;
           writer_->Exec("SAVEPOINT one_write");
@@ -234,14 +233,7 @@ void SqliteDatabase::RunBatch(const std::vector<PendingWrite*>& batch) {
             writer_->Exec("RELEASE one_write");
           }
         }
-        writer_->Exec("COMMIT");
-      } catch (...) {
-        try {
-          writer_->Exec("ROLLBACK");
-        } catch (const DatabaseError&) {
-        }
-        throw;
-      }
+      });
       return;
     } catch (const RetryableError&) {
       if (attempt >= kAttempts) {

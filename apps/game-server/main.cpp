@@ -40,9 +40,16 @@ Options:
   --threads N            I/O threads (default: the number of cores)
   --max-connections N    connections served at once; more wait to be accepted (default: three
                          quarters of the descriptor limit, which is raised to its hard limit)
+  --db-pool N            database connections of this server (default: threads + 1)
+  --ladder-cache-ms N    how old a cached ladder top may be, in ms; a result post on this server
+                         refreshes it (default 1000; 0: no cache)
   --body-budget-mb N     request bodies held at once, in MB, before new ones get 503 (default 256)
   --max-event-prize N    largest Gold prize of an online event; a result post's mxp may be at
                          most twice it (default 1000)
+  --fight-min-seconds N  at most one result post per endpoint and player in N seconds, the
+                         shortest fight (default 20; 0: no limit)
+  --daily-mxp-cap N      experience a player may gain from result posts per UTC day
+                         (default 50000; 0: no cap)
   --log-level LEVEL      debug, info, warning, error or off (default info)
   --help                 this text
 
@@ -60,7 +67,11 @@ struct Options {
   int threads = 0;
   long long bodyBudgetMb = 256;
   int maxConnections = 0;
+  int dbPool = 0;
+  long long ladderCacheMs = 1000;
   long long maxEventPrize = 1000;
+  long long fightMinSeconds = 20;
+  long long dailyMxpCap = 50000;
   std::vector<std::string> command;
 };
 
@@ -127,6 +138,12 @@ int main(int argc, char** argv) {
       if (!value(text) || (options.maxConnections = std::atoi(text.c_str())) < 1) {
         return Fail("--max-connections needs N >= 1");
       }
+    } else if (arg == "--db-pool") {
+      if (!value(text) || (options.dbPool = std::atoi(text.c_str())) < 1) return Fail("--db-pool needs N >= 1");
+    } else if (arg == "--ladder-cache-ms") {
+      if (!value(text) || (options.ladderCacheMs = std::atoll(text.c_str())) < 0) {
+        return Fail("--ladder-cache-ms needs N >= 0");
+      }
     } else if (arg == "--body-budget-mb") {
       if (!value(text) || (options.bodyBudgetMb = std::atoll(text.c_str())) < 1) {
         return Fail("--body-budget-mb needs N >= 1");
@@ -134,6 +151,14 @@ int main(int argc, char** argv) {
     } else if (arg == "--max-event-prize") {
       if (!value(text) || (options.maxEventPrize = std::atoll(text.c_str())) < 1) {
         return Fail("--max-event-prize needs N >= 1");
+      }
+    } else if (arg == "--fight-min-seconds") {
+      if (!value(text) || (options.fightMinSeconds = std::atoll(text.c_str())) < 0) {
+        return Fail("--fight-min-seconds needs N >= 0");
+      }
+    } else if (arg == "--daily-mxp-cap") {
+      if (!value(text) || (options.dailyMxpCap = std::atoll(text.c_str())) < 0) {
+        return Fail("--daily-mxp-cap needs N >= 0");
       }
     } else if (arg == "--log-level") {
       LogLevel level;
@@ -149,7 +174,8 @@ int main(int argc, char** argv) {
   if (options.threads < 1) options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
   try {
-    std::unique_ptr<Database> database = OpenDatabase(options.db, options.command.empty() ? options.threads + 1 : 1);
+    const int pool = options.dbPool > 0 ? options.dbPool : options.threads + 1;
+    std::unique_ptr<Database> database = OpenDatabase(options.db, options.command.empty() ? pool : 1);
     MigrateSchema(*database, SeedContent{GAME_SERVER_VERSION});
 
     if (!options.command.empty()) {
@@ -178,6 +204,9 @@ int main(int argc, char** argv) {
 
     GameRules rules;
     rules.largestEventPrize = options.maxEventPrize;
+    rules.fightMinSeconds = options.fightMinSeconds;
+    rules.dailyMxpCap = options.dailyMxpCap;
+    rules.ladderCacheMs = options.ladderCacheMs;
     GameContext context(*database, GameContext::SystemClock(), rules);
     GameServer game(context);
 

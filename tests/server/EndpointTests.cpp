@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <set>
 
@@ -24,6 +26,16 @@ class EndpointTest : public testing::TestWithParam<Backend> {
     REQUIRE_STORE(*store_);
     GameRules rules;
     rules.largestEventPrize = 500;
+    // These tests post results faster than fights last.
+    rules.fightMinSeconds = 0;
+    rules.dailyMxpCap = 0;
+    // and change rows behind the server's back (bans, renames).
+    rules.ladderCacheMs = 0;
+    UseRules(rules);
+  }
+
+  void UseRules(const GameRules& rules) {
+    server_.reset();
     context_ = std::make_unique<GameContext>(
         store_->Db(), [this] { return now_.load(); }, rules, 7);
     server_ = std::make_unique<GameServer>(*context_);
@@ -137,6 +149,20 @@ TEST_P(EndpointTest, UploadRefusesOversizedOrUnstorableTextsAndKeepsTheRow) {
   const std::string atCap(context_->Rules().textCap, 'y');
   EXPECT_EQ(Body("upload.php", {{"DeviceID", "dev-1"}, {"GameProgress", atCap}, {"Fighters", ""}, {"Others", ""}}),
             "ok");
+}
+
+TEST_P(EndpointTest, DeviceIdentifiersOverTheCapAreRefusedAlike) {
+  const std::string longId(257, 'd');
+  struct Case {
+    const char* file;
+    Fields fields;
+  } cases[] = {
+      {"get.php", {{"DeviceID", longId}, {"value", "ALL"}}},
+      {"upload.php", {{"DeviceID", longId}, {"GameProgress", "a/"}, {"Fighters", ""}, {"Others", ""}}},
+      {"mp_sign.php", {{"boxing_device_id", longId}, {"login", "login"}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Call(c.file, c.fields).status, 400) << c.file;
+  EXPECT_EQ(Body("get.php", {{"DeviceID", std::string(256, 'd')}, {"value", "ALL"}}), "User does not exists");
 }
 
 TEST_P(EndpointTest, DeveloperDevicesAreStoredHashed) {
@@ -714,6 +740,69 @@ TEST_P(EndpointTest, UnknownPathsAndMethods) {
   EXPECT_EQ(server_->Handle(get).status, 405);
   // Any prefix before the game folder works: the base address is a setting.
   EXPECT_EQ(server_->Handle(Post("/game/v2/varnok/mp_developer.php", {{"boxing_device_id", "x"}})).body, "0");
+}
+
+TEST_P(EndpointTest, LadderTopsAreCachedBrieflyAndRefreshedByResultPosts) {
+  GameRules rules;
+  rules.fightMinSeconds = 0;
+  rules.ladderCacheMs = 300;
+  UseRules(rules);
+  const std::int64_t first = Register("dev-c1", "Cached");
+  const std::int64_t second = Register("dev-c2", "Chaser");
+  Fight(first, true, 50);
+  auto daily = [&](const std::string& name) {
+    return ClientPieces(Body("mp_get.php", {{"username", name}, {"ladder", "d"}}));
+  };
+  EXPECT_EQ(ParsePiece(daily("Cached").at(0)).at(0).at("rank"), 1);
+  // A post on this server shows at once.
+  Fight(second, true, 80);
+  auto pieces = daily("Cached");
+  EXPECT_EQ(ParsePiece(pieces.at(0)).at(0).at("rank"), 2);
+  EXPECT_EQ(ParsePiece(pieces.at(2)).at(0).at("username"), "Chaser");
+  // A change made elsewhere (another server, an operator) shows within the staleness bound.
+  store_->Db().Transact(TxKind::Write, [&](Connection& c) {
+    c.Run("UPDATE ladder_stats SET mxp = 500 WHERE user_id = $1", {first});
+    c.Run("UPDATE users SET total_mxp = 500 WHERE id = $1", {first});
+  });
+  EXPECT_EQ(ParsePiece(daily("Chaser").at(2)).at(0).at("username"), "Chaser");
+  usleep(350000);
+  pieces = daily("Chaser");
+  EXPECT_EQ(ParsePiece(pieces.at(2)).at(0).at("username"), "Cached");
+  EXPECT_EQ(ParsePiece(pieces.at(0)).at(0).at("rank"), 2);
+  const auto allTime = ClientPieces(Body("mp_get_all_time.php", {{"username", "Cached"}}));
+  EXPECT_EQ(ParsePiece(allTime.at(0), true).at(0).at("rank"), 1);
+}
+
+TEST_P(EndpointTest, ResultPostsAreBoundedPerFightLengthAndDay) {
+  GameRules rules;
+  rules.largestEventPrize = 500;
+  rules.fightMinSeconds = 20;
+  rules.dailyMxpCap = 2500;
+  UseRules(rules);
+  const std::string id = std::to_string(Register("dev-r", "Racer"));
+  auto fight = [&](int mxp) {
+    return Body("mp_fight.php", {{"mpb_user_id", id}, {"fight_status", "1"}, {"mxp", std::to_string(mxp)}});
+  };
+  auto belt = [&] { return Body("mp_belt_fight.php", {{"mpb_user_id", id}, {"belt_fight", "1"}}); };
+  EXPECT_EQ(fight(1000), "ok");
+  EXPECT_EQ(belt(), "ok");  // a belt win sends both posts at once
+  EXPECT_EQ(fight(1000), "invalid");
+  EXPECT_EQ(belt(), "invalid");
+  now_ += 19;
+  EXPECT_EQ(fight(1000), "invalid");
+  now_ += 1;
+  EXPECT_EQ(fight(1000), "ok");
+  now_ += 20;
+  EXPECT_EQ(fight(1000), "invalid");  // 3000 today would pass the cap
+  EXPECT_EQ(fight(500), "ok");        // a refused post does not count as the last one
+  now_ += 20;
+  EXPECT_EQ(fight(1), "invalid");
+  EXPECT_EQ(Count("SELECT total_mxp FROM users WHERE id = " + id), 2500);
+  EXPECT_EQ(Count("SELECT total_wins FROM users WHERE id = " + id), 3);
+  EXPECT_EQ(Count("SELECT belts_won FROM users WHERE id = " + id), 1);
+  now_ += kDay;
+  EXPECT_EQ(fight(1000), "ok");
+  EXPECT_EQ(Count("SELECT total_mxp FROM users WHERE id = " + id), 3500);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EndpointTest, testing::Values(Backend::Sqlite, Backend::Postgres),

@@ -358,6 +358,28 @@ TEST_P(HttpTest, OutOfDescriptorsTheAcceptLoopPausesInsteadOfSpinning) {
   EXPECT_EQ(client.Post("/varnok/mp_developer.php", "boxing_device_id=x").body, "0");
 }
 
+TEST_P(HttpTest, RequestFramingFollowsHttp11) {
+  const std::string form =
+      "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 18\r\n\r\n"
+      "boxing_device_id=x";
+  struct Case {
+    std::string request;
+    int status;
+  } cases[] = {
+      {"GET / \r\n\r\n", 400},                                                           // no version
+      {"POST /varnok/mp_developer.php HTTP/1.1\r\n" + form, 400},                        // no Host
+      {"POST /varnok/mp_developer.php HTTP/1.1\r\nHost: a\r\nHost: b\r\n" + form, 400},  // two
+      {"POST /varnok/mp_developer.php HTTP/1.0\r\n" + form, 200},                        // 1.0 needs none
+      {"POST /varnok/mp_developer.php HTTP/1.0\r\nHost: a\r\nHost: b\r\n" + form, 400},
+      {"POST /varnok/mp_developer.php HTTP/1.1\r\nHost: a\r\n" + form, 200},
+  };
+  for (const Case& c : cases) {
+    Client client(Port());
+    ASSERT_TRUE(client.Send(c.request));
+    EXPECT_EQ(client.Read().status, c.status) << c.request.substr(0, 60);
+  }
+}
+
 TEST_P(HttpTest, ChunkLinesAndTrailersAreBoundedLikeTheHeader) {
   // A chunked body's chunk lines and trailer are header-like text: an oversized one gets a 4xx
   // answer, never an unbounded buffer or a thrown parser error that ends the server.

@@ -164,6 +164,8 @@ TEST(ProgressCreditTest, CurrencyAndEquipmentCredits) {
       {base, "EQ", "Gloves Red", true, base},  // already owned
       {"Gold/1/", "EQ", "Gloves Gold", false, "Gold/1/"},
       {base, "EQ", "a/b", false, base},
+      // A glove named like a section marker would be listed again on every credit.
+      {base, "EQ", "_SKINS", false, base},
       {base, "Gold", "-5", false, base},
       {base, "Gold", "lots", false, base},
       {base, "Diamonds", "5", false, base},

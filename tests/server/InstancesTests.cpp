@@ -1,0 +1,213 @@
+// Two game-server processes on one PostgreSQL database, driven at once: every invariant of one
+// process holds across both (one account per name, a period awarded once, a reward claimed
+// once, no acknowledged upload lost).
+#include "TestSupport.h"
+
+#include "server/Periods.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace gameserver::test {
+namespace {
+
+struct Answer {
+  int status = 0;
+  std::string body;
+};
+
+// One form post on its own connection ("Connection: close": the reply ends at the close).
+Answer PostForm(std::uint16_t port, const std::string& path, const std::string& form) {
+  Answer answer;
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  timeval timeout{10, 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+    const std::string request = "POST " + path +
+                                " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                                "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                                std::to_string(form.size()) + "\r\n\r\n" + form;
+    send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string reply;
+    char chunk[16384];
+    ssize_t n;
+    while ((n = recv(fd, chunk, sizeof chunk, 0)) > 0) reply.append(chunk, static_cast<std::size_t>(n));
+    const std::size_t headEnd = reply.find("\r\n\r\n");
+    if (reply.size() > 12 && headEnd != std::string::npos) {
+      answer.status = std::stoi(reply.substr(9, 3));
+      answer.body = reply.substr(headEnd + 4);
+    }
+  }
+  close(fd);
+  return answer;
+}
+
+// A game-server process on a free loopback port.
+class ServerProcess {
+ public:
+  ServerProcess(const std::string& db, const std::string& log) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      dup2(out, 2);
+      execl(GAME_SERVER_BIN, GAME_SERVER_BIN, "--listen", "127.0.0.1:0", "--db", db.c_str(), "--threads", "3",
+            "--fight-min-seconds", "0", "--daily-mxp-cap", "0", "--log-level", "info", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    for (int i = 0; i < 300 && port_ == 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::ifstream in(log);
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string all = text.str();
+      const std::size_t at = all.find("listening on http://127.0.0.1:");
+      if (at != std::string::npos) port_ = static_cast<std::uint16_t>(std::stoi(all.substr(at + 30)));
+    }
+  }
+  ~ServerProcess() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  std::uint16_t Port() const { return port_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::uint16_t port_ = 0;
+};
+
+// Runs `call(i)` for i in [0, count) on as many threads at once.
+template <typename Call>
+void AtOnce(int count, Call call) {
+  std::vector<std::thread> threads;
+  for (int i = 0; i < count; ++i) threads.emplace_back([&call, i] { call(i); });
+  for (std::thread& thread : threads) thread.join();
+}
+
+TEST(InstancesTest, TwoServersShareOnePostgres) {
+  TestStore store(Backend::Postgres, 1);
+  REQUIRE_STORE(store);
+  auto count = [&](const std::string& sql) {
+    std::int64_t value = 0;
+    store.Db().Transact(TxKind::Read, [&](Connection& c) { value = c.Run(sql).Int(0, 0); });
+    return value;
+  };
+  // Three players with results in yesterday's daily ladder, not yet awarded.
+  const auto now = static_cast<std::int64_t>(time(nullptr));
+  const std::int64_t yesterday = PeriodStart(Ladder::Daily, now) - 86400;
+  store.Db().Transact(TxKind::Write, [&](Connection& c) {
+    for (int i = 1; i <= 3; ++i) {
+      const std::string n = std::to_string(i);
+      c.Run(
+          "INSERT INTO users (device_id, username, username_key, email, email_key, created_at, updated_at) "
+          "VALUES ($1, $2, $3, $4, $4, $5, $5)",
+          {std::string_view("pre-" + n), std::string_view("Old" + n), std::string_view("old" + n),
+           std::string_view("old" + n + "@mail.test"), yesterday});
+      c.Run(
+          "INSERT INTO ladder_stats (ladder, period_start, user_id, wins, losses, mxp, belts, updated_at) "
+          "SELECT 'd', $1, id, 1, 0, $2, 0, $1 FROM users WHERE device_id = $3",
+          {yesterday, std::int64_t{1000 - 100 * i}, std::string_view("pre-" + n)});
+    }
+  });
+
+  const std::string dir = testing::TempDir();
+  ServerProcess first(store.Spec(), dir + "instances-a.log");
+  ServerProcess second(store.Spec(), dir + "instances-b.log");
+  ASSERT_NE(first.Port(), 0);
+  ASSERT_NE(second.Port(), 0);
+  const std::uint16_t ports[] = {first.Port(), second.Port()};
+
+  // Both servers close yesterday on their first requests, at the same moment.
+  AtOnce(8, [&](int i) { PostForm(ports[i % 2], "/varnok/mp_developer.php", "boxing_device_id=x"); });
+  EXPECT_EQ(
+      count("SELECT COUNT(*) FROM closed_periods WHERE ladder = 'd' AND period_start = " + std::to_string(yesterday)),
+      1);
+  EXPECT_EQ(
+      count("SELECT COUNT(*) FROM rewards_won WHERE ladder = 'd' AND period_start = " + std::to_string(yesterday)),
+      count("SELECT COUNT(*) FROM ladder_reward_table WHERE ladder = 'd' AND position <= 3"));
+
+  // Registrations racing for one name, on both servers.
+  std::atomic<int> registered{0};
+  AtOnce(8, [&](int i) {
+    const Answer answer = PostForm(ports[i % 2], "/varnok/mp_sign.php",
+                                   "boxing_device_id=racer-" + std::to_string(i) + "&username=Racer&email=r" +
+                                       std::to_string(i) + "%40mail.test&registration=registration");
+    if (answer.body == "registered") ++registered;
+  });
+  EXPECT_EQ(registered.load(), 1);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM users WHERE username_key = 'racer'"), 1);
+
+  // Two claims of the first-placed player's rewards, one on each server.
+  const std::int64_t owed =
+      count("SELECT COUNT(*) FROM rewards_won r JOIN users u ON u.id = r.user_id WHERE u.device_id = 'pre-1'");
+  ASSERT_GT(owed, 0);
+  std::string ids;
+  store.Db().Transact(TxKind::Read, [&](Connection& c) {
+    const SqlResult rows =
+        c.Run("SELECT r.id FROM rewards_won r JOIN users u ON u.id = r.user_id WHERE u.device_id = 'pre-1'");
+    for (std::size_t i = 0; i < rows.rows.size(); ++i) ids += std::to_string(rows.Int(i, 0)) + ",";
+  });
+  AtOnce(2, [&](int i) {
+    EXPECT_EQ(PostForm(ports[i], "/varnok/mp_claim_reward.php", "boxing_device_id=pre-1&reward_ids=" + ids).body,
+              "claimed");
+  });
+  EXPECT_EQ(count("SELECT COUNT(*) FROM credits WHERE device_id = 'pre-1'"), owed);
+
+  // Uploads: each acknowledged one is what the other server reads back; racing uploads of one
+  // device leave one of the texts sent.
+  AtOnce(16, [&](int i) {
+    const std::string device = "up-" + std::to_string(i);
+    const std::string text = "T" + std::to_string(i) + "%2F";
+    ASSERT_EQ(PostForm(ports[i % 2], "/varnok/upload.php",
+                       "DeviceID=" + device + "&GameProgress=" + text + "&Fighters=f&Others=o")
+                  .body,
+              "ok");
+    const Answer back = PostForm(ports[(i + 1) % 2], "/varnok/get.php", "DeviceID=" + device + "&value=ALL");
+    EXPECT_NE(back.body.find("\"GameProgress\":\"T" + std::to_string(i) + "/\""), std::string::npos) << back.body;
+  });
+  AtOnce(8, [&](int i) {
+    EXPECT_EQ(PostForm(ports[i % 2], "/varnok/upload.php",
+                       "DeviceID=shared&GameProgress=S" + std::to_string(i) + "&Fighters=&Others=")
+                  .body,
+              "ok");
+  });
+  std::string shared;
+  store.Db().Transact(TxKind::Read, [&](Connection& c) {
+    shared = c.Run("SELECT game_progress FROM cloud_rows WHERE device_id = 'shared'").Text(0, 0);
+  });
+  EXPECT_EQ(shared.size(), 2u);
+  EXPECT_EQ(shared[0], 'S');
+
+  // Result posts on both servers all count.
+  const std::int64_t racer = count("SELECT id FROM users WHERE username_key = 'racer'");
+  AtOnce(10, [&](int i) {
+    EXPECT_EQ(PostForm(ports[i % 2], "/varnok/mp_fight.php",
+                       "mpb_user_id=" + std::to_string(racer) + "&fight_status=1&mxp=10")
+                  .body,
+              "ok");
+  });
+  EXPECT_EQ(count("SELECT total_mxp FROM users WHERE id = " + std::to_string(racer)), 100);
+  EXPECT_EQ(count("SELECT mxp FROM ladder_stats WHERE ladder = 'd' AND user_id = " + std::to_string(racer)), 100);
+}
+
+}  // namespace
+}  // namespace gameserver::test
