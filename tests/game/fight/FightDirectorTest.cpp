@@ -135,16 +135,14 @@ TEST(FightDirectorRouteTest, TheFirstBellRingsWhereTheIntroRouteEnds) {
   for (const RouteCase& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + (c.bigArena ? " big arena" : " small arena"));
     gametest::FightSceneFixture scene;
-    if (c.bigArena) {
-      scene.Load(c.mode, "DarioVelk", "IvoBrankov");
-    } else {
-      const int id = engine::SceneManager::AddSceneLoadedListener([](const engine::Scene&, engine::LoadSceneMode) {
-        engine::GameObject::Find(game::MMA_GameScene::ControllerName)->GetComponent<game::Arena_Script>()->bigArena =
-            false;
-      });
-      scene.Load(c.mode, "DarioVelk", "IvoBrankov");
-      engine::SceneManager::RemoveSceneLoadedListener(id);
-    }
+    // The arena is dressed before the director starts: its size is set when the scene has loaded.
+    const int id =
+        engine::SceneManager::AddSceneLoadedListener([big = c.bigArena](const engine::Scene&, engine::LoadSceneMode) {
+          engine::GameObject::Find(game::MMA_GameScene::ControllerName)->GetComponent<game::Arena_Script>()->bigArena =
+              big;
+        });
+    scene.Load(c.mode, "DarioVelk", "IvoBrankov");
+    engine::SceneManager::RemoveSceneLoadedListener(id);
     auto* director = scene.OnController<game::StartScript>();
     ASSERT_TRUE(scene.driver.StepUntil([&] { return director->AttackBtnsGO->ActiveSelf(); }, 60.0f));
     EXPECT_NEAR(static_cast<float>(engine::Time::GameTime()), c.bell, 0.1f);
