@@ -44,7 +44,7 @@ class HealthScript : public engine::Component {
   void GetEnergy(float) {}
   void GetUpGround() {}
   void LayDownGround() {}
-  void RestartHealth() {}
+  void Restart() {}
   float Defence = 0.0f;
   float MaxEnergyPool = 0.0f;
   float LifeFloat2 = 0.0f;

@@ -759,7 +759,7 @@ void SpawnScript::CreateNextZombie() {
   if (Ending* ending = endingScript.Get()) ending->KO_Bool = false;
   if (HealthScript* health = playe2healthscript.Get()) {
     health->gameOver = false;
-    health->RestartHealth();
+    health->Restart();
     health->DontCalcITonEndBool = false;
   }
   if (player2AIcombat) player2AIcombat->NoAttacksAIBool2 = false;
