@@ -688,7 +688,7 @@ void SpawnScript::MultiPlayerStrenght(std::int32_t strengthInt) {
   const std::int32_t e = strengthInt;
   CornerMiniGame* miniGame = AI_CornerMinigame.Get();
   if (miniGame != nullptr) miniGame->MultiplayerBool = true;
-  playe2healthscript->MultiplayerBool = true;
+  playe2healthscript->Multiplayerbool = true;
   player1Inputscript->Multiplayerbool = true;
   playe2healthscript->counterat = 0;
   playe1healthscript->MaxStepsCounter = 100;

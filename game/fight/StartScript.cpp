@@ -848,7 +848,7 @@ void StartScript::ResetIt() {
   if (middle == nullptr) return;
   engine::GameObject& zone = middle->GetGameObject();
   zone.SetActive(false);
-  MidPosition::PlayersInTheRing = 0;
+  middle->PlayersInTheRing = 0;
   zone.SetActive(true);
 }
 
@@ -1086,7 +1086,7 @@ void StartScript::BetweenRoundRecovery() {
     h->LifeFloat2 = h->MaxEnergyPool > 0.0f ? addlife[i] * h->StartEnergy / h->MaxEnergyPool : addlife[i];
   }
   for (HealthScript* h : fighters) {
-    if (h != nullptr) h->UpdateLife(h->LifeFloat2);
+    if (h != nullptr) h->UpdateLife();
   }
   for (HealthScript* h : fighters) {
     if (h != nullptr) h->GetEnergy(250.0f);

@@ -20,6 +20,7 @@ namespace game {
 class AICombat : public engine::Component {
  public:
   void ClinchFunction() {}
+  void RandomBlock() {}
 
   bool NoEventBool = false;
   float MoreAgressivF = 0.0f;
@@ -37,7 +38,6 @@ class AICombat : public engine::Component {
   float rageTime = 0.0f;
   std::int32_t superHitCounter = 0;
   std::int32_t superComboCounter = 0;
-  std::int32_t RandomBlock = 0;
   bool GroundBool2 = false;
   bool NotCloseToTheEndOfTheRound = false;
   bool NoAttacksAIBool2 = false;

@@ -20,13 +20,13 @@ namespace game {
 class AIMovement : public engine::Component {
  public:
   void ResetMovement() {}
+  void NoMoreBlocks() {}
 
   std::int32_t ToWeakToBlockMoreInt = 0;
   bool MediumDefensiv = false;
   bool DefensivBool = false;
   float StartBlockChance = 0.0f;
   bool BigStepBackward_Bool = false;
-  bool NoMoreBlocks = false;
   std::int32_t StepCounter = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Animator;
 class Image;
 class Sprite;
 }  // namespace engine
@@ -23,8 +24,9 @@ class Controller : public engine::Component {
   void GetAllCams() {}
   void ResetBlock() {}
   void ResetDodge() {}
-  void ColliderOff() {}
-  void ColliderON() {}
+  // Every hitbox of both fighters off (and both "Attack" 0), or on again.
+  void ColliderOff();
+  void ColliderON();
 
   std::vector<std::int32_t> TakeDownList;
   engine::Ref<engine::GameObject> illegalMoveset;
@@ -43,8 +45,10 @@ class Controller : public engine::Component {
   float ExtraTimeDodgeF = 0.0f;
   engine::Ref<engine::GameObject> GroundBtnGO1;
   engine::Ref<engine::GameObject> GroundBtnGO2;
-  engine::Ref<engine::GameObject> Player1Collider;
-  engine::Ref<engine::GameObject> Player2Collider;
+  std::vector<engine::Ref<engine::GameObject>> Player1Collider;
+  std::vector<engine::Ref<engine::GameObject>> Player2Collider;
+  engine::Ref<engine::Animator> PlayerAnimator;
+  engine::Ref<engine::Animator> OtherPlayerAnimC;
   engine::Ref<engine::GameObject> BlockBtnGO;
 };
 
