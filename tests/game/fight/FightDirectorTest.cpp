@@ -8,10 +8,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputRuntime.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
 #include "engine/services/HeadlessAdvertising.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRuntime.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/RoundPoints.h"
 #include "game/fight/RoundTimer.h"
@@ -195,6 +199,22 @@ TEST_F(FightDirectorTest, TheFirstTimeOptionsPanelHoldsTheFightUntilItIsClosed) 
   close->GetGameObject().GetComponent<engine::Button>()->OnClick().Invoke();
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
   EXPECT_FALSE(director->optionsPanel->ActiveSelf());
+}
+
+TEST_F(FightDirectorTest, ARealTimeInputScriptClosesTheFirstTimeOptionsPanel) {
+  Load("QuickFight", "DarioVelk", "IvoBrankov", /*optionsSeen=*/false);
+  auto* director = Director();
+  ASSERT_TRUE(driver.StepUntil([&] { return director->optionsPanel->ActiveSelf(); }, 60.0f));
+  engine::InputScript script;
+  std::string error;
+  ASSERT_TRUE(engine::InputScript::Parse("clock realtime\n0.5 press OptionsPanel/CloseButton\n", script, error))
+      << error;
+  engine::UiRuntime::Ensure().PlayInputScript(script);
+  driver.StepSeconds(1.0f);
+  ASSERT_NE(engine::InputRuntime::Current().Player(), nullptr);
+  EXPECT_TRUE(engine::InputRuntime::Current().Player()->Failures().empty());
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  EXPECT_TRUE(driver.StepUntil([&] { return BellRung(); }, 10.0f)) << "the fight goes on";
 }
 
 }  // namespace
