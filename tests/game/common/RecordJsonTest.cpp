@@ -195,8 +195,7 @@ TEST(RecordJson, ShippedContentReadsCleanly) {
   // Record folders only: scene values, animators and other content have formats of their own.
   const std::set<std::string> recordFolders = {"Fighters", "MovesPrefab", "GroundPrefabs", "IllegalMoves", "Styles"};
   for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(root) + "/content")) {
-    // Scenes/ holds the values of code-built scenes, not records.
-    if (entry.path().extension() != ".json" || entry.path().parent_path().filename() == "Scenes") {
+    if (entry.path().extension() != ".json") {
       continue;
     }
     const auto relative = std::filesystem::relative(entry.path(), std::string(root) + "/content");

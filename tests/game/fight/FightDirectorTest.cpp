@@ -4,14 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputRuntime.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
 #include "engine/services/HeadlessAdvertising.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRuntime.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/RoundPoints.h"
 #include "game/fight/RoundTimer.h"
@@ -135,16 +140,14 @@ TEST(FightDirectorRouteTest, TheFirstBellRingsWhereTheIntroRouteEnds) {
   for (const RouteCase& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + (c.bigArena ? " big arena" : " small arena"));
     gametest::FightSceneFixture scene;
-    if (c.bigArena) {
-      scene.Load(c.mode, "DarioVelk", "IvoBrankov");
-    } else {
-      const int id = engine::SceneManager::AddSceneLoadedListener([](const engine::Scene&, engine::LoadSceneMode) {
-        engine::GameObject::Find(game::MMA_GameScene::ControllerName)->GetComponent<game::Arena_Script>()->bigArena =
-            false;
-      });
-      scene.Load(c.mode, "DarioVelk", "IvoBrankov");
-      engine::SceneManager::RemoveSceneLoadedListener(id);
-    }
+    // The arena is dressed before the director starts: its size is set when the scene has loaded.
+    const int id =
+        engine::SceneManager::AddSceneLoadedListener([big = c.bigArena](const engine::Scene&, engine::LoadSceneMode) {
+          engine::GameObject::Find(game::MMA_GameScene::ControllerName)->GetComponent<game::Arena_Script>()->bigArena =
+              big;
+        });
+    scene.Load(c.mode, "DarioVelk", "IvoBrankov");
+    engine::SceneManager::RemoveSceneLoadedListener(id);
     auto* director = scene.OnController<game::StartScript>();
     ASSERT_TRUE(scene.driver.StepUntil([&] { return director->AttackBtnsGO->ActiveSelf(); }, 60.0f));
     EXPECT_NEAR(static_cast<float>(engine::Time::GameTime()), c.bell, 0.1f);
@@ -197,6 +200,22 @@ TEST_F(FightDirectorTest, TheFirstTimeOptionsPanelHoldsTheFightUntilItIsClosed) 
   close->GetGameObject().GetComponent<engine::Button>()->OnClick().Invoke();
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
   EXPECT_FALSE(director->optionsPanel->ActiveSelf());
+}
+
+TEST_F(FightDirectorTest, ARealTimeInputScriptClosesTheFirstTimeOptionsPanel) {
+  Load("QuickFight", "DarioVelk", "IvoBrankov", /*optionsSeen=*/false);
+  auto* director = Director();
+  ASSERT_TRUE(driver.StepUntil([&] { return director->optionsPanel->ActiveSelf(); }, 60.0f));
+  engine::InputScript script;
+  std::string error;
+  ASSERT_TRUE(engine::InputScript::Parse("clock realtime\n0.5 press OptionsPanel/CloseButton\n", script, error))
+      << error;
+  engine::UiRuntime::Ensure().PlayInputScript(script);
+  driver.StepSeconds(1.0f);
+  ASSERT_NE(engine::InputRuntime::Current().Player(), nullptr);
+  EXPECT_TRUE(engine::InputRuntime::Current().Player()->Failures().empty());
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  EXPECT_TRUE(driver.StepUntil([&] { return BellRung(); }, 10.0f)) << "the fight goes on";
 }
 
 }  // namespace
@@ -264,6 +283,61 @@ TEST(FightDirectorEngineTest, TheBetweenRoundsFlagBelongsToItsEngine) {
   }
   engine::Engine second;
   EXPECT_FALSE(game::StartScript::BetweenTheRoundBool()) << "a new device starts outside a break";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FightDirectorTest, TheFightersWalkInUntilTheyMeetAndTheBellRingsAfterTheStartDelay) {
+  LoadInSmallArena("QuickFight");
+  auto* director = Director();
+  ASSERT_TRUE(driver.StepUntil([&] { return director->MoveBool; }, 30.0f)) << "placed for the round";
+  const float placed = Now();
+  const engine::Vector3 p1 = director->Player1->GetTransform().Position();
+  EXPECT_NEAR(p1.z, director->StartPosPlayer1.z, 1e-3) << "at the recorded start pose";
+  ASSERT_TRUE(driver.StepUntil([&] { return director->StopBool; }, 3.0f));
+  const engine::Vector3 d = director->Player1->GetTransform().Position() - director->Player2->GetTransform().Position();
+  EXPECT_LT(std::sqrt(d.x * d.x + d.z * d.z), 3.25f);
+  EXPECT_FALSE(director->Player1_Animator->GetBool("StartFight"));
+  EXPECT_NEAR(FirstBell(), placed + 2.75f, 0.05f);
+  EXPECT_FALSE(game::StartScript::BetweenTheRoundBool());
+}
+
+TEST_F(FightDirectorTest, EndFightGivesTheVictoryJumpToTheFighterWithMoreLife) {
+  const struct {
+    float life1, life2;
+    bool playerJumps;
+  } cases[] = {{500, 400, true}, {400, 500, false}, {450, 450, false}};
+  Load("QuickFight", "DarioVelk", "IvoBrankov");
+  driver.StepFrames(2);
+  auto* director = Director();
+  for (const auto& c : cases) {
+    director->DisableAnimations();
+    director->Player1_HealthScript->life = c.life1;
+    director->Player2_HealthScript->life = c.life2;
+    director->EndFight();
+    driver.StepFrame();
+    engine::Animator* jumper = c.playerJumps ? director->Player1_Animator.Get() : director->Player2_Animator.Get();
+    engine::Animator* other = c.playerJumps ? director->Player2_Animator.Get() : director->Player1_Animator.Get();
+    EXPECT_EQ(jumper->GetCurrentAnimatorStateInfo(0).name, "VictoryJump") << c.life1 << " " << c.life2;
+    EXPECT_TRUE(jumper->GetBool("StopFightBool"));
+    EXPECT_FALSE(other->GetBool("StopFightBool"));
+    EXPECT_FALSE(director->matchCam);
+  }
+}
+
+TEST_F(FightDirectorTest, AfterAKnockDownTheFightersRestartAStepAheadOfTheirStartPoses) {
+  Load("QuickFight", "DarioVelk", "IvoBrankov");
+  driver.StepFrames(2);
+  auto* director = Director();
+  director->Player1->GetTransform().SetPosition(engine::Vector3(1, 1, 1));
+  director->PlayersOnStartPos();
+  const engine::Vector3 p1 = director->Player1->GetTransform().Position();
+  const engine::Vector3 p2 = director->Player2->GetTransform().Position();
+  EXPECT_NEAR(p1.z, director->StartPosPlayer1.z + 1.5f, 1e-4) << "the player faces +z";
+  EXPECT_NEAR(p2.z, director->StartPosPlayer2.z - 1.5f, 1e-4) << "the opponent faces -z";
+  EXPECT_NEAR(p1.x, director->StartPosPlayer1.x, 1e-4);
 }
 
 }  // namespace
