@@ -17,12 +17,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/stores/Stores.h"
+#include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterStats.h"
 #include "game/common/Moves.h"
+#include "game/common/Stores.h"
 #include "game/fight/CountDown.h"
 #include "game/fight/CutTexture.h"
 #include "game/fight/HitScript.h"
@@ -414,8 +415,7 @@ void HealthScript::LandedHit(game::InputScript* attacker, game::InputScript* own
     }
   }
   if (!TutorialBool && attacker != nullptr) {
-    if (ComputerFighter() && Multiplayerbool && engine::Stores::IsOpen() &&
-        engine::Stores::Prefs().GetInt("MultiplayerEvent") >= 3) {
+    if (ComputerFighter() && Multiplayerbool && Stores::Ready() && Stores::Prefs().GetInt("MultiplayerEvent") >= 3) {
       attacker->mp_AISmartBlock += 1;
       if (attacker->mp_AISmartBlock >= 6) {
         attacker->aiBlock = true;
@@ -752,8 +752,6 @@ void HealthScript::CriticalEventCheck() {
   const bool opponentInEvent = opponent != nullptr && opponent->CriticalDamageBool2;
   if (CriticalCounter >= static_cast<float>(MaxStepsCounter) && !CriticalDamageBool2 && !opponentInEvent) {
     CriticalCounter = static_cast<float>(MaxStepsCounter);
-    // The event is marked at once so that a second blow of the same step starts no other.
-    CriticalDamageBool2 = true;
     StartRoutine(BodyHurtedAlot());
   }
 }
@@ -1196,8 +1194,7 @@ engine::Routine HealthScript::StartFightAgain() {
     }
   }
   if (!tutorial && StartScriptS) {
-    const bool noWalkingReferee =
-        engine::Stores::IsOpen() && engine::Stores::Prefs().GetInt("Options_RefSettings") == 1;
+    const bool noWalkingReferee = Stores::Ready() && Stores::Prefs().GetInt("Options_RefSettings") == 1;
     if (engine::GameObject* walking = StartScriptS->Ref_AI.Get()) {
       walking->SetActive(!noWalkingReferee);
       if (!noWalkingReferee && StartScriptS->AIRefStartPos) {
