@@ -8,10 +8,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputRuntime.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
 #include "engine/services/HeadlessAdvertising.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRuntime.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/RoundPoints.h"
 #include "game/fight/RoundTimer.h"
@@ -135,16 +139,14 @@ TEST(FightDirectorRouteTest, TheFirstBellRingsWhereTheIntroRouteEnds) {
   for (const RouteCase& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + (c.bigArena ? " big arena" : " small arena"));
     gametest::FightSceneFixture scene;
-    if (c.bigArena) {
-      scene.Load(c.mode, "DarioVelk", "IvoBrankov");
-    } else {
-      const int id = engine::SceneManager::AddSceneLoadedListener([](const engine::Scene&, engine::LoadSceneMode) {
-        engine::GameObject::Find(game::MMA_GameScene::ControllerName)->GetComponent<game::Arena_Script>()->bigArena =
-            false;
-      });
-      scene.Load(c.mode, "DarioVelk", "IvoBrankov");
-      engine::SceneManager::RemoveSceneLoadedListener(id);
-    }
+    // The arena is dressed before the director starts: its size is set when the scene has loaded.
+    const int id =
+        engine::SceneManager::AddSceneLoadedListener([big = c.bigArena](const engine::Scene&, engine::LoadSceneMode) {
+          engine::GameObject::Find(game::MMA_GameScene::ControllerName)->GetComponent<game::Arena_Script>()->bigArena =
+              big;
+        });
+    scene.Load(c.mode, "DarioVelk", "IvoBrankov");
+    engine::SceneManager::RemoveSceneLoadedListener(id);
     auto* director = scene.OnController<game::StartScript>();
     ASSERT_TRUE(scene.driver.StepUntil([&] { return director->AttackBtnsGO->ActiveSelf(); }, 60.0f));
     EXPECT_NEAR(static_cast<float>(engine::Time::GameTime()), c.bell, 0.1f);
@@ -197,6 +199,22 @@ TEST_F(FightDirectorTest, TheFirstTimeOptionsPanelHoldsTheFightUntilItIsClosed) 
   close->GetGameObject().GetComponent<engine::Button>()->OnClick().Invoke();
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
   EXPECT_FALSE(director->optionsPanel->ActiveSelf());
+}
+
+TEST_F(FightDirectorTest, ARealTimeInputScriptClosesTheFirstTimeOptionsPanel) {
+  Load("QuickFight", "DarioVelk", "IvoBrankov", /*optionsSeen=*/false);
+  auto* director = Director();
+  ASSERT_TRUE(driver.StepUntil([&] { return director->optionsPanel->ActiveSelf(); }, 60.0f));
+  engine::InputScript script;
+  std::string error;
+  ASSERT_TRUE(engine::InputScript::Parse("clock realtime\n0.5 press OptionsPanel/CloseButton\n", script, error))
+      << error;
+  engine::UiRuntime::Ensure().PlayInputScript(script);
+  driver.StepSeconds(1.0f);
+  ASSERT_NE(engine::InputRuntime::Current().Player(), nullptr);
+  EXPECT_TRUE(engine::InputRuntime::Current().Player()->Failures().empty());
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  EXPECT_TRUE(driver.StepUntil([&] { return BellRung(); }, 10.0f)) << "the fight goes on";
 }
 
 }  // namespace

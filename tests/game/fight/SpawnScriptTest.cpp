@@ -13,6 +13,7 @@
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/MoveLevels.h"
+#include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
 #include "game/common/SurvivalRecord.h"
 #include "game/fight/HealthScript.h"
@@ -197,6 +198,30 @@ TEST(MoveLevelClampTest, StoredLevelsOutsideTheShopsRangeAreClamped) {
     ASSERT_TRUE(game::MoveLevels::TryGetLevel("Clamped", "Jab", level));
     EXPECT_EQ(level, c.read) << c.stored;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpawnScriptTest, AnOwnedFighterIsBuiltFromItsSaveFileWithItsPermanentBoost) {
+  RegisterFighter("Owned", [](FighterStats& r) { Stats(r, 100); });
+  FighterStats saved;
+  saved = *engine::Resources::Load<FighterStats>("Fighters/Owned");
+  saved.Health = 300;
+  ASSERT_TRUE(game::FighterSaveFile::Write(saved, "Owned", /*finalValues=*/true));
+  game::Stores::Saves().Save(std::string(game::RosterServices::OwnershipFile) + "?tag=Owned", std::int32_t{1});
+  game::Stores::Prefs().SetInt("PermanentBoostOwned", 10);
+  Load("QuickFight", "Owned", "IvoBrankov");
+  auto* spawn = SetUp();
+  ASSERT_TRUE(spawn->Player1_Prefab_GO);
+  EXPECT_FLOAT_EQ(Health(1)->life, 3300.0f) << "the saved Health with the permanent boost";
+  const float raw = 300 + 4 * 100;
+  EXPECT_FLOAT_EQ(spawn->TotalStrengthP1, raw + raw * 10 / 100);
+  // The owned build puts the player's own head collider on the head and resets two parts.
+  EXPECT_EQ(spawn->headCollider_Player1->GetTransform().Parent()->GetGameObject().Name(), "mixamorig:Head");
+  EXPECT_EQ(spawn->RightArmPlayer1->GetTransform().LocalPosition(), engine::Vector3::Zero());
+  EXPECT_EQ(spawn->BodyColliderPlayer1->GetTransform().LocalPosition(), engine::Vector3::Zero());
 }
 
 }  // namespace
