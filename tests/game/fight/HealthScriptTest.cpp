@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/LogCapture.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -626,11 +627,17 @@ TEST_F(HealthScriptTest, InABrawlingFightAKnockDownIsAKnockOut) {
 }
 
 TEST_F(HealthScriptTest, EmptySoundListsArePassedOver) {
+  auto* source = computer.root->AddComponent<engine::AudioSource>();
+  computer.health->ThisAudioSource = source;
+  computer.health->painSoundSource = source;
   computer.health->PunchSound.clear();
   computer.health->knockdownGrunts.clear();
+  engine::LogCapture log;
   computer.health->PlayPunchSound();
-  Hit(computer.health, -20.0f);
-  SUCCEED();
+  computer.health->KnockDown();
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  EXPECT_EQ(roundPoints->ExtraMinuesPlayer2, 1) << "the knock-down itself goes on";
 }
 
 }  // namespace
