@@ -537,9 +537,9 @@ void HealthScript::ComboProgression(game::InputScript* attacker) {
     return;
   }
   if (HealthScript* attackerHealth = OtherHealth()) {
-    attackerHealth->GainEnergy(30.0f);
+    attackerHealth->GetEnergy(30.0f);
     if (GetStaminaBoostOnCombo) {
-      attackerHealth->GainEnergy(25.0f);
+      attackerHealth->GetEnergy(25.0f);
     }
   }
   DrawEnergy();
@@ -638,10 +638,6 @@ void HealthScript::GuardCount() {
 void HealthScript::GetEnergy(float EnergyLoose) {
   energy = std::clamp(energy + EnergyLoose, 0.0f, std::max(0.0f, StartEnergy));
   StaminaRegenSTOP = true;
-}
-
-void HealthScript::GainEnergy(float amount) {
-  GetEnergy(amount);
 }
 
 void HealthScript::StromatchHit(float EnergyLoose) {
@@ -800,14 +796,14 @@ engine::Routine HealthScript::BodyHurtedAlot() {
     computerCombat->MoreAgressivF = 500.0f;
   }
   if (RageWhenYouAreInCritical) {
-    GainEnergy(25.0f);
+    GetEnergy(25.0f);
     if (opponent != nullptr) {
       opponent->GetExtraDamageFunc(6.0f);
     }
   }
   if (Rage_When_You_Cause_Critcial_Bool) {
     if (opponent != nullptr) {
-      opponent->GainEnergy(25.0f);
+      opponent->GetEnergy(25.0f);
     }
     GetExtraDamageFunc(3.0f);
   }
@@ -821,9 +817,9 @@ engine::Routine HealthScript::BodyHurtedAlot() {
   }
   CriticalDamageBool2 = true;
   if (opponent != nullptr) {
-    opponent->GainEnergy(50.0f);
+    opponent->GetEnergy(50.0f);
     if (GetStaminaBoostOnCriticalEvent) {
-      opponent->GainEnergy(50.0f);
+      opponent->GetEnergy(50.0f);
     }
   }
   DrawEnergy();
