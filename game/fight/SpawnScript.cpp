@@ -102,6 +102,53 @@ void ShowFlag(const engine::Ref<engine::Image>& flag, const FighterStats& record
   }
 }
 
+// The bone attachments of each build: the object, its bone, and whether its local position is
+// reset after the attaching. The head colliders depend on the build and the tutorial.
+struct Attachment {
+  const char* bone;
+  engine::Ref<engine::GameObject> SpawnScript::*object;
+  bool reset;
+};
+
+using S = SpawnScript;
+constexpr Attachment kPlayer1Roster[] = {
+    {"mixamorig:Head", &S::HeadPlayer1, false},
+    {"mixamorig:Head", &S::WaterDropsPlayer1, false},
+    {"mixamorig:Head", &S::BloodDropsPlayer1, false},
+    {"mixamorig:RightLeg", &S::LowerLegLegPlayer1_Right, false},
+    {"mixamorig:LeftLeg", &S::LowerLegLegPlayer1_Left, false},
+    {"mixamorig:LeftForeArm", &S::LeftArmPlayer1, false},
+    {"mixamorig:RightForeArm", &S::RightArmPlayer1, false},
+    {"mixamorig:Spine1", &S::BodyColliderPlayer1, false},
+};
+constexpr Attachment kPlayer1Owned[] = {
+    {"mixamorig:Head", &S::HeadPlayer1, false},
+    {"mixamorig:Head", &S::WaterDropsPlayer1, false},
+    {"mixamorig:Head", &S::BloodDropsPlayer1, false},
+    {"mixamorig:RightLeg", &S::LowerLegLegPlayer1_Right, false},
+    {"mixamorig:LeftLeg", &S::LowerLegLegPlayer1_Left, false},
+    {"mixamorig:LeftForeArm", &S::LeftArmPlayer1, false},
+    {"mixamorig:RightForeArm", &S::RightArmPlayer1, true},
+    {"mixamorig:Spine1", &S::BodyColliderPlayer1, true},
+};
+constexpr Attachment kPlayer2[] = {
+    {"mixamorig:Head", &S::Head_Player2, false},
+    {"mixamorig:Head", &S::WaterDrops_Player2, false},
+    {"mixamorig:Head", &S::BloodDrops_Player2, false},
+    {"mixamorig:RightLeg", &S::LowerLegLeg_Player2_Right, false},
+    {"mixamorig:LeftLeg", &S::LowerLegLeg_Player2_Left, false},
+    {"mixamorig:LeftForeArm", &S::LeftArm_Player2, true},
+    {"mixamorig:RightForeArm", &S::RightArm_Player2, false},
+    {"mixamorig:Spine1", &S::BodyCollider_Player2, true},
+};
+
+template <std::size_t N>
+void AttachAll(SpawnScript& setUp, engine::GameObject* model, const Attachment (&table)[N]) {
+  for (const Attachment& a : table) {
+    Attach(model, a.bone, setUp.*a.object, a.reset);
+  }
+}
+
 }  // namespace
 
 void SpawnScript::RegisterMethods(engine::MethodTable& table) {
@@ -392,14 +439,11 @@ void SpawnScript::BuildPlayer(FighterStats& record, bool owned) {
     } else if (!TutorialBool) {
       Attach(model, "mixamorig:Head", headCollider_Player2);
     }
-    Attach(model, "mixamorig:Head", HeadPlayer1);
-    Attach(model, "mixamorig:Head", WaterDropsPlayer1);
-    Attach(model, "mixamorig:Head", BloodDropsPlayer1);
-    Attach(model, "mixamorig:RightLeg", LowerLegLegPlayer1_Right);
-    Attach(model, "mixamorig:LeftLeg", LowerLegLegPlayer1_Left);
-    Attach(model, "mixamorig:LeftForeArm", LeftArmPlayer1);
-    Attach(model, "mixamorig:RightForeArm", RightArmPlayer1, owned);
-    Attach(model, "mixamorig:Spine1", BodyColliderPlayer1, owned);
+    if (owned) {
+      AttachAll(*this, model, kPlayer1Owned);
+    } else {
+      AttachAll(*this, model, kPlayer1Roster);
+    }
     ChangeTextures(MeshRendererOf(model), record, model);
     if (LookAtScript* facing = p1->GetComponent<LookAtScript>()) {
       if (engine::Animator* meshAnimator = MeshAnimatorOf(model)) facing->MeshAnimator = meshAnimator;
@@ -625,14 +669,7 @@ void SpawnScript::CreatePlayer2(const std::string& name) {
     if (health.criticalFX) health.criticalFX->GetTransform().SetParent(&model->GetTransform(), false);
     model->SetActive(false);
     model->SetActive(true);
-    Attach(model, "mixamorig:Head", Head_Player2);
-    Attach(model, "mixamorig:Head", WaterDrops_Player2);
-    Attach(model, "mixamorig:Head", BloodDrops_Player2);
-    Attach(model, "mixamorig:RightLeg", LowerLegLeg_Player2_Right);
-    Attach(model, "mixamorig:LeftLeg", LowerLegLeg_Player2_Left);
-    Attach(model, "mixamorig:LeftForeArm", LeftArm_Player2, true);
-    Attach(model, "mixamorig:RightForeArm", RightArm_Player2);
-    Attach(model, "mixamorig:Spine1", BodyCollider_Player2, true);
+    AttachAll(*this, model, kPlayer2);
     ChangeTextures(MeshRendererOf(model), *record, model);
     if (LookAtScript* facing = p2->GetComponent<LookAtScript>()) {
       if (engine::Animator* meshAnimator = MeshAnimatorOf(model)) facing->MeshAnimator = meshAnimator;

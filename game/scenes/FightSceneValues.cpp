@@ -1,6 +1,9 @@
 #include "game/scenes/FightSceneValues.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -11,16 +14,37 @@ namespace game {
 
 namespace {
 
+// A number that a float (or an int) holds: finite and within its range.
+template <class T>
+bool ReadNumber(const engine::JsonValue& value, T& into) {
+  if (!value.is_number()) {
+    return false;
+  }
+  const double v = value.get<double>();
+  if (!std::isfinite(v) || v < static_cast<double>(std::numeric_limits<T>::lowest()) ||
+      v > static_cast<double>(std::numeric_limits<T>::max())) {
+    return false;
+  }
+  if constexpr (std::is_integral_v<T>) {
+    if (v != std::floor(v)) {
+      return false;
+    }
+  }
+  into = static_cast<T>(v);
+  return true;
+}
+
 bool ReadVector(const engine::JsonValue& value, engine::Vector3& into) {
   if (!value.is_array() || value.size() != 3) {
     return false;
   }
-  for (const auto& component : value) {
-    if (!component.is_number()) {
+  float c[3] = {0.0f, 0.0f, 0.0f};
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!ReadNumber(value[i], c[i])) {
       return false;
     }
   }
-  into = engine::Vector3(value[0].get<float>(), value[1].get<float>(), value[2].get<float>());
+  into = engine::Vector3(c[0], c[1], c[2]);
   return true;
 }
 
@@ -66,11 +90,10 @@ class Reader {
         Fail(key);
         return;
       }
-    } else if (!it->is_number()) {
+      into = it->get<bool>();
+    } else if (!ReadNumber(*it, into)) {
       Fail(key);
-      return;
     }
-    into = it->get<T>();
   }
   void Fail(const char* key) {
     if (error_.empty()) {
@@ -127,9 +150,11 @@ bool FightSceneValues::Parse(const std::string& text, FightSceneValues& values, 
       bool ok = keys->is_array() && !keys->empty();
       for (std::size_t i = 0; ok && i < keys->size(); ++i) {
         const auto& key = (*keys)[i];
-        ok = key.is_array() && key.size() == 2 && key[0].is_number() && key[1].is_number();
+        float time = 0.0f;
+        float value = 0.0f;
+        ok = key.is_array() && key.size() == 2 && ReadNumber(key[0], time) && ReadNumber(key[1], value);
         if (ok) {
-          frames.push_back(engine::Keyframe{key[0].get<float>(), key[1].get<float>()});
+          frames.push_back(engine::Keyframe{time, value});
         }
       }
       if (!ok && r.Error().empty()) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -282,6 +283,61 @@ TEST(FightDirectorEngineTest, TheBetweenRoundsFlagBelongsToItsEngine) {
   }
   engine::Engine second;
   EXPECT_FALSE(game::StartScript::BetweenTheRoundBool()) << "a new device starts outside a break";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FightDirectorTest, TheFightersWalkInUntilTheyMeetAndTheBellRingsAfterTheStartDelay) {
+  LoadInSmallArena("QuickFight");
+  auto* director = Director();
+  ASSERT_TRUE(driver.StepUntil([&] { return director->MoveBool; }, 30.0f)) << "placed for the round";
+  const float placed = Now();
+  const engine::Vector3 p1 = director->Player1->GetTransform().Position();
+  EXPECT_NEAR(p1.z, director->StartPosPlayer1.z, 1e-3) << "at the recorded start pose";
+  ASSERT_TRUE(driver.StepUntil([&] { return director->StopBool; }, 3.0f));
+  const engine::Vector3 d = director->Player1->GetTransform().Position() - director->Player2->GetTransform().Position();
+  EXPECT_LT(std::sqrt(d.x * d.x + d.z * d.z), 3.25f);
+  EXPECT_FALSE(director->Player1_Animator->GetBool("StartFight"));
+  EXPECT_NEAR(FirstBell(), placed + 2.75f, 0.05f);
+  EXPECT_FALSE(game::StartScript::BetweenTheRoundBool());
+}
+
+TEST_F(FightDirectorTest, EndFightGivesTheVictoryJumpToTheFighterWithMoreLife) {
+  const struct {
+    float life1, life2;
+    bool playerJumps;
+  } cases[] = {{500, 400, true}, {400, 500, false}, {450, 450, false}};
+  Load("QuickFight", "DarioVelk", "IvoBrankov");
+  driver.StepFrames(2);
+  auto* director = Director();
+  for (const auto& c : cases) {
+    director->DisableAnimations();
+    director->Player1_HealthScript->life = c.life1;
+    director->Player2_HealthScript->life = c.life2;
+    director->EndFight();
+    driver.StepFrame();
+    engine::Animator* jumper = c.playerJumps ? director->Player1_Animator.Get() : director->Player2_Animator.Get();
+    engine::Animator* other = c.playerJumps ? director->Player2_Animator.Get() : director->Player1_Animator.Get();
+    EXPECT_EQ(jumper->GetCurrentAnimatorStateInfo(0).name, "VictoryJump") << c.life1 << " " << c.life2;
+    EXPECT_TRUE(jumper->GetBool("StopFightBool"));
+    EXPECT_FALSE(other->GetBool("StopFightBool"));
+    EXPECT_FALSE(director->matchCam);
+  }
+}
+
+TEST_F(FightDirectorTest, AfterAKnockDownTheFightersRestartAStepAheadOfTheirStartPoses) {
+  Load("QuickFight", "DarioVelk", "IvoBrankov");
+  driver.StepFrames(2);
+  auto* director = Director();
+  director->Player1->GetTransform().SetPosition(engine::Vector3(1, 1, 1));
+  director->PlayersOnStartPos();
+  const engine::Vector3 p1 = director->Player1->GetTransform().Position();
+  const engine::Vector3 p2 = director->Player2->GetTransform().Position();
+  EXPECT_NEAR(p1.z, director->StartPosPlayer1.z + 1.5f, 1e-4) << "the player faces +z";
+  EXPECT_NEAR(p2.z, director->StartPosPlayer2.z - 1.5f, 1e-4) << "the opponent faces -z";
+  EXPECT_NEAR(p1.x, director->StartPosPlayer1.x, 1e-4);
 }
 
 }  // namespace

@@ -45,6 +45,13 @@ TEST(FightSceneValuesTest, RefusesMalformedFilesAndKeepsTheDefaults) {
       R"({"fightCore": {"staminaRegeneration": []}})",
       R"({"fightCore": {"staminaRegeneration": [[0, 1, 2]]}})",
       R"({"fightCore": {"staminaRegeneration": [[0, "x"]]}})",
+      // Numbers a float or an int cannot hold.
+      R"({"player1Start": [1e300, 0, 0]})",
+      R"({"firstRound": {"timeInt": 1e30}})",
+      R"({"firstRound": {"timeInt": 2.5}})",
+      R"({"fightCore": {"staminaRegeneration": [[0, 1e300]]}})",
+      R"({"hitbox": {"radius": true}})",
+      "[1, 2, 3]",
   };
   for (const char* text : cases) {
     game::FightSceneValues values;
