@@ -32,6 +32,11 @@ class InputScript : public engine::Component {
   bool AI_Bool = false;
   engine::Ref<engine::GameObject> PlayerAnimatorGO;
   engine::Ref<engine::GameObject> OtherPlayerGO;
+  // Landed strikes (counted by the damage code) and started strikes (by attack execution).
+  std::int32_t TotalPunches = 0;
+  std::int32_t TotalKicks = 0;
+  std::int32_t TotalPunchesStarted = 0;
+  std::int32_t TotalKicksStarted = 0;
 };
 
 }  // namespace game
