@@ -37,6 +37,7 @@ class InputScript : public engine::Component {
   std::int32_t TotalKicks = 0;
   std::int32_t TotalPunchesStarted = 0;
   std::int32_t TotalKicksStarted = 0;
+  float DodgeChance = 0.0f;
 };
 
 }  // namespace game

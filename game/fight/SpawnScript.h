@@ -34,6 +34,7 @@ class SpawnScript : public engine::Component {
   bool TutorialBool = false;
   float TotalStrengthP1 = 0.0f;
   float TotalStrengthP2 = 0.0f;
+  void CreateNextZombie() {}
   engine::Ref<FighterStats> Script_Prefab_Player1;
   engine::Ref<FighterStats> Script_Prefab_Player2;
   std::int32_t Load_All_Boosts = 0;

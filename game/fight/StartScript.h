@@ -21,6 +21,15 @@ class StartScript : public engine::Component {
  public:
   static inline bool BetweenTheRoundBool = false;
   bool isBrawling = false;
+  bool isSurvival = false;
+  bool brawlingTimerStart = false;
+  engine::Ref<engine::GameObject> Ref;
+  engine::Ref<engine::GameObject> Ref_AI;
+  engine::Ref<engine::GameObject> Ref_AI_Brawling;
+  engine::Ref<engine::GameObject> endStaff;
+  void FirstStartFight() {}
+  void DisableAnimations() {}
+  void DisableInputScript() {}
   bool MP_MatchOver = false;
   engine::Ref<engine::GameObject> MainCamera;
   bool matchCam = false;
