@@ -30,6 +30,7 @@ class HealthScript : public engine::Component {
   float energy = 0.0f;
   float StartLife = 0.0f;
   float StartEnergy = 0.0f;
+  std::int32_t BlockCounter2 = 0;
   float DefenceValue = 1.0f;
   bool TutorialBool = false;
   bool CountBlocking_Tutorial = false;

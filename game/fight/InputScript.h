@@ -22,6 +22,9 @@ class Moves;
 class InputScript : public engine::Component {
  public:
   void AttackFunction(std::int32_t) {}
+  // The two special buttons (codes 7 and 8 of the fight buttons).
+  void SuperBtn1() {}
+  void SuperBtn2() {}
 
   std::vector<std::int32_t> SuperPunchesF;
   std::vector<std::int32_t> SuperKicksF;
@@ -38,6 +41,13 @@ class InputScript : public engine::Component {
   std::int32_t TotalPunchesStarted = 0;
   std::int32_t TotalKicksStarted = 0;
   float DodgeChance = 0.0f;
+  bool DummyDodgeActive = false;
+  bool NoPunchesKnockedOn = false;
+  bool aiBlock = false;
+  bool SuccesfullDodge = false;
+  bool ComboBool = false;
+  bool ComboMissedBool = false;
+  std::int32_t ComboThroughCounter = 0;
 };
 
 }  // namespace game
