@@ -14,6 +14,7 @@
 #include "game/common/Fighting_Styles.h"
 #include "game/common/Moves.h"
 #include "game/common/RecordJson.h"
+#include "game/fight/PunchesReset.h"
 
 namespace game {
 
@@ -63,6 +64,7 @@ void GameContent::Register() {
   }
   ContentAssets::Register();
   BodyModels::Register();
+  PunchesReset::Register();
 }
 
 engine::GameObject* GameContent::LoadTemplate(const std::string& path) {

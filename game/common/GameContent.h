@@ -17,7 +17,8 @@ namespace game {
 // docs/content-format.md) and of the textures and pictures the game generates.
 class GameContent {
  public:
-  // Registers the template folders and generated assets with the resource loader (once).
+  // Registers the template folders and generated assets with the resource loader, and the
+  // state behaviours the animator controllers name (once).
   static void Register();
 
   // The template object at the path, or null (logged by the resource loader).

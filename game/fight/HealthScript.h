@@ -6,38 +6,301 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MethodTable.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
+class Animator;
+class AudioClip;
+class AudioSource;
+class Image;
+class RectTransform;
+class SkinnedMeshRenderer;
 class Sprite;
+class Text;
+class Texture;
+class Texture2D;
+class Transform;
 }  // namespace engine
 
 namespace game {
 
-// Health, stamina, critical events and meters of one fighter.
+class AICombat;
+class AIMovement;
+class CameraScript;
+class Controller;
+class CornerMiniGame;
+class CountDown;
+class Ending;
+class HitScript;
+class InputScript;
+class LookAtScript;
+class PlaySingleAudio;
+class RoundPoints;
+class RoundTimer;
+class StartScript;
+class TouchScript;
+
+// Health, stamina and the critical counter of one fighter: takes in every standing hit, draws
+// the fighter's bars, and runs critical events, knock-downs and knock-outs.
 class HealthScript : public engine::Component {
  public:
-  void GetLife2(float, float) {}
-  void UpdateLife(float) {}
+  // StartEnergy never sinks below this within a round (it divides stamina fractions).
+  static constexpr float MinStartEnergy = 1.0f;
 
+  HealthScript();
+
+  static void RegisterMethods(engine::MethodTable& table);
+
+  void Start() override;
+  void FixedUpdate() override;
+
+  // The standing hit, from the hitbox that landed (null: no impact particles).
+  void GetLife2(HitScript* attackHit);
+  void UpdateLife();
+  void RecoveryDamageF(float RecoveryHealth);
+  void PauseRegen();
+  void WaitWithRegenCounter();
+  void GetExtraDamageFunc(float Duration);
+  engine::Routine GetExtraDamage(float Time);
+  void Restart();
+  void SetLifeBarWidth(engine::Image* bar, engine::RectTransform* rect, float width);
+
+  void PlayPunchSound();
+  void PlayPunchSoundGround();
+  void PlayBlockSound();
+  void KO_SoundF();
+  void PlayParticleSound();
+
+  // Stamina.
+  void GetEnergy(float EnergyLoose);
+  void StromatchHit(float EnergyLoose);
+  void StopRegenSomeTime2();
+  void RegenEnergySmooth(float RegenEnergy);
+  void SetStaminaBarWidth(engine::Image* bar, engine::RectTransform* rect, float width);
+  // A gain of the combo, streak or critical event: bounded, pauses regeneration.
+  void GainEnergy(float amount);
+
+  // Critical events, knock-downs and knock-outs.
+  void CriticalRegen();
+  void ShowNewCriticalRegen();
+  engine::Routine BodyHurtedAlot();
+  engine::Routine TiredFunc(float TiredTime, bool CriticalBool);
+  engine::Routine DisableCriticalImage(float waitTime);
+  void KnockDown();
+  engine::Routine GettingUpDelay();
+  engine::Routine CommentatorGetUpKD(float waitTime);
+  engine::Routine SetRefEndKO(float waitTime);
+  engine::Routine HandsUpVoiceDelay(float waitTime);
+  engine::Routine StartFightAgain();
+  engine::Routine delayCelebration();
+  void GetUpGround();
+  void LayDownGround();
+  void HandsUpVoice();
+  void OutVoice();
+  void CheckAttackKoInt(std::int32_t AttackInt);
+  void ResetKO();
+  // The animator's "KO" value of an attack id (the fall of the last blow).
+  static std::int32_t KnockOutAnimation(std::int32_t AttackInt);
+
+  // The opponent's components, found on the object of OtherPlayerAnimC.
+  HealthScript* OtherHealth() const;
+  game::InputScript* OtherInput() const;
+  bool IsTutorial() const;
+
+  std::vector<std::shared_ptr<engine::Texture>> CutsTexture;
+  float DamageBoostF = 0.0f;
+  bool Multiplayerbool = false;
+  std::int32_t MultiHitCounter = 0;
+  float RecorveryDamage = 0.0f;
+  engine::Ref<engine::GameObject> MainCamGO;
+  engine::Ref<engine::Image> LifeBar;
+  engine::Ref<engine::Text> LifeText;
+  float LifeBarStartSize = 0.0f;
+  float LifePointMultiplicator = 0.0f;
+  float life = 0.0f;
+  float lifePercentage = 0.0f;
+  float StartLife = 0.0f;
+  engine::Ref<engine::SkinnedMeshRenderer> PlayerMeshM;
+  std::shared_ptr<engine::Texture2D> StartCutTexture;
+  std::vector<std::shared_ptr<engine::Texture2D>> CutLeftEye;
+  std::int32_t CutLeftEyeCounter = 0;
+  std::int32_t CutRightEyeCounter = 0;
+  std::int32_t CutNoseCounter = 0;
+  bool AllreadyCutOnFace = false;
+  bool LeftEyeBool = false;
+  bool RightEyeBool = false;
+  bool NoseBool = false;
+  bool LeftBodyBool = false;
+  bool RightBodyBool = false;
+  bool AIBool = false;
+  float DefenceValue = 1.0f;
+  bool TutorialBool = false;
+  bool CountBlocking_Tutorial = false;
+  engine::Ref<engine::GameObject> Tutorial_GO;
+  engine::Ref<engine::RectTransform> My_LifeBar_Rect;
+  engine::Ref<game::InputScript> Other_Inputscript;
+  engine::Ref<Controller> Controller_Script;
+  engine::Ref<game::InputScript> this_InpustScript;
+  engine::Ref<PlaySingleAudio> cheeringAudio;
+  engine::Ref<engine::RectTransform> HealthBGBorder;
+  engine::Ref<engine::Image> HealthBGBorderImage;
+  engine::Ref<CameraScript> camScript;
+  float ExtraDamageForSomeTime = 1.0f;
+  engine::Ref<engine::Text> punchesLandedText;
+  engine::Ref<engine::Text> punchesThrownText;
+  engine::Ref<engine::Animator> PlayerAnimator;
+  std::int32_t KOInteger = 0;
+  engine::Ref<engine::Animator> OtherPlayerAnimC;
+  engine::Ref<engine::AudioSource> ThisAudioSource;
+  std::shared_ptr<engine::AudioClip> BlockSound;
+  std::vector<std::shared_ptr<engine::AudioClip>> PunchSound;
+  engine::Ref<engine::AudioSource> ParticleSoundGO;
+  std::shared_ptr<engine::AudioClip> ParticleSound;
+  std::shared_ptr<engine::AudioClip> KO_SOund;
+  engine::Ref<engine::Animator> WaterDropsAnimC;
+  engine::Ref<engine::Animator> BloodDropsAnimC;
+  bool DontCalcITonEndBool = false;
+  std::int32_t KOInt = 0;
+  std::int32_t BlockCounter2 = 0;
+  float LifeFloat2 = 0.0f;
+  engine::Ref<engine::GameObject> CherringSoundGO;
+  std::array<bool, 5> OnceCutBool = {};
+  engine::Ref<engine::GameObject> MiniGameBarBorderGO;
+  std::int32_t ComboInt = 0;
+  bool DamageInterruptBool = false;
+  std::int32_t HardKickCounter = 0;
+  float AddSomeSmalExtraStartDMG = 0.0f;
+  std::int32_t punchComCounter = 0;
+  std::int32_t specialComCounter = 0;
+  std::int32_t noteveryFrame = 0;
+  bool LifeRegenBool = false;
+  float RegenTimer = 0.0f;
+  float RecovyryRegenHealth = 0.0f;
+  float TutorialRegenTimer = 0.0f;
+
+  // Stamina.
+  float StaminaBoost = 0.0f;
+  float SpeedBoostF = 0.0f;
+  float PlayerSpeed = 0.0f;
+  engine::AnimationCurve StaminaRegenerationCruve;
+  engine::Ref<engine::Image> EnergyBar;
+  engine::Ref<engine::Text> EnergyText;
+  float EnergyBarStartSize = 0.0f;
+  float EnergyPointMultiplicator = 0.0f;
+  float energy = 0.0f;
+  float StartEnergy = 0.0f;
+  float MaxEnergyPool = 0.0f;
+  float energyRegen2 = 0.0f;
+  engine::Ref<engine::RectTransform> EnergyBar_Transform;
+  float GetCurrentTime = 0.0f;
+  float getEnergyBoost = 0.0f;
+  float ExtraEnergyDamage = 0.0f;
+  float currentEnergyBoost = 0.0f;
+  float SpeedReducedMultiplierF = 1.0f;
+  bool StaminaRegenSTOP = false;
+  float StaminaRegenTimerF = 0.0f;
+
+  // Critical events, knock-downs and knock-outs.
+  engine::Ref<engine::GameObject> criticalImage;
+  engine::Ref<engine::AudioSource> painSoundSource;
+  std::vector<std::shared_ptr<engine::AudioClip>> knockdownGrunts;
+  std::int32_t InCriticalCounter = 0;
+  float NextPunchKO_Value = 0.0f;
+  std::int32_t MaxStepsCounter = 0;
+  float CriticalCounter = 0.0f;
+  bool BetweenTheRoundsRegen = false;
+  engine::Ref<engine::Image> BodyImage;
+  bool CriticalDamageBool2 = false;
+  std::int32_t CriticalInt = 0;
+  std::int32_t criticalCounts = 0;
+  engine::Ref<engine::GameObject> criticalFX;
+  engine::Ref<engine::Text> criticalText;
+  bool NoEndingOfCritNow = false;
+  float ColorValue = 0.0f;
+  engine::Ref<StartScript> StartScriptS;
+  engine::Ref<engine::GameObject> TimerGO;
+  engine::Ref<Ending> EndingS;
+  engine::Ref<engine::GameObject> CriticalSoundGO;
+  float InjuredKOF = 0.0f;
+  engine::Ref<TouchScript> touchS;
+  engine::Ref<CornerMiniGame> cornerMinigameS;
+  engine::Ref<RoundPoints> roundpointScript;
+  bool StopKnockDownAgain = false;
+  engine::Ref<engine::GameObject> GettingUp_Parent_CameraGO;
+  engine::Ref<engine::GameObject> GettingUpCamGO;
+  engine::Ref<RoundTimer> roundtimerS;
+  engine::Ref<CountDown> countDownS;
+  engine::Ref<engine::GameObject> LogoTransition;
+  std::vector<engine::Ref<engine::GameObject>> UI_Elements;
+  std::int32_t GettingUPCounter = 0;
+  float Defence = 0.0f;
+  std::int32_t GettingUPMAx = 0;
+  engine::Ref<engine::Transform> KO_POS;
+  engine::Ref<engine::Transform> ref_KO_POS;
+  std::int32_t nottwiceHandsUp = 0;
+  std::int32_t nottwiceOut = 0;
+  engine::Vector3 ColldierKOCenter;
+  engine::Vector3 ColldierCenterIngame;
+  bool gameOver = false;
+  bool OnCritStartWithBlock = false;
+  bool TiredOnce = false;
+  bool TutorialBool_Critical = false;
+  float RegenerationTimerF = 0.0f;
+
+  // Ability flags.
+  std::int32_t ExtraBlockInt = 0;
+  std::int32_t MinusBlockToWeak = 0;
+  bool ChanceOnClinch = false;
+  bool GetStaminaBoostOnCriticalEvent = false;
+  bool RageWhenYouAreInCritical = false;
+  bool Rage_When_You_Cause_Critcial_Bool = false;
+  bool ComboBoost_Gives_More_Damage = false;
+  bool ExtraTimeCriticalEventBool = false;
+  bool GetStaminaBoostOnCombo = false;
+
+  // Special-move pictures, filled by the move-set loading.
   std::vector<std::shared_ptr<engine::Sprite>> PunchImage;
   std::vector<std::shared_ptr<engine::Sprite>> KickImage;
   std::vector<std::shared_ptr<engine::Sprite>> GroundImage;
   std::vector<std::shared_ptr<engine::Sprite>> SubmissionImage;
-  float life = 0.0f;
-  float energy = 0.0f;
-  float StartLife = 0.0f;
-  float StartEnergy = 0.0f;
-  std::int32_t BlockCounter2 = 0;
-  float DefenceValue = 1.0f;
-  bool TutorialBool = false;
-  bool CountBlocking_Tutorial = false;
-  bool TutorialBool_Critical = false;
-  std::int32_t CriticalInt = 0;
-  engine::Ref<engine::GameObject> MainCamGO;
-  bool AI_Bool = false;
+  std::vector<std::shared_ptr<engine::Sprite>> Hammer_Images;
+  std::vector<std::shared_ptr<engine::Sprite>> Elbow_Images;
+  std::vector<std::string> SpecialGenerationList;
+  engine::Ref<engine::GameObject> SuperPunchBtn2;
+  std::shared_ptr<engine::Sprite> ClinchImage;
+
+ private:
+  void LandedHit(game::InputScript* attacker, game::InputScript* own, HealthScript* opponent);
+  void Damage(game::InputScript* attacker, float& comboFactor);
+  void ComboProgression(game::InputScript* attacker);
+  void Bruises();
+  void SweatDrops(game::InputScript* attacker);
+  void GuardCount();
+  void KnockDownCheck();
+  void KnockOutCheck();
+  void CriticalBuildUp(float comboFactor);
+  void CriticalEventCheck();
+  void EndCriticalEvent();
+  void LandedMoveDrain();
+  void CutAtKnockOut();
+  void DrawLife();
+  void DrawEnergy();
+  void SetBlockUp(bool value);
+  void KeepStartEnergyPositive();
+  void DecideFight(std::int32_t endingAttack);
+  engine::GameObject* ComputerObject() const;
+  void SetComputerFighting(bool fighting, bool switchComponents);
+  void SetFightingEnabled(bool enabled);
+  bool ComputerFighter() const { return AIBool; }
+  static bool ModeAllowsFaces();
+
+  float savedMoreAgressiv_ = 0.0f;
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@ namespace game {
 // The round clock.
 class RoundTimer : public engine::Component {
  public:
+  float timer = 0.0f;
   float SpeedTime = 1.0f;
   bool StopTimer = false;
 };

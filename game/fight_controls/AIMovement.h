@@ -23,13 +23,13 @@ class AIMovement : public engine::Component {
   void DefensiveMovement() {}
   // The distance between the fighters, measured every fifth frame.
   float Distance = 0.0f;
+  void NoMoreBlocks() {}
 
   std::int32_t ToWeakToBlockMoreInt = 0;
   bool MediumDefensiv = false;
   bool DefensivBool = false;
   float StartBlockChance = 0.0f;
   bool BigStepBackward_Bool = false;
-  bool NoMoreBlocks = false;
   std::int32_t StepCounter = 0;
 };
 

@@ -14,8 +14,11 @@
 #include "engine/ui/Text.h"
 #include "game/common/Stores.h"
 #include "game/fight/HealthScript.h"
+#include "game/fight/HitScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/LookAtScript.h"
+#include "game/fight_controls/AICombat.h"
+#include "game/fight_controls/AIMovement.h"
 #include "game/shell/AI_Options.h"
 
 namespace game {
@@ -204,6 +207,45 @@ void Controller::Update() {
 #ifndef NDEBUG
   DevelopmentKeys();
 #endif
+}
+
+void Controller::ColliderOff() {
+  for (const auto* list : {&Player1Collider, &Player2Collider}) {
+    for (const auto& hitbox : *list) {
+      if (!hitbox) {
+        continue;
+      }
+      hitbox->SetActive(false);
+      if (auto* hit = hitbox->GetComponent<HitScript>()) {
+        hit->HitCheckBool = false;
+      }
+    }
+  }
+  if (PlayerAnimator) {
+    PlayerAnimator->SetInteger("Attack", 0);
+  }
+  if (OtherPlayerAnimC) {
+    OtherPlayerAnimC->SetInteger("Attack", 0);
+  }
+}
+
+void Controller::ColliderON() {
+  for (const auto* list : {&Player1Collider, &Player2Collider}) {
+    for (const auto& hitbox : *list) {
+      if (hitbox) {
+        hitbox->SetActive(true);
+      }
+    }
+  }
+  if (OtherPlayerAnimC) {
+    engine::GameObject& computer = OtherPlayerAnimC->GetGameObject();
+    if (auto* movement = computer.GetComponent<AIMovement>()) {
+      movement->SetEnabled(true);
+    }
+    if (auto* combat = computer.GetComponent<AICombat>()) {
+      combat->NoAttacksAIBool2 = false;
+    }
+  }
 }
 
 // Development builds only: the keyboard drives the player (and "space" knocks the opponent to

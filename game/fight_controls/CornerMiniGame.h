@@ -19,6 +19,8 @@ namespace game {
 // The button-mash bar of the corner, clinch, ground and get-up struggles.
 class CornerMiniGame : public engine::Component {
  public:
+  void StartMiniGameGettingUpPlayer1() {}
+
   float ArmbarDmg_P1 = 0.0f;
   float ArmbarDmg_P2 = 0.0f;
   float KneeBarDmg_P1 = 0.0f;
@@ -34,7 +36,6 @@ class CornerMiniGame : public engine::Component {
   float ExtraClinchTimeF_player2 = 0.0f;
   float ExtraRegenClinch = 0.0f;
   float ExtraRegenClinch_Player2 = 0.0f;
-  bool StartMiniGameGettingUpPlayer1 = false;
   float Player1_DMG_MiniGame = 0.0f;
   float Player2_DMG_MiniGame = 0.0f;
   bool TutorialBool = false;

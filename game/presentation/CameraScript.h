@@ -20,10 +20,10 @@ namespace game {
 class CameraScript : public engine::Component {
  public:
   void StartSingleShake() {}
-  void CamRotatePlayer1() {}
-  void CamRotatePlayer2() {}
 
   bool KnockDownBool = false;
+  bool CamRotatePlayer1 = false;
+  bool CamRotatePlayer2 = false;
   bool Player1WinsBool = false;
   bool GroundBool = false;
   bool RandomCamMovementGround = false;
