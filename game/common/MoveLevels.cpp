@@ -1,5 +1,7 @@
 #include "game/common/MoveLevels.h"
 
+#include <algorithm>
+
 #include "engine/stores/SaveFileStore.h"
 #include "game/common/Stores.h"
 
@@ -21,7 +23,9 @@ bool MoveLevels::TryGetLevel(const std::string& fighterName, const std::string& 
   if (!stored) {
     return false;
   }
-  level = stored.Value();
+  // The shop writes 1 to 10; anything else in the file is clamped (a stored 1000 would multiply
+  // the move's damage about 150 times, a 0 would skip its factor).
+  level = std::clamp(stored.Value(), std::int32_t{1}, std::int32_t{10});
   return true;
 }
 

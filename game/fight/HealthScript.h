@@ -69,6 +69,12 @@ class HealthScript : public engine::Component {
   void GetExtraDamageFunc(float Duration);
   engine::Routine GetExtraDamage(float Time);
   void Restart();
+  // Used by the set-up and the director.
+  void RestartHealth() {}
+  std::int32_t counterat = 0;
+  std::int32_t GroundPunchIntervall2 = 0;
+  bool MultiplayerBool = false;
+  float critcialMultiplayerregen = 0.0f;
   void SetLifeBarWidth(engine::Image* bar, engine::RectTransform* rect, float width);
 
   void PlayPunchSound();

@@ -1,24 +1,22 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace game {
 
-// Arena choice and dressing.
+// Arena choice and dressing. Until the arena choice is built, the scene's one arena is the
+// default record "MegaArena", a big arena; the component writes the director's start camera,
+// crowd sets and brawling ring before the director starts.
 class Arena_Script : public engine::Component {
  public:
+  static constexpr const char* DefaultArena = "MegaArena";
+
+  void Awake() override;
+
   void SetNotInGameCrowd(bool) {}
   void DisableDuringFight(bool) {}
 
@@ -27,6 +25,7 @@ class Arena_Script : public engine::Component {
   engine::Ref<engine::GameObject> FirstStartCam;
   engine::Ref<engine::GameObject> Crowd3D;
   engine::Ref<engine::GameObject> Crowd2D;
+  engine::Ref<engine::GameObject> brawlingRing;
 };
 
 }  // namespace game

@@ -21,7 +21,7 @@ class SkipScript : public engine::Component {
  public:
   engine::Ref<engine::GameObject> BtnGO;
   std::vector<engine::Ref<engine::GameObject>> skipBtns;
-  bool SkipIntro = false;
+  void SkipIntro() {}
   engine::Ref<engine::GameObject> SkipToFightBtn;
 };
 

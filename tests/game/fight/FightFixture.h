@@ -111,6 +111,12 @@ class FightFixture : public engine::HeadlessTest {
     roundTimer = controllerObject->AddComponent<game::RoundTimer>();
     roundPoints = controllerObject->AddComponent<game::RoundPoints>();
     ending = controllerObject->AddComponent<game::Ending>();
+    // The blows are tested without the set-up, the director, the round clock and the controls
+    // running: they only hold their fields here.
+    for (engine::Component* c :
+         std::initializer_list<engine::Component*>{spawn, controls, director, roundTimer, roundPoints}) {
+      c->SetEnabled(false);
+    }
     countObject = engine::GameObject::Create("CountDown");
     count = countObject->AddComponent<game::CountDown>();
 

@@ -36,6 +36,7 @@ class EndingTest : public ::testing::Test {
   EndingTest() : driver(content.engine, 0.01f) {
     GameObject* logic = GameObject::Create("GameLogic");
     start = logic->AddComponent<game::StartScript>();
+    start->SetEnabled(false);  // the director only holds its referees and flags here
     controller = logic->AddComponent<game::Controller>();
     ending = logic->AddComponent<game::Ending>();
     points = logic->AddComponent<game::WinningByPoints>();

@@ -1,0 +1,654 @@
+#include "game/scenes/MMA_GameScene.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/common/BodyModels.h"
+#include "game/common/GameContent.h"
+#include "game/fight/CountDown.h"
+#include "game/fight/HealthScript.h"
+#include "game/fight/HitScript.h"
+#include "game/fight/InputScript.h"
+#include "game/fight/Load_Moves.h"
+#include "game/fight/Load_Zombies.h"
+#include "game/fight/LookAtScript.h"
+#include "game/fight/MidPosition.h"
+#include "game/fight/RoundPoints.h"
+#include "game/fight/RoundTimer.h"
+#include "game/fight/SpawnScript.h"
+#include "game/fight/StartScript.h"
+#include "game/fight_controls/AICombat.h"
+#include "game/fight_controls/AIMovement.h"
+#include "game/fight_controls/ComboBarsScript.h"
+#include "game/fight_controls/Controller.h"
+#include "game/fight_controls/CornerMiniGame.h"
+#include "game/fight_controls/JoyStickShow.h"
+#include "game/fight_controls/Tackle.h"
+#include "game/fight_controls/TouchScript.h"
+#include "game/presentation/Arena_Script.h"
+#include "game/presentation/CameraScript.h"
+#include "game/presentation/Ending.h"
+#include "game/presentation/SkipScript.h"
+#include "game/presentation/Sounds.h"
+#include "game/presentation/WinBoard.h"
+#include "game/presentation/WinningByPoints.h"
+#include "game/scenes/FightSceneValues.h"
+#include "game/shell/AI_Options.h"
+#include "game/shell/HintsScript.h"
+#include "game/shell/MyBannerAds.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr const char* kFighterController = "NewBoxerAC 1";
+
+GameObject* Make(const std::string& name, GameObject* parent = nullptr, Vector3 local = Vector3::Zero()) {
+  GameObject* object = GameObject::Create(name);
+  if (parent != nullptr) {
+    object->GetTransform().SetParent(&parent->GetTransform(), false);
+  }
+  object->GetTransform().SetLocalPosition(local);
+  return object;
+}
+
+GameObject* Hidden(const std::string& name, GameObject* parent = nullptr) {
+  GameObject* object = Make(name, parent);
+  object->SetActive(false);
+  return object;
+}
+
+GameObject* Place(const std::string& name, GameObject* parent, Vector3 position, float yaw = 0.0f) {
+  GameObject* object = Make(name, parent);
+  object->GetTransform().SetPosition(position);
+  object->GetTransform().SetEulerAngles(Vector3(0.0f, yaw, 0.0f));
+  return object;
+}
+
+GameObject* CameraObject(const std::string& name, GameObject* parent, bool active, bool withAnimator = false) {
+  GameObject* object = Make(name, parent);
+  object->AddComponent<engine::Camera>();
+  if (withAnimator) {
+    object->AddComponent<engine::Animator>()->LoadController("Animators/CornerCamera");
+  }
+  object->SetActive(active);
+  return object;
+}
+
+GameObject* Rect(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+  GameObject* object = Make(name, parent);
+  auto* rect = object->AddComponent<engine::RectTransform>();
+  rect->SetAnchorMin(anchor);
+  rect->SetAnchorMax(anchor);
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  return object;
+}
+
+engine::Text* Label(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
+                    const std::string& text, Vector2 size = {160, 40}) {
+  auto* label = Rect(name, parent, anchor, position, size)->AddComponent<engine::Text>();
+  label->SetText(text);
+  return label;
+}
+
+engine::Image* Picture(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+  return Rect(name, parent, anchor, position, size)->AddComponent<engine::Image>();
+}
+
+engine::Button* ButtonObject(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
+                             const std::string& caption, Vector2 size = {160, 70}) {
+  GameObject* object = Rect(name, parent, anchor, position, size);
+  object->AddComponent<engine::Image>();
+  Label("Text", object, {0.5f, 0.5f}, {0, 0}, caption, size);
+  return object->AddComponent<engine::Button>();
+}
+
+engine::CapsuleCollider* Capsule(GameObject* object, float radius, float height, bool trigger) {
+  auto* capsule = object->AddComponent<engine::CapsuleCollider>();
+  capsule->SetRadius(radius);
+  capsule->SetHeight(height);
+  capsule->SetIsTrigger(trigger);
+  return capsule;
+}
+
+// One fighter's scene objects, created under the fighter until the set-up moves them onto the
+// body model's bones.
+struct FighterParts {
+  GameObject* root = nullptr;
+  GameObject* leftArm = nullptr;
+  GameObject* rightArm = nullptr;
+  GameObject* leftLeg = nullptr;
+  GameObject* rightLeg = nullptr;
+  GameObject* leftLegPassiv = nullptr;
+  GameObject* rightLegPassiv = nullptr;
+  GameObject* head = nullptr;
+  GameObject* headCollider = nullptr;
+  GameObject* body = nullptr;
+  GameObject* waterDrops = nullptr;
+  GameObject* bloodDrops = nullptr;
+  GameObject* criticalFX = nullptr;
+  GameObject* dummyRig = nullptr;
+  GameObject* dummyMesh = nullptr;
+  GameObject* introModel = nullptr;
+};
+
+GameObject* Hitbox(const std::string& name, GameObject* fighter, const FightSceneValues& v) {
+  GameObject* hitbox = Make(name, fighter);
+  hitbox->AddComponent<HitScript>();
+  Capsule(hitbox, v.hitboxRadius, v.hitboxHeight, true)->SetEnabled(false);
+  hitbox->SetActive(false);
+  return hitbox;
+}
+
+GameObject* Drops(const std::string& name, GameObject* parent) {
+  GameObject* drops = Make(name, parent);
+  auto* particles = drops->AddComponent<engine::ParticleSystem>();
+  particles->SetPlayOnAwake(false);
+  particles->SetLoop(false);
+  drops->SetActive(false);
+  return drops;
+}
+
+FighterParts BuildFighter(bool player1, const FightSceneValues& v) {
+  FighterParts parts;
+  const std::string n = player1 ? "1" : "2";
+  parts.root = Place(player1 ? "Player1" : "Player2", nullptr, player1 ? v.player1Start : v.player2Start,
+                     player1 ? 0.0f : 180.0f);
+  GameObject* fighter = parts.root;
+  auto* animator = fighter->AddComponent<engine::Animator>();
+  animator->LoadController(kFighterController);
+  animator->SetApplyRootMotion(true);
+  auto* body = fighter->AddComponent<engine::Rigidbody>();
+  body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+  Capsule(fighter, v.fighterRadius, v.fighterHeight, false);
+  fighter->AddComponent<engine::AudioSource>();
+  fighter->AddComponent<InputScript>();
+  fighter->AddComponent<HealthScript>();
+  fighter->AddComponent<LookAtScript>();
+  fighter->AddComponent<Tackle>()->SetEnabled(false);
+  if (!player1) {
+    fighter->AddComponent<AICombat>()->SetEnabled(false);
+    fighter->AddComponent<AIMovement>()->SetEnabled(false);
+  }
+
+  parts.leftArm = Hitbox(player1 ? "LeftArmPlayer1" : "LeftArm_Player2", fighter, v);
+  parts.rightArm = Hitbox(player1 ? "RightArmPlayer1" : "RightArm_Player2", fighter, v);
+  parts.leftLeg = Hitbox(player1 ? "LowerLegLegPlayer1_Left" : "LowerLegLeg_Player2_Left", fighter, v);
+  parts.rightLeg = Hitbox(player1 ? "LowerLegLegPlayer1_Right" : "LowerLegLeg_Player2_Right", fighter, v);
+  parts.leftLegPassiv = Make(player1 ? "LowerLegPassivPlayer1_Left" : "LowerLegPassiv_Player2_Left", fighter);
+  parts.rightLegPassiv = Make(player1 ? "LowerLegPassivPlayer1_Right" : "LowerLegPassiv_Player2_Right", fighter);
+
+  // The struck zones: head and body, tagged by fighter for the hit test.
+  parts.head = Make(player1 ? "HeadPlayer1" : "Head_Player2", fighter);
+  auto* head = parts.head->AddComponent<engine::SphereCollider>();
+  head->SetRadius(v.headRadius);
+  head->SetCenter(Vector3(0.0f, v.headCenterY, 0.0f));
+  head->SetIsTrigger(true);
+  parts.head->SetTag(player1 ? "BodyP1" : "BodyP2");
+  parts.headCollider = Make("headCollider_Player" + n, fighter);
+  auto* headCollider = parts.headCollider->AddComponent<engine::SphereCollider>();
+  headCollider->SetRadius(v.headRadius);
+  headCollider->SetCenter(Vector3(0.0f, v.headCenterY, 0.0f));
+  headCollider->SetIsTrigger(true);
+  parts.body = Make(player1 ? "BodyColliderPlayer1" : "BodyCollider_Player2", fighter);
+  Capsule(parts.body, v.bodyRadius, v.bodyHeight, true);
+  parts.body->SetTag(player1 ? "BodyP1" : "BodyP2");
+
+  parts.waterDrops = Drops(player1 ? "WaterDropsPlayer1" : "WaterDrops_Player2", fighter);
+  parts.bloodDrops = Drops(player1 ? "BloodDropsPlayer1" : "BloodDrops_Player2", fighter);
+  parts.criticalFX = Drops("CriticalFX_Player" + n, fighter);
+  parts.dummyRig = Make("Player" + n + "_Dummy_Rig", fighter);
+  parts.dummyMesh = Make("Player" + n + "_Dummy_Mesh", fighter);
+
+  // The intro model: a second, dressed body that walks in and greets.
+  parts.introModel = Place("Player" + n + "_IntroModel", nullptr, v.introPosPlayer);
+  BodyModels::Build(*parts.introModel, "Base");
+  parts.introModel->AddComponent<engine::Animator>();
+  parts.introModel->SetActive(false);
+  return parts;
+}
+
+GameObject* Referee(const std::string& name, GameObject* parent, bool walking) {
+  GameObject* referee = Make(name, parent);
+  referee->AddComponent<engine::Animator>()->LoadController("Animators/RefDefault");
+  if (walking) {
+    referee->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  }
+  referee->SetActive(false);
+  return referee;
+}
+
+}  // namespace
+
+void MMA_GameScene::Register() {
+  GameContent::Register();
+  engine::SceneManager::RegisterScene(Name, [] { Build(); });
+}
+
+void MMA_GameScene::Build() {
+  const FightSceneValues v = FightSceneValues::Load();
+
+  // The ring: a solid floor whose top carries the fighters, the regular and brawling rings and
+  // the middle zone that counts the fighters inside.
+  GameObject* ring = Make("Ring");
+  GameObject* floor = Make("RingFloor", ring, Vector3(0.0f, v.floorTop - 0.5f, 0.0f));
+  floor->AddComponent<engine::BoxCollider>()->SetSize(Vector3(v.ringHalfSize * 2.0f, 1.0f, v.ringHalfSize * 2.0f));
+  GameObject* regularRing = Make("BoxingRing", ring);
+  auto* ringMesh = regularRing->AddComponent<engine::MeshRenderer>();
+  GameObject* brawlingRing = Hidden("BrawlingRing", ring);
+  brawlingRing->AddComponent<engine::MeshRenderer>();
+  GameObject* middle = Make("RingMiddle", ring, Vector3(0.0f, v.standingRootHeight, 0.0f));
+  auto* middleZone = middle->AddComponent<engine::BoxCollider>();
+  middleZone->SetSize(Vector3(v.middleZoneHalfSize * 2.0f, 2.0f, v.middleZoneHalfSize * 2.0f));
+  middleZone->SetIsTrigger(true);
+  auto* middleScript = middle->AddComponent<MidPosition>();
+
+  // The arena dressing the arena component chooses from.
+  GameObject* arenas = Make("Arenas");
+  GameObject* megaArena = Make("MegaArena", arenas);
+  Make("CROWD", megaArena);
+  Make("LOW_POLY_CROWD", megaArena);
+  Make("_PROPS", megaArena);
+  GameObject* crowd3D = Hidden("Crowd3D", megaArena);
+  GameObject* crowd2D = Make("Crowd2D", megaArena);
+  GameObject* firstStartCam = CameraObject("FirstStartCam", megaArena, false);
+
+  // Fighters.
+  FighterParts p1 = BuildFighter(true, v);
+  FighterParts p2 = BuildFighter(false, v);
+  GameObject* glass = Hidden("GlasGO");
+
+  // Referees.
+  GameObject* referees = Make("Referees");
+  GameObject* regularRef = Referee("Referee", referees, false);
+  GameObject* bruskRef = Referee("BruskReferee", referees, false);
+  GameObject* santaRef = Referee("SantaReferee", referees, false);
+  GameObject* refAI = Referee("Ref_AI", referees, true);
+  GameObject* refAIBrawling = Referee("Ref_AI_Brawling", referees, true);
+  GameObject* refAIXmas = Referee("Ref_AI_Xmas", referees, true);
+
+  // Cameras.
+  GameObject* cameras = Make("Cameras");
+  GameObject* mainCamera = CameraObject("MainCamera", cameras, false);
+  mainCamera->SetTag("MainCamera");
+  mainCamera->AddComponent<engine::Animator>()->LoadController("Animators/FightCamera");
+  mainCamera->AddComponent<CameraScript>()->SetEnabled(false);
+  GameObject* backCamera = CameraObject("BackCamera", cameras, false);
+  backCamera->AddComponent<engine::Animator>()->LoadController("Animators/FightCamera");
+  backCamera->AddComponent<CameraScript>()->SetEnabled(false);
+  GameObject* redCornerStart = CameraObject("RedCornerStart", cameras, false);
+  GameObject* blueCornerStart = CameraObject("BlueCornerStart", cameras, false);
+  GameObject* redCornerCam = CameraObject("RedCornerCam", cameras, false, true);
+  GameObject* blueCornerCam = CameraObject("BlueCornerCam", cameras, false, true);
+  GameObject* nextRoundCam = CameraObject("NextRoundCam", cameras, false);
+  GameObject* greetCam = CameraObject("GreetCam", cameras, false);
+  GameObject* introCameraRed = CameraObject("IntroCameraRED", cameras, false);
+  GameObject* introCameraBlue = CameraObject("IntroCameraBLUE", cameras, false);
+  GameObject* betweenWaveCam = CameraObject("BetweenWaveCam", cameras, false);
+  GameObject* replayCam = CameraObject("ReplayCam", cameras, false);
+  replayCam->AddComponent<engine::AudioSource>();
+  GameObject* allCams = Make("AllCams", cameras);
+
+  // Marks.
+  GameObject* marks = Make("Marks");
+  GameObject* introPos = Place("IntroPosPlayer", marks, v.introPosPlayer);
+  std::vector<engine::Ref<GameObject>> greetPos;
+  for (std::size_t i = 0; i < v.greetPos.size(); ++i) {
+    greetPos.emplace_back(Place("GreetPos" + std::to_string(i), marks, v.greetPos[i], i == 1 ? 180.0f : 0.0f));
+  }
+  GameObject* refBreakPos = Place("BetweenTheRoundsRefPos", marks, v.betweenTheRoundsRefPos);
+  GameObject* refStartPos = Place("AIRefStartPos", marks, v.aiRefStartPos);
+  GameObject* sitting1 = Place("Player1SittingPos", marks, v.player1SittingPos, v.player1SittingYaw);
+  GameObject* sitting2 = Place("Player2SittingPos", marks, v.player2SittingPos, v.player2SittingYaw);
+  GameObject* zirer1 = Place("Zirer1Pos", marks, v.survivalPlayerPos);
+  GameObject* zirer2 = Place("Zirer2Pos", marks, v.survivalOpponentPos, 180.0f);
+
+  // Corner teams and staff.
+  GameObject* staffRoot = Make("Staff");
+  auto team = [&](const std::string& name) {
+    return std::vector<engine::Ref<GameObject>>{Make(name + " 1", staffRoot), Make(name + " 2", staffRoot)};
+  };
+  std::vector<engine::Ref<GameObject>> redStaff = team("RedStaff");
+  std::vector<engine::Ref<GameObject>> blueStaff = team("BlueStaff");
+  std::vector<engine::Ref<GameObject>> staff = team("RingStaff");
+  GameObject* startStaff = Make("StartStaff", staffRoot);
+  GameObject* endStaff = Hidden("EndStaff", staffRoot);
+  GameObject* blueCrew = Hidden("BlueCrew", staffRoot);
+  GameObject* redCrew = Hidden("RedCrew", staffRoot);
+  GameObject* greetScene = Hidden("GreetScene");
+  GameObject* spotlights = Make("Spotlights");
+  std::vector<engine::Ref<GameObject>> spotlightList{Make("Spotlight 1", spotlights), Make("Spotlight 2", spotlights)};
+  GameObject* aiPaths = Hidden("AI_Paths");
+  GameObject* rampageMode = Hidden("RampageMode");
+
+  // Sounds.
+  GameObject* soundsObject = Make("Sounds");
+  soundsObject->AddComponent<engine::AudioSource>();
+  auto* sounds = soundsObject->AddComponent<Sounds>();
+  GameObject* commentator = Make("Commentator", soundsObject);
+  commentator->AddComponent<engine::AudioSource>();
+  sounds->comSource = commentator;
+  auto audioObject = [&](const std::string& name) {
+    GameObject* object = Make(name, soundsObject);
+    object->AddComponent<engine::AudioSource>();
+    return object;
+  };
+  GameObject* cheering1 = audioObject("CheeringP1");
+  GameObject* cheering2 = audioObject("CheeringP2");
+  GameObject* ambient = audioObject("AmbientSound");
+  GameObject* fenceCrowd = audioObject("FenceCrowdSound");
+  GameObject* refGreetSound = audioObject("RefGreetSound");
+  refGreetSound->SetActive(false);
+
+  // The HUD.
+  GameObject* canvas = Make("Canvas");
+  canvas->AddComponent<engine::RectTransform>();
+  canvas->AddComponent<engine::Canvas>();
+  GameObject* roundPanel = Rect("RoundPanel", canvas, {0.5f, 1.0f}, {0, -40}, {240, 80});
+  engine::Text* clockText = Label("RoundTimerText", roundPanel, {0.5f, 0.5f}, {0, -15}, "2:00");
+  engine::Text* roundText = Label("RoundsText", roundPanel, {0.5f, 0.5f}, {0, 20}, "1");
+  GameObject* brawlingPanel = Rect("BrawlingPanel", canvas, {0.5f, 0.5f}, {0, 0}, {600, 300});
+  brawlingPanel->SetActive(false);
+  GameObject* scoreBoard = Rect("ScoreBoard", canvas, {0.5f, 0.5f}, {0, 120}, {500, 120});
+  std::array<engine::Ref<engine::Text>, RoundPoints::kSlots> scores1;
+  std::array<engine::Ref<engine::Text>, RoundPoints::kSlots> scores2;
+  for (int i = 0; i < RoundPoints::kSlots; ++i) {
+    const float x = -200.0f + 100.0f * static_cast<float>(i);
+    scores1[static_cast<std::size_t>(i)] =
+        Label("Round" + std::to_string(i + 1) + "Player1", scoreBoard, {0.5f, 0.5f}, {x, 25}, "", {80, 40});
+    scores2[static_cast<std::size_t>(i)] =
+        Label("Round" + std::to_string(i + 1) + "Player2", scoreBoard, {0.5f, 0.5f}, {x, -25}, "", {80, 40});
+    scores1[static_cast<std::size_t>(i)]->GetGameObject().SetActive(false);
+    scores2[static_cast<std::size_t>(i)]->GetGameObject().SetActive(false);
+  }
+  scoreBoard->SetActive(false);
+  GameObject* plates = Rect("NamePlates", canvas, {0.5f, 1.0f}, {0, -100}, {1200, 60});
+  engine::Text* name1 = Label("Player1Name", plates, {0.0f, 0.5f}, {200, 0}, "", {360, 50});
+  engine::Text* name2 = Label("Player2Name", plates, {1.0f, 0.5f}, {-200, 0}, "", {360, 50});
+  engine::Image* flag1 = Picture("Player1Flag", plates, {0.0f, 0.5f}, {30, 0}, {50, 34});
+  engine::Image* flag2 = Picture("Player2Flag", plates, {1.0f, 0.5f}, {-30, 0}, {50, 34});
+  GameObject* bars = Rect("Bars", canvas, {0.5f, 1.0f}, {0, -20}, {1200, 40});
+  Picture("Player1HealthBar", bars, {0.0f, 0.5f}, {200, 8}, {360, 16});
+  Picture("Player1StaminaBar", bars, {0.0f, 0.5f}, {200, -10}, {360, 10});
+  Picture("Player2HealthBar", bars, {1.0f, 0.5f}, {-200, 8}, {360, 16});
+  Picture("Player2StaminaBar", bars, {1.0f, 0.5f}, {-200, -10}, {360, 10});
+  GameObject* bigBorder = Rect("BigPlayerBorder", canvas, {0.5f, 0.5f}, {0, 0}, {1280, 720});
+  GameObject* attackBtnsGO = Rect("AttackButtons", canvas, {1.0f, 0.0f}, {-200, 160}, {360, 300});
+  attackBtnsGO->SetActive(false);
+  GameObject* attackBtns = Rect("Attacks", attackBtnsGO, {0.5f, 0.5f}, {0, 0}, {360, 300});
+  GameObject* groundBtns1 = Rect("GroundButtons1", canvas, {1.0f, 0.0f}, {-120, 120}, {200, 90});
+  groundBtns1->SetActive(false);
+  GameObject* groundBtns2 = Rect("GroundButtons2", canvas, {1.0f, 0.0f}, {-320, 120}, {200, 90});
+  groundBtns2->SetActive(false);
+  GameObject* groundPassiv = Rect("AllGround_Passiv", canvas, {0.5f, 0.0f}, {0, 120}, {400, 90});
+  groundPassiv->SetActive(false);
+  GameObject* joystick = Rect("JoyStick", canvas, {0.0f, 0.0f}, {160, 160}, {260, 260});
+  joystick->SetActive(false);
+  auto* joystickShow = joystick->AddComponent<JoyStickShow>();
+  auto* optionsJoystickShow = bigBorder->AddComponent<JoyStickShow>();
+  engine::Button* skipButton = ButtonObject("SkipButton", canvas, {1.0f, 0.0f}, {-120, 60}, "SKIP");
+  skipButton->GetGameObject().SetActive(false);
+  std::vector<engine::Ref<GameObject>> skipButtons;
+  for (int i = 0; i < 3; ++i) {
+    engine::Button* skip = ButtonObject("Skip" + std::to_string(i), canvas, {1.0f, 0.0f}, {-120, 140}, "SKIP");
+    skip->GetGameObject().SetActive(false);
+    skipButtons.emplace_back(&skip->GetGameObject());
+  }
+  GameObject* logo = Rect("LogoTransition", canvas, {0.5f, 0.5f}, {0, 0}, {1280, 720});
+  logo->AddComponent<engine::Animator>()->LoadController("Animators/LogoTransition");
+  logo->SetActive(false);
+  GameObject* betweenRounds = Rect("BetweenRoundAll", canvas, {0.5f, 0.5f}, {0, 0}, {1280, 720});
+  betweenRounds->SetActive(false);
+  GameObject* hints = Rect("Hints", betweenRounds, {0.5f, 0.0f}, {0, 80}, {900, 80});
+  auto* hintsScript = hints->AddComponent<HintsScript>();
+  hintsScript->Hints_Text = Label("HintText", hints, {0.5f, 0.5f}, {0, 0}, "", {900, 80});
+  GameObject* countObject = Rect("CountDown", canvas, {0.5f, 0.5f}, {0, 0}, {200, 200});
+  auto* count = countObject->AddComponent<CountDown>();
+  count->CountDownText = Label("CountText", countObject, {0.5f, 0.5f}, {0, 0}, "", {200, 200});
+  auto* countAnimator = count->CountDownText->GetGameObject().AddComponent<engine::Animator>();
+  countAnimator->LoadController("Animators/CountText");
+  count->CountTextAnimC = countAnimator;
+  count->AudioS = countObject->AddComponent<engine::AudioSource>();
+  GameObject* beep = Make("Beep", countObject);
+  count->BackGroundBeep = beep->AddComponent<engine::AudioSource>();
+  countObject->SetActive(false);
+
+  // The options panel: the first-time panel holds the fight until its close button.
+  GameObject* optionsPanel = Rect("OptionsPanel", canvas, {0.5f, 0.5f}, {0, 0}, {900, 600});
+  auto* options = optionsPanel->AddComponent<AI_Options>();
+  options->UI_Border = optionsPanel;
+  GameObject* optionsFirstTime = Rect("OptionsFirstTime", optionsPanel, {0.5f, 1.0f}, {0, -60}, {800, 80});
+  Label("Text", optionsFirstTime, {0.5f, 0.5f}, {0, 0}, "SET UP YOUR FIGHT", {800, 80});
+  engine::Button* closeOptions = ButtonObject("CloseButton", optionsPanel, {1.0f, 1.0f}, {-60, -60}, "X", {80, 80});
+  closeOptions->OnClick().AddListener([panel = engine::Ref<GameObject>(optionsPanel)] {
+    if (GameObject* p = panel.Get()) {
+      if (auto* o = p->GetComponent<AI_Options>()) {
+        o->CloseUI();
+      }
+    }
+  });
+  optionsPanel->SetActive(false);
+
+  // The results board and the advertisement relay.
+  GameObject* winBoard = Rect("WinBoard", canvas, {0.5f, 0.5f}, {0, 0}, {1000, 700});
+  winBoard->AddComponent<WinBoard>();
+  winBoard->SetActive(false);
+  GameObject* ads = Make("Commercial_ADS");
+  ads->AddComponent<MyBannerAds>();
+
+  // The corner mini-game bar.
+  GameObject* miniGameObject = Rect("CornerMiniGame", canvas, {0.5f, 0.5f}, {0, -200}, {600, 60});
+  auto* miniGame = miniGameObject->AddComponent<CornerMiniGame>();
+  miniGameObject->SetActive(false);
+
+  // The controller object with the fight's one-per-scene components. The set-up comes first: it
+  // builds the fighters in its awake, before any fight component starts.
+  GameObject* logic = Make(ControllerName);
+  auto* spawn = logic->AddComponent<SpawnScript>();
+  auto* loader = logic->AddComponent<Load_Moves>();
+  auto* zombies = logic->AddComponent<Load_Zombies>();
+  auto* arena = logic->AddComponent<Arena_Script>();
+  auto* director = logic->AddComponent<StartScript>();
+  auto* timer = logic->AddComponent<RoundTimer>();
+  auto* points = logic->AddComponent<RoundPoints>();
+  auto* decision = logic->AddComponent<WinningByPoints>();
+  auto* ending = logic->AddComponent<Ending>();
+  auto* controls = logic->AddComponent<Controller>();
+  auto* touch = logic->AddComponent<TouchScript>();
+  auto* skip = logic->AddComponent<SkipScript>();
+  timer->SetEnabled(false);
+  controls->SetEnabled(false);
+  touch->SetEnabled(false);
+  (void)decision;
+  (void)zombies;
+
+  // Set-up references.
+  spawn->Player1 = p1.root;
+  spawn->Player2 = p2.root;
+  spawn->secondaryModel = p1.introModel;
+  spawn->secondaryModelAI = p2.introModel;
+  spawn->soundScript = sounds;
+  spawn->Player1Text = {name1};
+  spawn->Player2Text = {name2};
+  spawn->Player1_Dummy_Rig = p1.dummyRig;
+  spawn->Player2_Dummy_Rig = p2.dummyRig;
+  spawn->Player1_Dummy_Mesh = p1.dummyMesh;
+  spawn->Player2_Dummy_Mesh = p2.dummyMesh;
+  spawn->headCollider_Player1 = p1.headCollider;
+  spawn->headCollider_Player2 = p2.headCollider;
+  spawn->LowerLegLegPlayer1_Left = p1.leftLeg;
+  spawn->LowerLegPassivPlayer1_Left = p1.leftLegPassiv;
+  spawn->LowerLegLegPlayer1_Right = p1.rightLeg;
+  spawn->LowerLegPassivPlayer1_Right = p1.rightLegPassiv;
+  spawn->LeftArmPlayer1 = p1.leftArm;
+  spawn->RightArmPlayer1 = p1.rightArm;
+  spawn->HeadPlayer1 = p1.head;
+  spawn->BodyColliderPlayer1 = p1.body;
+  spawn->WaterDropsPlayer1 = p1.waterDrops;
+  spawn->BloodDropsPlayer1 = p1.bloodDrops;
+  spawn->GlasGO = glass;
+  spawn->LowerLegLeg_Player2_Left = p2.leftLeg;
+  spawn->LowerLegPassiv_Player2_Left = p2.leftLegPassiv;
+  spawn->LowerLegLeg_Player2_Right = p2.rightLeg;
+  spawn->LowerLegPassiv_Player2_Right = p2.rightLegPassiv;
+  spawn->LeftArm_Player2 = p2.leftArm;
+  spawn->RightArm_Player2 = p2.rightArm;
+  spawn->Head_Player2 = p2.head;
+  spawn->BodyCollider_Player2 = p2.body;
+  spawn->WaterDrops_Player2 = p2.waterDrops;
+  spawn->BloodDrops_Player2 = p2.bloodDrops;
+  spawn->Winboard_FlagPlayer1 = flag1;
+  spawn->Winboard_FlagPlayer2 = flag2;
+  spawn->AI_CornerMinigame = miniGame;
+  spawn->endingScript = ending;
+  spawn->infectedAnimator = kFighterController;
+  spawn->mutantAnimator = kFighterController;
+  loader->CornerMiniGame_GO = miniGameObject;
+
+  // Director references.
+  director->Player1 = p1.root;
+  director->Player2 = p2.root;
+  director->PlayerMId_Script = middleScript;
+  director->regularRef = regularRef;
+  director->bruskRef = bruskRef;
+  director->santaRef = santaRef;
+  director->Ref = regularRef;
+  director->Ref_AI = refAI;
+  director->Ref_AI_Brawling = refAIBrawling;
+  director->Ref_AI_Xmas = refAIXmas;
+  director->greetAnimator = "Animators/Greet";
+  director->refGreetAnimator = "Animators/RefGreet";
+  director->refDefaultAnimator = "Animators/RefDefault";
+  director->refCounting = "Animators/RefCounting";
+  director->refEnding = "Animators/RefEnding";
+  director->walkingAnim = "Animators/WalkIn";
+  director->betweenTheRoundsRefPos = refBreakPos;
+  director->AIRefStartPos = refStartPos;
+  director->introCameraRED = introCameraRed;
+  director->introCameraBLUE = introCameraBlue;
+  director->introPosPlayer = introPos;
+  director->spotlightBlicevi = spotlightList;
+  director->REDStaff = redStaff;
+  director->BLUEStaff = blueStaff;
+  director->Staff = staff;
+  director->startStaff = startStaff;
+  director->endStaff = endStaff;
+  director->greetScene = greetScene;
+  director->greetCam = greetCam;
+  director->refGreetSound = refGreetSound;
+  director->greetPos = greetPos;
+  director->FirstStartCam = firstStartCam;
+  director->RedCornerStart = redCornerStart;
+  director->BlueCornerStart = blueCornerStart;
+  director->RedCornerCam = redCornerCam;
+  director->BlueCornerCam = blueCornerCam;
+  director->MainCamera = mainCamera;
+  director->NextRoundCamGO = nextRoundCam;
+  director->regularBoxingRing = regularRing;
+  director->brawlingBoxingRing = brawlingRing;
+  director->Ring_Mesh = ringMesh;
+  director->roundPanel = roundPanel;
+  director->brawlingPanel = brawlingPanel;
+  director->rampageMode = rampageMode;
+  director->AI_Paths = aiPaths;
+  director->SoundsGO = soundsObject;
+  director->SoundGo = soundsObject;
+  director->cheeringAudioP1 = cheering1;
+  director->cheeringAudioP2 = cheering2;
+  director->ambientSound = ambient;
+  director->fenceCrowdSound = fenceCrowd;
+  director->replayCams = {replayCam};
+  director->JoyStickGO = joystick;
+  director->OptionsS = optionsJoystickShow;
+  director->JoystickShowS = joystickShow;
+  director->AttackBtnsGO = attackBtnsGO;
+  director->AttackBtns = attackBtns;
+  director->GroundBtns1 = groundBtns1;
+  director->GroundBtns2 = groundBtns2;
+  director->AllGround_PassivGO = groundPassiv;
+  director->SkipBtn = &skipButton->GetGameObject();
+  director->ScoreGO = scoreBoard;
+  director->BigPlayerBorderGO = bigBorder;
+  director->LogoTransitionGO = logo;
+  director->optionsPanel = optionsPanel;
+  director->optionsPanelFirstTime = optionsFirstTime;
+  director->BetweenRoundAllGO = betweenRounds;
+  director->Player1SittingPos = sitting1;
+  director->Player2SittingPos = sitting2;
+  director->GlasGO = glass;
+  director->Commercial_ADS_GO = ads;
+  director->Controller_Script = controls;
+  director->betweenWaveCam = betweenWaveCam;
+  director->zirer1Pos = zirer1;
+  director->zirer2Pos = zirer2;
+  director->BlueCrew = blueCrew;
+  director->RedCrew = redCrew;
+  director->SkipCornerBool = v.skipCornerBool;
+
+  // The arena component's places.
+  arena->currentLocation = megaArena;
+  arena->FirstStartCam = firstStartCam;
+  arena->Crowd3D = crowd3D;
+  arena->Crowd2D = crowd2D;
+  arena->brawlingRing = brawlingRing;
+
+  // Clock and scoring.
+  timer->RoundTimerText = clockText;
+  timer->RoundsText = roundText;
+  timer->GameLogicGO = logic;
+  timer->SoundsGO = soundsObject;
+  timer->timer = v.firstRoundTimer;
+  timer->TimeInt = v.firstRoundTimeInt;
+  timer->SpeedTime = v.firstRoundSpeedTime;
+  timer->aiscript = p2.root->GetComponent<AICombat>();
+  points->RoundsTextPlayer1 = scores1;
+  points->RoundsTextPlayer2 = scores2;
+  points->ScoreBoardGO = scoreBoard;
+
+  // The count's fighters, the controls' cameras and colliders, the skip buttons, the ending.
+  count->Player1HealthScript = p1.root->GetComponent<HealthScript>();
+  count->Player2HealthScript = p2.root->GetComponent<HealthScript>();
+  controls->sideCam = mainCamera;
+  controls->backCam = backCamera;
+  controls->allCamsGO = allCams;
+  controls->Player1Collider = {p1.leftArm, p1.rightArm, p1.leftLeg, p1.rightLeg};
+  controls->Player2Collider = {p2.leftArm, p2.rightArm, p2.leftLeg, p2.rightLeg};
+  controls->GroundBtnGO1 = groundBtns1;
+  controls->GroundBtnGO2 = groundBtns2;
+  skip->BtnGO = &skipButton->GetGameObject();
+  skip->skipBtns = skipButtons;
+  ending->MainCamGO = mainCamera;
+  ending->optionsScript = options;
+  options->RoundTimer_S = timer;
+  for (FighterParts* parts : {&p1, &p2}) {
+    if (auto* health = parts->root->GetComponent<HealthScript>()) {
+      health->MainCamGO = mainCamera;
+    }
+  }
+  attackBtns->AddComponent<ComboBarsScript>();
+}
+
+}  // namespace game

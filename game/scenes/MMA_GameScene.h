@@ -1,0 +1,20 @@
+#pragma once
+
+namespace game {
+
+// The fight scene "MMA_GameScene": the controller object with the fight's one-per-scene
+// components, the two fighters with their components, hitboxes and body colliders, the ring
+// with its floor and middle zone, the referees, cameras, sounds and the HUD, every scene
+// reference wired. Placements come from "Scenes/MMA_GameScene.json".
+class MMA_GameScene {
+ public:
+  static constexpr const char* Name = "MMA_GameScene";
+  // Object names the fight code and tests look up.
+  static constexpr const char* ControllerName = "GameLogic";
+
+  // Registers the builder with the scene manager (and the game content it needs).
+  static void Register();
+  static void Build();
+};
+
+}  // namespace game

@@ -1,0 +1,332 @@
+#!/usr/bin/env python3
+"""Writes content/NewBoxerAC 1.controller, the fighters' animator controller, and the small
+controllers of the fight scene's other animators (content/Animators/).
+
+The controller is authored here as tables (attacks, reactions, knock-outs, set pieces) so that
+every attack state, its strike event and its reach curve come from one row. Run it after
+changing a table and commit the generated file with it.
+"""
+import json
+import os
+
+# Held values ("Attack", "Passiv", "KO", "EndingInt", "SubmissionInt") enter their state from any
+# state and leave it when the value is cleared (by the clip's end event or the fight code), so a
+# held value never restarts its state.
+# Layers: 0 body (idle, steps, set pieces, knock-outs, ground), 1 hit reactions and dodges,
+# 2 upper-body walk overlay, 3 attacks ("New State" = none), 4 guard ("NoBlock" = none),
+# 5 getting up ("Layer5Idle" = none).
+
+INTS = ["Attack", "Passiv", "KO", "EndingInt", "SubmissionInt", "GroundInt", "IdleInt", "Block",
+        "DodgeInt", "CelebrationAnim"]
+BOOLS = ["BlockUp", "Injured", "StartFight", "StopFightBool", "PlayerAhead", "ExitBool",
+         "StepForward", "StepBackward", "StepLeft", "StepRight", "BigStepForward",
+         "BigStepBackward", "BigStepLeft", "BigStepRight", "BigStepBackwardSkilled",
+         "ForwardBool", "BackwardBool", "LeftBool", "RightBool", "BlockBreaker", "HardBreak",
+         "RejectTacle"]
+FLOATS = {"IdleFloat": 0, "IdleFloat2": 0, "Speed": 1, "MovementSpeed": 1,
+          "MovementDistance": 0, "distance": 1}
+GROUND_TRIGGERS = ["TripTakeDownAttacker", "TripTakeDownDefender", "ThrowDownAttacker",
+                   "ThrowDownDefender", "SlamAttacker", "SlamDefender", "ArmbarAttacker",
+                   "ArmbarDefender", "KneebarAttacker", "KneebarDefender", "GuitineAttacker",
+                   "GuitineDefender", "GroundJabRight", "GroundJabLeft", "GRHammerRight",
+                   "GRHammerLeft", "GRElbowRight", "GRElbowLeft", "GroundClinchTop",
+                   "GroundClinchBottom"]
+TRIGGERS = ["DodgeStart", "BreakDodge", "Dodge1", "Dodge2", "Dodge3", "GettingUpContinue",
+            "GettingUpFail", "CelebrationPunch"] + GROUND_TRIGGERS
+
+# Which limb each attack id arms: L left hand, R right hand, K right low leg.
+ARMED = {1: "L", 2: "L", 3: "L", 4: "R", 5: "R", 6: "R", 7: "L", 8: "L", 9: "L", 10: "R",
+         11: "R", 12: "R", 13: "L", 14: "R", 15: "L", 16: "R", 17: "L", 18: "L", 19: "L",
+         20: "L", 21: "R", 22: "R", 23: "L", 24: "L", 25: "R", 26: "L", 27: "R", 100: "L",
+         101: "L", 102: "L", 103: "R", 104: "R", 105: "R", 106: "L", 107: "L", 108: "L",
+         109: "R", 110: "R", 111: "R", 112: "L", 113: "R", 114: "R", 115: "L", 116: "R",
+         117: "L", 118: "K", 119: "L", 120: "R", 121: "R", 122: "R", 123: "L", 124: "R"}
+BONE = {"L": "mixamorig:LeftForeArm", "R": "mixamorig:RightForeArm", "K": "mixamorig:RightLeg"}
+SIDE_X = {"L": 0.2, "R": -0.2, "K": -0.15}
+BODY_SHOTS = set(range(7, 13)) | set(range(106, 112)) | {115, 116, 117}
+# Dodgeable ids send the dodge check before the strike (the variant is the row's side).
+DODGEABLE = set(range(1, 7))
+
+
+def attack_clip(attack_id):
+    limb = ARMED[attack_id]
+    if attack_id <= 12:
+        length, strike, reach = 0.6, 0.25, 0.7
+    elif attack_id <= 27:
+        length, strike, reach = 0.9, 0.4, 0.8
+    else:
+        length, strike, reach = 1.2, 0.5, 0.85
+    if limb == "K":
+        reach = 1.0
+    height = 0.0 if attack_id in BODY_SHOTS else 0.5
+    if limb == "K":
+        height = 0.1
+    x = SIDE_X[limb]
+    events = []
+    if attack_id in DODGEABLE:
+        events.append({"time": round(strike - 0.1, 3), "function": "SendDodge",
+                       "int": 1 if limb == "L" else 2})
+    events.append({"time": strike, "function": "AttackFunction", "int": attack_id})
+    events.append({"time": round(strike + 0.1, 3), "function": "EndOfHitTrigger"})
+    events.append({"time": length, "function": "EndOfAttack"})
+    keys = [[0, x, height, 0.15], [strike, x, height, reach], [length, x, height, 0.15]]
+    return {"name": "Attack%d" % attack_id, "length": length, "events": events,
+            "curves": [{"path": BONE[limb], "property": "localPosition", "keys": keys}]}
+
+
+def clip(name, length, loop=False, events=None):
+    c = {"name": name, "length": length}
+    if loop:
+        c["loop"] = True
+    if events:
+        c["events"] = events
+    return c
+
+
+def to(state, conds=None, exit_time=None, duration=0.0):
+    t = {"to": state}
+    if conds:
+        t["conditions"] = conds
+    if exit_time is not None:
+        t["hasExitTime"] = True
+        t["exitTime"] = exit_time
+    if duration:
+        t["duration"] = duration
+    return t
+
+
+def eq(p, v):
+    return {"parameter": p, "mode": "equals", "threshold": v}
+
+
+def neq(p, v):
+    return {"parameter": p, "mode": "notEqual", "threshold": v}
+
+
+def cond_if(p):
+    return {"parameter": p, "mode": "if"}
+
+
+def cond_ifnot(p):
+    return {"parameter": p, "mode": "ifNot"}
+
+
+PASSIV = list(range(1, 15)) + [30, 40, 41, 42, 50, 51, 52, 53, 130, 131, 132]
+KO_IDS = [1, 2, 3, 4, 5, 6, 21, 22, 23, 999]
+ENDINGS = [1, 2, 3, 4, 5, 6, 201]
+# Set pieces played by name: name, clip length, loops.
+SET_PIECES = [("StartAnimation", 2.0, True), ("WarmingUp2", 2.5, True), ("WarmingUpP1", 2.5, True),
+              ("WarmingUpP2", 2.5, True), ("Taunt Audience", 2.0, False), ("PlayerSitting", 1.5, True),
+              ("Drinking", 2.0, False), ("Sitting2", 1.5, True), ("VictoryJump", 1.6, True),
+              ("Switch", 0.6, False)]
+STEPS = ["StepForward", "StepBackward", "StepLeft", "StepRight", "BigStepForward",
+         "BigStepBackward", "BigStepLeft", "BigStepRight", "BigStepBackwardSkilled"]
+
+
+def build():
+    params = ([{"name": n, "type": "int", "default": 0} for n in INTS] +
+              [{"name": n, "type": "bool", "default": False} for n in BOOLS] +
+              [{"name": n, "type": "float", "default": v} for n, v in FLOATS.items()] +
+              [{"name": n, "type": "trigger"} for n in TRIGGERS])
+    # The walk-in carries the fighter forward, 1 unit a second, until the director stops it.
+    walk_in = clip("WalkIn", 1.0, loop=True)
+    walk_in["rootMotion"] = [[0, 0, 0, 0], [1.0, 0, 0, 1.0]]
+    clips = [clip("Idle", 1.2, loop=True), walk_in]
+    base_states = []
+    idle_back = [to("idle", exit_time=1.0, duration=0.1)]
+
+    # Layer 0: idle, the walk-in, steps, set pieces, knock-outs, endings, ground.
+    idle_transitions = [to("WalkIn", [cond_if("StartFight")], duration=0.1)]
+    for step in STEPS:
+        idle_transitions.append(to(step, [cond_if(step)], duration=0.05))
+    base_states.append({"name": "idle", "clip": "Idle", "speedParameter": "Speed",
+                        "transitions": idle_transitions})
+    base_states.append({"name": "WalkIn", "clip": "WalkIn", "speedParameter": "MovementSpeed",
+                        "transitions": [to("idle", [cond_ifnot("StartFight")], duration=0.1)]})
+    for step in STEPS:
+        length = 0.7 if step.startswith("Big") else 0.45
+        clips.append(clip(step, length, events=[{"time": length, "function": "EndOfMovement"}]))
+        base_states.append({"name": step, "clip": step, "speedParameter": "MovementSpeed",
+                            "transitions": [to("idle", exit_time=1.0, duration=0.05)]})
+    for name, length, loop in SET_PIECES:
+        clips.append(clip(name, length, loop=loop))
+        state = {"name": name, "clip": name}
+        if not loop:
+            state["transitions"] = idle_back
+        else:
+            state["transitions"] = [to("idle", [cond_if("StartFight")], duration=0.2)]
+        base_states.append(state)
+    # Warm-ups and sitting end when the fighter is placed and walks in ("StartFight").
+    any_state = []
+    for ko in KO_IDS:
+        name = "KO%d" % ko
+        clips.append(clip(name, 2.0, events=[{"time": 1.9, "function": "KnockDown_SoundF"}]))
+        # The fall holds its last pose until "KO" is cleared.
+        base_states.append({"name": name, "clip": name,
+                            "transitions": [to("idle", [eq("KO", 0)], duration=0.3)]})
+        any_state.append(to(name, [eq("KO", ko)], duration=0.05))
+    clips.append(clip("KOWinner", 1.0, loop=True))
+    base_states.append({"name": "KOWinner", "clip": "KOWinner",
+                        "transitions": [to("idle", [neq("KO", 100)], duration=0.2)]})
+    any_state.append(to("KOWinner", [eq("KO", 100)], duration=0.1))
+    for ending in ENDINGS:
+        name = "Ending%d" % ending
+        clips.append(clip(name, 3.0, loop=ending == 201,
+                          events=None if ending == 201 else [{"time": 3.0, "function": "EndingEnd"}]))
+        base_states.append({"name": name, "clip": name,
+                            "transitions": [to("idle", [eq("EndingInt", 0)], duration=0.2)]})
+        any_state.append(to(name, [eq("EndingInt", ending)], duration=0.1))
+    for celebration in range(11):
+        name = "Celebration%d" % celebration
+        clips.append(clip(name, 2.5, loop=True))
+        base_states.append({"name": name, "clip": name})
+        any_state.append(to(name, [cond_if("CelebrationPunch"), eq("CelebrationAnim", celebration)],
+                            duration=0.1))
+    for trigger in GROUND_TRIGGERS:
+        clips.append(clip(trigger, 1.5))
+        base_states.append({"name": trigger, "clip": trigger,
+                            "transitions": [to("GroundIdle", exit_time=1.0, duration=0.1)]})
+        any_state.append(to(trigger, [cond_if(trigger)], duration=0.1))
+    clips.append(clip("GroundIdle", 1.0, loop=True))
+    base_states.append({"name": "GroundIdle", "clip": "GroundIdle",
+                        "transitions": [to("idle", [eq("GroundInt", 0), eq("SubmissionInt", 0)],
+                                           duration=0.2)]})
+    for sub in [200, 201, 202, 203, 5, 6]:
+        name = "Submission%d" % sub
+        clips.append(clip(name, 1.2, loop=True))
+        base_states.append({"name": name, "clip": name,
+                            "transitions": [to("idle", [eq("SubmissionInt", 0)], duration=0.2),
+                                            to("SubmissionRelease", [eq("SubmissionInt", 500)])]})
+        any_state.append(to(name, [eq("SubmissionInt", sub)], duration=0.1))
+    clips.append(clip("SubmissionRelease", 0.8))
+    base_states.append({"name": "SubmissionRelease", "clip": "SubmissionRelease",
+                        "transitions": [to("idle", exit_time=1.0, duration=0.1)]})
+    clips.append(clip("InjuredWalk", 1.0, loop=True))
+    base_states.append({"name": "Injured", "clip": "InjuredWalk",
+                        "transitions": [to("idle", [cond_ifnot("Injured")], duration=0.2)]})
+    idle_transitions.append(to("Injured", [cond_if("Injured")], duration=0.2))
+
+    # Layer 1: hit reactions and dodges.
+    react_states = [{"name": "New State"}]
+    react_any = []
+    for passiv in PASSIV:
+        name = "Passiv%d" % passiv
+        length = 0.5 if passiv < 100 else 0.8
+        clips.append(clip(name, length, events=[{"time": length, "function": "EndOfPassiv"}]))
+        # The reaction ends when its end event clears "Passiv".
+        react_states.append({"name": name, "clip": name,
+                             "transitions": [to("New State", [eq("Passiv", 0)], duration=0.05)]})
+        react_any.append(to(name, [eq("Passiv", passiv)], duration=0.05))
+    for dodge in ["Dodge1", "Dodge2", "Dodge3"]:
+        clips.append(clip(dodge, 0.5, events=[{"time": 0.5, "function": "CancledDodge"}]))
+        react_states.append({"name": dodge, "clip": dodge,
+                             "transitions": [to("New State", exit_time=1.0, duration=0.05)]})
+        react_any.append(to(dodge, [cond_if(dodge)], duration=0.05))
+    clips.append(clip("DodgeStart", 0.4))
+    react_states.append({"name": "DodgeStart", "clip": "DodgeStart",
+                         "transitions": [to("New State", [cond_if("BreakDodge")]),
+                                         to("New State", exit_time=1.0)]})
+    react_any.append(to("DodgeStart", [cond_if("DodgeStart")]))
+
+    # Layer 3: attacks.
+    attack_states = [{"name": "New State"}, {"name": "ExitAnim", "transitions": [
+        to("New State", exit_time=0.2)]}]
+    attack_any = []
+    for attack_id in sorted(ARMED):
+        c = attack_clip(attack_id)
+        clips.append(c)
+        attack_states.append({"name": c["name"], "clip": c["name"], "speedParameter": "Speed",
+                              "transitions": [to("New State", [eq("Attack", 0)], duration=0.05)]})
+        attack_any.append(to(c["name"], [eq("Attack", attack_id)], duration=0.05))
+    # Special strikes 212 to 216 play the clips of 112 to 116.
+    for special in range(212, 217):
+        attack_any.append(to("Attack%d" % (special - 100), [eq("Attack", special)], duration=0.05))
+
+    # Layer 4: the guard.
+    clips.append(clip("BlockUp", 0.4, loop=True))
+    clips.append(clip("BlockHit", 0.35, events=[{"time": 0.35, "function": "EndOfBlock"}]))
+    block_states = [
+        {"name": "NoBlock", "transitions": [to("BlockUp", [cond_if("BlockUp")], duration=0.05)]},
+        {"name": "BlockUp", "clip": "BlockUp",
+         "transitions": [to("NoBlock", [cond_ifnot("BlockUp")], duration=0.05),
+                         to("BlockHit", [{"parameter": "Block", "mode": "greater", "threshold": 0}])]},
+        {"name": "BlockHit", "clip": "BlockHit",
+         "transitions": [to("BlockUp", exit_time=1.0)]},
+        {"name": "GuardBroken", "transitions": [to("NoBlock", [cond_ifnot("BlockBreaker")])]}]
+    block_any = [to("GuardBroken", [cond_if("BlockBreaker")])]
+
+    # Layer 5: getting up after a knock-down.
+    clips.append(clip("GettingUp", 2.0, loop=True))
+    clips.append(clip("GettingUpContinue", 1.5))
+    clips.append(clip("GettingUpFail", 1.5))
+    getup_states = [
+        {"name": "Layer5Idle"},
+        {"name": "getting_up", "clip": "GettingUp",
+         "transitions": [to("GetUp", [cond_if("GettingUpContinue")], duration=0.1),
+                         to("StayDown", [cond_if("GettingUpFail")], duration=0.1)]},
+        {"name": "GetUp", "clip": "GettingUpContinue"},
+        {"name": "StayDown", "clip": "GettingUpFail"}]
+
+    layers = [
+        {"name": "Base Layer", "defaultState": "idle", "anyState": any_state, "states": base_states},
+        {"name": "Reactions", "weight": 1, "defaultState": "New State", "anyState": react_any,
+         "states": react_states},
+        {"name": "UpperBody", "weight": 0, "states": [{"name": "New State"}]},
+        {"name": "Attacks", "weight": 1, "defaultState": "New State", "anyState": attack_any,
+         "states": attack_states},
+        {"name": "Guard", "weight": 1, "defaultState": "NoBlock", "anyState": block_any,
+         "states": block_states},
+        {"name": "GettingUp", "weight": 0, "defaultState": "Layer5Idle", "states": getup_states},
+    ]
+    return {"name": "NewBoxerAC 1", "parameters": params, "clips": clips, "layers": layers}
+
+
+def small(name, states, params=None, loop=True):
+    """A one-layer controller of named looping states, played by name."""
+    return {"name": name, "parameters": params or [],
+            "clips": [clip(state, length, loop=loop) for state, length in states],
+            "layers": [{"name": "Base Layer", "states": [{"name": state, "clip": state}
+                                                         for state, _ in states]}]}
+
+
+def referee(name, states):
+    return small(name, states, [{"name": "Count", "type": "bool", "default": False},
+                                {"name": "End", "type": "bool", "default": False}])
+
+
+# The scene's other animators: intro walk and greet, the referee's, the logo wipe, the count's
+# number, the fight and corner cameras.
+SCENE_CONTROLLERS = {
+    "Animators/WalkIn": small("WalkIn", [("Walk", 1.0)]),
+    "Animators/Greet": small("Greet", [("Greet", 7.0)]),
+    "Animators/RefGreet": referee("RefGreet", [("RefGreet", 7.0)]),
+    "Animators/RefDefault": referee("RefDefault", [("RefIdle", 1.5)]),
+    "Animators/RefCounting": referee("RefCounting", [("Counting", 1.0)]),
+    "Animators/RefEnding": referee("RefEnding", [("RefRaiseHand", 2.0)]),
+    "Animators/LogoTransition": small("LogoTransition", [("Empty", 1.0), ("BoxingLogoAnim", 1.0)],
+                                      loop=False),
+    "Animators/CountText": small("CountText", [("Empty", 1.0), ("Start", 0.5)], loop=False),
+    "Animators/FightCamera": small("FightCamera", [("Follow", 1.0), ("Colorize", 0.5)],
+                                   [{"name": "CamShakeLoop", "type": "bool", "default": False},
+                                    {"name": "CamShake", "type": "trigger"}]),
+    "Animators/CornerCamera": small("CornerCamera", [("Pan", 3.0)]),
+}
+
+
+def write(root, path, data):
+    full = os.path.join(root, path + ".controller")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as out:
+        json.dump(data, out, indent=1)
+        out.write("\n")
+
+
+def main():
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+    write(root, "NewBoxerAC 1", build())
+    for path, data in SCENE_CONTROLLERS.items():
+        write(root, path, data)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/LogCapture.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/services/HeadlessAdvertising.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/fight/HealthScript.h"
+#include "game/fight/RoundPoints.h"
+#include "game/fight/RoundTimer.h"
+#include "game/fight/SpawnScript.h"
+#include "game/fight/StartScript.h"
+#include "game/presentation/Arena_Script.h"
+#include "game/presentation/WinningByPoints.h"
+#include "tests/game/support/FightSceneFixture.h"
+
+namespace {
+
+class FightDirectorTest : public ::testing::Test, public gametest::FightSceneFixture {
+ protected:
+  game::StartScript* Director() const { return OnController<game::StartScript>(); }
+  game::RoundTimer* Clock() const { return OnController<game::RoundTimer>(); }
+  float Now() const { return static_cast<float>(engine::Time::GameTime()); }
+  // The bell of every round shows the attack buttons.
+  bool BellRung() const { return Director()->AttackBtnsGO && Director()->AttackBtnsGO->ActiveSelf(); }
+
+  // Loads the scene in an arena that is not a big one (the arena is dressed before the
+  // director starts, so the flag is changed when the scene has loaded).
+  void LoadInSmallArena(const std::string& mode) {
+    const int id = engine::SceneManager::AddSceneLoadedListener([](const engine::Scene&, engine::LoadSceneMode) {
+      engine::GameObject* logic = engine::GameObject::Find(game::MMA_GameScene::ControllerName);
+      if (logic != nullptr) logic->GetComponent<game::Arena_Script>()->bigArena = false;
+    });
+    Load(mode, "DarioVelk", "IvoBrankov");
+    engine::SceneManager::RemoveSceneLoadedListener(id);
+  }
+
+  // Game time of the first bell, or -1.
+  float FirstBell(float limit = 60.0f) {
+    if (!driver.StepUntil([this] { return BellRung(); }, limit)) return -1.0f;
+    return Now();
+  }
+};
+
+// A whole quick fight without input: the intro, five rounds of about 65 s, four breaks of
+// 17.75 s from bell to bell, the scores of rounds 1 to 4 (equal hits give the player the round),
+// interstitials on breaks 2 and 4, and after round 5 the points decision.
+TEST_F(FightDirectorTest, AQuickFightRunsTheIntroFiveRoundsAndTheirBreaks) {
+  engine::LogCapture log;
+  Load("QuickFight", "DarioVelk", "IvoBrankov");
+  auto* director = Director();
+  auto* clock = Clock();
+  auto* points = OnController<game::RoundPoints>();
+  auto* decision = OnController<game::WinningByPoints>();
+  ASSERT_NE(director, nullptr);
+  auto& ads = *engine::Services::HeadlessAds();
+
+  std::vector<float> bells;
+  std::vector<float> roundEnds;
+  std::vector<float> cornerScenes;
+  std::vector<float> backToRing;
+  std::vector<int> adsAfterBreak;
+  std::vector<std::string> clockAtBell;
+  bool clockWasOn = false;
+  bool inCorner = false;
+  bool mainCamOn = false;
+  const bool finished = driver.StepUntil(
+      [&] {
+        const bool on = clock->Enabled();
+        if (on && !clockWasOn) {
+          bells.push_back(Now());
+          clockAtBell.push_back(clock->RoundTimerText->GetText());
+        }
+        if (!on && clockWasOn) roundEnds.push_back(Now());
+        clockWasOn = on;
+        const bool corner = director->BetweenRoundAllGO->ActiveSelf();
+        if (corner && !inCorner) cornerScenes.push_back(Now());
+        if (!corner && inCorner) {
+          backToRing.push_back(Now());
+          adsAfterBreak.push_back(ads.CountCalls("ShowInterstitial"));
+        }
+        inCorner = corner;
+        const bool main = director->MainCamera->ActiveSelf();
+        mainCamOn = main;
+        return clock->RoundsInt1 > 5;
+      },
+      500.0f);
+  ASSERT_TRUE(finished) << "round " << clock->RoundsInt1;
+
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  ASSERT_EQ(bells.size(), 5u);
+  // The fifth round ends in the points decision, which stops the clock.
+  ASSERT_EQ(roundEnds.size(), 5u);
+  EXPECT_NEAR(bells[0], 37.75f, 0.1f) << "big arena, full corner intros";
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_NEAR(roundEnds[i] - bells[i], 64.3f, 0.3f) << "round " << i + 1;
+    EXPECT_NEAR(bells[i + 1] - roundEnds[i], 17.75f, 0.1f) << "break " << i + 1;
+    EXPECT_NEAR(cornerScenes[i] - roundEnds[i], 3.0f, 0.1f) << "break " << i + 1;
+    EXPECT_NEAR(backToRing[i] - roundEnds[i], 15.0f, 0.1f) << "break " << i + 1;
+    EXPECT_EQ(clockAtBell[i], "2:00");
+  }
+  EXPECT_NEAR(Now() - bells[4], 64.3f, 0.3f);
+  EXPECT_EQ(adsAfterBreak, (std::vector<int>{0, 1, 1, 2}));
+
+  for (int slot = 0; slot < 4; ++slot) {
+    EXPECT_EQ(points->RoundsTextPlayer1[slot]->GetText(), "10") << slot;
+    EXPECT_EQ(points->RoundsTextPlayer2[slot]->GetText(), "9") << slot;
+  }
+  EXPECT_EQ(points->RoundsTextPlayer1[4]->GetText(), "");
+  EXPECT_EQ(points->RoundCounter, 4);
+  EXPECT_EQ(decision->Player1Points2, 40);
+  EXPECT_EQ(decision->Player2Points2, 36);
+  EXPECT_EQ(clock->RoundsInt1, 6);
+  EXPECT_TRUE(mainCamOn);
+}
+
+struct RouteCase {
+  const char* mode;
+  bool bigArena;
+  float bell;
+};
+
+TEST(FightDirectorRouteTest, TheFirstBellRingsWhereTheIntroRouteEnds) {
+  const RouteCase cases[] = {
+      {"QuickFight", true, 37.75f},  {"HW_Challenge", true, 37.75f}, {"Prison_Challenge", true, 31.75f},
+      {"QuickFight", false, 22.75f}, {"Training", false, 11.75f},    {"Prison_Challenge", false, 16.75f},
+  };
+  for (const RouteCase& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + (c.bigArena ? " big arena" : " small arena"));
+    gametest::FightSceneFixture scene;
+    if (c.bigArena) {
+      scene.Load(c.mode, "DarioVelk", "IvoBrankov");
+    } else {
+      const int id = engine::SceneManager::AddSceneLoadedListener([](const engine::Scene&, engine::LoadSceneMode) {
+        engine::GameObject::Find(game::MMA_GameScene::ControllerName)->GetComponent<game::Arena_Script>()->bigArena =
+            false;
+      });
+      scene.Load(c.mode, "DarioVelk", "IvoBrankov");
+      engine::SceneManager::RemoveSceneLoadedListener(id);
+    }
+    auto* director = scene.OnController<game::StartScript>();
+    ASSERT_TRUE(scene.driver.StepUntil([&] { return director->AttackBtnsGO->ActiveSelf(); }, 60.0f));
+    EXPECT_NEAR(static_cast<float>(engine::Time::GameTime()), c.bell, 0.1f);
+  }
+}
+
+TEST_F(FightDirectorTest, ASkipSetsTheFlagsThatTurnPendingIntroStepsIntoNothing) {
+  Load("QuickFight", "DarioVelk", "IvoBrankov");
+  auto* director = Director();
+  driver.StepSeconds(4.0f);
+  // What the intro skip does: every pending corner step ends without effect, the fight starts.
+  director->SkipStartBool = true;
+  director->SkipToRedIntro = true;
+  director->SkipToBlueIntro = true;
+  director->FirstStartFight();
+  const float skippedAt = Now();
+  EXPECT_NEAR(FirstBell(), skippedAt + 2.75f, 0.1f);
+  driver.StepSeconds(30.0f);
+  EXPECT_FALSE(director->SkipToRedCorner) << "the red corner view never ran";
+  EXPECT_FALSE(director->SkipToBlueCorner);
+  EXPECT_FALSE(director->greetScene->ActiveSelf());
+}
+
+TEST_F(FightDirectorTest, AGreetSceneWaitingWhenTheFightIsSkippedEndsWithoutEffect) {
+  LoadInSmallArena("QuickFight");
+  auto* director = Director();
+  // The greet scene starts at 13 s and calls the fight start at 20 s.
+  driver.StepSeconds(14.0f);
+  ASSERT_TRUE(director->greetScene->ActiveSelf());
+  director->SkipToFightBool = true;
+  director->FirstStartFight();
+  const float bell = FirstBell();
+  EXPECT_NEAR(bell, 14.0f + 2.75f, 0.1f);
+  const bool placedAgain = driver.StepUntil([&] { return director->StartDelaybool; }, 10.0f);
+  EXPECT_FALSE(placedAgain) << "the pending greet scene did not place the fighters again";
+}
+
+TEST_F(FightDirectorTest, TheFirstTimeOptionsPanelHoldsTheFightUntilItIsClosed) {
+  Load("QuickFight", "DarioVelk", "IvoBrankov", /*optionsSeen=*/false);
+  auto* director = Director();
+  ASSERT_TRUE(driver.StepUntil([&] { return director->optionsPanel->ActiveSelf(); }, 60.0f));
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+  const double held = engine::Time::GameTime();
+  driver.StepSeconds(5.0f);
+  EXPECT_DOUBLE_EQ(engine::Time::GameTime(), held);
+  EXPECT_EQ(game::Stores::Prefs().GetInt("OptionsFirstTime", 0), 1);
+  // The panel's close button resumes the fight.
+  engine::Transform* close = director->optionsPanel->GetTransform().Find("CloseButton");
+  ASSERT_NE(close, nullptr);
+  close->GetGameObject().GetComponent<engine::Button>()->OnClick().Invoke();
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  EXPECT_FALSE(director->optionsPanel->ActiveSelf());
+}
+
+}  // namespace

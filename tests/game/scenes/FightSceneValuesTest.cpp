@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/scenes/FightSceneValues.h"
+
+namespace {
+
+TEST(FightSceneValuesTest, ReadsTheValuesItNames) {
+  game::FightSceneValues values;
+  std::string error;
+  ASSERT_TRUE(game::FightSceneValues::Parse(
+      R"({"player1Start": [1, 2, 3], "firstRound": {"speedTime": 1.5}, "skipCornerBool": true})", values, error))
+      << error;
+  EXPECT_FLOAT_EQ(values.player1Start.z, 3.0f);
+  EXPECT_FLOAT_EQ(values.firstRoundSpeedTime, 1.5f);
+  EXPECT_TRUE(values.skipCornerBool);
+  EXPECT_FLOAT_EQ(values.standingRootHeight, 1.01f);
+}
+
+TEST(FightSceneValuesTest, RefusesMalformedFilesAndKeepsTheDefaults) {
+  const char* cases[] = {
+      "not json",
+      R"({"player1Start": [1, 2]})",
+      R"({"player1Start": "front"})",
+      R"({"firstRound": 3})",
+      R"({"skipCornerBool": 1})",
+      R"({"greetPos": [[0, 0, 0]]})",
+  };
+  for (const char* text : cases) {
+    game::FightSceneValues values;
+    std::string error;
+    EXPECT_FALSE(game::FightSceneValues::Parse(text, values, error)) << text;
+    EXPECT_FALSE(error.empty()) << text;
+    EXPECT_FLOAT_EQ(values.player1Start.z, -2.5f) << text;
+  }
+}
+
+}  // namespace
