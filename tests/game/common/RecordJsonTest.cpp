@@ -141,7 +141,8 @@ TEST(RecordJson, ShippedContentReadsCleanly) {
   };
   int files = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(root) + "/content")) {
-    if (entry.path().extension() != ".json") {
+    // Scenes/ holds the values of code-built scenes, not records.
+    if (entry.path().extension() != ".json" || entry.path().parent_path().filename() == "Scenes") {
       continue;
     }
     std::ifstream in(entry.path());
