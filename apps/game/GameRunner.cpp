@@ -18,7 +18,7 @@
 #include "engine/stores/Stores.h"
 #include "engine/ui/UiRuntime.h"
 #include "game/presentation/Transcript.h"
-#include "game/shell/GameModeFile.h"
+#include "game/common/GameModeFile.h"
 
 namespace runner {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "game/fight/LookAtScript.h"
 #include "game/presentation/PlaySingleAudio.h"
-#include "game/shell/TransformDeepChildExtension.h"
+#include "game/common/TransformDeepChildExtension.h"
 
 namespace game {
 

@@ -43,7 +43,7 @@
 #include "game/presentation/GettingUpCam.h"
 #include "game/presentation/PlaySingleAudio.h"
 #include "game/presentation/Sounds.h"
-#include "game/shell/GameModeFile.h"
+#include "game/common/GameModeFile.h"
 
 namespace game {
 

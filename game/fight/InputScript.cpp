@@ -21,7 +21,7 @@
 #include "game/fight/SpawnScript.h"
 #include "game/fight_controls/AICombat.h"
 #include "game/fight_controls/Controller.h"
-#include "game/shell/GameModeFile.h"
+#include "game/common/GameModeFile.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "game/fight/InputScript.h"
 #include "game/fight/SpawnScript.h"
 #include "game/fight_controls/Controller.h"
-#include "game/shell/GameModeFile.h"
-#include "game/shell/TransformDeepChildExtension.h"
+#include "game/common/GameModeFile.h"
+#include "game/common/TransformDeepChildExtension.h"
 
 namespace game {
 

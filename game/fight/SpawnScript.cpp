@@ -36,8 +36,8 @@
 #include "game/fight_controls/CornerMiniGame.h"
 #include "game/fight_controls/Tackle.h"
 #include "game/presentation/Ending.h"
-#include "game/shell/GameModeFile.h"
-#include "game/shell/TransformDeepChildExtension.h"
+#include "game/common/GameModeFile.h"
+#include "game/common/TransformDeepChildExtension.h"
 
 namespace game {
 

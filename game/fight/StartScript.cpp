@@ -45,10 +45,10 @@
 #include "game/presentation/Sounds.h"
 #include "game/shell/AI_Options.h"
 #include "game/shell/FirstFight.h"
-#include "game/shell/GameModeFile.h"
+#include "game/common/GameModeFile.h"
 #include "game/shell/HintsScript.h"
 #include "game/shell/MyBannerAds.h"
-#include "game/shell/TransformDeepChildExtension.h"
+#include "game/common/TransformDeepChildExtension.h"
 
 namespace game {
 

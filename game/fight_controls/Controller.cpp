@@ -19,7 +19,6 @@
 #include "game/fight/LookAtScript.h"
 #include "game/fight_controls/AICombat.h"
 #include "game/fight_controls/AIMovement.h"
-#include "game/shell/AI_Options.h"
 
 namespace game {
 
@@ -154,7 +153,7 @@ engine::Routine Controller::GetAllCams(float waitTime) {
       }
     }
   }
-  if (optionsS) optionsS->CalcPostFX(Stores::Prefs().GetInt("Options_PostProcessing", 0));
+  if (optionsS) optionsS->SendMessage("CalcPostFX", Stores::Prefs().GetInt("Options_PostProcessing", 0));
 }
 
 void Controller::Update() {

@@ -82,7 +82,8 @@ class Controller : public engine::Component {
   std::int32_t GroundTakeDown_Counter = 0;
   engine::Ref<engine::GameObject> allCamsGO;
   std::vector<engine::Ref<engine::GameObject>> allCams;
-  engine::Ref<AI_Options> optionsS;
+  // The options component (its post-processing switch is called by name).
+  engine::Ref<engine::Component> optionsS;
   bool TutorialBool = false;
   engine::Ref<TutorialScript> totorialS;
 

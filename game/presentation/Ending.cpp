@@ -15,6 +15,7 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
 #include "game/common/Stores.h"
+#include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/LookAtScript.h"
@@ -28,9 +29,6 @@
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/Transcript.h"
 #include "game/presentation/WinBoard.h"
-#include "game/shell/FirstFight.h"
-#include "game/shell/MyBannerAds.h"
-#include "game/shell/TransformDeepChildExtension.h"
 
 namespace game {
 
@@ -391,8 +389,10 @@ void Ending::ShowWinboard() {
 
 engine::Routine Ending::ShowEndFightAd(float waitTime) {
   co_await engine::WaitForSeconds(waitTime);
-  if (Stores::Prefs().GetInt("NoCommercial", 0) == 0 && !FirstFight::IsRunning() && AdsGO) {
-    if (MyBannerAds* ads = AdsGO->GetComponent<MyBannerAds>()) ads->ShowFullScreenVideo2();
+  // The first-launch fight (state 1 of "FirstFight_State") shows no advertisement.
+  const bool firstFight = Stores::Prefs().GetInt("FirstFight_State", 0) == 1;
+  if (Stores::Prefs().GetInt("NoCommercial", 0) == 0 && !firstFight && AdsGO) {
+    AdsGO->SendMessage("ShowFullScreenVideo2");
   }
 }
 

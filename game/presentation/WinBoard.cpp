@@ -14,18 +14,22 @@
 #include "engine/ui/Text.h"
 #include "game/cloud_save/UpdateDatabase.h"
 #include "game/common/FighterStats.h"
+#include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/SpawnScript.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/Transcript.h"
-#include "game/shell/FirstFight.h"
-#include "game/shell/GameModeFile.h"
-#include "game/shell/LoadLevel.h"
 
 namespace game {
 
 namespace {
+
+// The first-launch fight (state 1 of "FirstFight_State") pushes no cloud save and offers no
+// double reward.
+bool FirstFightRunning() {
+  return Stores::Prefs().GetInt("FirstFight_State", 0) == 1;
+}
 
 void Show(engine::GameObject* object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
@@ -115,9 +119,8 @@ void WinBoard::ChooseExitButtons(const std::string& mode, bool won) {
   } else if (mode == "Multiplayer") {
     MultiplayerBool = true;
     Show(RematchGO.Get(), false);
-    if (QuitGO) {
-      if (LoadLevel* router = QuitGO->GetComponent<LoadLevel>()) router->DoNotCalcLooseBool = true;
-    }
+    // Leaving does not count a loss: the router on QuitGO is marked by the multiplayer
+    // bookkeeping, which comes with multiplayer.
     if (won && prefs.GetInt("MultiplayerWinStreak", 0) == 10) {
       Reveal(celebrateButtonMP.Get(), false);
       Show(QuitGO.Get(), false);
@@ -204,7 +207,7 @@ void WinBoard::PayReward(const std::string& mode) {
   }
   prefs.DeleteKey("AdPoints_Silver");
   prefs.SetInt("AdPoints_Silver", engine::Mathf::RoundToInt(points));
-  Show(doubleAdBtn.Get(), !FirstFight::IsRunning());
+  Show(doubleAdBtn.Get(), !FirstFightRunning());
   Show(SP_XPIcon.Get(), true);
   Show(MP_XPIcon.Get(), false);
   if (totalXP) totalXP->SetColor(spXPColor.ToColor());
@@ -269,7 +272,7 @@ engine::Routine WinBoard::ShowWinBoard() {
     for (int frame = 0; frame < 100 && !ping->IsDone(); ++frame) co_await engine::NextFrame();
     if (ping->IsDone()) {
       engine::Log::Info("Ping!");
-      if (!FirstFight::IsRunning() && updateToDB) updateToDB->UpdateToDatabase();
+      if (!FirstFightRunning() && updateToDB) updateToDB->UpdateToDatabase();
     } else {
       engine::Log::Info("No Ping!");
     }

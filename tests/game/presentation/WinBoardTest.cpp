@@ -15,7 +15,7 @@
 #include "game/fight/SpawnScript.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/WinBoard.h"
-#include "game/shell/GameModeFile.h"
+#include "game/common/GameModeFile.h"
 #include "tests/game/support/GameContentFixture.h"
 
 using engine::GameObject;

@@ -13,7 +13,7 @@
 #include "engine/stores/PreferenceStore.h"
 #include "game/common/Stores.h"
 #include "game/scenes/MMA_GameScene.h"
-#include "game/shell/GameModeFile.h"
+#include "game/common/GameModeFile.h"
 #include "tests/game/support/TempStores.h"
 
 namespace gametest {
