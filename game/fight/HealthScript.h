@@ -69,12 +69,6 @@ class HealthScript : public engine::Component {
   void GetExtraDamageFunc(float Duration);
   engine::Routine GetExtraDamage(float Time);
   void Restart();
-  // Used by the set-up and the director.
-  void RestartHealth() {}
-  std::int32_t counterat = 0;
-  std::int32_t GroundPunchIntervall2 = 0;
-  bool MultiplayerBool = false;
-  float critcialMultiplayerregen = 0.0f;
   void SetLifeBarWidth(engine::Image* bar, engine::RectTransform* rect, float width);
 
   void PlayPunchSound();
@@ -189,6 +183,9 @@ class HealthScript : public engine::Component {
   float RegenTimer = 0.0f;
   float RecovyryRegenHealth = 0.0f;
   float TutorialRegenTimer = 0.0f;
+  // Written by the set-up for the counter-attacks and the multiplayer regeneration.
+  std::int32_t counterat = 0;
+  float critcialMultiplayerregen = 0.0f;
 
   // Stamina.
   float StaminaBoost = 0.0f;
@@ -280,6 +277,7 @@ class HealthScript : public engine::Component {
   std::vector<std::string> SpecialGenerationList;
   engine::Ref<engine::GameObject> SuperPunchBtn2;
   std::shared_ptr<engine::Sprite> ClinchImage;
+  std::int32_t GroundPunchIntervall2 = 0;
 
  private:
   void LandedHit(game::InputScript* attacker, game::InputScript* own, HealthScript* opponent);

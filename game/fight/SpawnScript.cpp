@@ -416,6 +416,7 @@ void SpawnScript::CreatePlayer2(const std::string& name) {
   auto& prefs = Stores::Prefs();
   const bool survival = startscript && startscript->isSurvival;
   std::string templateName = name;
+  engine::GameObject* monster = nullptr;
   if (survival) {
     const std::int32_t wave = SurvivalRecord::CurrentWave(prefs.GetString("Current_Career_Fighter", ""));
     Load_Zombies* zombies = GetGameObject().GetComponent<Load_Zombies>();
@@ -425,8 +426,7 @@ void SpawnScript::CreatePlayer2(const std::string& name) {
     if (list.empty()) {
       engine::Log::Error("SpawnScript: no survival monsters to draw from");
     } else {
-      engine::GameObject* monster =
-          list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))].Get();
+      monster = list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))].Get();
       if (FighterStats* stats = monster != nullptr ? monster->GetComponent<FighterStats>() : nullptr) {
         templateName = stats->Name;
       }
@@ -441,7 +441,9 @@ void SpawnScript::CreatePlayer2(const std::string& name) {
   } else if (MultiplayerBool) {
     templateName = "MultiplayerOpponent";
   }
-  engine::GameObject* copy = GameContent::CopyTemplate(GameContent::LoadTemplate("Fighters/" + templateName));
+  // A monster is copied from its own template (the monsters sit in a folder of their own).
+  engine::GameObject* copy =
+      GameContent::CopyTemplate(monster != nullptr ? monster : GameContent::LoadTemplate("Fighters/" + templateName));
   FighterStats* record = copy != nullptr ? copy->GetComponent<FighterStats>() : nullptr;
   if (record == nullptr) {
     engine::Log::Error("SpawnScript: no fighter \"{0}\" for the opponent", templateName);
@@ -686,7 +688,7 @@ void SpawnScript::MultiPlayerStrenght(std::int32_t strengthInt) {
   const std::int32_t e = strengthInt;
   CornerMiniGame* miniGame = AI_CornerMinigame.Get();
   if (miniGame != nullptr) miniGame->MultiplayerBool = true;
-  playe2healthscript->MultiplayerBool = true;
+  playe2healthscript->Multiplayerbool = true;
   player1Inputscript->Multiplayerbool = true;
   playe2healthscript->counterat = 0;
   playe1healthscript->MaxStepsCounter = 100;
@@ -757,7 +759,7 @@ void SpawnScript::CreateNextZombie() {
   if (Ending* ending = endingScript.Get()) ending->KO_Bool = false;
   if (HealthScript* health = playe2healthscript.Get()) {
     health->gameOver = false;
-    health->RestartHealth();
+    health->Restart();
     health->DontCalcITonEndBool = false;
   }
   if (player2AIcombat) player2AIcombat->NoAttacksAIBool2 = false;

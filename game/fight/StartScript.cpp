@@ -848,7 +848,7 @@ void StartScript::ResetIt() {
   if (middle == nullptr) return;
   engine::GameObject& zone = middle->GetGameObject();
   zone.SetActive(false);
-  if (PlayerMId_Script) PlayerMId_Script->PlayersInTheRing = 0;
+  middle->PlayersInTheRing = 0;
   zone.SetActive(true);
 }
 

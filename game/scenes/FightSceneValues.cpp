@@ -1,6 +1,7 @@
 #include "game/scenes/FightSceneValues.h"
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -118,6 +119,26 @@ bool FightSceneValues::Parse(const std::string& text, FightSceneValues& values, 
   r.Nested("firstRound", "timeInt", read.firstRoundTimeInt);
   r.Nested("firstRound", "speedTime", read.firstRoundSpeedTime);
   r.Number("skipCornerBool", read.skipCornerBool);
+  r.Nested("fightCore", "lifePercentage", read.lifePercentage);
+  r.Nested("fightCore", "facingTimerFloat", read.facingTimerFloat);
+  if (auto core = parsed.Value().find("fightCore"); core != parsed.Value().end() && core->is_object()) {
+    if (auto keys = core->find("staminaRegeneration"); keys != core->end()) {
+      std::vector<engine::Keyframe> frames;
+      bool ok = keys->is_array() && !keys->empty();
+      for (std::size_t i = 0; ok && i < keys->size(); ++i) {
+        const auto& key = (*keys)[i];
+        ok = key.is_array() && key.size() == 2 && key[0].is_number() && key[1].is_number();
+        if (ok) {
+          frames.push_back(engine::Keyframe{key[0].get<float>(), key[1].get<float>()});
+        }
+      }
+      if (!ok && r.Error().empty()) {
+        error = "\"fightCore.staminaRegeneration\" needs [fraction, value] keys";
+        return false;
+      }
+      read.staminaRegeneration = engine::AnimationCurve(std::move(frames));
+    }
+  }
   if (auto it = parsed.Value().find("greetPos"); it != parsed.Value().end()) {
     bool ok = it->is_array() && it->size() == read.greetPos.size();
     for (std::size_t i = 0; ok && i < read.greetPos.size(); ++i) {

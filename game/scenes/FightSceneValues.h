@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Vector3.h"
 
 namespace game {
@@ -41,6 +42,11 @@ struct FightSceneValues {
   int firstRoundTimeInt = 2;
   float firstRoundSpeedTime = 2.0f;
   bool skipCornerBool = false;
+  // The fighters' start health in percent of their full health, the stamina regeneration per
+  // physics step by stamina fraction, and the facing's blend per turn step.
+  float lifePercentage = 100.0f;
+  engine::AnimationCurve staminaRegeneration = engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+  float facingTimerFloat = 0.35f;
 
   // The values of the content file, or the defaults (logged) when it is missing or malformed.
   static FightSceneValues Load();

@@ -22,15 +22,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/BodyModels.h"
+#include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
 #include "game/fight/CountDown.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/HitScript.h"
+#include "game/fight/Idle_Generator.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/Load_Moves.h"
 #include "game/fight/Load_Zombies.h"
 #include "game/fight/LookAtScript.h"
 #include "game/fight/MidPosition.h"
+#include "game/fight/RecieveAnimationState.h"
 #include "game/fight/RoundPoints.h"
 #include "game/fight/RoundTimer.h"
 #include "game/fight/SpawnScript.h"
@@ -229,6 +232,69 @@ FighterParts BuildFighter(bool player1, const FightSceneValues& v) {
   parts.introModel->AddComponent<engine::Animator>();
   parts.introModel->SetActive(false);
   return parts;
+}
+
+// The fight core's scene references of one fighter: its hitboxes, its opponent, the fight's
+// controller, director, count, clock, scoring and ending.
+struct FightCoreScene {
+  Controller* controls = nullptr;
+  StartScript* director = nullptr;
+  Ending* ending = nullptr;
+  CountDown* count = nullptr;
+  RoundTimer* timer = nullptr;
+  RoundPoints* points = nullptr;
+  TouchScript* touch = nullptr;
+  const FightSceneValues* values = nullptr;
+};
+
+void WireFightCore(const FighterParts& self, const FighterParts& other, bool player1, const FightCoreScene& scene) {
+  auto* animator = self.root->GetComponent<engine::Animator>();
+  auto* otherAnimator = other.root->GetComponent<engine::Animator>();
+  auto* input = self.root->GetComponent<InputScript>();
+  auto* health = self.root->GetComponent<HealthScript>();
+  auto* look = self.root->GetComponent<LookAtScript>();
+  self.root->AddComponent<RecieveAnimationState>();
+  self.root->AddComponent<Idle_Generator>();
+
+  input->AI_Bool = !player1;
+  input->PlayerAnimator = animator;
+  input->OtherPlayerAnimC = otherAnimator;
+  input->LookAtScript = look;
+  input->HealthScript = health;
+  input->ControllerScript = scene.controls;
+  input->AI_CombatScript = (player1 ? other.root : self.root)->GetComponent<AICombat>();
+  input->MyLeftHand = self.leftArm->GetComponent<HitScript>();
+  input->MyRightHand = self.rightArm->GetComponent<HitScript>();
+  input->MyLeftLegLow = self.leftLeg->GetComponent<HitScript>();
+  input->MyRightLegLow = self.rightLeg->GetComponent<HitScript>();
+  for (GameObject* hitbox : {self.leftArm, self.rightArm, self.leftLeg, self.rightLeg}) {
+    auto* hit = hitbox->GetComponent<HitScript>();
+    hit->InputScript = input;
+    hit->otherHealthScript = other.root->GetComponent<HealthScript>();
+    hit->AI_Bool = !player1;
+  }
+
+  health->AIBool = !player1;
+  health->PlayerAnimator = animator;
+  health->OtherPlayerAnimC = otherAnimator;
+  health->Other_Inputscript = other.root->GetComponent<InputScript>();
+  health->Controller_Script = scene.controls;
+  health->StartScriptS = scene.director;
+  health->EndingS = scene.ending;
+  health->countDownS = scene.count;
+  health->roundtimerS = scene.timer;
+  health->roundpointScript = scene.points;
+  health->touchS = scene.touch;
+  health->lifePercentage = scene.values->lifePercentage;
+  health->StaminaRegenerationCruve = scene.values->staminaRegeneration;
+  if (auto* capsule = self.root->GetComponent<engine::CapsuleCollider>()) {
+    health->ColldierCenterIngame = capsule->Center();
+    health->ColldierKOCenter = capsule->Center();
+  }
+
+  look->OtherOpponent = other.root;
+  look->PlayerAnimator = animator;
+  look->TimerFloat = scene.values->facingTimerFloat;
 }
 
 GameObject* Referee(const std::string& name, GameObject* parent, bool walking) {
@@ -483,7 +549,14 @@ void MMA_GameScene::Build() {
   controls->SetEnabled(false);
   touch->SetEnabled(false);
   (void)decision;
-  (void)zombies;
+  // The survival monsters, by body.
+  for (GameObject* monster : GameContent::LoadAllTemplates("Fighters/NotInCareer")) {
+    const FighterStats* stats = monster->GetComponent<FighterStats>();
+    if (stats == nullptr) continue;
+    zombies->allMonsters.emplace_back(monster);
+    if (stats->Prefab_MeshName == "ZombieBase") zombies->allInfected.emplace_back(monster);
+    if (stats->Prefab_MeshName == "Mutant") zombies->allMutants.emplace_back(monster);
+  }
 
   // Set-up references.
   spawn->Player1 = p1.root;
@@ -636,6 +709,11 @@ void MMA_GameScene::Build() {
   controls->allCamsGO = allCams;
   controls->Player1Collider = {p1.leftArm, p1.rightArm, p1.leftLeg, p1.rightLeg};
   controls->Player2Collider = {p2.leftArm, p2.rightArm, p2.leftLeg, p2.rightLeg};
+  controls->PlayerAnimator = p1.root->GetComponent<engine::Animator>();
+  controls->OtherPlayerAnimC = p2.root->GetComponent<engine::Animator>();
+  const FightCoreScene core{controls, director, ending, count, timer, points, touch, &v};
+  WireFightCore(p1, p2, true, core);
+  WireFightCore(p2, p1, false, core);
   controls->GroundBtnGO1 = groundBtns1;
   controls->GroundBtnGO2 = groundBtns2;
   skip->BtnGO = &skipButton->GetGameObject();

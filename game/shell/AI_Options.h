@@ -90,6 +90,8 @@ class AI_Options : public engine::Component {
 
  private:
   // The fight controller object (the round clock's), set only in the fight scene.
+  // The active scene is the fight scene "MMA_GameScene".
+  static bool InFightScene();
   engine::GameObject* FightController() const;
 };
 

@@ -141,7 +141,7 @@ TEST(RecordJson, ShippedContentReadsCleanly) {
   };
   int files = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(root) + "/content")) {
-    // Scenes/ holds the values of code-built scenes, not records.
+    // Component records; a scene's values file (Scenes/) is read by its own builder.
     if (entry.path().extension() != ".json" || entry.path().parent_path().filename() == "Scenes") {
       continue;
     }

@@ -61,6 +61,7 @@ TEST_F(FightDirectorTest, AQuickFightRunsTheIntroFiveRoundsAndTheirBreaks) {
   auto* decision = OnController<game::WinningByPoints>();
   ASSERT_NE(director, nullptr);
   auto& ads = *engine::Services::HeadlessAds();
+  const int adsBefore = ads.CountCalls("ShowInterstitial");
 
   std::vector<float> bells;
   std::vector<float> roundEnds;
@@ -84,7 +85,7 @@ TEST_F(FightDirectorTest, AQuickFightRunsTheIntroFiveRoundsAndTheirBreaks) {
         if (corner && !inCorner) cornerScenes.push_back(Now());
         if (!corner && inCorner) {
           backToRing.push_back(Now());
-          adsAfterBreak.push_back(ads.CountCalls("ShowInterstitial"));
+          adsAfterBreak.push_back(ads.CountCalls("ShowInterstitial") - adsBefore);
         }
         inCorner = corner;
         const bool main = director->MainCamera->ActiveSelf();
@@ -135,16 +136,14 @@ TEST(FightDirectorRouteTest, TheFirstBellRingsWhereTheIntroRouteEnds) {
   for (const RouteCase& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + (c.bigArena ? " big arena" : " small arena"));
     gametest::FightSceneFixture scene;
-    if (c.bigArena) {
-      scene.Load(c.mode, "DarioVelk", "IvoBrankov");
-    } else {
-      const int id = engine::SceneManager::AddSceneLoadedListener([](const engine::Scene&, engine::LoadSceneMode) {
-        engine::GameObject::Find(game::MMA_GameScene::ControllerName)->GetComponent<game::Arena_Script>()->bigArena =
-            false;
-      });
-      scene.Load(c.mode, "DarioVelk", "IvoBrankov");
-      engine::SceneManager::RemoveSceneLoadedListener(id);
-    }
+    // The arena is dressed before the director starts: its size is set when the scene has loaded.
+    const int id =
+        engine::SceneManager::AddSceneLoadedListener([big = c.bigArena](const engine::Scene&, engine::LoadSceneMode) {
+          engine::GameObject::Find(game::MMA_GameScene::ControllerName)->GetComponent<game::Arena_Script>()->bigArena =
+              big;
+        });
+    scene.Load(c.mode, "DarioVelk", "IvoBrankov");
+    engine::SceneManager::RemoveSceneLoadedListener(id);
     auto* director = scene.OnController<game::StartScript>();
     ASSERT_TRUE(scene.driver.StepUntil([&] { return director->AttackBtnsGO->ActiveSelf(); }, 60.0f));
     EXPECT_NEAR(static_cast<float>(engine::Time::GameTime()), c.bell, 0.1f);
@@ -197,6 +196,73 @@ TEST_F(FightDirectorTest, TheFirstTimeOptionsPanelHoldsTheFightUntilItIsClosed) 
   close->GetGameObject().GetComponent<engine::Button>()->OnClick().Invoke();
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
   EXPECT_FALSE(director->optionsPanel->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+struct RecoveryCase {
+  float life, startLife, startEnergy, maxEnergyPool;
+  float addlife, newStartEnergy;
+};
+
+TEST_F(FightDirectorTest, TheBreakRecoversEachFighterByItsLifeAndStamina) {
+  Load("QuickFight", "DarioVelk", "IvoBrankov");
+  driver.StepFrames(2);
+  auto* director = Director();
+  const RecoveryCase cases[] = {
+      // addlife = life x 0.275 / 1.5 + StartLife x 0.275 / 3; the ceiling grows 5 % until 1.05
+      // times it would pass the pool, then snaps to the pool; never below 75.
+      {600, 1000, 100, 200, 600 * 0.275f / 1.5f + 1000 * 0.275f / 3, 105},
+      {1000, 1000, 190, 200, 1000 * 0.275f / 1.5f + 1000 * 0.275f / 3, 200},
+      {0, 500, 60, 200, 500 * 0.275f / 3, 75},
+  };
+  for (const RecoveryCase& c : cases) {
+    for (game::HealthScript* h : {director->Player1_HealthScript.Get(), director->Player2_HealthScript.Get()}) {
+      h->life = c.life;
+      h->StartLife = c.startLife;
+      h->StartEnergy = c.startEnergy;
+      h->MaxEnergyPool = c.maxEnergyPool;
+    }
+    director->NextRound1();
+    EXPECT_NEAR(director->addlife1, c.addlife, 1e-3);
+    EXPECT_NEAR(director->addlife2, c.addlife, 1e-3);
+    EXPECT_NEAR(director->Player1_HealthScript->StartEnergy, c.newStartEnergy, 1e-3);
+    EXPECT_NEAR(director->Player1_HealthScript->LifeFloat2, c.addlife * c.newStartEnergy / c.maxEnergyPool, 1e-3);
+  }
+}
+
+TEST_F(FightDirectorTest, NoInterstitialWithAdsOffAndCornerStepsBoundWithAnArgumentDoNothing) {
+  game::Stores::Prefs().SetInt("NoCommercial", 1);
+  Load("QuickFight", "DarioVelk", "IvoBrankov");
+  driver.StepFrames(2);
+  auto* director = Director();
+  const int before = engine::Services::HeadlessAds()->CountCalls("ShowInterstitial");
+  for (int i = 0; i < 4; ++i) director->CoachBetweenRound();
+  EXPECT_EQ(director->adCounter, 0);
+  EXPECT_EQ(engine::Services::HeadlessAds()->CountCalls("ShowInterstitial"), before);
+
+  director->MainCamera->SetActive(false);
+  director->BlueCornerCam->SetActive(false);
+  director->RedCornerCam->SetActive(false);
+  director->OutsideViewNextRound(1);
+  director->RedConerView(1);
+  director->BackToOldCam(1);
+  EXPECT_FALSE(director->MainCamera->ActiveSelf());
+  EXPECT_FALSE(director->BlueCornerCam->ActiveSelf());
+  EXPECT_FALSE(director->RedCornerCam->ActiveSelf());
+  EXPECT_FALSE(director->StartNewRoundTimerBool);
+}
+
+TEST(FightDirectorEngineTest, TheBetweenRoundsFlagBelongsToItsEngine) {
+  {
+    engine::Engine first;
+    game::StartScript::SetBetweenTheRoundBool(true);
+    EXPECT_TRUE(game::StartScript::BetweenTheRoundBool());
+  }
+  engine::Engine second;
+  EXPECT_FALSE(game::StartScript::BetweenTheRoundBool()) << "a new device starts outside a break";
 }
 
 }  // namespace

@@ -111,12 +111,10 @@ class FightFixture : public engine::HeadlessTest {
     roundTimer = controllerObject->AddComponent<game::RoundTimer>();
     roundPoints = controllerObject->AddComponent<game::RoundPoints>();
     ending = controllerObject->AddComponent<game::Ending>();
-    // The blows are tested without the set-up, the director, the round clock and the controls
-    // running: they only hold their fields here.
-    for (engine::Component* c :
-         std::initializer_list<engine::Component*>{spawn, controls, director, roundTimer, roundPoints}) {
-      c->SetEnabled(false);
-    }
+    // The set-up and the director only hold values here: their own start-up stays off.
+    spawn->SetEnabled(false);
+    director->SetEnabled(false);
+    roundTimer->SetEnabled(false);
     countObject = engine::GameObject::Create("CountDown");
     count = countObject->AddComponent<game::CountDown>();
 

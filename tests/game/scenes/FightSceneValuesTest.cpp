@@ -18,6 +18,20 @@ TEST(FightSceneValuesTest, ReadsTheValuesItNames) {
   EXPECT_FLOAT_EQ(values.standingRootHeight, 1.01f);
 }
 
+TEST(FightSceneValuesTest, ReadsTheFightCoreValues) {
+  game::FightSceneValues values;
+  std::string error;
+  ASSERT_TRUE(game::FightSceneValues::Parse(
+      R"({"fightCore": {"lifePercentage": 80, "facingTimerFloat": 0.5,
+                        "staminaRegeneration": [[0, 0.1], [1, 0.3]]}})",
+      values, error))
+      << error;
+  EXPECT_FLOAT_EQ(values.lifePercentage, 80.0f);
+  EXPECT_FLOAT_EQ(values.facingTimerFloat, 0.5f);
+  EXPECT_FLOAT_EQ(values.staminaRegeneration.Evaluate(0.0f), 0.1f);
+  EXPECT_FLOAT_EQ(values.staminaRegeneration.Evaluate(1.0f), 0.3f);
+}
+
 TEST(FightSceneValuesTest, RefusesMalformedFilesAndKeepsTheDefaults) {
   const char* cases[] = {
       "not json",
@@ -26,6 +40,11 @@ TEST(FightSceneValuesTest, RefusesMalformedFilesAndKeepsTheDefaults) {
       R"({"firstRound": 3})",
       R"({"skipCornerBool": 1})",
       R"({"greetPos": [[0, 0, 0]]})",
+      R"({"fightCore": 3})",
+      R"({"fightCore": {"lifePercentage": "all"}})",
+      R"({"fightCore": {"staminaRegeneration": []}})",
+      R"({"fightCore": {"staminaRegeneration": [[0, 1, 2]]}})",
+      R"({"fightCore": {"staminaRegeneration": [[0, "x"]]}})",
   };
   for (const char* text : cases) {
     game::FightSceneValues values;

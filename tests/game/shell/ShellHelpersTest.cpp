@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneManager.h"
+
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -125,9 +127,12 @@ TEST(CustomScript, CameraAngleFromTheSlider) {
 
 namespace {
 
-// The fight controller object with the components the options reach.
+// The fight controller object with the components the options reach, in the active scene
+// of the given name (the options act on the fight only in "MMA_GameScene").
 struct FightScene {
-  FightScene() {
+  explicit FightScene(const std::string& sceneName = "MMA_GameScene") {
+    engine::SceneManager::RegisterScene(sceneName, [] {});
+    engine::SceneManager::LoadScene(sceneName);
     controller = GameObject::Create("Controller");
     timer = controller->AddComponent<game::RoundTimer>();
     director = controller->AddComponent<game::StartScript>();
@@ -216,6 +221,22 @@ TEST(AI_Options, AttackInputSwitchesButtonsAndSwipes) {
   EXPECT_FALSE(scene.touch->No_Tutorial_Punches);
   EXPECT_FALSE(button->ActiveSelf());
   EXPECT_EQ(scene.options->attackInputText, "TOUCH");
+}
+
+TEST(AI_Options, OutsideTheFightSceneOnlyTheLabelsChange) {
+  engine::Engine engine;
+  gametest::TempStores stores;
+  // The tutorial scene may set the round clock; its punch gating stays its own.
+  FightScene scene("Tutorial");
+  GameObject* button = GameObject::Create("Jab");
+  scene.options->attackButtons = {button};
+  button->SetActive(false);
+  scene.options->CalcAttackInput(1);
+  EXPECT_FALSE(scene.touch->No_Tutorial_Punches);
+  EXPECT_FALSE(button->ActiveSelf());
+  EXPECT_EQ(scene.options->attackInputText, "BUTTONS");
+  scene.options->CalcCam(0);
+  EXPECT_NE(scene.director->MainCamera.Get(), scene.sideCam);
 }
 
 TEST(AI_Options, CameraOptionMovesEveryCameraReference) {

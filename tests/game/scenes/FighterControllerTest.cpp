@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/MethodTable.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/common/BodyModels.h"
+#include "game/common/TransformDeepChildExtension.h"
+#include "tests/engine/core/support/HeadlessTest.h"
+
+using engine::GameObject;
+
+namespace {
+
+// Hears the fighter clips' events the way the fight's input component does.
+class EventSpy : public engine::Component {
+ public:
+  static void RegisterMethods(engine::MethodTable& table) {
+    table.Add("AttackFunction", &EventSpy::AttackFunction);
+    table.Add("EndOfAttack", &EventSpy::EndOfAttack);
+    table.Add("EndOfHitTrigger", &EventSpy::Ignore);
+    table.Add("SendDodge", &EventSpy::SendDodge);
+    table.Add("EndOfPassiv", &EventSpy::EndOfPassiv);
+    table.Add("CancledDodge", &EventSpy::Ignore);
+    table.Add("EndOfMovement", &EventSpy::Ignore);
+    table.Add("KnockDown_SoundF", &EventSpy::Ignore);
+  }
+  void AttackFunction(int id) {
+    calls.push_back("AttackFunction " + std::to_string(id));
+    strikeAt = Now();
+  }
+  void EndOfAttack() {
+    calls.push_back("EndOfAttack");
+    GetGameObject().GetComponent<engine::Animator>()->SetInteger("Attack", 0);
+  }
+  void SendDodge(int kind) { calls.push_back("SendDodge " + std::to_string(kind)); }
+  void EndOfPassiv() {
+    calls.push_back("EndOfPassiv");
+    GetGameObject().GetComponent<engine::Animator>()->SetInteger("Passiv", 0);
+  }
+  void Ignore() {}
+  static float Now() { return static_cast<float>(engine::Time::GameTime()); }
+
+  std::vector<std::string> calls;
+  float strikeAt = 0.0f;
+};
+
+class FighterControllerTest : public engine::HeadlessTest {
+ protected:
+  FighterControllerTest() {
+    fighter = GameObject::Create("Fighter");
+    game::BodyModels::Build(*GameObject::Create("Model"), "Base");
+    GameObject::Find("Model")->GetTransform().SetParent(&fighter->GetTransform(), false);
+    animator = fighter->AddComponent<engine::Animator>();
+    EXPECT_TRUE(animator->LoadController("NewBoxerAC 1"));
+    spy = fighter->AddComponent<EventSpy>();
+    StepFrame();
+  }
+  std::string State(int layer) const { return animator->GetCurrentAnimatorStateInfo(layer).name; }
+  engine::Transform& Bone(const char* name) const {
+    return *game::TransformDeepChildExtension::FindDeepChild(fighter->GetTransform(), name);
+  }
+
+  GameObject* fighter;
+  engine::Animator* animator;
+  EventSpy* spy;
+};
+
+TEST_F(FighterControllerTest, TheLayersRestInTheStatesTheFightQueries) {
+  ASSERT_EQ(animator->LayerCount(), 6);
+  EXPECT_EQ(State(0), "idle");
+  EXPECT_EQ(State(1), "New State");
+  EXPECT_EQ(State(3), "New State");
+  EXPECT_EQ(State(4), "NoBlock");
+  EXPECT_EQ(State(5), "Layer5Idle");
+  for (const char* parameter :
+       {"Attack",        "Passiv",      "KO",       "EndingInt",         "SubmissionInt", "GroundInt",
+        "IdleInt",       "Block",       "DodgeInt", "BlockUp",           "Injured",       "StartFight",
+        "StopFightBool", "PlayerAhead", "ExitBool", "IdleFloat",         "IdleFloat2",    "Speed",
+        "MovementSpeed", "distance",    "Dodge1",   "GettingUpContinue", "GettingUpFail", "CelebrationPunch"}) {
+    EXPECT_TRUE(animator->HasParameter(parameter)) << parameter;
+  }
+}
+
+struct AttackCase {
+  int id;
+  const char* bone;
+  const char* firstEvent;
+};
+
+// Each attack id plays its clip on the attack layer: the strike calls AttackFunction with the
+// id while the armed limb reaches out, the clip's end calls EndOfAttack.
+TEST_F(FighterControllerTest, AttackClipsStrikeWithTheArmedLimbAndEnd) {
+  const AttackCase cases[] = {
+      {1, "mixamorig:LeftForeArm", "SendDodge 1"},           {5, "mixamorig:RightForeArm", "SendDodge 2"},
+      {9, "mixamorig:LeftForeArm", "AttackFunction 9"},      {14, "mixamorig:RightForeArm", "AttackFunction 14"},
+      {110, "mixamorig:RightForeArm", "AttackFunction 110"}, {118, "mixamorig:RightLeg", "AttackFunction 118"}};
+  for (const AttackCase& c : cases) {
+    SCOPED_TRACE(c.id);
+    spy->calls.clear();
+    const float start = EventSpy::Now();
+    animator->SetInteger("Attack", c.id);
+    StepFrames(5);
+    EXPECT_EQ(State(3), "Attack" + std::to_string(c.id));
+    float reach = 0.0f;
+    StepUntil(
+        [&] {
+          reach = std::max(reach, Bone(c.bone).LocalPosition().z);
+          return !spy->calls.empty() && spy->calls.back() == "EndOfAttack";
+        },
+        3.0f);
+    ASSERT_FALSE(spy->calls.empty());
+    EXPECT_EQ(spy->calls.front(), c.firstEvent);
+    EXPECT_NE(std::find(spy->calls.begin(), spy->calls.end(), "AttackFunction " + std::to_string(c.id)),
+              spy->calls.end());
+    EXPECT_EQ(spy->calls.back(), "EndOfAttack");
+    EXPECT_GT(reach, 0.6f) << "the limb reaches out";
+    EXPECT_GT(spy->strikeAt - start, 0.2f);
+    StepFrames(5);
+    EXPECT_EQ(State(3), "New State");
+  }
+}
+
+TEST_F(FighterControllerTest, SpecialStrikesPlayTheirSuperPunchClip) {
+  animator->SetInteger("Attack", 213);
+  StepFrames(5);
+  EXPECT_EQ(State(3), "Attack113");
+}
+
+TEST_F(FighterControllerTest, ReactionsKnockOutsGuardAndGettingUpHaveTheirStates) {
+  animator->SetInteger("Passiv", 40);
+  StepFrames(5);
+  EXPECT_EQ(State(1), "Passiv40");
+  ASSERT_TRUE(StepUntil([&] { return State(1) == "New State"; }, 2.0f)) << "EndOfPassiv clears it";
+
+  animator->SetBool("BlockUp", true);
+  StepFrames(5);
+  EXPECT_EQ(State(4), "BlockUp");
+  animator->SetBool("BlockUp", false);
+  StepFrames(8);
+  EXPECT_EQ(State(4), "NoBlock");
+
+  animator->SetTrigger("Dodge2");
+  StepFrames(5);
+  EXPECT_EQ(State(1), "Dodge2");
+
+  animator->SetLayerWeight(5, 1.0f);
+  animator->Play("getting_up", 5);
+  StepFrames(5);
+  animator->SetTrigger("GettingUpContinue");
+  StepFrames(10);
+  EXPECT_EQ(State(5), "GetUp");
+
+  for (int ko : {1, 6, 21, 999}) {
+    animator->SetInteger("KO", ko);
+    StepFrames(5);
+    EXPECT_EQ(State(0), "KO" + std::to_string(ko));
+    animator->SetInteger("KO", 0);
+    StepSeconds(0.5f);
+    EXPECT_EQ(State(0), "idle");
+  }
+  for (const char* state :
+       {"PlayerSitting", "Drinking", "Sitting2", "VictoryJump", "WarmingUp2", "StartAnimation", "Taunt Audience"}) {
+    animator->Play(state, 0);
+    StepFrame();
+    EXPECT_EQ(State(0), state);
+  }
+}
+
+}  // namespace
