@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t maxScriptBytes = 4u * 1024u * 1024u;
+// Runs of one repeat line, so that a line cannot ask for an endless stream of commands.
+constexpr int maxRepeats = 100000;
 
 // Splits a line into words; "double quotes" keep spaces; # starts a comment outside quotes.
 bool Tokenize(std::string_view line, std::vector<std::string>& words, std::string& error) {
@@ -273,6 +275,73 @@ class LineParser {
   InputCommand& cmd_;
 };
 
+// A plain command, or the wait form "T wait TIMEOUT <command>" (press, pointer or joystick), or
+// the repeat form "T every INTERVAL for SECONDS <command>" (a command that ends in its frame).
+bool ParseForm(const std::vector<std::string>& words, InputCommand& cmd, std::string& error) {
+  const std::string& verb = words[1];
+  if (verb != "wait" && verb != "every") {
+    LineParser parser(words, cmd);
+    return parser.Parse(error);
+  }
+  const std::size_t head = verb == "wait" ? 3 : 5;
+  if (words.size() <= head) {
+    error = verb == "wait" ? "'wait' takes a time-out and a command"
+                           : "'every' takes an interval, 'for' seconds and a command";
+    return false;
+  }
+  float first = 0.0f;
+  if (!ParseFloat(words[2], first)) {
+    error = "'" + words[2] + "' is not a number";
+    return false;
+  }
+  std::vector<std::string> inner;
+  inner.reserve(words.size() - head + 1);
+  inner.push_back(words[0]);
+  inner.insert(inner.end(), words.begin() + static_cast<std::ptrdiff_t>(head), words.end());
+  if (inner[1] == "wait" || inner[1] == "every") {
+    error = "'" + verb + "' cannot hold another '" + inner[1] + "'";
+    return false;
+  }
+  LineParser parser(inner, cmd);
+  if (!parser.Parse(error)) {
+    return false;
+  }
+  if (verb == "wait") {
+    if (first < 0.0f) {
+      error = "a time-out cannot be negative";
+      return false;
+    }
+    if (cmd.kind != InputCommandKind::Press && cmd.kind != InputCommandKind::Pointer &&
+        cmd.kind != InputCommandKind::Joystick) {
+      error = "'wait' needs a command on an object (press, pointer or joystick)";
+      return false;
+    }
+    cmd.waitTimeout = first;
+    return true;
+  }
+  float span = 0.0f;
+  if (words[3] != "for" || !ParseFloat(words[4], span)) {
+    error = "'every' takes an interval, 'for' seconds and a command";
+    return false;
+  }
+  if (first <= 0.0f || span < 0.0f) {
+    error = "a repeat needs an interval above 0 and seconds of 0 or more";
+    return false;
+  }
+  if (span / first > static_cast<float>(maxRepeats)) {
+    error = "a repeat runs at most " + std::to_string(maxRepeats) + " times";
+    return false;
+  }
+  if (cmd.kind == InputCommandKind::Swipe || cmd.kind == InputCommandKind::Joystick ||
+      cmd.kind == InputCommandKind::JoystickRelease) {
+    error = "'every' repeats only commands that end in their frame";
+    return false;
+  }
+  cmd.repeatEvery = first;
+  cmd.repeatFor = span;
+  return true;
+}
+
 }  // namespace
 
 bool InputScript::Parse(std::string_view text, InputScript& out, std::string& error) {
@@ -317,8 +386,7 @@ bool InputScript::Parse(std::string_view text, InputScript& out, std::string& er
       error = "line " + std::to_string(lineNumber) + ": missing command";
       return false;
     }
-    LineParser parser(words, cmd);
-    if (!parser.Parse(lineError)) {
+    if (!ParseForm(words, cmd, lineError)) {
       error = "line " + std::to_string(lineNumber) + ": " + lineError;
       return false;
     }
@@ -355,7 +423,10 @@ bool InputScript::Load(const std::string& path, InputScript& out, std::string& e
 double InputScript::Length() const {
   double end = 0.0;
   for (const InputCommand& c : commands_) {
-    end = std::max(end, c.time + static_cast<double>(c.duration));
+    double last = c.time + static_cast<double>(c.duration);
+    if (c.Repeats()) last = c.time + static_cast<double>(c.repeatFor);
+    if (c.Waits()) last = c.time + static_cast<double>(c.waitTimeout);
+    end = std::max(end, last);
   }
   return end;
 }

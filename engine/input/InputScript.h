@@ -47,6 +47,16 @@ struct InputCommand {
   KeyAction keyAction = KeyAction::Tap;
   int button = 0;
   std::string text;
+  // The wait form: the command runs as soon as its object is shown and takes it, at most this
+  // many seconds after its time (negative: no wait).
+  float waitTimeout = -1.0f;
+  // The repeat form: the command runs every repeatEvery seconds for repeatFor seconds (0: not
+  // repeated).
+  float repeatEvery = 0.0f;
+  float repeatFor = 0.0f;
+
+  bool Waits() const { return waitTimeout >= 0.0f; }
+  bool Repeats() const { return repeatEvery > 0.0f; }
 };
 
 // A timed input script (see docs/input-script.md). Commands are kept in time order; equal
@@ -59,7 +69,8 @@ class InputScript {
 
   InputScriptClock Clock() const { return clock_; }
   const std::vector<InputCommand>& Commands() const { return commands_; }
-  // The time of the last command's end (swipes and timed holds included).
+  // The time of the last command's end (swipes, timed holds, repeats and the longest waits
+  // included).
   double Length() const;
 
  private:

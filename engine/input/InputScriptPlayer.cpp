@@ -1,6 +1,7 @@
 #include "engine/input/InputScriptPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 
@@ -13,13 +14,18 @@ void InputScriptPlayer::Start(double now) {
   started_ = true;
   startTime_ = now;
   next_ = 0;
+  shift_ = 0.0;
+  waiting_ = nullptr;
+  repeats_.clear();
+  repeatCounts_.clear();
   swipes_.clear();
   holds_.clear();
   failures_.clear();
 }
 
 bool InputScriptPlayer::Finished() const {
-  return started_ && next_ >= script_.Commands().size() && swipes_.empty() && holds_.empty();
+  return started_ && next_ >= script_.Commands().size() && waiting_ == nullptr && repeats_.empty() && swipes_.empty() &&
+         holds_.empty();
 }
 
 void InputScriptPlayer::Fail(const InputCommand& cmd, const std::string& what) {
@@ -117,15 +123,90 @@ void InputScriptPlayer::Advance(double elapsed) {
   }
 }
 
+void InputScriptPlayer::RunRepeated(const InputCommand& cmd, RepeatCount& count) {
+  const bool onObject = cmd.kind == InputCommandKind::Press || cmd.kind == InputCommandKind::Pointer;
+  if (onObject && (target_ == nullptr || !target_->CanTake(cmd.target, cmd.kind))) {
+    ++count.refused;
+    return;
+  }
+  if (cmd.kind == InputCommandKind::Press) {
+    if (!target_->Press(cmd.target)) {
+      ++count.refused;
+      return;
+    }
+  } else if (cmd.kind == InputCommandKind::Pointer) {
+    if (!target_->Pointer(cmd.target, cmd.pointer)) {
+      ++count.refused;
+      return;
+    }
+  } else {
+    Run(cmd, 0.0);
+  }
+  ++count.done;
+}
+
+void InputScriptPlayer::RunDue(double elapsed) {
+  const auto& commands = script_.Commands();
+  if (waiting_ != nullptr) {
+    const InputCommand& cmd = *waiting_;
+    const bool ready = target_ != nullptr && target_->CanTake(cmd.target, cmd.kind);
+    if (!ready && elapsed - waitStart_ < static_cast<double>(cmd.waitTimeout)) {
+      return;
+    }
+    // The script's clock goes on from here, as if the wait had ended at the command's time.
+    shift_ = elapsed - cmd.time;
+    waiting_ = nullptr;
+    if (ready) {
+      Run(cmd, elapsed);
+    } else {
+      Fail(cmd, "'" + cmd.target + "' was not ready within " + Log::Format("{0}", cmd.waitTimeout) + " s");
+    }
+  }
+  while (next_ < commands.size() && commands[next_].time + shift_ <= elapsed) {
+    const InputCommand& cmd = commands[next_];
+    ++next_;
+    if (cmd.Waits()) {
+      waiting_ = &cmd;
+      waitStart_ = elapsed;
+      RunDue(elapsed);
+      return;
+    }
+    const double at = cmd.time + shift_;
+    if (cmd.Repeats()) {
+      repeatCounts_.push_back(RepeatCount{cmd.line, cmd.target, 0, 0});
+      const int total = static_cast<int>(std::floor(static_cast<double>(cmd.repeatFor) / cmd.repeatEvery + 1e-6)) + 1;
+      repeats_.push_back(ActiveRepeat{&cmd, at, 0, total, repeatCounts_.size() - 1});
+      continue;
+    }
+    Run(cmd, at);
+  }
+}
+
 void InputScriptPlayer::Tick(double now) {
   if (!started_) {
     Start(now);
   }
   const double elapsed = now - startTime_;
-  const auto& commands = script_.Commands();
-  while (next_ < commands.size() && commands[next_].time <= elapsed) {
-    Run(commands[next_], commands[next_].time);
-    ++next_;
+  RunDue(elapsed);
+  // Repeats run on the script's start clock: a wait that holds the script does not hold them.
+  for (auto it = repeats_.begin(); it != repeats_.end();) {
+    const InputCommand& cmd = *it->command;
+    RepeatCount& count = repeatCounts_[it->count];
+    while (it->runs < it->total && it->start + it->runs * static_cast<double>(cmd.repeatEvery) <= elapsed) {
+      RunRepeated(cmd, count);
+      ++it->runs;
+    }
+    if (it->runs >= it->total) {
+      if (count.done == 0 && count.refused > 0) {
+        Fail(cmd, "'" + cmd.target + "' refused all " + std::to_string(count.refused) + " runs");
+      } else if (count.refused > 0) {
+        Log::Info("Input script line {0}: '{1}' took {2} of {3} runs", cmd.line, cmd.target, count.done,
+                  count.done + count.refused);
+      }
+      it = repeats_.erase(it);
+    } else {
+      ++it;
+    }
   }
   Advance(elapsed);
 }

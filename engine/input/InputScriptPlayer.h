@@ -29,6 +29,18 @@ class InputScriptPlayer {
   const std::vector<std::string>& Failures() const { return failures_; }
   std::size_t Executed() const { return next_; }
 
+  // What a repeat line did: runs that went through and runs its object refused (hidden or
+  // greyed), which are counted here and not logged one by one.
+  struct RepeatCount {
+    int line = 0;
+    std::string target;
+    int done = 0;
+    int refused = 0;
+  };
+  const std::vector<RepeatCount>& Repeats() const { return repeatCounts_; }
+  // A wait line is holding the script.
+  bool Waiting() const { return waiting_ != nullptr; }
+
  private:
   struct ActiveSwipe {
     const InputCommand* command;
@@ -39,8 +51,18 @@ class InputScriptPlayer {
     double end;
     int line;
   };
+  struct ActiveRepeat {
+    const InputCommand* command;
+    double start;
+    int runs;           // runs so far
+    int total;          // runs in all
+    std::size_t count;  // index into repeatCounts_
+  };
 
   void Run(const InputCommand& cmd, double at);
+  void RunRepeated(const InputCommand& cmd, RepeatCount& count);
+  // Runs due commands; false while a wait holds the script.
+  void RunDue(double elapsed);
   void Fail(const InputCommand& cmd, const std::string& what);
   void Advance(double elapsed);
 
@@ -50,6 +72,12 @@ class InputScriptPlayer {
   bool started_ = false;
   double startTime_ = 0.0;
   std::size_t next_ = 0;
+  // Seconds the script's own clock was held by waits: a command of time t runs at t + shift_.
+  double shift_ = 0.0;
+  const InputCommand* waiting_ = nullptr;
+  double waitStart_ = 0.0;
+  std::vector<ActiveRepeat> repeats_;
+  std::vector<RepeatCount> repeatCounts_;
   std::vector<ActiveSwipe> swipes_;
   std::vector<ActiveHold> holds_;
   std::vector<std::string> failures_;

@@ -16,6 +16,9 @@ class InputScriptTarget {
   virtual bool Pointer(const std::string& path, PointerCommand command) = 0;
   virtual bool HoldJoystick(const std::string& path, Vector2 direction, float distance) = 0;
   virtual bool ReleaseJoystick(const std::string& path) = 0;
+  // The object is shown and would take that command now (a press: it is active, takes a click,
+  // is interactable and not covered). Asks without acting and logs nothing.
+  virtual bool CanTake(const std::string& path, InputCommandKind kind) = 0;
 };
 
 }  // namespace engine

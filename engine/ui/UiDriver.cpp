@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRuntime.h"
 #include "engine/ui/internal/ExecuteEvents.h"
@@ -71,28 +72,46 @@ GameObject* UiDriver::Find(std::string_view path) {
   return nullptr;
 }
 
-bool UiDriver::Press(std::string_view path, std::string* why) {
+bool UiDriver::CanPress(std::string_view path, std::string* why) {
   GameObject* target = Find(path);
   if (target == nullptr) {
     if (why != nullptr) *why = "no active object '" + std::string(path) + "'";
     return false;
   }
-  EventSystem& events = UiRuntime::Ensure().Events();
+  if (!target->ActiveInHierarchy()) {
+    if (why != nullptr) *why = "'" + target->Name() + "' is not active";
+    return false;
+  }
+  const GameObject* wanted = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
+  if (wanted == nullptr) {
+    if (why != nullptr) *why = "nothing on '" + target->Name() + "' takes a click";
+    return false;
+  }
+  if (const Selectable* s = wanted->GetComponent<Selectable>(); s != nullptr && !s->IsInteractable()) {
+    if (why != nullptr) *why = "'" + wanted->Name() + "' is not interactable";
+    return false;
+  }
   const RectTransform* rt = target->GetComponent<RectTransform>();
   if (rt != nullptr && target->GetComponentInParent<Canvas>() != nullptr) {
     // Only what a finger could reach: the topmost thing at the centre must lead to the same
     // click handler.
-    const GameObject* wanted = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
-    GameObject* top = events.RaycastTop(rt->ScreenRect().Center());
+    GameObject* top = UiRuntime::Ensure().Events().RaycastTop(rt->ScreenRect().Center());
     const GameObject* reached = ExecuteEvents::GetEventHandler<IPointerClickHandler>(top);
-    if (wanted != nullptr && reached != wanted) {
+    if (reached != wanted) {
       if (why != nullptr) {
         *why = top != nullptr ? "covered by '" + PathOf(*top) + "'" : "nothing to hit at its centre";
       }
       return false;
     }
   }
-  return events.Press(*target, why);
+  return true;
+}
+
+bool UiDriver::Press(std::string_view path, std::string* why) {
+  if (!CanPress(path, why)) {
+    return false;
+  }
+  return UiRuntime::Ensure().Events().Press(*Find(path), why);
 }
 
 bool UiDriver::Send(std::string_view path, PointerCommand command, std::string* why) {

@@ -24,6 +24,8 @@ class UiDriver {
   // system. Fails (and says why) when the object is missing or hidden, nothing on it takes a
   // click, its control is not interactable, or something else covers that point.
   static bool Press(std::string_view path, std::string* why = nullptr);
+  // Whether Press would go through now (same checks, nothing is sent).
+  static bool CanPress(std::string_view path, std::string* why = nullptr);
   // One pointer event straight to the object's handlers (or its nearest parent's).
   static bool Send(std::string_view path, PointerCommand command, std::string* why = nullptr);
 

@@ -50,4 +50,16 @@ bool UiScriptTarget::ReleaseJoystick(const std::string& path) {
   return true;
 }
 
+bool UiScriptTarget::CanTake(const std::string& path, InputCommandKind kind) {
+  if (kind == InputCommandKind::Press) {
+    return UiDriver::CanPress(path);
+  }
+  if (kind == InputCommandKind::Joystick || kind == InputCommandKind::JoystickRelease) {
+    VirtualJoystick* stick = FindJoystick(path);
+    return stick != nullptr && stick->IsActiveAndEnabled();
+  }
+  GameObject* object = UiDriver::Find(path);
+  return object != nullptr && object->ActiveInHierarchy();
+}
+
 }  // namespace engine

@@ -12,6 +12,7 @@ class UiScriptTarget : public InputScriptTarget {
   bool Pointer(const std::string& path, PointerCommand command) override;
   bool HoldJoystick(const std::string& path, Vector2 direction, float distance) override;
   bool ReleaseJoystick(const std::string& path) override;
+  bool CanTake(const std::string& path, InputCommandKind kind) override;
 };
 
 }  // namespace engine

@@ -675,4 +675,131 @@ engine::Routine InputScript::ResetAIBlock() {
   aiBlock = false;
 }
 
+// The special buttons (codes 7 and 8 of the fight buttons).
+
+namespace {
+
+// The id at a list index; 0 (nothing) when the index lies outside the list.
+std::int32_t AtIndex(const std::vector<std::int32_t>& list, std::int32_t index) {
+  return index >= 0 && index < static_cast<std::int32_t>(list.size()) ? list[static_cast<std::size_t>(index)] : 0;
+}
+
+}  // namespace
+
+void InputScript::SuperPunchesFunc(std::int32_t btnPressed) {
+  if (!PlayerAnimator) return;
+  if (AI_Bool && !PlayerAnimator->GetCurrentAnimatorStateInfo(0).IsName("idle")) {
+    PlayerAnimator->SetInteger("Attack", 0);
+    if (PlayerAnimator->LayerCount() > 2 && PlayerAnimator->GetCurrentAnimatorStateInfo(2).IsName("New State")) {
+      EndOfAttack2();
+    }
+    NoEnergyCounter = 3;
+  }
+  PlayerAnimator->SetBool("BlockUp", false);
+  if (btnPressed < 1 || btnPressed > 3) return;
+  const std::int32_t index = btnPressed == 1 ? Punch_ID1 : btnPressed == 2 ? Punch_ID2 : Punch_ID3;
+  if (const std::int32_t id = AtIndex(SuperPunchesF, index); id != 0) PlayerAnimator->SetInteger("Attack", id);
+  NoEnergyCounter = 3;
+}
+
+void InputScript::SuperHardKicksFunc(std::int32_t BtnPressed) {
+  if (!PlayerAnimator) return;
+  if (AI_Bool && !PlayerAnimator->GetCurrentAnimatorStateInfo(0).IsName("idle")) {
+    PlayerAnimator->SetInteger("Attack", 0);
+    if (PlayerAnimator->LayerCount() > 2 && PlayerAnimator->GetCurrentAnimatorStateInfo(2).IsName("New State")) {
+      EndOfAttack2();
+    }
+  }
+  PlayerAnimator->SetBool("BlockUp", false);
+  if (BtnPressed >= 1 && BtnPressed <= 3) {
+    const std::int32_t index = BtnPressed == 1 ? Kick_ID1 : BtnPressed == 2 ? Kick_ID2 : Kick_ID3;
+    if (const std::int32_t id = AtIndex(SuperKicksF, index); id != 0) PlayerAnimator->SetInteger("Attack", id);
+  }
+  FirstComboAttackBool = false;
+  ComboBool = true;
+  ComboMissedBool = true;
+  ComboThroughCounter = 0;
+}
+
+void InputScript::SuperBtn1() {
+  if (!AI_Bool) {
+    NoDodgeCounter = 3;
+    if (!IsTutorial() && ControllerScript) {
+      engine::GameObject* block =
+          ControllerScript->blockButton ? ControllerScript->blockButton.Get() : ControllerScript->BlockBtnGO.Get();
+      if (auto* button = block ? block->GetComponent<engine::Button>() : nullptr) button->SetInteractable(false);
+    }
+  }
+  const std::int32_t kind = SuperBtn1Int;
+  switch (kind) {
+    case 1:
+      SuperPunchesFunc(1);
+      break;
+    case 2:
+      SuperHardKicksFunc(1);
+      FirstComboAttackBool = false;
+      ComboBool = true;
+      ComboMissedBool = true;
+      break;
+    case 3:
+      if (ControllerScript) ControllerScript->GroundTakeDowns();
+      break;
+    case 4:
+      if (ControllerScript) ControllerScript->ClinchFunction();
+      break;
+    case 5:
+      if (ControllerScript) ControllerScript->Clinch_Knee_Kick();
+      break;
+    default:
+      break;
+  }
+  if (kind >= 1 && kind <= 5) {
+    GroundBtnGO1 = nullptr;
+    if (ControllerScript) ControllerScript->GroundBtnGO1 = nullptr;
+  }
+  if (SuperBtn1Counter > 0) --SuperBtn1Counter;
+  SuperBtn1Int = 0;
+  if (SuperPunchBtn1) SuperPunchBtn1->SetActive(false);
+}
+
+void InputScript::SuperBtn2() {
+  if (!AI_Bool) {
+    if (InputScript* other = OtherInput()) other->NoDodgeCounter = 3;
+    if (!IsTutorial() && ControllerScript) {
+      engine::GameObject* block =
+          ControllerScript->blockButton ? ControllerScript->blockButton.Get() : ControllerScript->BlockBtnGO.Get();
+      if (auto* button = block ? block->GetComponent<engine::Button>() : nullptr) button->SetInteractable(false);
+    }
+  }
+  const std::int32_t kind = SuperBtn2Int;
+  switch (kind) {
+    case 1:
+      SuperPunchesFunc(2);
+      break;
+    case 2:
+      SuperHardKicksFunc(2);
+      FirstComboAttackBool = false;
+      ComboBool = true;
+      ComboMissedBool = true;
+      break;
+    case 3:
+      if (ControllerScript) ControllerScript->GroundTakeDowns();
+      break;
+    case 4:
+      if (ControllerScript) ControllerScript->ClinchFunction();
+      break;
+    case 5:
+      if (ControllerScript) ControllerScript->Clinch_Knee_Kick();
+      break;
+    default:
+      break;
+  }
+  if (kind >= 1 && kind <= 5) {
+    GroundBtnGO2 = nullptr;
+    if (ControllerScript) ControllerScript->GroundBtnGO2 = nullptr;
+  }
+  SuperBtn2Int = 0;
+  if (SuperPunchBtn2) SuperPunchBtn2->SetActive(false);
+}
+
 }  // namespace game

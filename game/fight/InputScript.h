@@ -83,6 +83,15 @@ class InputScript : public engine::Component {
   void IdleEnd() {}
   void CheckGeneration() {}
   void SuperBtn3() {}
+  // The two special buttons: each performs its kind (1 super punch, 2 combo, 3 takedown,
+  // 4 clinch, 5 knee clinch), then the kind is consumed and the button hidden.
+  void SuperBtn1();
+  void SuperBtn2();
+  void SuperPunchesFunc(std::int32_t btnPressed);
+  void SuperHardKicksFunc(std::int32_t BtnPressed);
+  std::int32_t SuperBtn1Counter = 0;
+  std::int32_t Punch_ID1 = 0, Punch_ID2 = 0, Punch_ID3 = 0;
+  std::int32_t Kick_ID1 = 0, Kick_ID2 = 0, Kick_ID3 = 0;
 
   // Called when input is switched off; does nothing.
   void ResetInputScript() {}

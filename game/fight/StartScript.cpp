@@ -194,7 +194,7 @@ void StartScript::Start() {
 
 void StartScript::ClassifyMode() {
   if (Controller* controls = Controller_Script.Get()) {
-    controls->GetAllCams();
+    controls->StartRoutine(controls->GetAllCams(0.05f));
   }
   mode_.clear();
   if (GameModeFile::Exists()) {

@@ -20,6 +20,9 @@ namespace game {
 class AIMovement : public engine::Component {
  public:
   void ResetMovement() {}
+  void DefensiveMovement() {}
+  // The distance between the fighters, measured every fifth frame.
+  float Distance = 0.0f;
   void NoMoreBlocks() {}
 
   std::int32_t ToWeakToBlockMoreInt = 0;

@@ -1,25 +1,22 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace game {
 
-// The combo buttons.
+// Shows and hides the HUD's combo bar.
 class ComboBarsScript : public engine::Component {
  public:
-  void ShowComboBtns() {}
+  void ShowComboBtns() {
+    if (ComboBarGO) ComboBarGO->SetActive(true);
+  }
+  void HideComboBtns() {
+    if (ComboBarGO) ComboBarGO->SetActive(false);
+  }
+
+  engine::Ref<engine::GameObject> ComboBarGO;
 };
 
 }  // namespace game

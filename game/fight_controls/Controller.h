@@ -1,55 +1,124 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class Animator;
 class Image;
-class Sprite;
+class Text;
 }  // namespace engine
 
 namespace game {
 
-// The player's on-screen fight controls.
+class AI_Options;
+class InputScript;
+class MidPosition;
+class TutorialScript;
+
+// The player's on-screen fight controls: the six punches (repeated presses alternate left and
+// right), the four-way pad, and the timed block and dodge modes with their bars, run every
+// frame. Development builds also map the keyboard (it carries a cheat).
 class Controller : public engine::Component {
  public:
-  void GetAllCams() {}
-  void ResetBlock() {}
-  void ResetDodge() {}
+  void Update() override;
+
+  // The punches; each first ends block and dodge.
+  void TapJabHead();
+  void SwipeR();
+  void SwipeUP();
+  void TapJabBody();
+  void SwipeRLow();
+  void SwipeDown();
+
+  // Block and dodge.
+  void BlockUP();
+  void StartBlockUP();
+  void ResetBlock();
+  void DodgeUP();
+  void ResetDodge();
+
+  // The four-way pad: SendInput2 sets, SendInput clears the bool of direction 0..3.
+  void SendInput(std::int32_t InputInt);
+  void SendInput2(std::int32_t InputInt);
+  void ForwardEnd() { SendInput(0); }
+  void BackwardEnd() { SendInput(1); }
+  void UpEnd() { SendInput(2); }
+  void DownEnd() { SendInput(3); }
+  void Forward() { SendInput2(0); }
+  void Backward() { SendInput2(1); }
+  void Up() { SendInput2(2); }
+  void Down() { SendInput2(3); }
+
+  void ContinueTime();
+  // After waitTime seconds (outside the tutorial) collects the cameras and applies the
+  // post-processing option.
+  engine::Routine GetAllCams(float waitTime);
+
   // Every hitbox of both fighters off (and both "Attack" 0), or on again.
   void ColliderOff();
   void ColliderON();
 
+  // Clinch and takedown starters come with the grappling.
+  void GroundTakeDowns() {}
+  void ClinchFunction() {}
+  void Clinch_Knee_Kick() {}
+
+  engine::Ref<engine::Animator> PlayerAnimator;
+  engine::Ref<engine::Animator> OtherPlayerAnimC;
+  engine::Ref<InputScript> OtherPlayerInputScript;
+  bool NoPunchesKnockedOn = false;
+  engine::Ref<engine::GameObject> GroundBtnGO1;
+  engine::Ref<engine::GameObject> GroundBtnGO2;
+  engine::Ref<engine::GameObject> GroundBtnGO3;
+  engine::Ref<MidPosition> MidPositionScript;
   std::vector<std::int32_t> TakeDownList;
+  std::int32_t GroundTakeDown_Counter = 0;
+  engine::Ref<engine::GameObject> allCamsGO;
+  std::vector<engine::Ref<engine::GameObject>> allCams;
+  // The options component (its post-processing switch is called by name).
+  engine::Ref<engine::Component> optionsS;
+  bool TutorialBool = false;
+  engine::Ref<TutorialScript> totorialS;
+
+  // Block and dodge.
+  bool BlockingUp = false;
+  float BlockTimer = 0.0f;
+  bool DodgeBool = false;
+  float DodgeTimer = 0.0f;
+  float waitABitDodgeF = 0.0f;
+  bool YouCanDodgeAgain = true;
+  float CD_Timer_Dodge = 0.0f;
+  engine::Ref<engine::Image> Filling_CD_Dodge;
+  engine::Ref<engine::Text> DodgeCD_Text;
+  bool YouCanBlockAgain = true;
+  engine::Ref<engine::Image> Filling_CD_Block;
+  float ExtraBlockTime = 0.0f;
+  float ExtraTimeDodgeF = 0.0f;
+  std::int32_t ExtraBlockCounter = 0;
+  engine::Ref<engine::Image> BlockBar;
+  engine::Ref<engine::Image> DodgeBar;
+  engine::Ref<engine::GameObject> BlockBarBorderGO;
+  engine::Ref<engine::GameObject> DodgeBarBorderGO;
+  engine::Ref<engine::GameObject> blockButton;
+
   engine::Ref<engine::GameObject> illegalMoveset;
   engine::Ref<engine::GameObject> sideCam;
   engine::Ref<engine::GameObject> backCam;
-  engine::Ref<engine::GameObject> allCamsGO;
-  bool TutorialBool = false;
-  bool YouCanBlockAgain = true;
-  bool YouCanDodgeAgain = true;
-  engine::Ref<engine::Image> Filling_CD_Dodge;
-  engine::Ref<engine::Image> Filling_CD_Block;
-  bool BlockingUp = false;
-  bool NoPunchesKnockedOn = false;
-  std::int32_t ExtraBlockCounter = 0;
-  float ExtraBlockTime = 0.0f;
-  float ExtraTimeDodgeF = 0.0f;
-  engine::Ref<engine::GameObject> GroundBtnGO1;
-  engine::Ref<engine::GameObject> GroundBtnGO2;
   std::vector<engine::Ref<engine::GameObject>> Player1Collider;
   std::vector<engine::Ref<engine::GameObject>> Player2Collider;
-  engine::Ref<engine::Animator> PlayerAnimator;
-  engine::Ref<engine::Animator> OtherPlayerAnimC;
   engine::Ref<engine::GameObject> BlockBtnGO;
+
+ private:
+  // One punch button: the left id from rest, the right id while the left one runs.
+  void Punch(std::int32_t left, std::int32_t right, const char* leftState);
+  void DevelopmentKeys();
 };
 
 }  // namespace game

@@ -23,6 +23,7 @@ class Tackle : public engine::Component {
   void GetOutOfGround_FromTop() {}
   void Submission2(std::int32_t) {}
 
+  bool GameOverBool = false;
   float Player1SpeedF = 1.0f;
   float Player2SpeedF = 1.0f;
   float Damage_RegularPunches = 0.0f;

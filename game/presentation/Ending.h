@@ -1,38 +1,136 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
-class Sprite;
+class AudioSource;
 }  // namespace engine
 
 namespace game {
 
 class AI_Options;
 
-// The ending sequence.
+// The end-of-fight director: freezes the fight, plays the knock-out moment, the ropes scene,
+// the replay, the arena view, the celebration and verdict, and switches the results board on.
+// A decision skips straight to the arena view; survival waves chain into the next wave.
 class Ending : public engine::Component {
  public:
-  void StartEndScene(std::int32_t) {}
+  // Starts the ending; the outcome flags are written before. lastPunch is the finishing blow's
+  // attack id (0 for a decision).
+  void StartEndScene(std::int32_t LastPunchInt2);
+  void SkipEnding();
+  engine::Routine Ending1();
+  engine::Routine Ending2();
+  engine::Routine Ending6();
+  engine::Routine Ending7();
+  engine::Routine ShowEndFightAd(float waitTime);
+  engine::Routine TrippleBellEndSound(float waitTime);
+  engine::Routine StartRagdoll(float waitTime, bool player1Wins);
+  engine::Routine RagdollColliders(float waitTime, bool flag);
+  engine::Routine RelaxRagdoll(float waitTime, bool flag);
+  engine::Routine DisableRagdoll(float waitTime, bool player1Wins);
+  engine::Routine BetweenWaveCinematic(float waitTime);
+  engine::Routine NextWave(float waitTime);
+  engine::Routine ShowWinboardZ(float waitTime);
+  // Freezes the controls and the computer opponent.
+  void ResetAgain();
+  // Rebinds both fighters' animators.
+  void ResetCompleteController();
+  void ResetBothPlayers();
+  void PlayKO_Sound() {}
+  void PlayKO_Sound2() {}
+  void PlayLogoTransitionSound() {}
+  void EndingThemeSoundF() {}
+  void CrowdSound() {}
+  // Mode bookkeeping and celebrations; their own rules come with the modes (a seam until then).
+  void CheckGameMode() {}
 
+  // The knock-out replay: played through the scene's replay recorder and ended only by the
+  // scene control bound to SkipRecording, after which the arena view follows.
+  engine::Routine EndingPlayBack();
+  void SkipRecording();
+  void SwitchReplayRight();
+  void SwitchReplayLeft();
+  void ReplayCam1();
+
+  // Outcome, written by the damage code, the points decision, the set-up and the arena.
   bool Player1WinsBool = false;
   bool KO_Bool = false;
   bool TKO_Bool = false;
   bool WinnerBySubmission = false;
-  bool EndingOnGroundBool = false;
   bool WinnerByDecissionBool = false;
-  bool BigCelebrationBool = false;
+  bool EndingOnGroundBool = false;
   bool useRagdollOnKO = false;
+  bool BigCelebrationBool = false;
+  bool GymBool = false;
+  bool SmalArenaBool = false;
+  bool MediumArenaBool = false;
+  bool BigArenaBool = false;
+  bool SkipBool = false;
+
+  engine::Ref<engine::GameObject> Player1GO;
+  engine::Ref<engine::GameObject> Player2GO;
+  engine::Ref<engine::GameObject> WinnerPlayer;
+  engine::Ref<engine::GameObject> LooserPlayer;
+  std::int32_t LastPunchInt = 0;
+
   engine::Ref<engine::GameObject> MainCamGO;
+  engine::Ref<engine::GameObject> EndingCam1GO;
+  engine::Ref<engine::GameObject> EndingCamArenaView;
+  engine::Ref<engine::GameObject> LastCamGO;
+  engine::Ref<engine::GameObject> VeryLastCamAngle;
+  engine::Ref<engine::GameObject> victoryRopes;
+  engine::Ref<engine::GameObject> PosLooser;
+  engine::Ref<engine::GameObject> LooserPlaceEndGO;
+  engine::Ref<engine::GameObject> WinnerPlaceEndGO;
+  engine::Ref<engine::GameObject> refEndPos;
+
+  engine::Ref<engine::GameObject> EndingFlashingUI;
+  engine::Ref<engine::GameObject> UI_BtnsGO;
+  engine::Ref<engine::GameObject> JoyStickGO;
+  engine::Ref<engine::GameObject> SkipGO;
+  engine::Ref<engine::GameObject> WinboardGO;
+  std::vector<engine::Ref<engine::GameObject>> ResetGOs;
+  engine::Ref<engine::GameObject> LogoTransitionGO;
+  engine::Ref<engine::GameObject> fenceSequence;
+  engine::Ref<engine::GameObject> LaserLightsGO;
+  engine::Ref<engine::GameObject> Crowd3D;
+  engine::Ref<engine::GameObject> Crowd2D;
+  engine::Ref<engine::GameObject> replayDisclaimerText;
+  engine::Ref<engine::AudioSource> trippleBellEnd;
+  engine::Ref<engine::GameObject> AnnouncerGO;
+  engine::Ref<engine::GameObject> AdsGO;
   engine::Ref<AI_Options> optionsScript;
+
+  // Replay: the recorder's object, the overlay shown during playback and the replay cameras.
+  engine::Ref<engine::GameObject> recordScript;
+  engine::Ref<engine::GameObject> recordingPanel;
+  std::vector<engine::Ref<engine::GameObject>> replayCams;
+  std::int32_t replayCamCounter = 0;
+  engine::Ref<engine::GameObject> ReplayCamGO1;
+  engine::Ref<engine::GameObject> ReplayCamGO2;
+  engine::Ref<engine::GameObject> ReplayCamGO3;
+
+  // The results board was switched on.
+  bool WinboardShown() const { return winboardShown_; }
+
+ private:
+  engine::GameObject* Winner() const { return Player1WinsBool ? Player1GO.Get() : Player2GO.Get(); }
+  engine::GameObject* Loser() const { return Player1WinsBool ? Player2GO.Get() : Player1GO.Get(); }
+  engine::GameObject* Opponent() const { return Player2GO.Get(); }
+  bool Brawling() const;
+  bool Survival() const;
+  void ShowWinboard();
+  void HideWalkingReferees();
+  void SetKO(int value);
+  bool winboardShown_ = false;
 };
 
 }  // namespace game

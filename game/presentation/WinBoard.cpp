@@ -1,13 +1,348 @@
 #include "game/presentation/WinBoard.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/net/Network.h"
+#include "engine/net/Ping.h"
+#include "engine/services/Services.h"
+#include "engine/stores/PreferenceStore.h"
+#include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Text.h"
+#include "game/cloud_save/UpdateDatabase.h"
+#include "game/common/FighterStats.h"
+#include "game/common/GameModeFile.h"
+#include "game/common/Stores.h"
+#include "game/fight/InputScript.h"
+#include "game/fight/SpawnScript.h"
+#include "game/presentation/Ending.h"
+#include "game/presentation/Transcript.h"
 
 namespace game {
+
+namespace {
+
+// The first-launch fight (state 1 of "FirstFight_State") pushes no cloud save and offers no
+// double reward.
+bool FirstFightRunning() {
+  return Stores::Prefs().GetInt("FirstFight_State", 0) == 1;
+}
+
+void Show(engine::GameObject* object, bool shown) {
+  if (object != nullptr) object->SetActive(shown);
+}
+
+void Write(engine::Text* text, const std::string& value) {
+  if (text != nullptr) text->SetText(value);
+}
+
+// Landed and started strikes of one fighter.
+struct Strikes {
+  std::int32_t punches = 0, kicks = 0, punchesStarted = 0, kicksStarted = 0;
+};
+
+Strikes StrikesOf(engine::GameObject* fighter) {
+  Strikes s;
+  if (fighter == nullptr) return s;
+  if (const InputScript* input = fighter->GetComponent<InputScript>()) {
+    s = {input->TotalPunches, input->TotalKicks, input->TotalPunchesStarted, input->TotalKicksStarted};
+  }
+  return s;
+}
+
+std::string Whole(float value) {
+  return std::to_string(static_cast<long long>(engine::Mathf::RoundHalfAwayFromZero(value)));
+}
+
+}  // namespace
 
 void WinBoard::SetText(engine::GameObject& label, const std::string& text) {
   if (auto* shown = label.GetComponent<engine::Text>()) {
     shown->SetText(text);
   }
+}
+
+float WinBoard::RewardPoints(float s1, float s2, std::int32_t kicks, std::int32_t punches, bool lost, bool quickFight) {
+  // A strength of 0 or less would divide by zero or turn the reward negative.
+  if (!(s1 > 0.0f)) s1 = 1.0f;
+  if (!(s2 > 0.0f)) s2 = 0.0f;
+  float points = s2 * 350.0f / s1 + 200.0f;
+  points = points + static_cast<float>(3 * kicks);
+  points = (points + static_cast<float>(10 * punches)) * 0.5f;
+  if (lost) points = points / 5.0f;
+  if (quickFight) points = points * 0.5f;
+  return points;
+}
+
+std::int32_t WinBoard::GoldStep(float s1) {
+  const float step = std::trunc(s1 / 384.6154f);
+  if (!(step > 0.0f)) return 0;
+  // Strengths of 15385 and more would pass the table: they get its last entry.
+  return step >= static_cast<float>(GoldEntries - 1) ? GoldEntries - 1 : static_cast<std::int32_t>(step);
+}
+
+std::string WinBoard::Percentage(std::int32_t landed, std::int32_t started) {
+  if (started == 0) return "-";
+  const float percent = static_cast<float>(landed) / static_cast<float>(started) * 100.0f;
+  return Whole(percent) + "%";
+}
+
+void WinBoard::Reveal(engine::GameObject* object, bool immediate) {
+  if (object == nullptr) return;
+  if (immediate) {
+    object->SetActive(true);
+  } else {
+    winboardButtons.emplace_back(object);
+  }
+}
+
+void WinBoard::ChooseExitButtons(const std::string& mode, bool won) {
+  engine::PreferenceStore& prefs = Stores::Prefs();
+  const bool final = prefs.GetInt("FinalStageMatch", 0) == 1;
+  if (mode == "Career") {
+    if (won && final) {
+      Reveal(celebrateButton.Get(), false);
+      prefs.SetInt("Career_IsBelt", 1);
+    } else if (won) {
+      Reveal(QuitGO.Get(), false);
+    } else {
+      Reveal(RematchGO.Get(), false);
+      if (final) prefs.SetInt("FinalStageMatch", 0);
+    }
+  } else if (mode == "QuickFight" || mode == "QuickBrawl") {
+    Reveal(RematchGO.Get(), false);
+  } else if (mode == "Survival") {
+    Reveal(QuitGO.Get(), false);
+  } else if (mode == "Multiplayer") {
+    MultiplayerBool = true;
+    Show(RematchGO.Get(), false);
+    // Leaving does not count a loss: the router on QuitGO is marked by the multiplayer
+    // bookkeeping, which comes with multiplayer.
+    if (won && prefs.GetInt("MultiplayerWinStreak", 0) == 10) {
+      Reveal(celebrateButtonMP.Get(), false);
+      Show(QuitGO.Get(), false);
+      prefs.SetInt("Career_IsBelt", 1);
+      prefs.SetInt("FinalStageMatch", 1);
+    } else {
+      Reveal(QuitGO.Get(), false);
+    }
+  } else if (mode == "LW_Challenge" || mode == "HW_Challenge" || mode == "HW_Tournament" ||
+             mode == "Rumble_Tournament" || mode == "LW_Tournament") {
+    Reveal(QuitGO.Get(), mode == "LW_Tournament" && !final);
+    if (final) Reveal(celebrateButton.Get(), false);
+  } else if (mode == "Prison_Challenge" || mode == "MW_Challenge" || mode == "MW_Tournament" ||
+             mode == "Rumble_Challenge") {
+    Reveal(QuitGO.Get(), false);
+    if (final) {
+      Reveal(mode == "Prison_Challenge"   ? celebrateButtonPrison.Get()
+             : mode == "Rumble_Challenge" ? celebrateWZ.Get()
+                                          : FinalCareerCelebration130.Get(),
+             false);
+    }
+  } else if (mode == "CyberLeague") {
+    Reveal(ContinueLeagueBTN.Get(), true);
+  } else if (mode == "CyberLeague_PlayOffs") {
+    Reveal(ContinueLeaguePlayOffBTN.Get(), true);
+    if (final) Reveal(QuitGO.Get(), true);
+  }
+}
+
+void WinBoard::Start() {
+  if (started_) return;
+  started_ = true;
+  CheckGameMode();
+  const std::string mode = GameModeFile::Read();
+  const Ending* ending = Logic() ? Logic()->GetComponent<Ending>() : nullptr;
+  const bool won =
+      WinningByPointsBool ? Player1_WinningByPoints >= Player2_WinningByPoints : ending && ending->Player1WinsBool;
+  ChooseExitButtons(mode, won);
+
+  // The multiplayer result bookings come with multiplayer; outside it they do nothing.
+  Write(VictoryLooseText.Get(), won ? "WINNER" : "LOSER");
+  if (WinningByPointsBool) {
+    if (won) {
+      YouWonByPointsBool = true;
+      CheckGameMode();
+    }
+  } else if (Player1) {
+    std::string name = Stores::Prefs().GetString("Player1");
+    if (const FighterStats* stats = Player1->GetComponent<FighterStats>(); stats && !stats->Name.empty()) {
+      name = stats->Name;
+    }
+    engine::SaveFileStore& saves = Stores::Saves();
+    if (!name.empty() && saves.Exists(Stores::Address("ALL_MY_FIGHTERS.txt", name))) {
+      const std::string file = (won ? "WINS" : "LOOSES") + name;
+      if (Stores::ValidSaveName(file)) {
+        auto count = saves.LoadInt(file);
+        saves.Save(file, (count ? count.Value() : 0) + 1);
+      }
+    }
+  }
+  for (const auto& button : winboardButtons) Show(button.Get(), false);
+  StartRoutine(ShowWinBoard());
+}
+
+void WinBoard::PayReward(const std::string& mode) {
+  const SpawnScript* spawn = Logic() ? Logic()->GetComponent<SpawnScript>() : nullptr;
+  const float s1 = spawn ? spawn->TotalStrengthP1 : 0.0f;
+  const float s2 = spawn ? spawn->TotalStrengthP2 : 0.0f;
+  const Strikes mine = StrikesOf(Player1.Get());
+  const bool lost = VictoryLooseText && VictoryLooseText->GetText() == "LOSER";
+  const float points = RewardPoints(s1, s2, mine.kicks, mine.punches, lost, mode == "QuickFight");
+  TotalPointsF = points;
+  engine::PreferenceStore& prefs = Stores::Prefs();
+  const auto silver = static_cast<std::int32_t>(std::trunc(points));
+  prefs.SetInt("Silver", prefs.GetInt("Silver", 0) + silver);
+  prefs.SetInt("ShowCoins", silver);
+  Transcript::Current().Add("Reward: " + std::to_string(silver) + " Silver");
+  if (MultiplayerBool) {
+    Show(silverIcon.Get(), false);
+    Show(SP_XPIcon.Get(), false);
+    Show(MP_XPIcon.Get(), true);
+    if (totalXP) totalXP->SetColor(mpXPColor.ToColor());
+    return;
+  }
+  prefs.DeleteKey("AdPoints_Silver");
+  prefs.SetInt("AdPoints_Silver", engine::Mathf::RoundToInt(points));
+  Show(doubleAdBtn.Get(), !FirstFightRunning());
+  Show(SP_XPIcon.Get(), true);
+  Show(MP_XPIcon.Get(), false);
+  if (totalXP) totalXP->SetColor(spXPColor.ToColor());
+  const std::int32_t xp = engine::Mathf::RoundToInt(points * 0.1f);
+  Write(totalXP.Get(), std::to_string(xp));
+  prefs.SetInt("Experience", prefs.GetInt("Experience", 0) + xp);
+  Transcript::Current().Add("Reward: " + std::to_string(xp) + " Experience");
+  if (GameModeFile::Exists() && !mode.empty()) {
+    engine::AnalyticsService& analytics = engine::Services::Analytics();
+    analytics.LogEvent("match_played", {{mode, std::string(lost ? "Lost" : "Won")}});
+    analytics.LogEvent("match_played", {{mode, std::string("Played")}});
+  }
+}
+
+void WinBoard::ShowStatistics(int row) {
+  const Strikes a = StrikesOf(Player1.Get());
+  const Strikes b = StrikesOf(Player2.Get());
+  const std::int32_t startedA = a.punchesStarted + a.kicksStarted;
+  const std::int32_t startedB = b.punchesStarted + b.kicksStarted;
+  const std::int32_t landedA = a.punches + a.kicks;
+  const std::int32_t landedB = std::clamp(b.punches + b.kicks, 0, std::max(startedB, 0));
+  const std::int32_t kicksA = std::clamp(a.kicks, 0, std::max(a.kicksStarted, 0));
+  const std::int32_t kicksB = std::clamp(b.kicks, 0, std::max(b.kicksStarted, 0));
+  auto nonZero = [](engine::Text* text, std::int32_t value) {
+    if (value != 0) Write(text, std::to_string(value));
+  };
+  if (row == 0) {
+    Player1TotalPunches = landedA;
+    Player2TotalPunches = landedB;
+    nonZero(TotalPunchesPlayer1.Get(), landedA);
+    nonZero(TotalPunchesPlayer2.Get(), landedB);
+    nonZero(TotalPunchesStartedPlayer1.Get(), startedA);
+    nonZero(TotalPunchesStartedPlayer2.Get(), startedB);
+    Write(PunchPercentagePlayer1.Get(), Percentage(landedA, startedA));
+    Write(PunchPercentagePlayer2.Get(), Percentage(landedB, startedB));
+    Transcript::Current().Add("Strikes landed: " + std::to_string(landedA) + " of " + std::to_string(startedA) + " / " +
+                              std::to_string(landedB) + " of " + std::to_string(startedB));
+  } else if (row == 1) {
+    Write(TotalKicksPlayer1.Get(), std::to_string(kicksA));
+    Write(TotalKicksPlayer2.Get(), std::to_string(kicksB));
+    Write(TotalKicksStartedPlayer1.Get(), std::to_string(a.kicksStarted));
+    Write(TotalKicksStartedPlayer2.Get(), std::to_string(b.kicksStarted));
+    Write(KicksPercentagePlayer1.Get(), Percentage(kicksA, a.kicksStarted));
+    Write(KicksPercentagePlayer2.Get(), Percentage(kicksB, b.kicksStarted));
+  } else {
+    // Kicks count twice in this row.
+    const std::int32_t totalA = kicksA + landedA, totalB = kicksB + landedB;
+    const std::int32_t allA = a.kicksStarted + startedA, allB = b.kicksStarted + startedB;
+    Write(TotalStrikesPlayer1.Get(), std::to_string(totalA));
+    Write(TotalStrikesPlayer2.Get(), std::to_string(totalB));
+    Write(TotalStrikesStartedPlayer1.Get(), std::to_string(allA));
+    Write(TotalStrikesStartedPlayer2.Get(), std::to_string(allB));
+    Write(TotalStrikesPercentagePlayer1.Get(), Percentage(totalA, allA));
+    Write(TotalStrikesPercentagePlayer2.Get(), Percentage(totalB, allB));
+  }
+}
+
+engine::Routine WinBoard::ShowWinBoard() {
+  const std::string mode = GameModeFile::Read();
+  {
+    auto ping = std::make_shared<engine::Ping>(engine::Network::Settings().pingAddress);
+    for (int frame = 0; frame < 100 && !ping->IsDone(); ++frame) co_await engine::NextFrame();
+    if (ping->IsDone()) {
+      engine::Log::Info("Ping!");
+      if (!FirstFightRunning() && updateToDB) updateToDB->UpdateToDatabase();
+    } else {
+      engine::Log::Info("No Ping!");
+    }
+  }
+  PayReward(mode);
+  co_await engine::WaitForSeconds(0.65f);
+  ShowStatistics(0);
+  co_await engine::WaitForSeconds(0.65f);
+  ShowStatistics(1);
+  co_await engine::WaitForSeconds(0.65f);
+  ShowStatistics(2);
+  if (VictoryLooseText) VictoryLooseText->GetGameObject().SetActive(true);
+  Transcript::Current().Add("Board: " + (VictoryLooseText ? VictoryLooseText->GetText() : std::string("?")));
+  co_await engine::WaitForSeconds(0.65f);
+  if (totalXP) totalXP->GetGameObject().SetActive(true);
+  if (!You_Won_Gold) Write(TotalPointsText.Get(), Whole(TotalPointsF));
+  co_await engine::WaitForSeconds(1.0f);
+  for (const auto& button : winboardButtons) Show(button.Get(), true);
+  Transcript::Current().Add("Board: exit buttons shown");
+}
+
+void WinBoard::CalcGoldPrice() {
+  const SpawnScript* spawn = Logic() ? Logic()->GetComponent<SpawnScript>() : nullptr;
+  const float s1 = spawn ? spawn->TotalStrengthP1 : 0.0f;
+  TotalStrengF = s1;
+  const std::int32_t step = GoldStep(s1);
+  engine::Log::Info("Gold step {0}", step);
+  const std::size_t base = Gold.size();
+  Gold.push_back(100);
+  for (std::size_t k = 0; k < GoldEntries - 1; ++k) Gold.push_back(Gold[base + k] + 25);
+  std::int32_t& entry = Gold[base + static_cast<std::size_t>(step)];
+  const std::string mode = GameModeFile::Read();
+  std::int32_t banked = 0;
+  bool readBank = false;
+  if (TournamentGoldBool) {
+    const float m = mode == "LW_Tournament" ? 0.75f : mode == "Rumble_Tournament" ? 1.25f : 1.0f;
+    entry = static_cast<std::int32_t>(std::trunc(m * static_cast<float>(entry / 2)));
+    engine::Log::Info("Tournament gold {0}", entry);
+  }
+  if (ChallangeGoldBool) {
+    const float m = mode == "LW_Challenge" ? 0.75f : mode == "Rumble_Challenge" ? 1.25f : 1.0f;
+    entry = static_cast<std::int32_t>(std::trunc(m * static_cast<float>(entry)));
+    if (mode == "Prison_Challenge" || mode == "MW_Challenge" || mode == "Rumble_Challenge") {
+      banked = Stores::Prefs().GetInt(mode + "_StoredGold", 0);
+      readBank = true;
+    }
+    engine::Log::Info("Challenge gold {0}", entry);
+  }
+  const std::int32_t shown = readBank && banked != 0 ? banked + entry : entry;
+  Write(TotalGoldText.Get(), std::to_string(shown));
+  Write(GoldText.Get(), std::to_string(shown));
+  engine::PreferenceStore& prefs = Stores::Prefs();
+  prefs.SetInt("Gold", prefs.GetInt("Gold", 0) + entry);
+  if (TotalGoldText) TotalGoldText->GetGameObject().SetActive(true);
+  Show(ChallengeBorderGO.Get(), true);
+  Show(GoldIcon.Get(), true);
+  if (TotalPointsText) TotalPointsText->GetGameObject().SetActive(false);
+  You_Won_Gold = true;
+  prefs.DeleteKey("AdPoints_Gold");
+  prefs.SetInt("AdPoints_Gold", entry);
+}
+
+void WinBoard::GiveGoldReward(std::int32_t Amount) {
+  Write(TotalGoldText.Get(), std::to_string(Amount));
+  Write(GoldText.Get(), std::to_string(Amount));
+  engine::PreferenceStore& prefs = Stores::Prefs();
+  prefs.SetInt("Gold", prefs.GetInt("Gold", 0) + Amount);
+  if (TotalGoldText) TotalGoldText->GetGameObject().SetActive(true);
+  Show(GoldIcon.Get(), true);
+  You_Won_Gold = true;
 }
 
 }  // namespace game

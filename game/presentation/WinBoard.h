@@ -4,20 +4,110 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color32.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
 
 namespace game {
 
-// The results board.
+class UpdateDatabase;
+
+// The results board: decides WINNER or LOSER when it first shows, picks its exit buttons by
+// game mode, and reveals the rewards, the statistics and the buttons step by step.
 class WinBoard : public engine::Component {
  public:
   // Sets the text shown by a board label object.
   static void SetText(engine::GameObject& label, const std::string& text);
 
+  // The reward points of a fight (single precision, in this order of operations): s1 and s2 the
+  // player's and the opponent's strengths, kicks and punches the player's landed strikes. A
+  // strength of 0 or less (bad content) counts as 1.
+  static float RewardPoints(float s1, float s2, std::int32_t kicks, std::int32_t punches, bool lost, bool quickFight);
+  // The gold table's step for a player's strength: trunc(s1 / 384.6154), at most the last entry.
+  static std::int32_t GoldStep(float s1);
+  // A percentage text: landed / started x 100 rounded half away from zero, then "%"; "-" when
+  // nothing was started.
+  static std::string Percentage(std::int32_t landed, std::int32_t started);
+
+  static constexpr std::int32_t GoldEntries = 40;
+
+  void Start() override;
+  // The reveal: the ping and cloud push, the reward, three statistics rows, the reward line and
+  // the exit buttons.
+  engine::Routine ShowWinBoard();
+  void CalcGoldPrice();
+  void GiveGoldReward(std::int32_t Amount);
+  void CashSoundFunc() {}
+  // Mode progress; its own rules come with the modes (a seam until then).
+  void CheckGameMode() {}
+
   engine::Ref<engine::GameObject> doubleAdBtn;
+  engine::Ref<engine::GameObject> silverIcon;
+  engine::Ref<engine::Text> totalXP;
+  engine::Ref<engine::Text> totalGoldMP;
+  engine::Ref<engine::GameObject> Player1;
+  engine::Ref<engine::GameObject> Player2;
+  engine::Ref<engine::GameObject> GameLogicGO;
+  engine::Ref<engine::Text> VictoryLooseText;
+  engine::Ref<engine::Text> NamePlayer1;
+  engine::Ref<engine::Text> NamePlayer2;
+  // The three statistics rows: landed, started and percentage per fighter.
+  engine::Ref<engine::Text> TotalPunchesPlayer1, TotalPunchesPlayer2, TotalPunchesStartedPlayer1,
+      TotalPunchesStartedPlayer2, PunchPercentagePlayer1, PunchPercentagePlayer2;
+  engine::Ref<engine::Text> TotalKicksPlayer1, TotalKicksPlayer2, TotalKicksStartedPlayer1, TotalKicksStartedPlayer2,
+      KicksPercentagePlayer1, KicksPercentagePlayer2;
+  engine::Ref<engine::Text> TotalStrikesPlayer1, TotalStrikesPlayer2, TotalStrikesStartedPlayer1,
+      TotalStrikesStartedPlayer2, TotalStrikesPercentagePlayer1, TotalStrikesPercentagePlayer2;
+  engine::Ref<engine::Text> TotalPointsText;
+  float TotalPointsF = 0.0f;
+  engine::Ref<engine::Text> TotalGoldText;
+  bool WinningByPointsBool = false;
+  std::int32_t Player1_WinningByPoints = 0;
+  std::int32_t Player2_WinningByPoints = 0;
+  engine::Ref<engine::GameObject> celebrateButtonMP, celebrateButton, celebrateButtonPrison, celebrateWZ, RematchGO,
+      QuitGO, ChallengeBorderGO;
+  engine::Ref<engine::Text> GoldText;
+  engine::Ref<engine::GameObject> SP_XPIcon;
+  engine::Ref<engine::GameObject> MP_XPIcon;
+  bool MultiplayerBool = false;
+  std::vector<engine::Ref<engine::GameObject>> winboardButtons;
   std::vector<std::int32_t> Gold_Prices_Int;
+  std::vector<std::int32_t> Abillity_Int;
+  bool YouWonByPointsBool = false;
+  bool YouWonBySubmissionBool = false;
+  bool YouWonByKOBool = false;
+  engine::Color32 mpXPColor{255, 200, 0, 255};
+  engine::Color32 spXPColor{255, 255, 255, 255};
+  engine::Ref<engine::GameObject> ControllerGO;
+  std::int32_t Player1TotalPunches = 0;
+  std::int32_t Player2TotalPunches = 0;
+  engine::Ref<UpdateDatabase> updateToDB;
+  std::int32_t YourStageInt = 0;
+  std::vector<std::int32_t> Gold;
+  float TotalStrengF = 0.0f;
+  bool You_Won_Gold = false;
+  engine::Ref<engine::GameObject> GoldIcon;
+  bool TournamentGoldBool = false;
+  bool ChallangeGoldBool = false;
+  bool WonFinalFight_OF_Event_Bool = false;
+  engine::Ref<engine::GameObject> ContinueLeagueBTN, ContinueLeaguePlayOffBTN, FinalCareerCelebration130,
+      FinalGrandCelebration;
+
+ private:
+  void ChooseExitButtons(const std::string& mode, bool won);
+  void PayReward(const std::string& mode);
+  void ShowStatistics(int row);
+  void Reveal(engine::GameObject* object, bool immediate);
+  // The scene's controller object (the set-up and the ending).
+  engine::GameObject* Logic() const { return ControllerGO ? ControllerGO.Get() : GameLogicGO.Get(); }
+  bool started_ = false;
 };
 
 }  // namespace game

@@ -68,13 +68,9 @@ std::int32_t AI_Options::OptionValue(const std::string& key) {
   return stored == 0 ? DefaultOf(key) : stored;
 }
 
-bool AI_Options::InFightScene() {
-  return engine::SceneManager::ActiveSceneName() == FirstFight::GameScene;
-}
-
 engine::GameObject* AI_Options::FightController() const {
   RoundTimer* timer = RoundTimer_S.Get();
-  return InFightScene() && timer != nullptr ? &timer->GetGameObject() : nullptr;
+  return timer != nullptr ? &timer->GetGameObject() : nullptr;
 }
 
 void AI_Options::Start() {
@@ -166,7 +162,7 @@ void AI_Options::CalcCrowd(std::int32_t v) {
     return;
   }
   CrowdText = OnOff(v);
-  if (!InFightScene()) {
+  if (FightController() == nullptr) {
     return;
   }
   SetActive(additionalStaff, v == 2);
@@ -181,7 +177,7 @@ void AI_Options::CalcProps(std::int32_t v) {
     return;
   }
   PropsText = OnOff(v);
-  if (!InFightScene()) {
+  if (FightController() == nullptr) {
     return;
   }
   SetActive(additionalProps, v == 2);
@@ -194,7 +190,7 @@ void AI_Options::CalcRef(std::int32_t v) {
     return;
   }
   RefText = OnOff(v);
-  if (!InFightScene()) {
+  if (FightController() == nullptr) {
     return;
   }
   if (v == 1) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct RecordingTarget : InputScriptTarget {
     calls.push_back("release " + path);
     return true;
   }
+  // Objects shown and taking input; every object when `ready` is empty and allReady is set.
+  std::set<std::string> ready;
+  bool allReady = true;
+  bool CanTake(const std::string& path, InputCommandKind) override { return allReady || ready.count(path) > 0; }
 };
 
 InputScript ParseOk(const std::string& text) {
@@ -92,6 +97,17 @@ TEST(InputScriptTest, BadLinesRejectTheScriptWithTheLineNumber) {
       {"1 press A\nclock game\n", "before the first command"},
       {"1 tap 1 nan\n", "not a number"},
       {"1 mouse down 4\n", "mouse button"},
+      {"1 wait press A\n", "not a number"},
+      {"1 wait 5\n", "takes a time-out and a command"},
+      {"1 wait -1 press A\n", "negative"},
+      {"1 wait 5 key tap a\n", "command on an object"},
+      {"1 wait 5 wait 5 press A\n", "cannot hold another"},
+      {"1 every 0.1 press A\n", "'for' seconds"},
+      {"1 every 0.1 during 2 press A\n", "'for' seconds"},
+      {"1 every 0 for 2 press A\n", "interval above 0"},
+      {"1 every 0.0001 for 100 press A\n", "at most"},
+      {"1 every 0.1 for 2 swipe 0 0 1 1 1\n", "end in their frame"},
+      {"1 every 0.1 for 2 jump\n", "unknown command 'jump'"},
   };
   for (const Case& c : cases) {
     InputScript script;
@@ -222,4 +238,86 @@ TEST(InputScriptPlayerTest, ALaterJoystickHoldOutlastsAnEarlierHoldsEnd) {
     EXPECT_NEAR(released, c.released, 1e-9) << c.second;
     EXPECT_EQ(target.calls[1], "hold Movement -1 1.000000") << c.second;
   }
+}
+
+TEST(InputScriptTest, WaitAndRepeatFormsWrapOneCommand) {
+  const InputScript s = ParseOk(
+      "1 wait 30 press \"Canvas/Replay/End\"\n"
+      "2 every 0.12 for 5 press Mash\n"
+      "3 every 0.5 for 1 key tap q\n");
+  const auto& c = s.Commands();
+  ASSERT_EQ(c.size(), 3u);
+  EXPECT_EQ(c[0].kind, InputCommandKind::Press);
+  EXPECT_EQ(c[0].target, "Canvas/Replay/End");
+  EXPECT_TRUE(c[0].Waits());
+  EXPECT_FLOAT_EQ(c[0].waitTimeout, 30.0f);
+  EXPECT_FALSE(c[0].Repeats());
+  EXPECT_TRUE(c[1].Repeats());
+  EXPECT_FLOAT_EQ(c[1].repeatEvery, 0.12f);
+  EXPECT_FLOAT_EQ(c[1].repeatFor, 5.0f);
+  EXPECT_EQ(c[2].kind, InputCommandKind::Key);
+  EXPECT_DOUBLE_EQ(s.Length(), 31.0);
+}
+
+// A wait holds the script until its object is ready; later times count on from the press.
+TEST(InputScriptPlayerTest, AWaitHoldsTheScriptUntilItsObjectIsReadyOrItTimesOut) {
+  LogCapture log;
+  InputState state;
+  RecordingTarget target;
+  target.allReady = false;
+  InputScriptPlayer player(ParseOk("1 wait 10 press End\n"
+                                   "1.5 press After\n"
+                                   "2 wait 1 press Never\n"
+                                   "2 press Last\n"),
+                           state, &target);
+  target.ready = {"After", "Last"};
+  player.Start(0.0);
+  for (int tick = 0; tick <= 40; ++tick) player.Tick(tick * 0.1);  // to 4 s: End never shown
+  EXPECT_TRUE(target.calls.empty());
+  EXPECT_TRUE(player.Waiting());
+  target.ready.insert("End");
+  player.Tick(4.1);
+  EXPECT_EQ(target.calls, (std::vector<std::string>{"press End"}));
+  player.Tick(4.5);
+  EXPECT_EQ(target.calls.size(), 1u);  // "After" is due 0.5 s after the press
+  player.Tick(4.6);
+  EXPECT_EQ(target.calls.back(), "press After");
+  player.Tick(5.1);  // "Never" starts waiting at 5.1 and gives up at 6.1
+  player.Tick(6.0);
+  EXPECT_TRUE(player.Failures().empty());
+  player.Tick(6.1);
+  EXPECT_EQ(target.calls.back(), "press Last");
+  ASSERT_EQ(player.Failures().size(), 1u);
+  EXPECT_EQ(player.Failures()[0], "line 3: 'Never' was not ready within 1 s");
+  EXPECT_TRUE(player.Finished());
+}
+
+TEST(InputScriptPlayerTest, RepeatsCountRefusedRunsAndGoOnWhileAWaitHolds) {
+  LogCapture log;
+  InputState state;
+  RecordingTarget target;
+  target.allReady = false;
+  InputScriptPlayer player(ParseOk("0 every 0.12 for 5 press Mash\n"
+                                   "0 every 1 for 2 press Hidden\n"
+                                   "0.1 wait 100 press Door\n"),
+                           state, &target);
+  player.Start(0.0);
+  for (int tick = 0; tick <= 30; ++tick) {  // Mash is shown for the first 3 s only
+    target.ready = {"Mash"};
+    player.Tick(tick * 0.1);
+  }
+  target.ready.clear();
+  for (int tick = 31; tick <= 60; ++tick) player.Tick(tick * 0.1);
+  ASSERT_EQ(player.Repeats().size(), 2u);
+  const auto& mash = player.Repeats()[0];
+  EXPECT_EQ(mash.line, 1);
+  EXPECT_EQ(mash.done + mash.refused, 42);  // 0, 0.12, ... 4.92
+  EXPECT_EQ(mash.done, 26);                 // up to 3.0 s
+  EXPECT_EQ(player.Repeats()[1].refused, 3);
+  // Refused runs are not logged one by one; a repeat that never ran is one failure.
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  ASSERT_EQ(player.Failures().size(), 1u);
+  EXPECT_EQ(player.Failures()[0], "line 2: 'Hidden' refused all 3 runs");
+  EXPECT_TRUE(player.Waiting());
+  EXPECT_FALSE(player.Finished());
 }

@@ -102,7 +102,8 @@ TEST_F(FightDirectorTest, AQuickFightRunsTheIntroFiveRoundsAndTheirBreaks) {
 
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   ASSERT_EQ(bells.size(), 5u);
-  ASSERT_EQ(roundEnds.size(), 4u) << "the fifth round hands over to the decision with the clock on";
+  // The fifth round ends in the points decision, which stops the clock.
+  ASSERT_EQ(roundEnds.size(), 5u);
   EXPECT_NEAR(bells[0], 37.75f, 0.1f) << "big arena, full corner intros";
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_NEAR(roundEnds[i] - bells[i], 64.3f, 0.3f) << "round " << i + 1;

@@ -6,6 +6,7 @@
 #include "game/fight/HitScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/SpawnScript.h"
+#include "game/fight_controls/AICombat.h"
 #include "game/fight_controls/Controller.h"
 #include "tests/game/support/FightSceneFixture.h"
 
@@ -23,6 +24,10 @@ TEST_F(FightSceneBlowTest, AJabThroughTheSceneLandsOnTheComputer) {
   engine::GameObject* p2 = spawn->Player2.Get();
   auto* controls = OnController<game::Controller>();
   ASSERT_TRUE(driver.StepUntil([&] { return controls->Enabled(); }, 60.0f));
+  // The computer stands still and never raises its guard here.
+  auto* ai = p2->GetComponent<game::AICombat>();
+  ai->SetEnabled(false);
+  ai->Blockchance = 0.0f;
   auto* computer = p2->GetComponent<game::HealthScript>();
   const float lifeBefore = computer->life;
   auto* attacker = p1->GetComponent<game::InputScript>();

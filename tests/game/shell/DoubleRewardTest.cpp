@@ -30,6 +30,7 @@ class DoubleRewardTest : public ::testing::Test {
     GameObject* canvas = GameObject::Create("Canvas");
     GameObject* boardObject = Child(canvas, "WinBoard");
     board = boardObject->AddComponent<game::WinBoard>();
+    board->SetEnabled(false);  // only its objects are used here: its own start pays a reward
     silverText = Child(boardObject, "TotalPoints")->AddComponent<engine::Text>();
     goldText = Child(boardObject, "TotalGold")->AddComponent<engine::Text>();
     button = Child(boardObject, "DoubleButton");

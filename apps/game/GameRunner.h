@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "apps/game/RunnerOptions.h"
+
+namespace runner {
+
+// What one run ended with.
+struct RunResult {
+  int exitCode = 0;  // 0 done, 1 could not start (missing scene, content or script)
+  bool boardShown = false;
+  bool timedOut = false;
+  double gameSeconds = 0.0;      // scaled game time simulated
+  double unscaledSeconds = 0.0;  // unscaled game time simulated
+  int frames = 0;
+  std::vector<std::string> transcript;
+  std::string transcriptHash;
+  std::vector<std::string> scriptFailures;
+  int errorsLogged = 0;
+};
+
+// Runs the game headless from the options: opens the data folder, writes the quick fight's
+// selection, loads the start scene, plays the input script and steps frames until the results
+// board is shown or the unscaled time limit passes. Every transcript line goes to `echo` as it
+// is made (nothing when empty). One engine per call; several calls may run one after another
+// in a process.
+RunResult RunGame(const RunnerOptions& options, const std::function<void(const std::string&)>& echo = {});
+
+// The repository's content/ folder above the runner's own path (build/<preset>/bin/game), else
+// "content".
+std::string FindContent(const char* argv0);
+
+}  // namespace runner

@@ -1,0 +1,116 @@
+#include "apps/game/RunnerOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace runner {
+
+namespace {
+
+bool ParseSeconds(const std::string& text, double& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && std::isfinite(out) && out > 0.0;
+}
+
+bool ParseSeed(const std::string& text, std::uint32_t& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseLevel(const std::string& text, engine::LogLevel& out) {
+  struct Name {
+    const char* name;
+    engine::LogLevel level;
+  };
+  static constexpr Name names[] = {{"debug", engine::LogLevel::Debug},
+                                   {"info", engine::LogLevel::Info},
+                                   {"warning", engine::LogLevel::Warning},
+                                   {"error", engine::LogLevel::Error}};
+  for (const Name& n : names) {
+    if (text == n.name) {
+      out = n.level;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ParseUrl(const std::string& text) {
+  const std::string_view v = text;
+  const std::size_t scheme = v.starts_with("http://") ? 7 : v.starts_with("https://") ? 8 : 0;
+  return scheme != 0 && v.size() > scheme && v.find_first_of(" \t\r\n") == std::string_view::npos;
+}
+
+}  // namespace
+
+const char* Usage() {
+  return "usage: game [options]\n"
+         "  --data DIR              persistent data folder (default: data)\n"
+         "  --content DIR           content folder (default: the repository's content/)\n"
+         "  --scene NAME            scene to start in (default: MMA_GameScene)\n"
+         "  --seed N                random seed, 0 to 4294967295 (default: 1)\n"
+         "  --input FILE            timed input script (docs/input-script.md)\n"
+         "  --server URL            game-server base address, http:// or https:// (default: offline)\n"
+         "  --max-game-seconds S    stop after S seconds of unscaled game time (default: 1800)\n"
+         "  --log-level LEVEL       debug, info, warning or error (default: warning)\n"
+         "  --fighter NAME          the player's fighter of a quick fight (default: RickyValdez)\n"
+         "  --opponent NAME         the opponent of a quick fight (default: JonahKrell)\n"
+         "  --arena KEY             the quick fight's place (default: MegaArena)\n"
+         "  --help                  this text\n"
+         "The runner prints what a player would see and stops when the results board is shown\n"
+         "or the time limit passes. The same seed and input give the same transcript.\n";
+}
+
+ParsedOptions ParseRunnerOptions(const std::vector<std::string>& args) {
+  RunnerOptions o;
+  auto fail = [](std::string message) { return ParsedOptions{std::nullopt, "game: " + std::move(message)}; };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    if (flag == "--help" || flag == "-h") {
+      o.help = true;
+      continue;
+    }
+    static constexpr const char* valued[] = {"--data",     "--content",          "--scene",     "--seed",
+                                             "--input",    "--server",           "--log-level", "--fighter",
+                                             "--opponent", "--max-game-seconds", "--arena"};
+    bool known = false;
+    for (const char* v : valued) known = known || flag == v;
+    if (!known) return fail("unknown option '" + flag + "'");
+    if (i + 1 >= args.size()) return fail(flag + " needs a value");
+    const std::string& value = args[++i];
+    if (value.empty()) return fail(flag + " needs a value");
+    if (flag == "--data") {
+      o.dataDir = value;
+    } else if (flag == "--content") {
+      o.contentDir = value;
+    } else if (flag == "--scene") {
+      o.scene = value;
+    } else if (flag == "--seed") {
+      if (!ParseSeed(value, o.seed))
+        return fail("--seed takes a whole number from 0 to 4294967295, not '" + value + "'");
+    } else if (flag == "--input") {
+      o.inputFile = value;
+    } else if (flag == "--server") {
+      if (!ParseUrl(value)) return fail("--server takes an http:// or https:// address, not '" + value + "'");
+      o.serverUrl = value;
+    } else if (flag == "--max-game-seconds") {
+      if (!ParseSeconds(value, o.maxGameSeconds))
+        return fail("--max-game-seconds takes a number of seconds above 0, not '" + value + "'");
+    } else if (flag == "--log-level") {
+      if (!ParseLevel(value, o.logLevel))
+        return fail("--log-level takes debug, info, warning or error, not '" + value + "'");
+    } else if (flag == "--fighter") {
+      o.fighter = value;
+    } else if (flag == "--opponent") {
+      o.opponent = value;
+    } else {
+      o.arena = value;
+    }
+  }
+  return ParsedOptions{o, ""};
+}
+
+}  // namespace runner

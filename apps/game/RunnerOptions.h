@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace runner {
+
+// The runner's command line (see Usage()).
+struct RunnerOptions {
+  std::string dataDir = "data";
+  std::string contentDir;  // empty: the content/ folder found next to the runner
+  std::string scene = "MMA_GameScene";
+  std::uint32_t seed = 1;
+  std::string inputFile;  // empty: no scripted input
+  std::string serverUrl;  // empty: offline
+  double maxGameSeconds = 1800.0;
+  engine::LogLevel logLevel = engine::LogLevel::Warning;
+  // The quick fight's pair and place, as the selection scene would write them.
+  std::string fighter = "RickyValdez";
+  std::string opponent = "JonahKrell";
+  std::string arena = "MegaArena";
+  bool help = false;
+};
+
+struct ParsedOptions {
+  std::optional<RunnerOptions> options;  // empty on a bad flag or value
+  std::string error;                     // "game: ..." when options is empty
+};
+
+ParsedOptions ParseRunnerOptions(const std::vector<std::string>& args);
+const char* Usage();
+
+}  // namespace runner

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "apps/game/GameRunner.h"
+#include "apps/game/RunnerOptions.h"
+#include "engine/core/Engine.h"
+#include "game/presentation/Transcript.h"
+#include "tests/engine/core/support/TempDirectory.h"
+
+using runner::ParseRunnerOptions;
+
+TEST(RunnerOptionsTest, EveryFlagTakesItsValue) {
+  auto parsed = ParseRunnerOptions({"--data",
+                                    "d",
+                                    "--content",
+                                    "c",
+                                    "--scene",
+                                    "MainMenu",
+                                    "--seed",
+                                    "4294967295",
+                                    "--input",
+                                    "in.txt",
+                                    "--server",
+                                    "http://127.0.0.1:8080",
+                                    "--max-game-seconds",
+                                    "90.5",
+                                    "--log-level",
+                                    "error",
+                                    "--fighter",
+                                    "DarioVelk",
+                                    "--opponent",
+                                    "IvoBrankov",
+                                    "--arena",
+                                    "Gym"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  const runner::RunnerOptions& o = *parsed.options;
+  EXPECT_EQ(o.dataDir, "d");
+  EXPECT_EQ(o.contentDir, "c");
+  EXPECT_EQ(o.scene, "MainMenu");
+  EXPECT_EQ(o.seed, 4294967295u);
+  EXPECT_EQ(o.inputFile, "in.txt");
+  EXPECT_EQ(o.serverUrl, "http://127.0.0.1:8080");
+  EXPECT_DOUBLE_EQ(o.maxGameSeconds, 90.5);
+  EXPECT_EQ(o.logLevel, engine::LogLevel::Error);
+  EXPECT_EQ(o.fighter, "DarioVelk");
+  EXPECT_EQ(o.opponent, "IvoBrankov");
+  EXPECT_EQ(o.arena, "Gym");
+  EXPECT_FALSE(o.help);
+}
+
+TEST(RunnerOptionsTest, DefaultsPlayAnOfflineQuickFight) {
+  auto parsed = ParseRunnerOptions({});
+  ASSERT_TRUE(parsed.options);
+  EXPECT_EQ(parsed.options->scene, "MMA_GameScene");
+  EXPECT_TRUE(parsed.options->serverUrl.empty());
+  EXPECT_EQ(parsed.options->arena, "MegaArena");
+  EXPECT_TRUE(ParseRunnerOptions({"--help"}).options->help);
+}
+
+TEST(RunnerOptionsTest, BadFlagsAndValuesAreClearErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--speed", "2"}, "unknown option '--speed'"},
+      {{"--seed"}, "--seed needs a value"},
+      {{"--data", ""}, "--data needs a value"},
+      {{"--seed", "-1"}, "--seed takes a whole number"},
+      {{"--seed", "4294967296"}, "--seed takes a whole number"},
+      {{"--seed", "12x"}, "--seed takes a whole number"},
+      {{"--max-game-seconds", "0"}, "above 0"},
+      {{"--max-game-seconds", "inf"}, "above 0"},
+      {{"--log-level", "loud"}, "debug, info, warning or error"},
+      {{"--server", "ftp://host"}, "http:// or https://"},
+      {{"--server", "http://"}, "http:// or https://"},
+  };
+  for (const Case& c : cases) {
+    auto parsed = ParseRunnerOptions(c.args);
+    EXPECT_FALSE(parsed.options) << c.message;
+    EXPECT_EQ(parsed.error.rfind("game: ", 0), 0u) << parsed.error;
+    EXPECT_NE(parsed.error.find(c.message), std::string::npos) << parsed.error;
+  }
+}
+
+TEST(RunnerTest, AnUnknownSceneOrFighterStopsTheRunWithoutPlaying) {
+  engine::TempDirectory data;
+  runner::RunnerOptions o;
+  o.dataDir = data.Path().string();
+  o.contentDir = std::string(std::getenv("PROJECT_SOURCE_DIR")) + "/content";
+  o.scene = "NoSuchScene";
+  EXPECT_EQ(runner::RunGame(o).exitCode, 1);
+  o.inputFile = data.Path().string() + "/missing.txt";
+  EXPECT_EQ(runner::RunGame(o).exitCode, 1);
+}
+
+TEST(TranscriptTest, LinesCarryTheGameTimeAndTheHashFollowsEveryByte) {
+  engine::Engine engine;
+  game::Transcript& t = game::Transcript::Current();
+  std::vector<std::string> echoed;
+  t.SetEcho([&echoed](const std::string& line) { echoed.push_back(line); });
+  t.Add("Bell: round 1");
+  t.Add("Verdict: WINNER");
+  EXPECT_EQ(t.Text(), "[    0.00] Bell: round 1\n[    0.00] Verdict: WINNER\n");
+  EXPECT_EQ(echoed, t.Lines());
+  const std::string first = t.Hash();
+  EXPECT_EQ(first.size(), 16u);
+  t.Add("x");
+  EXPECT_NE(t.Hash(), first);
+  t.Clear();
+  EXPECT_EQ(t.Hash(), "cbf29ce484222325");  // the hash of no text
+}

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/Transform.h"
+#include "engine/net/Network.h"
+#include "engine/services/HeadlessAnalytics.h"
+#include "engine/services/Services.h"
+#include "engine/stores/SaveFileStore.h"
+#include "engine/stores/Stores.h"
+#include "engine/ui/Text.h"
+#include "game/common/GameModeFile.h"
+#include "game/fight/InputScript.h"
+#include "game/fight/SpawnScript.h"
+#include "game/presentation/Ending.h"
+#include "game/presentation/WinBoard.h"
+#include "tests/game/support/GameContentFixture.h"
+
+using engine::GameObject;
+using game::WinBoard;
+
+namespace {
+
+GameObject* Child(GameObject* parent, const std::string& name) {
+  GameObject* child = GameObject::Create(name);
+  child->GetTransform().SetParent(&parent->GetTransform(), false);
+  return child;
+}
+
+engine::Text* Label(GameObject* parent, const std::string& name) {
+  return Child(parent, name)->AddComponent<engine::Text>();
+}
+
+// A fight's end: the controller object with the set-up and the ending, two fighters with their
+// strike counters, and the hidden board under "Canvas" with its texts and exit buttons.
+class WinBoardTest : public ::testing::Test {
+ protected:
+  WinBoardTest() : driver(content.engine, 0.05f) {
+    engine::Services::Reset();
+    GameObject* logic = GameObject::Create("GameLogic");
+    spawn = logic->AddComponent<game::SpawnScript>();
+    spawn->SetEnabled(false);
+    ending = logic->AddComponent<game::Ending>();
+    ending->SetEnabled(false);
+    p1 = GameObject::Create("Player1")->AddComponent<game::InputScript>();
+    p2 = GameObject::Create("Player2")->AddComponent<game::InputScript>();
+    p1->SetEnabled(false);
+    p2->SetEnabled(false);
+    GameObject* canvas = GameObject::Create("Canvas");
+    boardObject = Child(canvas, "WinBoard");
+    boardObject->SetActive(false);
+    board = boardObject->AddComponent<WinBoard>();
+    board->GameLogicGO = logic;
+    board->Player1 = &p1->GetGameObject();
+    board->Player2 = &p2->GetGameObject();
+    board->VictoryLooseText = Label(boardObject, "Verdict");
+    board->TotalPointsText = Label(boardObject, "TotalPoints");
+    board->totalXP = Label(boardObject, "XP");
+    board->PunchPercentagePlayer1 = Label(boardObject, "Percent1");
+    board->PunchPercentagePlayer2 = Label(boardObject, "Percent2");
+    board->KicksPercentagePlayer2 = Label(boardObject, "KickPercent2");
+    board->TotalStrikesPercentagePlayer2 = Label(boardObject, "AllPercent2");
+    board->RematchGO = Child(boardObject, "RematchGO");
+    board->QuitGO = Child(boardObject, "QuitGO");
+    board->doubleAdBtn = Child(boardObject, "DoubleAd");
+    board->doubleAdBtn->SetActive(false);
+    engine::Network::Settings().pingAnswers = false;  // offline: "No Ping!" after 100 frames
+  }
+
+  void Fight(float s1, float s2, int kicks, int punches, bool won) {
+    spawn->TotalStrengthP1 = s1;
+    spawn->TotalStrengthP2 = s2;
+    p1->TotalKicks = kicks;
+    p1->TotalPunches = punches;
+    p1->TotalKicksStarted = kicks;
+    p1->TotalPunchesStarted = punches * 2;
+    ending->Player1WinsBool = won;
+  }
+
+  // Shows the board and runs its reveal to the end.
+  void ShowBoard() {
+    boardObject->SetActive(true);
+    driver.StepSeconds(10.0f);
+  }
+
+  int Pref(const char* key) { return engine::Stores::Prefs().GetInt(key, -1); }
+
+  gametest::GameContentFixture content;
+  engine::HeadlessDriver driver;
+  game::SpawnScript* spawn = nullptr;
+  game::Ending* ending = nullptr;
+  game::InputScript* p1 = nullptr;
+  game::InputScript* p2 = nullptr;
+  GameObject* boardObject = nullptr;
+  WinBoard* board = nullptr;
+};
+
+}  // namespace
+
+TEST(WinBoardRewardTest, WorkedValuesOfTheRewardFormula) {
+  struct Case {
+    float s1, s2;
+    int kicks, punches;
+    bool lost, quickFight;
+    float points;
+  } cases[] = {
+      {500, 500, 0, 0, false, false, 275.0f}, {500, 500, 0, 0, false, true, 137.5f},
+      {1000, 500, 0, 30, true, false, 67.5f}, {500, 750, 2, 15, false, false, 440.5f},
+      {500, 500, 0, 0, true, false, 55.0f},   {500, 500, 0, 0, true, true, 27.5f},
+      {0, 500, 0, 0, false, false, 87600.0f},  // bad content: a strength of 0 counts as 1
+  };
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(WinBoard::RewardPoints(c.s1, c.s2, c.kicks, c.punches, c.lost, c.quickFight), c.points)
+        << c.s1 << " " << c.s2 << " " << c.punches;
+  }
+}
+
+TEST(WinBoardRewardTest, GoldStepsAndPercentages) {
+  struct Step {
+    float strength;
+    int step;
+  } steps[] = {{0, 0},      {384, 0},    {500, 1},    {1000, 2},   {5000, 13},
+               {10000, 26}, {15000, 39}, {15384, 39}, {15385, 39}, {1e9f, 39}};
+  for (const Step& s : steps) EXPECT_EQ(WinBoard::GoldStep(s.strength), s.step) << s.strength;
+  EXPECT_EQ(WinBoard::Percentage(0, 0), "-");
+  EXPECT_EQ(WinBoard::Percentage(1, 8), "13%");  // 12.5 rounds away from zero
+  EXPECT_EQ(WinBoard::Percentage(2, 3), "67%");
+}
+
+TEST_F(WinBoardTest, AWonQuickFightPaysHalfAndRevealsTheRematchButtonLast) {
+  game::GameModeFile::Write("QuickFight");
+  Fight(500, 500, 0, 0, true);
+  boardObject->SetActive(true);
+  driver.StepFrame();
+  EXPECT_FALSE(board->RematchGO->ActiveSelf());  // hidden until the last step of the reveal
+  driver.StepSeconds(10.0f);
+  EXPECT_TRUE(board->RematchGO->ActiveSelf());
+  EXPECT_EQ(board->VictoryLooseText->GetText(), "WINNER");
+  EXPECT_EQ(Pref("Silver"), 137);  // truncated
+  EXPECT_EQ(Pref("ShowCoins"), 137);
+  EXPECT_EQ(Pref("AdPoints_Silver"), 138);  // rounded half to even
+  EXPECT_EQ(Pref("Experience"), 14);
+  EXPECT_EQ(board->TotalPointsText->GetText(), "138");
+  EXPECT_TRUE(board->doubleAdBtn->ActiveSelf());
+  const auto played = engine::Services::HeadlessAnalyticsService()->EventsNamed("match_played");
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_EQ(played[0].parameters[0].name, "QuickFight");
+  EXPECT_EQ(std::get<std::string>(played[0].parameters[0].value), "Won");
+  EXPECT_EQ(std::get<std::string>(played[1].parameters[0].value), "Played");
+}
+
+TEST_F(WinBoardTest, ALossPaysAFifthAndCountsTheOwnedFightersLoss) {
+  game::GameModeFile::Write("Career");
+  engine::Stores::Prefs().SetString("Player1", "RickyValdez");
+  engine::Stores::SaveFiles().Save("ALL_MY_FIGHTERS.txt?tag=RickyValdez", 1);
+  Fight(1000, 500, 0, 30, false);
+  ShowBoard();
+  EXPECT_EQ(board->VictoryLooseText->GetText(), "LOSER");
+  EXPECT_EQ(Pref("Silver"), 67);
+  EXPECT_EQ(Pref("Experience"), 7);
+  EXPECT_EQ(engine::Stores::SaveFiles().LoadInt("LOOSESRickyValdez").Value(), 1);
+  EXPECT_FALSE(engine::Stores::SaveFiles().Exists("WINSRickyValdez"));
+  EXPECT_TRUE(board->RematchGO->ActiveSelf());  // a lost career fight offers the rematch
+  EXPECT_EQ(board->PunchPercentagePlayer1->GetText(), "50%");
+  EXPECT_EQ(board->PunchPercentagePlayer2->GetText(), "-");  // the opponent started nothing
+  EXPECT_EQ(board->KicksPercentagePlayer2->GetText(), "-");
+  EXPECT_EQ(board->TotalStrikesPercentagePlayer2->GetText(), "-");
+}
+
+TEST_F(WinBoardTest, APointsDecisionWithEqualPointsMakesThePlayerTheWinner) {
+  game::GameModeFile::Write("QuickFight");
+  Fight(500, 500, 0, 0, false);
+  board->WinningByPointsBool = true;
+  board->Player1_WinningByPoints = 37;
+  board->Player2_WinningByPoints = 37;
+  ShowBoard();
+  EXPECT_EQ(board->VictoryLooseText->GetText(), "WINNER");
+  EXPECT_TRUE(board->YouWonByPointsBool);
+  EXPECT_FALSE(engine::Stores::SaveFiles().Exists("WINSRickyValdez"));  // not counted after a decision
+}
+
+TEST_F(WinBoardTest, AFinalsGoldFollowsTheTableAndItsModeRule) {
+  struct Case {
+    const char* mode;
+    float strength;
+    bool tournament;
+    int gold;
+  } cases[] = {
+      {"LW_Tournament", 500, true, 46},
+      {"Rumble_Tournament", 15000, true, 671},
+      {"LW_Challenge", 15000, false, 806},
+      {"HW_Challenge", 20000, false, 1075},  // past the table: its last entry
+  };
+  for (const Case& c : cases) {
+    game::GameModeFile::Write(c.mode);
+    engine::Stores::Prefs().SetInt("Gold", 0);
+    board->Gold.clear();
+    board->TournamentGoldBool = c.tournament;
+    board->ChallangeGoldBool = !c.tournament;
+    spawn->TotalStrengthP1 = c.strength;
+    board->CalcGoldPrice();
+    EXPECT_EQ(Pref("Gold"), c.gold) << c.mode;
+    EXPECT_EQ(Pref("AdPoints_Gold"), c.gold) << c.mode;
+    EXPECT_TRUE(board->You_Won_Gold);
+  }
+}
