@@ -90,7 +90,6 @@ const Slot kSlots[] = {
     {"fightingStyleInt", SlotType::Int, "0"},
     {"PantsBool", SlotType::Bool, nullptr},
 };
-constexpr int kFirstSpecialSlot = 29;
 
 bool StartsWith(const std::string& text, const char* prefix) {
   return text.rfind(prefix, 0) == 0;
