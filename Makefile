@@ -1,7 +1,7 @@
 # The whole set-up on a fresh Debian 12 machine: `make run` or `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build-release build-dev run test test-clang bench server format check-format clean
+.PHONY: all deps build-release build-dev run test test-clang bench server format check-format check-layers clean
 
 all: build-release
 
@@ -19,7 +19,7 @@ build-dev: deps
 run: build-release
 	build/release/bin/game
 
-test: check-format build-dev
+test: check-format check-layers build-dev
 	ctest --preset dev -j $(JOBS)
 	$(MAKE) test-clang
 
@@ -41,6 +41,10 @@ format: deps
 
 check-format: deps
 	@scripts/check-format
+
+# Fails on an include that crosses the layering of docs/architecture.md.
+check-layers:
+	@scripts/check-layers
 
 clean:
 	rm -rf build

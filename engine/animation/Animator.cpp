@@ -18,10 +18,13 @@ namespace engine {
 
 namespace {
 
-// Enabled animators in the order they were enabled.
+// The current engine's enabled animators, in the order they were enabled.
+struct AnimatorRegistry {
+  std::vector<Animator*> animators;
+};
+
 std::vector<Animator*>& Registry() {
-  static std::vector<Animator*> animators;
-  return animators;
+  return Engine::CurrentService<AnimatorRegistry>().animators;
 }
 
 // Installs the animators' frame step into the running engine once.

@@ -1,15 +1,15 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
-#include "engine/core/CloneRemap.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/internal/CloneRemap.h"
+#include "engine/core/internal/RoutineScheduler.h"
 
 namespace engine {
 
@@ -20,12 +20,25 @@ constexpr int kKeptScene = -1;
 }  // namespace
 
 Engine::Engine() : routines_(std::make_unique<RoutineScheduler>()) {
-  assert(current_ == nullptr && "only one Engine at a time");
+  previous_ = current_;
+  if (current_ != nullptr) current_->time_ = Time::state_;
+  live_.push_back(this);
   current_ = this;
   Time::state_ = Time::State{};
 }
 
+void Engine::MakeCurrent() {
+  if (current_ == this) return;
+  if (current_ != nullptr) current_->time_ = Time::state_;
+  current_ = this;
+  Time::state_ = time_;
+}
+
 Engine::~Engine() {
+  // Torn down as the current engine (its objects' calls and its services may read it); then the
+  // engine current before goes on.
+  Engine* resume = current_ == this ? previous_ : current_;
+  MakeCurrent();
   // Every object goes with its calls, then the templates, then the modules' services.
   ++buildDepth_;  // nothing new wakes up while tearing down
   for (GameObject* object : LiveObjects(true)) {
@@ -44,11 +57,19 @@ Engine::~Engine() {
     slot.destroy(slot.object);
   }
   routines_.reset();
+  live_.erase(std::find(live_.begin(), live_.end(), this));
+  for (Engine* other : live_) {
+    if (other->previous_ == this) other->previous_ = previous_;
+  }
   current_ = nullptr;
+  if (resume != nullptr && std::find(live_.begin(), live_.end(), resume) != live_.end()) {
+    current_ = resume;
+    Time::state_ = resume->time_;
+  }
 }
 
 Engine& Engine::Current() {
-  assert(current_ != nullptr && "no Engine exists");
+  ENGINE_ASSERT(current_ != nullptr, "Engine::Current() with no engine");
   return *current_;
 }
 
@@ -623,7 +644,8 @@ void Engine::Quit() {
 // ---- the frame ----
 
 void Engine::Step(float unscaledDeltaTime) {
-  assert(!inFrame_ && "Engine::Step called from inside a frame");
+  ENGINE_ASSERT(!inFrame_, "Engine::Step called from inside a frame");
+  MakeCurrent();
   inFrame_ = true;
   Compact();
   Time::State& t = Time::state_;

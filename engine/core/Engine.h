@@ -14,6 +14,7 @@
 #include "engine/core/FramePhase.h"
 #include "engine/core/LogContext.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -25,8 +26,10 @@ class Transform;
 
 enum class ContactKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
 
-// Owns every object of the running game and runs the frame loop (docs/frame-order.md). One
-// engine is current at a time; constructing one makes it current.
+// Owns every object of the running game and runs the frame loop (docs/frame-order.md). Several
+// engines may live in one process (two devices in one test), each with its own objects, clock and
+// module services; one is current at a time. Constructing one makes it current; destroying the
+// current one makes current again the engine that was current before it (if it still lives).
 class Engine {
  public:
   Engine();
@@ -36,8 +39,12 @@ class Engine {
 
   static Engine& Current();
   static bool HasCurrent() { return current_ != nullptr; }
+  // Makes this engine current, with its clock (the previous engine's clock is kept with it).
+  void MakeCurrent();
+  bool IsCurrent() const { return current_ == this; }
 
-  // Runs one frame that took `unscaledDeltaTime` seconds of real time.
+  // Runs one frame that took `unscaledDeltaTime` seconds of real time (making this engine
+  // current first).
   void Step(float unscaledDeltaTime);
   bool InFrame() const { return inFrame_; }
 
@@ -154,6 +161,10 @@ class Engine {
   GameObject* FirstObject(bool (*match)(const GameObject&, std::string_view), std::string_view key) const;
 
   static inline Engine* current_ = nullptr;
+  static inline std::vector<Engine*> live_;
+
+  Engine* previous_ = nullptr;  // current when this one was made
+  TimeState time_{};            // this engine's clock while another is current
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> templates_;

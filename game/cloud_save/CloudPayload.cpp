@@ -27,6 +27,7 @@ constexpr const char* MultiplayerFighter = "My_Multiplayer_Fighter";
 constexpr int SlotCount = 37;
 
 std::vector<SkinScript*> Catalogue(const char* folder) {
+  SkinScript::RegisterCatalogue();
   return engine::Resources::LoadAll<SkinScript>(folder);
 }
 

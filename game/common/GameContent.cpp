@@ -14,8 +14,6 @@
 #include "game/common/Fighting_Styles.h"
 #include "game/common/Moves.h"
 #include "game/common/RecordJson.h"
-#include "game/customization/SkinScript.h"
-#include "game/sync/SyncIndicator.h"
 
 namespace game {
 
@@ -65,8 +63,6 @@ void GameContent::Register() {
   }
   ContentAssets::Register();
   BodyModels::Register();
-  SkinScript::RegisterCatalogue();
-  SyncIndicator::RegisterTemplate();
 }
 
 engine::GameObject* GameContent::LoadTemplate(const std::string& path) {

@@ -5,13 +5,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/services/Services.h"
 #include "engine/stores/PreferenceStore.h"
 #include "game/common/Stores.h"
+#include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/RoundTimer.h"
 #include "game/fight/SpawnScript.h"
@@ -21,7 +25,6 @@
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Ending.h"
-#include "game/shell/TransformDeepChildExtension.h"
 
 namespace game {
 
@@ -300,6 +303,70 @@ void AI_Options::OpenUI() {
 void AI_Options::CloseUI() {
   engine::Time::SetTimeScale(1.0f);
   SetActive(UI_Border, false);
+}
+
+const std::vector<std::string>& AI_Options::ScaledScenes() {
+  static const std::vector<std::string> scenes{"MMA_GameScene",
+                                               "Tutorial",
+                                               "CelebrationScene",
+                                               "Celebration BRAWLING",
+                                               "Celebration WAR ZONE",
+                                               "Celebration PRISON",
+                                               "CelebrationScene_Multiplayer",
+                                               "GRAND FINAL CELEBRATION"};
+  return scenes;
+}
+
+void AI_Options::ApplyRenderScaleOnSceneLoad() {
+  engine::SceneManager::AddSceneLoadedListener([](const engine::Scene& scene, engine::LoadSceneMode mode) {
+    if (mode != engine::LoadSceneMode::Single || !Stores::Ready()) return;
+    EnsureQualitySetting();
+    SetRenderScale(IsScaledScene(scene.name) ? RenderScaleFor(Stores::Prefs().GetInt("Options_QualitySetting")) : 1.0f);
+  });
+}
+
+void AI_Options::EnsureQualitySetting() {
+  auto& prefs = Stores::Prefs();
+  if (prefs.GetInt("Options_QualityVersion") <= 1) {
+    const std::int32_t quality = prefs.GetInt("Options_QualitySetting");
+    if (quality == 3) prefs.SetInt("Options_QualitySetting", 2);
+    if (quality == 2) prefs.SetInt("Options_QualitySetting", 1);
+    prefs.SetInt("Options_QualityVersion", 2);
+  }
+  if (prefs.GetInt("Options_QualitySetting") == 0) {
+    prefs.SetInt("Options_QualitySetting", IsLowEndDevice() ? QualityMedium : QualityHigh);
+  }
+}
+
+bool AI_Options::IsLowEndDevice() {
+  const engine::DeviceInfo& device = engine::Services::Device();
+  return device.systemMemorySizeMb <= 4096 || device.graphicsDeviceName.find("PowerVR") != std::string::npos;
+}
+
+float AI_Options::RenderScaleFor(std::int32_t quality) {
+  switch (quality) {
+    case QualityMedium:
+      return MediumRenderScale;
+    case QualityLow:
+      return LowRenderScale;
+    case QualityUltra:
+      return UltraRenderScale;
+    default:
+      return HighRenderScale;
+  }
+}
+
+bool AI_Options::IsScaledScene(const std::string& sceneName) {
+  const auto& scenes = ScaledScenes();
+  return std::find(scenes.begin(), scenes.end(), sceneName) != scenes.end();
+}
+
+void AI_Options::SetRenderScale(float scale) {
+  engine::RenderSettings::SetRenderScale(scale);
+}
+
+void AI_Options::SetQualityRenderScale(float scale) {
+  SetRenderScale(IsScaledScene(engine::SceneManager::ActiveSceneName()) ? scale : 1.0f);
 }
 
 }  // namespace game

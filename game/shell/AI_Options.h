@@ -28,6 +28,24 @@ class AI_Options : public engine::Component {
   // The default of an option key, 0 for a key without one.
   static std::int32_t DefaultOf(const std::string& key);
 
+  // The render scale by quality and the scenes that use it.
+  static constexpr std::int32_t QualityHigh = 1, QualityMedium = 2, QualityLow = 3, QualityUltra = 4;
+  static constexpr float UltraRenderScale = 1.0f, HighRenderScale = 0.75f, MediumRenderScale = 0.4f,
+                         LowRenderScale = 0.25f;
+  static const std::vector<std::string>& ScaledScenes();
+
+  // Start-up hook: a scene-loaded handler that keeps the render scale right on every single
+  // scene load, also without an options component.
+  static void ApplyRenderScaleOnSceneLoad();
+  // Migrates an old quality numbering once and fills in the first-run quality.
+  static void EnsureQualitySetting();
+  static bool IsLowEndDevice();
+  static float RenderScaleFor(std::int32_t quality);
+  static bool IsScaledScene(const std::string& sceneName);
+  static void SetRenderScale(float scale);
+  // The given scale in the scaled scenes, full scale elsewhere.
+  static void SetQualityRenderScale(float scale);
+
   void Start() override;
 
   void CalcShadows(std::int32_t settingsInt);

@@ -1,10 +1,216 @@
 #include "game/shell/LoadLevel.h"
 
+#include <array>
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Wait.h"
+#include "engine/net/HttpForm.h"
+#include "engine/net/Network.h"
 #include "engine/stores/PreferenceStore.h"
+#include "engine/stores/SaveFileStore.h"
+#include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
-#include "game/shell/GameModeFile.h"
+#include "game/common/TransformDeepChildExtension.h"
+#include "game/fight/StartScript.h"
+#include "game/presentation/WinBoard.h"
+#include "game/shell/FirstFight.h"
 
 namespace game {
+
+namespace {
+
+constexpr const char* kMainMenu = "MainMenu";
+
+// One challenge road or tournament tree: its entry file, stage file, last stage and scenes.
+struct ModeRoute {
+  const char* mode;
+  const char* entryFile;  // "Name" tag present: the mode is under way
+  const char* stageFile;  // tag "Stage": the next stage
+  std::int32_t lastStage;
+  const char* picker;  // without an entry, from LoadLevel_Challenge
+  const char* tree;
+  bool tournament;
+};
+
+constexpr std::array<ModeRoute, 9> kModeRoutes{{
+    {"LW_Challenge", "MY_Challange_Lightweight.txt", "Challenge_Stage_LW.txt", 6, "Ch_Fighter_Selection", "Ch_Tree",
+     false},
+    {"MW_Challenge", "MY_Challange_Middleweight.txt", "Challenge_Stage_MW.txt", 6, "Ch_Fighter_Selection", "Ch_Tree",
+     false},
+    {"HW_Challenge", "MY_Challange_Heavyweight.txt", "Challenge_Stage_HW.txt", 6, "Ch_Fighter_Selection", "Ch_Tree",
+     false},
+    {"Rumble_Challenge", "MY_Challange_Rumble.txt", "Challenge_Stage_Rumble.txt", 6, "Ch_Fighter_Selection", "Ch_Tree",
+     false},
+    {"Prison_Challenge", "MY_Challange_Prison.txt", "Challenge_Stage_Prison.txt", 6, "Ch_Fighter_Selection", "Ch_Tree",
+     false},
+    {"LW_Tournament", "MY_Tournament_Lightweight.txt", "Tournament_Stage_LW.txt", 2, "TournamentSelection",
+     "Tournament_Tree", true},
+    {"MW_Tournament", "MY_Tournament_Middleweight.txt", "Tournament_Stage_MW.txt", 2, "TournamentSelection",
+     "Tournament_Tree", true},
+    {"HW_Tournament", "MY_Tournament_Heavyweight.txt", "Tournament_Stage_HW.txt", 2, "TournamentSelection",
+     "Tournament_Tree", true},
+    {"Rumble_Tournament", "MY_Tournament_Rumble.txt", "Tournament_Stage_Rumble.txt", 2, "TournamentSelection",
+     "Tournament_Tree", true},
+}};
+
+const ModeRoute* FindModeRoute(const std::string& mode) {
+  for (const ModeRoute& route : kModeRoutes) {
+    if (mode == route.mode) return &route;
+  }
+  return nullptr;
+}
+
+// Where leaving the fight scene leads, for the modes with a fixed scene.
+struct ExitRoute {
+  const char* mode;
+  const char* scene;
+};
+
+constexpr std::array<ExitRoute, 5> kExitRoutes{{
+    {"Career", "Career"},
+    {"Survival", "ZirerSurvival"},
+    {"QuickBrawl", "CharacterScene"},
+    {"Multiplayer", "Multiplayer"},
+    {"CyberLeague", "League"},
+}};
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (engine::GameObject* go = object.Get()) go->SetActive(active);
+}
+
+}  // namespace
+
+void LoadLevel::RegisterMethods(engine::MethodTable& table) {
+  table.Add("LoadLevelFunc", &LoadLevel::LoadLevelFunc);
+  table.Add("LoadLevelFunc_Multiplayer", &LoadLevel::LoadLevelFunc_Multiplayer);
+  table.Add("StartLoading", &LoadLevel::StartLoading);
+  table.Add("LoadLevel_Challenge", &LoadLevel::LoadLevel_Challenge);
+  table.Add("LoadLevel_Tournament", &LoadLevel::LoadLevel_Tournament);
+  table.Add("LoadLevel_League", &LoadLevel::LoadLevel_League);
+  table.Add("SaveGameMode", &LoadLevel::SaveGameMode);
+  table.Add("SetLocation", &LoadLevel::SetLocation);
+  table.Add("OpenPanel", &LoadLevel::OpenPanel);
+  table.Add("AnimationTrigger", &LoadLevel::AnimationTrigger);
+  table.Add("LoadLevel2", &LoadLevel::LoadLevel2);
+  table.Add("Play2Anims", &LoadLevel::Play2Anims);
+  table.Add("Exit_InGame", &LoadLevel::Exit_InGame);
+  table.Add("QuitExit", &LoadLevel::QuitExit);
+}
+
+void LoadLevel::LoadLevelFunc(const std::string& LevelName) {
+  engine::Time::SetTimeScale(1.0f);
+  const std::string active = engine::SceneManager::ActiveSceneName();
+  currentLevelName = active;
+  std::string target = LevelName;
+  auto& plain = Stores::PlainPrefs();
+  if (BackBtn) {
+    target = plain.GetString("MenuScene");
+  } else if (active == kMainMenu || active == "Career") {
+    plain.SetString("MenuScene", active);
+  }
+  CoverScreen();
+  StartRoutine("StartLoading", target);
+}
+
+void LoadLevel::LoadLevelFunc_Multiplayer(const std::string& LevelName) {
+  if (!Connected_Bool || LevelName != "Multiplayer") {
+    SetActive(PleaseConnectToGoogleplayBorder, true);
+    engine::Log::Info("Connect with the internet");
+    return;
+  }
+  LoadLevelFunc(LevelName);
+}
+
+engine::Routine LoadLevel::StartLoading(std::string LevelName) {
+  if (DelayBool) {
+    co_await engine::WaitForSeconds(1.0f);
+    if (SelectionSceneBool) co_await engine::WaitForSeconds(0.75f);
+    SetActive(LoadingScreen, true);
+  }
+  if (!engine::SceneManager::IsSceneInBuild(LevelName)) {
+    // A scene this build does not have yet: the menu, rather than a screen covered for good.
+    engine::Log::Warning("No scene \"{0}\" in this build; loading \"{1}\"", LevelName, kMainMenu);
+    LevelName = kMainMenu;
+  }
+  auto operation = engine::SceneManager::LoadSceneAsync(LevelName);
+  if (operation) co_await operation;
+}
+
+void LoadLevel::CoverScreen() {
+  if (SelectionSceneBool) Play2Anims();
+  SetActive(DelayBool ? UIBlockerGO : LoadingScreen, true);
+}
+
+void LoadLevel::ReadStage(const std::string& address) {
+  auto& saves = Stores::Saves();
+  if (saves.Exists(address)) {
+    YourStageInt = saves.LoadInt(address).ValueOr(YourStageInt);
+  }
+}
+
+LoadLevel::Route LoadLevel::ChallengeRoute(const std::string& mode) {
+  const ModeRoute* route = FindModeRoute(mode);
+  if (!route) return {kMainMenu, {}};
+  auto& saves = Stores::Saves();
+  if (!saves.Exists(Stores::Address(route->entryFile, "Name"))) return {route->picker, {}};
+  const std::string stageTag = Stores::Address(route->stageFile, "Stage");
+  ReadStage(stageTag);
+  if (YourStageInt > route->lastStage) {
+    saves.DeleteTag(stageTag);
+    return {kMainMenu, stageTag};
+  }
+  return {route->tree, {}};
+}
+
+LoadLevel::Route LoadLevel::TournamentRoute(const std::string& mode) {
+  if (mode == "CyberLeague_PlayOffs") {
+    auto& saves = Stores::Saves();
+    if (!saves.Exists("My_CyberLeague_PlayOffs_Finals.txt")) return {"Tournament_Fighter", {}};
+    const std::string stageTag = "My_Cyber_League.txt?tag=PlayOffStage";
+    if (saves.Exists(stageTag)) {
+      ReadStage(stageTag);
+      if (YourStageInt >= 3) {
+        saves.DeleteTag(stageTag);
+        return {kMainMenu, stageTag};
+      }
+      return {"Tournament_Tree", {}};
+    }
+    YourStageInt = 0;
+    return {"Tournament_Tree", {}};
+  }
+  const ModeRoute* route = FindModeRoute(mode);
+  if (!route || !route->tournament) return {kMainMenu, {}};
+  if (!Stores::Saves().Exists(Stores::Address(route->entryFile, "Name"))) return {"Tournament_Fighter", {}};
+  return ChallengeRoute(mode);
+}
+
+std::string LoadLevel::LeagueRoute(const std::string& mode) {
+  if (mode != "CyberLeague") return kMainMenu;
+  return Stores::Saves().Exists("MY_Cyber_League.txt?tag=Name") ? "League" : "League_Fighter";
+}
+
+void LoadLevel::LoadLevel_Challenge(const std::string& GameModeCheck) {
+  engine::Time::SetTimeScale(1.0f);
+  if (!FindModeRoute(GameModeCheck)) engine::Log::Warning("No route for the mode \"{0}\"", GameModeCheck);
+  StartRoutine("StartLoading", ChallengeRoute(GameModeCheck).scene);
+  CoverScreen();
+}
+
+void LoadLevel::LoadLevel_Tournament(const std::string& GameModeCheck) {
+  engine::Time::SetTimeScale(1.0f);
+  StartRoutine("StartLoading", TournamentRoute(GameModeCheck).scene);
+  CoverScreen();
+}
+
+void LoadLevel::LoadLevel_League(const std::string& GameModeCheck) {
+  engine::Time::SetTimeScale(1.0f);
+  StartRoutine("StartLoading", LeagueRoute(GameModeCheck));
+}
 
 void LoadLevel::SaveGameMode(const std::string& GameModeS) {
   GameModeFile::Write(GameModeS);
@@ -16,6 +222,112 @@ void LoadLevel::SetLocation(const std::string& locName) {
 
 void LoadLevel::OpenPanel(const std::string& panelName) {
   Stores::Prefs().SetInt(panelName, 1);
+}
+
+void LoadLevel::AnimationTrigger(const std::string& triggerName) {
+  for (const auto& object : mmb) {
+    engine::GameObject* go = object.Get();
+    if (!go) continue;
+    if (auto* animator = go->GetComponent<engine::Animator>()) animator->SetTrigger(triggerName);
+  }
+}
+
+void LoadLevel::LoadLevel2(const std::string& LevelName) {
+  engine::SceneManager::LoadScene(LevelName);
+}
+
+void LoadLevel::Play2Anims() {
+  SetActive(FlashLightsGO, true);
+  if (auto* source = GetComponent<engine::AudioSource>()) {
+    source->SetClip(BoostSound);
+    source->Play();
+  }
+}
+
+void LoadLevel::Exit_InGame() {
+  engine::Time::SetTimeScale(1.0f);
+  const std::string mode = GameModeFile::Read();
+  std::string scene;
+  if (mode == "QuickFight") {
+    if (FirstFight::IsRunning()) {
+      FirstFight::Finish();
+      scene = kMainMenu;
+    } else {
+      scene = "CharacterScene";
+    }
+  } else if (FindModeRoute(mode)) {
+    scene = ChallengeRoute(mode).scene;
+  } else if (mode == "CyberLeague_PlayOffs") {
+    scene = TournamentRoute(mode).scene;
+  } else {
+    for (const ExitRoute& route : kExitRoutes) {
+      if (mode == route.mode) scene = route.scene;
+    }
+    if (mode == "Multiplayer") {
+      StartRoutine(MultiplayerServer_WinLose(0.0f, 0));
+      if (!DoNotCalcLooseBool) {
+        auto& prefs = Stores::Prefs();
+        prefs.SetInt("MultiplayerLooses", prefs.GetInt("MultiplayerLooses") + 1);
+        prefs.SetInt("StageCounterMultiplayer", prefs.GetInt("StageCounterMultiplayer") - 1);
+      }
+    }
+    if (scene.empty()) {
+      // A mode without a scene of its own ("Training", none): back to the menu.
+      scene = kMainMenu;
+    }
+  }
+  StartRoutine("StartLoading", scene);
+  engine::Log::Info("{0}", mode);
+  CoverScreen();
+}
+
+void LoadLevel::QuitExit() {
+  isQuitting = true;
+}
+
+engine::Routine LoadLevel::MultiplayerServer_WinLose(float waitTime, std::int32_t currentExperience) {
+  // Scene loads complete within the frame that asks for them, so a post without a wait is made
+  // at once, while the fight scene is still the active one.
+  if (waitTime > 0.0f) co_await engine::WaitForSeconds(waitTime);
+  if (engine::SceneManager::ActiveSceneName() != FirstFight::GameScene || !isQuitting) co_return;
+  StartScript* director = nullptr;
+  if (engine::GameObject* controller = engine::GameObject::Find("Controller")) {
+    director = controller->GetComponent<StartScript>();
+  }
+  WinBoard* board = nullptr;
+  if (engine::GameObject* canvas = engine::GameObject::Find("Canvas")) {
+    if (engine::Transform* found = TransformDeepChildExtension::FindDeepChild(canvas->GetTransform(), "WinBoard")) {
+      board = found->GetGameObject().GetComponent<WinBoard>();
+    }
+  }
+  auto& prefs = Stores::Prefs();
+  engine::HttpForm form;
+  form.AddField("mpb_user_id", prefs.GetInt("!MP_USERID"));
+  if (director && director->MP_MatchOver) {
+    const std::int32_t event = prefs.GetInt("MultiplayerEvent");
+    std::int32_t prize = 0;
+    if (board && event >= 0 && static_cast<std::size_t>(event) < board->Gold_Prices_Int.size()) {
+      prize = board->Gold_Prices_Int[static_cast<std::size_t>(event)];
+    } else {
+      engine::Log::Warning("No Gold prize for the multiplayer event {0}", event);
+    }
+    form.AddField("fight_status", 1);
+    form.AddField("mxp", 2 * prize);
+  } else {
+    form.AddField("fight_status", 0);
+    form.AddField("mxp", currentExperience);
+  }
+  engine::Network::Http().PostForm(engine::Network::Settings().gameServerBaseUrl + "mp_fight.php", form);
+
+  // The multiplayer fighter's own save file holds its multiplayer losses.
+  const std::string fighterFile = "My_Multiplayer_Fighter.txt";
+  auto& saves = Stores::Saves();
+  if (!saves.Exists(fighterFile)) {
+    engine::Log::Warning("No save file {0}; the loss is not counted on the fighter", fighterFile);
+    co_return;
+  }
+  const std::string loses = Stores::Address(fighterFile, "Multiplayer_Loses");
+  saves.Save(loses, saves.LoadInt(loses).ValueOr(0) + 1);
 }
 
 }  // namespace game

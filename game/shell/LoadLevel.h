@@ -1,24 +1,67 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class AudioClip;
+}
 
 namespace game {
 
-// The scene router.
+// The scene router: every scene change a menu button asks for. Resets the time scale, keeps the
+// back target in the plain preference "MenuScene", covers the screen with the input blocker or
+// the loading screen, waits where configured and loads the scene asynchronously. Also routes
+// the challenge, tournament, league and play-off entries by their save files, owns the
+// game-mode file and leads the player out of the fight scene.
 class LoadLevel : public engine::Component {
  public:
-  // Writes the mode string to the game-mode file.
+  // The scene a mode route chose, and the stage tag it deleted (empty when none).
+  struct Route {
+    std::string scene;
+    std::string deletedStageTag;
+  };
+
+  static void RegisterMethods(engine::MethodTable& table);
+
+  void LoadLevelFunc(const std::string& LevelName);
+  // Enters the multiplayer lobby only after the platform sign-in and only for "Multiplayer".
+  void LoadLevelFunc_Multiplayer(const std::string& LevelName);
+  // Started by name: waits as configured, then loads the scene and waits until it is active.
+  engine::Routine StartLoading(std::string LevelName);
+
+  void LoadLevel_Challenge(const std::string& GameModeCheck);
+  void LoadLevel_Tournament(const std::string& GameModeCheck);
+  void LoadLevel_League(const std::string& GameModeCheck);
+
+  // The scene each route picks from the save files (updating YourStageInt and deleting a
+  // finished stage tag), without loading anything; "MainMenu" for a mode without a route.
+  Route ChallengeRoute(const std::string& mode);
+  Route TournamentRoute(const std::string& mode);
+  static std::string LeagueRoute(const std::string& mode);
+
   void SaveGameMode(const std::string& GameModeS);
-  // Writes the preference "Map" unchanged.
   void SetLocation(const std::string& locName);
-  // Writes the integer preference named panelName as 1.
   void OpenPanel(const std::string& panelName);
+  void AnimationTrigger(const std::string& triggerName);
+  // Loads the scene at once: no time-scale reset, no screen, no wait.
+  void LoadLevel2(const std::string& LevelName);
+  // The ready animation of the selection and versus scenes.
+  void Play2Anims();
+
+  // Leaves the fight scene for the scene of the mode being played.
+  void Exit_InGame();
+  // A quit button: leaving a multiplayer fight then posts its result.
+  void QuitExit();
+  // The result post of a multiplayer fight that was quit.
+  engine::Routine MultiplayerServer_WinLose(float waitTime, std::int32_t currentExperience);
 
   bool Connected_Bool = false;
   bool BackBtn = false;
@@ -29,10 +72,17 @@ class LoadLevel : public engine::Component {
   std::string currentLevelName;
   bool DoNotCalcLooseBool = false;
   std::vector<engine::Ref<engine::GameObject>> mmb;
+  std::shared_ptr<engine::AudioClip> BoostSound;
   engine::Ref<engine::GameObject> FlashLightsGO;
   engine::Ref<engine::GameObject> PleaseConnectToGoogleplayBorder;
   std::int32_t YourStageInt = 0;
   bool isQuitting = false;
+
+ private:
+  // Ready animation when configured, then the blocker or the loading screen.
+  void CoverScreen();
+  // Reads a stage tag into YourStageInt when it exists; keeps the last value otherwise.
+  void ReadStage(const std::string& address);
 };
 
 }  // namespace game

@@ -11,11 +11,11 @@
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/Services.h"
 #include "engine/stores/PreferenceStore.h"
+#include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
+#include "game/common/TransformDeepChildExtension.h"
 #include "game/presentation/WinBoard.h"
 #include "game/shell/FirstFight.h"
-#include "game/shell/GameModeFile.h"
-#include "game/shell/TransformDeepChildExtension.h"
 
 namespace game {
 

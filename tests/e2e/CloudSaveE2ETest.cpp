@@ -15,7 +15,6 @@
 #include "engine/stores/Stores.h"
 #include "engine/ui/Text.h"
 #include "game/cloud_save/UploadDB.h"
-#include "game/shell/LoadLevel.h"
 #include "game/sync/CheckVersion.h"
 #include "game/sync/ServerCall.h"
 #include "game/sync/SyncIndicator.h"
@@ -205,7 +204,6 @@ TEST_F(CloudSaveE2E, VersionCheckAndServerCalls) {
   auto makeCheck = [] {
     engine::GameObject* menu = engine::GameObject::Create("MainMenuPanel");
     auto* check = menu->AddComponent<game::CheckVersion>();
-    check->LL = menu->AddComponent<game::LoadLevel>();
     check->log = engine::GameObject::Create("Log")->AddComponent<engine::Text>();
     return check;
   };

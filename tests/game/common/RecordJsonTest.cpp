@@ -141,7 +141,10 @@ TEST(RecordJson, ShippedContentReadsCleanly) {
   };
   int files = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(root) + "/content")) {
-    if (entry.path().extension() != ".json") {
+    // Scenes/ holds the values of code-built scenes and Sync/ the cloud save's key list, not
+    // records.
+    const std::string folder = entry.path().parent_path().filename().string();
+    if (entry.path().extension() != ".json" || folder == "Scenes" || folder == "Sync") {
       continue;
     }
     std::ifstream in(entry.path());
@@ -160,6 +163,10 @@ TEST(RecordJson, ShippedContentReadsCleanly) {
         game::Fighting_Styles s;
         EXPECT_TRUE(RecordJson::Apply(it.value(), s, resolver, where)) << where;
         EXPECT_EQ(s.FightingStyle, entry.path().stem().string()) << where;
+      } else if (it.key() == "SkinScript") {
+        // Cosmetic records: read by their catalogue (tests/game/cloud_save); the file is named
+        // after the item.
+        EXPECT_EQ(it.value().value("NameString", ""), entry.path().stem().string()) << where;
       } else {
         ADD_FAILURE() << where << ": unknown component " << it.key();
       }

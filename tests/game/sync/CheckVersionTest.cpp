@@ -5,8 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "game/shell/GameModeFile.h"
-#include "game/shell/LoadLevel.h"
+#include "game/common/GameModeFile.h"
 #include "tests/game/sync/SyncFixture.h"
 
 namespace {
@@ -53,7 +52,6 @@ class CheckVersionTest : public ::testing::Test {
     engine::SceneManager::RegisterScene("Multiplayer", [] {});
     engine::GameObject* menu = engine::GameObject::Create("MainMenuPanel");
     check = menu->AddComponent<CheckVersion>();
-    check->LL = menu->AddComponent<game::LoadLevel>();
     check->cancelBtn = engine::GameObject::Create("Cancel");
     check->logPanel = engine::GameObject::Create("LogPanel");
     check->logPanel->SetActive(false);
