@@ -13,8 +13,10 @@
 #include "engine/net/Network.h"
 #include "engine/services/DiagnosticsConsole.h"
 #include "engine/stores/Stores.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cloud_save/UploadDB.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/sync/CheckVersion.h"
 #include "game/sync/ServerCall.h"
 #include "game/sync/SyncIndicator.h"
@@ -235,6 +237,25 @@ TEST_F(CloudSaveE2E, VersionCheckAndServerCalls) {
   EXPECT_NE(load->text().find("9.9.9"), std::string::npos);
   EXPECT_TRUE(save->ok());
   EXPECT_EQ(save->text(), "0");
+}
+
+TEST_F(CloudSaveE2E, TheMainMenuBacksUpANewInstallAndItsMultiplayerEntryOpensTheLobby) {
+  e2e::LoopbackServer server(serverFolder.Path().string());
+  ASSERT_TRUE(server.Running()) << server.Output();
+  UseServer(server.BaseUrl());
+  game::MainMenuScene::Register();
+  engine::SceneManager::LoadScene("MainMenu");
+  driver.Frames(2);
+  engine::GameObject* runnerObject = engine::GameObject::Find("UploadDB");
+  ASSERT_NE(runnerObject, nullptr);
+  UploadDB* runner = runnerObject->GetComponent<UploadDB>();
+  ASSERT_TRUE(runner->syncRunning) << "a new install pulls first";
+  ASSERT_TRUE(Finished(runner));
+  EXPECT_EQ(Indicator().dialogTitle->GetText(), SyncIndicator::BackedUpText);
+  auto* check = engine::GameObject::Find("MainMenu")->GetComponent<game::CheckVersion>();
+  ASSERT_TRUE(driver.Until([check] { return check->latestVersion; }, 5.0f));
+  engine::GameObject::Find("Multiplayer")->GetComponent<engine::Button>()->Press();
+  EXPECT_TRUE(driver.Until([] { return engine::SceneManager::ActiveSceneName() == "Multiplayer"; }, 5.0f));
 }
 
 }  // namespace
