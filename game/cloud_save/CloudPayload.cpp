@@ -27,6 +27,7 @@ constexpr const char* MultiplayerFighter = "My_Multiplayer_Fighter";
 constexpr int SlotCount = 37;
 
 std::vector<SkinScript*> Catalogue(const char* folder) {
+  SkinScript::RegisterCatalogue();
   return engine::Resources::LoadAll<SkinScript>(folder);
 }
 
@@ -90,7 +91,6 @@ const Slot kSlots[] = {
     {"fightingStyleInt", SlotType::Int, "0"},
     {"PantsBool", SlotType::Bool, nullptr},
 };
-constexpr int kFirstSpecialSlot = 29;
 
 bool StartsWith(const std::string& text, const char* prefix) {
   return text.rfind(prefix, 0) == 0;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/cloud_save/UploadDB.h"
 #include "game/common/Stores.h"
 #include "game/scenes/SceneUi.h"
 #include "game/shell/ChangeGameMode.h"
@@ -29,6 +32,7 @@
 #include "game/shell/PanelSwitcher.h"
 #include "game/shell/RandomGameTips.h"
 #include "game/shell/SyncPanel.h"
+#include "game/sync/CheckVersion.h"
 
 namespace game {
 
@@ -103,6 +107,8 @@ void KeepAPair() {
 
 void MainMenuScene::Register() {
   engine::SceneManager::RegisterScene(Name, [] { Build(); });
+  // The online lobby's scene is a placeholder until the lobby is built.
+  if (!engine::SceneManager::IsSceneInBuild("Multiplayer")) engine::SceneManager::RegisterScene("Multiplayer", [] {});
 }
 
 void MainMenuScene::Build() {
@@ -210,6 +216,38 @@ void MainMenuScene::Build() {
   SceneUi::CloseButton("Close", earned, {0, -80}, "OK");
 
   menuObject->AddComponent<CheckDataPath>();
+
+  // Cloud save: the main menu pulls the row once on a new install, then pushes on request.
+  auto* cloudSave = GameObject::Create("UploadDB")->AddComponent<UploadDB>();
+  cloudSave->restoreOnFirstOnline = true;
+  cloudSave->PlayerPrefStrings = UploadDB::DefaultPlayerPrefStrings();
+
+  // Version check: the multiplayer entry opens the lobby only for a current build.
+  auto panelController = std::make_shared<engine::AnimatorController>();
+  panelController->name = "Main Menu";
+  panelController->parameters.push_back({"END", engine::AnimatorParameterType::Trigger});
+  engine::AnimatorLayerData panelLayer;
+  panelLayer.name = "Base Layer";
+  panelLayer.states.push_back({});
+  panelLayer.states.back().name = "Shown";
+  panelController->layers.push_back(panelLayer);
+  panelController->Resolve();
+  auto* panelAnimator = menu->AddComponent<engine::Animator>();
+  panelAnimator->SetController(panelController);
+  GameObject* versionNotice = SceneUi::Popup("Version Notice", canvas);
+  auto* check = menuObject->AddComponent<CheckVersion>();
+  check->mainMenu = panelAnimator;
+  check->logPanel = versionNotice;
+  check->log = SceneUi::Label("Text", versionNotice, {0, 60}, "");
+  check->logPanelButton = SceneUi::CloseButton("Close", versionNotice, {0, -80}, "OK");
+  Ref<CheckVersion> checkRef = check;
+  Ref<GameObject> noticeRef = versionNotice;
+  check->cancelBtn = &SceneUi::Button("Cancel", versionNotice, {200, -80}, "CANCEL", [noticeRef] {
+                        if (GameObject* notice = noticeRef.Get()) notice->SetActive(false);
+                      })->GetGameObject();
+  SceneUi::Button("Multiplayer", menu, {0, -260}, "MULTIPLAYER", [checkRef] {
+    if (CheckVersion* c = checkRef.Get()) c->CheckBuildVersion("Multiplayer");
+  });
 
   // The router's screens cover everything else.
   loading->GetTransform().SetAsLastSibling();

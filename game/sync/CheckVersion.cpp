@@ -14,7 +14,7 @@
 #include "engine/stores/Stores.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/shell/LoadLevel.h"
+#include "game/common/GameModeFile.h"
 #include "game/sync/ServerCall.h"
 
 namespace game {
@@ -86,7 +86,8 @@ engine::Routine CheckVersion::CheckInternet() {
 void CheckVersion::CheckBuildVersion(const std::string& sceneName) {
   if (latestVersion) {
     if (mainMenu) mainMenu->SetTrigger("END");
-    if (LL) LL->SaveGameMode("Multiplayer");
+    // What the router's SaveGameMode does: the game-mode file names the mode.
+    GameModeFile::Write("Multiplayer");
     StartRoutine(EnterMultiplayer(sceneName));
   } else {
     LogPanel(UpdateNeededText, true);

@@ -18,8 +18,6 @@ class Text;
 
 namespace game {
 
-class LoadLevel;
-
 // The main menu's version check: asks the game server for the game's current version and lets
 // the player into multiplayer only when the installed build is not older. One plain request,
 // no status chip, no retry.
@@ -46,7 +44,6 @@ class CheckVersion : public engine::Component {
   void CheckBuildVersion(const std::string& sceneName);
   void LogPanel(const std::string& logMessage, bool isCloseable);
 
-  engine::Ref<LoadLevel> LL;
   engine::Ref<engine::Animator> mainMenu;
   engine::Ref<engine::GameObject> cancelBtn;
   engine::Ref<engine::Text> currentVersion;

@@ -121,6 +121,7 @@ SyncIndicator* SyncIndicator::Get() {
   IndicatorState& state = Shared();
   if (SyncIndicator* existing = state.instance.Get()) return existing;
   if (state.templateMissing) return nullptr;
+  RegisterTemplate();
   engine::GameObject* original = engine::Resources::Load<engine::GameObject>(TemplatePath);
   SyncIndicator* fromTemplate = original != nullptr ? original->GetComponent<SyncIndicator>() : nullptr;
   if (fromTemplate == nullptr) {

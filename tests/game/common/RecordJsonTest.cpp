@@ -218,6 +218,10 @@ TEST(RecordJson, ShippedContentReadsCleanly) {
         game::Fighting_Styles s;
         EXPECT_TRUE(RecordJson::Apply(it.value(), s, resolver, where)) << where;
         EXPECT_EQ(s.FightingStyle, entry.path().stem().string()) << where;
+      } else if (it.key() == "SkinScript") {
+        // Cosmetic records: read by their catalogue (tests/game/cloud_save); the file is named
+        // after the item.
+        EXPECT_EQ(it.value().value("NameString", ""), entry.path().stem().string()) << where;
       } else {
         ADD_FAILURE() << where << ": unknown component " << it.key();
       }

@@ -53,7 +53,6 @@ class CheckVersionTest : public ::testing::Test {
     engine::SceneManager::RegisterScene("Multiplayer", [] {});
     engine::GameObject* menu = engine::GameObject::Create("MainMenuPanel");
     check = menu->AddComponent<CheckVersion>();
-    check->LL = menu->AddComponent<game::LoadLevel>();
     check->cancelBtn = engine::GameObject::Create("Cancel");
     check->logPanel = engine::GameObject::Create("LogPanel");
     check->logPanel->SetActive(false);
