@@ -22,6 +22,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/cloud_save/UpdateDatabase.h"
+#include "game/cloud_save/UploadDB.h"
 #include "game/common/BodyModels.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
@@ -521,7 +523,13 @@ void MMA_GameScene::Build() {
 
   // The results board and the advertisement relay.
   GameObject* winBoard = Rect("WinBoard", canvas, {0.5f, 0.5f}, {0, 0}, {1000, 700});
-  winBoard->AddComponent<WinBoard>();
+  auto* board = winBoard->AddComponent<WinBoard>();
+  // The board's cloud push: the scene's runner, with the keys every scene carries.
+  auto* cloudSave = GameObject::Create("UploadDB")->AddComponent<UploadDB>();
+  cloudSave->PlayerPrefStrings = UploadDB::DefaultPlayerPrefStrings();
+  auto* updateDatabase = winBoard->AddComponent<UpdateDatabase>();
+  updateDatabase->udb = cloudSave;
+  board->updateToDB = updateDatabase;
   winBoard->SetActive(false);
   GameObject* ads = Make("Commercial_ADS");
   ads->AddComponent<MyBannerAds>();
