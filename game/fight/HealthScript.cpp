@@ -17,12 +17,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/stores/Stores.h"
+#include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterStats.h"
 #include "game/common/Moves.h"
+#include "game/common/Stores.h"
 #include "game/fight/CountDown.h"
 #include "game/fight/CutTexture.h"
 #include "game/fight/HitScript.h"
@@ -414,8 +415,7 @@ void HealthScript::LandedHit(game::InputScript* attacker, game::InputScript* own
     }
   }
   if (!TutorialBool && attacker != nullptr) {
-    if (ComputerFighter() && Multiplayerbool && engine::Stores::IsOpen() &&
-        engine::Stores::Prefs().GetInt("MultiplayerEvent") >= 3) {
+    if (ComputerFighter() && Multiplayerbool && Stores::Ready() && Stores::Prefs().GetInt("MultiplayerEvent") >= 3) {
       attacker->mp_AISmartBlock += 1;
       if (attacker->mp_AISmartBlock >= 6) {
         attacker->aiBlock = true;
@@ -537,9 +537,9 @@ void HealthScript::ComboProgression(game::InputScript* attacker) {
     return;
   }
   if (HealthScript* attackerHealth = OtherHealth()) {
-    attackerHealth->GainEnergy(30.0f);
+    attackerHealth->GetEnergy(30.0f);
     if (GetStaminaBoostOnCombo) {
-      attackerHealth->GainEnergy(25.0f);
+      attackerHealth->GetEnergy(25.0f);
     }
   }
   DrawEnergy();
@@ -638,10 +638,6 @@ void HealthScript::GuardCount() {
 void HealthScript::GetEnergy(float EnergyLoose) {
   energy = std::clamp(energy + EnergyLoose, 0.0f, std::max(0.0f, StartEnergy));
   StaminaRegenSTOP = true;
-}
-
-void HealthScript::GainEnergy(float amount) {
-  GetEnergy(amount);
 }
 
 void HealthScript::StromatchHit(float EnergyLoose) {
@@ -752,8 +748,6 @@ void HealthScript::CriticalEventCheck() {
   const bool opponentInEvent = opponent != nullptr && opponent->CriticalDamageBool2;
   if (CriticalCounter >= static_cast<float>(MaxStepsCounter) && !CriticalDamageBool2 && !opponentInEvent) {
     CriticalCounter = static_cast<float>(MaxStepsCounter);
-    // The event is marked at once so that a second blow of the same step starts no other.
-    CriticalDamageBool2 = true;
     StartRoutine(BodyHurtedAlot());
   }
 }
@@ -802,14 +796,14 @@ engine::Routine HealthScript::BodyHurtedAlot() {
     computerCombat->MoreAgressivF = 500.0f;
   }
   if (RageWhenYouAreInCritical) {
-    GainEnergy(25.0f);
+    GetEnergy(25.0f);
     if (opponent != nullptr) {
       opponent->GetExtraDamageFunc(6.0f);
     }
   }
   if (Rage_When_You_Cause_Critcial_Bool) {
     if (opponent != nullptr) {
-      opponent->GainEnergy(25.0f);
+      opponent->GetEnergy(25.0f);
     }
     GetExtraDamageFunc(3.0f);
   }
@@ -823,9 +817,9 @@ engine::Routine HealthScript::BodyHurtedAlot() {
   }
   CriticalDamageBool2 = true;
   if (opponent != nullptr) {
-    opponent->GainEnergy(50.0f);
+    opponent->GetEnergy(50.0f);
     if (GetStaminaBoostOnCriticalEvent) {
-      opponent->GainEnergy(50.0f);
+      opponent->GetEnergy(50.0f);
     }
   }
   DrawEnergy();
@@ -1196,8 +1190,7 @@ engine::Routine HealthScript::StartFightAgain() {
     }
   }
   if (!tutorial && StartScriptS) {
-    const bool noWalkingReferee =
-        engine::Stores::IsOpen() && engine::Stores::Prefs().GetInt("Options_RefSettings") == 1;
+    const bool noWalkingReferee = Stores::Ready() && Stores::Prefs().GetInt("Options_RefSettings") == 1;
     if (engine::GameObject* walking = StartScriptS->Ref_AI.Get()) {
       walking->SetActive(!noWalkingReferee);
       if (!noWalkingReferee && StartScriptS->AIRefStartPos) {

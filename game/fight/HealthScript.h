@@ -78,13 +78,12 @@ class HealthScript : public engine::Component {
   void PlayParticleSound();
 
   // Stamina.
+  // Also every stamina gain (combo, streak, critical event): bounded, pauses regeneration.
   void GetEnergy(float EnergyLoose);
   void StromatchHit(float EnergyLoose);
   void StopRegenSomeTime2();
   void RegenEnergySmooth(float RegenEnergy);
   void SetStaminaBarWidth(engine::Image* bar, engine::RectTransform* rect, float width);
-  // A gain of the combo, streak or critical event: bounded, pauses regeneration.
-  void GainEnergy(float amount);
 
   // Critical events, knock-downs and knock-outs.
   void CriticalRegen();

@@ -100,15 +100,15 @@ void LookAtScript::ResetSmooth() {
 
 void LookAtScript::Z_Pain() {
   if (!isRef) {
-    Expression("Pain", true);
+    Expression("Pain");
   }
 }
 
 void LookAtScript::Z_Angry() {
-  Expression("Angry", false);
+  Expression("Angry");
 }
 
-void LookAtScript::Expression(const char* state, bool /*isPain*/) {
+void LookAtScript::Expression(const char* state) {
   if (!GameModeFile::Exists() || GameModeFile::Read() == "Prison_Challenge") {
     return;
   }

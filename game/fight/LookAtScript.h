@@ -42,7 +42,7 @@ class LookAtScript : public engine::Component {
 
  private:
   void MeasureDistance();
-  void Expression(const char* state, bool isPain);
+  void Expression(const char* state);
 };
 
 }  // namespace game

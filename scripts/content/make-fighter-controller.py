@@ -229,7 +229,11 @@ def build():
     react_any.append(to("DodgeStart", [cond_if("DodgeStart")]))
 
     # Layer 3: attacks.
-    attack_states = [{"name": "New State"}, {"name": "ExitAnim", "transitions": [
+    # Back to no attack: the fight code ends the attack and varies the idle pose (PunchesReset).
+    attack_states = [{"name": "New State",
+                      "behaviours": [{"type": "PunchesReset",
+                                      "values": {"_name": "New State", "enter": True, "ResetDistance": True}}]},
+                     {"name": "ExitAnim", "transitions": [
         to("New State", exit_time=0.2)]}]
     attack_any = []
     for attack_id in sorted(ARMED):

@@ -322,6 +322,31 @@ TEST_F(AttackExecutionTest, AttackEndEventsDisarmTheHandsAndClearTheMarks) {
   EXPECT_FALSE(button->Interactable());
 }
 
+TEST_F(AttackExecutionTest, ComboPicturesFollowTheLandedComboHits) {
+  std::vector<engine::Image*> pictures;
+  for (int i = 0; i < 3; ++i) {
+    pictures.push_back(engine::GameObject::Create("Combo" + std::to_string(i))->AddComponent<engine::Image>());
+    player.input->ComboImgs.push_back(pictures.back());
+  }
+  player.input->ComboBool = true;
+  player.input->ComboCounter = 2;
+  player.input->ShowComboImg2();
+  EXPECT_FALSE(pictures[0]->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(pictures[1]->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(pictures[2]->GetGameObject().ActiveSelf());
+  player.input->TunrOFCombo();
+  EXPECT_FALSE(player.input->ComboBool);
+  EXPECT_TRUE(pictures[1]->GetGameObject().ActiveSelf());
+  StepSeconds(1.1f);
+  EXPECT_FALSE(pictures[1]->GetGameObject().ActiveSelf());
+  // The computer's combos show nothing.
+  computer.input->ComboImgs = player.input->ComboImgs;
+  computer.input->ComboBool = true;
+  computer.input->ComboCounter = 1;
+  computer.input->ShowComboImg2();
+  EXPECT_FALSE(pictures[0]->GetGameObject().ActiveSelf());
+}
+
 struct DodgeCase {
   const char* name;
   float chance;

@@ -8,12 +8,15 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Texture2D.h"
+#include "game/common/FighterStats.h"
 #include "game/fight/CutTexture.h"
 #include "game/fight/FixRotationOnKeyFrame.h"
 #include "game/fight/Idle_Generator.h"
 #include "game/fight/MidPosition.h"
 #include "game/fight/RandomGround.h"
+#include "game/shell/GameModeFile.h"
 #include "tests/game/fight/FightFixture.h"
+#include "tests/game/support/TempStores.h"
 
 namespace {
 
@@ -175,6 +178,49 @@ TEST_F(FacingTest, ShirtRipDestroysTheShirtAndAlwaysScreams) {
   EXPECT_TRUE(fix->T_Shirt);
   StepSeconds(0.7f);
   EXPECT_FALSE(fix->T_Shirt);
+}
+
+TEST_F(FacingTest, PainAndAngerFacesFollowTheGameMode) {
+  auto parsed = engine::AnimatorControllerJson::Parse(
+      R"({"layers": [{"name": "Face", "states": [{"name": "Calm"}, {"name": "Pain"}, {"name": "Angry"}]}]})");
+  ASSERT_TRUE(parsed) << parsed.error;
+  auto face = [&](engine::GameObject* parent, const char* name) {
+    auto* object = engine::GameObject::Create(name);
+    object->GetTransform().SetParent(&parent->GetTransform(), false);
+    auto* animator = object->AddComponent<engine::Animator>();
+    animator->SetController(parsed.controller);
+    return animator;
+  };
+  engine::Animator* mesh = face(computer.root, "Face");
+  engine::Animator* beard = face(computer.body, "Beard 1");
+  computer.look->MeshAnimator = mesh;
+  auto* record = engine::GameObject::Create("Record")->AddComponent<game::FighterStats>();
+  record->Beard_Name = "Beard 1";
+  spawn->Script_Prefab_Player2 = record;
+  auto state = [](engine::Animator* a) { return a->GetCurrentAnimatorStateInfo(0).name; };
+
+  computer.look->Z_Pain();  // no game mode file: nothing
+  StepFrame();
+  EXPECT_EQ(state(mesh), "Calm");
+  gametest::TempStores stores;
+  game::GameModeFile::Write("Prison_Challenge");
+  computer.look->Z_Angry();
+  StepFrame();
+  EXPECT_EQ(state(mesh), "Calm");
+  game::GameModeFile::Write("QuickFight");
+  computer.look->Z_Pain();
+  StepFrame();
+  EXPECT_EQ(state(mesh), "Pain");
+  EXPECT_EQ(state(beard), "Angry");
+  computer.look->Z_Angry();
+  StepFrame();
+  EXPECT_EQ(state(mesh), "Angry");
+  // The referee makes no pain face.
+  mesh->Play("Calm");
+  computer.look->isRef = true;
+  computer.look->Z_Pain();
+  StepFrame();
+  EXPECT_EQ(state(mesh), "Calm");
 }
 
 TEST_F(FacingTest, IdleVariationNeedsDistance) {

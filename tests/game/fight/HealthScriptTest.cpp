@@ -3,15 +3,20 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/LogCapture.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterStats.h"
+#include "game/common/Stores.h"
+#include "game/fight/Load_Moves.h"
 #include "tests/game/fight/FightFixture.h"
+#include "tests/game/support/TempStores.h"
 
 namespace {
 
@@ -521,12 +526,118 @@ TEST_F(HealthScriptTest, KnockOutCutOnEqualTextures) {
   EXPECT_EQ(mesh->GetMaterial()->GetTexture("_Overlay"), h->StartCutTexture);
 }
 
+struct DropsCase {
+  int koInteger;
+  bool attackerCombo;
+  bool shown;
+};
+
+TEST_F(HealthScriptTest, SweatDropsShowForHeavyBlowsAndCombos) {
+  auto* water = engine::GameObject::Create("Water")->AddComponent<engine::Animator>();
+  auto* blood = engine::GameObject::Create("Blood")->AddComponent<engine::Animator>();
+  computer.health->WaterDropsAnimC = water;
+  computer.health->BloodDropsAnimC = blood;
+  const DropsCase cases[] = {{1, false, false},  {5, true, true},    {6, true, false},
+                             {13, false, true},  {105, false, true}, {106, false, false},
+                             {112, false, true}, {114, false, true}, {115, false, false}};
+  for (const DropsCase& c : cases) {
+    SCOPED_TRACE(c.koInteger);
+    water->GetGameObject().SetActive(false);
+    player.input->ComboMissedBool = c.attackerCombo;
+    Hit(computer.health, -1.0f, c.koInteger);
+    EXPECT_EQ(water->GetGameObject().ActiveSelf(), c.shown);
+  }
+  // Cut faces bleed instead.
+  player.input->ComboMissedBool = false;
+  blood->GetGameObject().SetActive(false);
+  computer.health->CutLeftEyeCounter = 2;
+  Hit(computer.health, -1.0f, 13);
+  EXPECT_TRUE(blood->GetGameObject().ActiveSelf());
+}
+
+TEST_F(HealthScriptTest, MultiplayerEventsRaiseTheComputersGuardAfterSixHits) {
+  gametest::TempStores stores;
+  game::Stores::Prefs().SetInt("MultiplayerEvent", 3);
+  computer.health->Multiplayerbool = true;
+  for (int i = 0; i < 5; ++i) {
+    Hit(computer.health, -1.0f);
+  }
+  EXPECT_FALSE(player.input->aiBlock);
+  Hit(computer.health, -1.0f);
+  EXPECT_TRUE(player.input->aiBlock);
+  EXPECT_EQ(player.input->mp_AISmartBlock, 0);
+  StepSeconds(5.1f);
+  EXPECT_FALSE(player.input->aiBlock);
+}
+
+TEST_F(HealthScriptTest, LandedMovesDrainTheDefendersStamina) {
+  auto* loader = controllerObject->AddComponent<game::Load_Moves>();
+  for (float drain : {10.0f, 4.0f}) {
+    auto* move = engine::GameObject::Create("Drain")->AddComponent<game::Moves>();
+    move->Name = "Hook";
+    move->Attack_Int = 5;
+    move->staminaDrain = drain;
+    loader->All_Moves.emplace_back(&move->GetGameObject());
+  }
+  engine::LogCapture log;
+  computer.health->energy = 100.0f;
+  const float full = computer.health->StartEnergy;
+  Hit(computer.health, -1.0f, 5);
+  EXPECT_FLOAT_EQ(computer.health->energy, 86.0f) << "both templates of the id apply";
+  EXPECT_NEAR(full - computer.health->StartEnergy, 1.8f, 1e-4f);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Stamina Drained from Hook for -10"));
+  Hit(player.health, -1.0f, 5);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Stamina AI Drained from Hook for -4"));
+}
+
+TEST_F(HealthScriptTest, ExtraDamageLastsItsTime) {
+  computer.health->GetExtraDamageFunc(1.0f);
+  EXPECT_FLOAT_EQ(computer.health->ExtraDamageForSomeTime, 1.5f);
+  Hit(computer.health, -20.0f);
+  EXPECT_NEAR(computer.health->life - 1000.0f, -19.574f * 1.5f, 0.01f);
+  StepSeconds(1.1f);
+  EXPECT_FLOAT_EQ(computer.health->ExtraDamageForSomeTime, 1.0f);
+}
+
+TEST_F(HealthScriptTest, RestartForTheNextOpponent) {
+  auto* h = computer.health;
+  h->life = 10.0f;
+  h->energy = 3.0f;
+  h->StartEnergy = 90.0f;
+  h->lifePercentage = 50.0f;
+  h->Restart();
+  EXPECT_FLOAT_EQ(h->life, 500.0f);
+  EXPECT_FLOAT_EQ(h->StartLife, 500.0f);
+  EXPECT_FLOAT_EQ(h->energy, 90.0f);
+  EXPECT_FLOAT_EQ(h->MaxEnergyPool, 90.0f);
+  EXPECT_NEAR(h->energyRegen2, 90.0f / 750.0f + 1.35f, 1e-5f);
+}
+
+TEST_F(HealthScriptTest, InABrawlingFightAKnockDownIsAKnockOut) {
+  director->isBrawling = true;
+  computer.animator->SetBool("Injured", true);
+  computer.health->CriticalDamageBool2 = true;
+  for (int i = 0; i < 3; ++i) {
+    computer.health->NextPunchKO_Value = 2.0f;
+    Hit(computer.health, -1.0f);
+  }
+  EXPECT_TRUE(ending->KO_Bool);
+  EXPECT_FLOAT_EQ(computer.health->life, 0.0f);
+  EXPECT_EQ(roundPoints->ExtraMinuesPlayer2, 0) << "no count";
+}
+
 TEST_F(HealthScriptTest, EmptySoundListsArePassedOver) {
+  auto* source = computer.root->AddComponent<engine::AudioSource>();
+  computer.health->ThisAudioSource = source;
+  computer.health->painSoundSource = source;
   computer.health->PunchSound.clear();
   computer.health->knockdownGrunts.clear();
+  engine::LogCapture log;
   computer.health->PlayPunchSound();
-  Hit(computer.health, -20.0f);
-  SUCCEED();
+  computer.health->KnockDown();
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  EXPECT_EQ(roundPoints->ExtraMinuesPlayer2, 1) << "the knock-down itself goes on";
 }
 
 }  // namespace

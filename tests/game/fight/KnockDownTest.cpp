@@ -4,6 +4,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/ui/Text.h"
 #include "game/fight_controls/CornerMiniGame.h"
+#include "game/presentation/CameraScript.h"
 #include "tests/game/fight/FightFixture.h"
 
 namespace {
@@ -81,6 +82,32 @@ TEST_F(KnockDownTest, CriticalEventMakesTheFighterInjuredForFiveSeconds) {
   EXPECT_FALSE(computer.health->CriticalDamageBool2);
   EXPECT_FLOAT_EQ(computer.health->CriticalCounter, -5.0f) << "the limit less 10";
   EXPECT_NEAR(player.health->CriticalCounter, 2.0f, 0.5f) << "the opponent loses 4 (and decays)";
+}
+
+TEST_F(KnockDownTest, PlayersCriticalEventRaisesTheComputersAggressionAndTurnsTheCamera) {
+  auto* cameraObject = engine::GameObject::Create("MainCam");
+  auto* camera = cameraObject->AddComponent<game::CameraScript>();
+  player.health->camScript = camera;
+  auto* combat = computer.root->GetComponent<game::AICombat>();
+  combat->MoreAgressivF = 30.0f;
+  player.health->RageWhenYouAreInCritical = true;
+  player.health->energy = 10.0f;
+  player.health->CriticalCounter = 5.0f;
+  player.health->LifeFloat2 = -5.0f;
+  player.health->GetLife2(nullptr);
+  ASSERT_TRUE(player.health->CriticalDamageBool2);
+  EXPECT_FLOAT_EQ(combat->MoreAgressivF, 500.0f);
+  EXPECT_TRUE(camera->CamRotatePlayer1);
+  EXPECT_TRUE(controls->NoPunchesKnockedOn);
+  EXPECT_TRUE(player.input->NoPunchesKnockedOn);
+  EXPECT_FLOAT_EQ(player.health->energy, 35.0f) << "the in-critical rage gives 25";
+  EXPECT_FLOAT_EQ(computer.health->ExtraDamageForSomeTime, 1.5f);
+  StepSeconds(6.1f);
+  EXPECT_FLOAT_EQ(combat->MoreAgressivF, 30.0f);
+  EXPECT_FALSE(camera->CamRotatePlayer1);
+  EXPECT_FALSE(controls->NoPunchesKnockedOn);
+  EXPECT_FALSE(player.health->CriticalDamageBool2);
+  EXPECT_FLOAT_EQ(computer.health->ExtraDamageForSomeTime, 1.0f);
 }
 
 TEST_F(KnockDownTest, ThreeBlowsOfValueTwoWhileInjuredKnockDown) {

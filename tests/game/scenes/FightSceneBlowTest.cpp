@@ -40,6 +40,12 @@ TEST_F(FightSceneBlowTest, AJabThroughTheSceneLandsOnTheComputer) {
   EXPECT_EQ(p2->GetComponent<engine::Animator>()->GetInteger("Passiv"), 1);
   driver.StepSeconds(0.6f);
   EXPECT_EQ(computer->MultiHitCounter, 1);
+  // Back in the attacks layer's rest state the attack is over and the idle pose varied.
+  auto* animator = p1->GetComponent<engine::Animator>();
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(3).IsName("New State"));
+  EXPECT_EQ(animator->GetInteger("Attack"), 0);
+  const float pose = animator->GetFloat("IdleFloat2") * 4.0f;
+  EXPECT_FLOAT_EQ(pose, static_cast<float>(static_cast<int>(pose)));
   EXPECT_EQ(attacker->TotalPunchesStarted, 2);
 }
 
