@@ -1,7 +1,7 @@
 # The whole set-up on a fresh Debian 12 machine: `make run` or `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build-release build-dev run test test-clang bench server format check-format clean
+.PHONY: all deps build-release build-dev run test test-clang bench server format check-format check-layers check-determinism-release clean
 
 all: build-release
 
@@ -19,9 +19,10 @@ build-dev: deps
 run: build-release
 	build/release/bin/game
 
-test: check-format build-dev
+test: check-format check-layers build-dev
 	ctest --preset dev -j $(JOBS)
 	$(MAKE) test-clang
+	$(MAKE) check-determinism-release
 
 # Routine, lifecycle and fuzz checks built with clang as well (g++ 12 has coroutine faults).
 test-clang: deps
@@ -41,6 +42,16 @@ format: deps
 
 check-format: deps
 	@scripts/check-format
+
+# Fails on an include that crosses the layering of docs/architecture.md.
+check-layers: deps
+	@scripts/check-layers
+
+# The two-fighter scene's pinned hash in the release build (ctest checks the dev build's).
+check-determinism-release: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target determinism_check
+	build/release/bin/determinism_check
 
 clean:
 	rm -rf build

@@ -1,6 +1,13 @@
 // Cost of one frame of the engine core: frame calls on many components, and many live routines.
+// The frame with components runs beside its baseline: a plain loop of the same virtual calls over
+// as many heap objects, with the same fixed steps; its "x_baseline" counter is the ratio.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "bench/core/PlainCalls.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -8,7 +15,9 @@
 
 namespace {
 
-class Spinner : public engine::Component {
+// The three frame calls of the benchmark, on a component or on the baseline's plain object.
+template <class Base>
+class SpinnerOn : public Base {
  public:
   void FixedUpdate() override { ++fixedCalls; }
   void Update() override { angle += 1.0f; }
@@ -16,6 +25,8 @@ class Spinner : public engine::Component {
   float angle = 0.0f;
   int fixedCalls = 0;
 };
+
+using Spinner = SpinnerOn<engine::Component>;
 
 class Waiter : public engine::Component {
  public:
@@ -28,6 +39,23 @@ class Waiter : public engine::Component {
   }
 };
 
+using PlainSpinner = SpinnerOn<corebench::PlainBase>;
+static_assert(sizeof(PlainSpinner) == sizeof(Spinner));
+
+corebench::Baseline MakeBaseline(int count) {
+  std::vector<std::unique_ptr<corebench::PlainBase>> objects;
+  for (int i = 0; i < count; ++i) objects.push_back(std::make_unique<PlainSpinner>());
+  return corebench::Baseline(std::move(objects));
+}
+
+double SecondsPerBaselineFrame(int count, int frames) {
+  corebench::Baseline baseline = MakeBaseline(count);
+  baseline.Frame(1.0 / 60.0);
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < frames; ++i) baseline.Frame(1.0 / 60.0);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
+}
+
 void BM_FrameWithComponents(benchmark::State& state) {
   engine::Engine engine;
   const int count = static_cast<int>(state.range(0));
@@ -37,10 +65,23 @@ void BM_FrameWithComponents(benchmark::State& state) {
     for (int j = 0; j < 10; ++j) object->AddComponent<Spinner>();
   }
   engine.Step(1.0f / 60.0f);
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) engine.Step(1.0f / 60.0f);
+  const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                       static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * count);
+  state.counters["x_baseline"] = frame / SecondsPerBaselineFrame(count, static_cast<int>(state.iterations()));
 }
 BENCHMARK(BM_FrameWithComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainVirtualCallsBaseline(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  corebench::Baseline baseline = MakeBaseline(count);
+  baseline.Frame(1.0 / 60.0);
+  for (auto _ : state) baseline.Frame(1.0 / 60.0);
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_PlainVirtualCallsBaseline)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithRoutines(benchmark::State& state) {
   engine::Engine engine;

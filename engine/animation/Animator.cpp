@@ -18,10 +18,13 @@ namespace engine {
 
 namespace {
 
-// Enabled animators in the order they were enabled.
+// The current engine's enabled animators, in the order they were enabled.
+struct AnimatorRegistry {
+  std::vector<Animator*> animators;
+};
+
 std::vector<Animator*>& Registry() {
-  static std::vector<Animator*> animators;
-  return animators;
+  return Engine::CurrentService<AnimatorRegistry>().animators;
 }
 
 // Installs the animators' frame step into the running engine once.
@@ -164,57 +167,38 @@ void Animator::Warn(std::string_view name, ParameterAccess access, const char* k
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-  if (ParameterAccess access = machine_.SetInteger(name, value); access != ParameterAccess::Ok) {
-    Warn(name, access, "int");
-  }
+  Checked(name, "int", machine_.SetInteger(name, value));
 }
-
 void Animator::SetFloat(std::string_view name, float value) {
-  if (ParameterAccess access = machine_.SetFloat(name, value); access != ParameterAccess::Ok) {
-    Warn(name, access, "float");
-  }
+  Checked(name, "float", machine_.SetFloat(name, value));
 }
-
 void Animator::SetBool(std::string_view name, bool value) {
-  if (ParameterAccess access = machine_.SetBool(name, value); access != ParameterAccess::Ok) {
-    Warn(name, access, "bool");
-  }
+  Checked(name, "bool", machine_.SetBool(name, value));
 }
-
 void Animator::SetTrigger(std::string_view name) {
-  if (ParameterAccess access = machine_.SetTrigger(name); access != ParameterAccess::Ok) {
-    Warn(name, access, "trigger");
-  }
+  Checked(name, "trigger", machine_.SetTrigger(name));
 }
-
 void Animator::ResetTrigger(std::string_view name) {
-  if (ParameterAccess access = machine_.ResetTrigger(name); access != ParameterAccess::Ok) {
-    Warn(name, access, "trigger");
-  }
+  Checked(name, "trigger", machine_.ResetTrigger(name));
 }
-
 int Animator::GetInteger(std::string_view name) const {
   int value = 0;
-  if (ParameterAccess access = machine_.GetInteger(name, value); access != ParameterAccess::Ok) {
-    Warn(name, access, "int");
-  }
+  Checked(name, "int", machine_.GetInteger(name, value));
   return value;
 }
-
 float Animator::GetFloat(std::string_view name) const {
   float value = 0.0f;
-  if (ParameterAccess access = machine_.GetFloat(name, value); access != ParameterAccess::Ok) {
-    Warn(name, access, "float");
-  }
+  Checked(name, "float", machine_.GetFloat(name, value));
+  return value;
+}
+bool Animator::GetBool(std::string_view name) const {
+  bool value = false;
+  Checked(name, "bool", machine_.GetBool(name, value));
   return value;
 }
 
-bool Animator::GetBool(std::string_view name) const {
-  bool value = false;
-  if (ParameterAccess access = machine_.GetBool(name, value); access != ParameterAccess::Ok) {
-    Warn(name, access, "bool");
-  }
-  return value;
+void Animator::Checked(std::string_view name, const char* kind, ParameterAccess access) const {
+  if (access != ParameterAccess::Ok) Warn(name, access, kind);
 }
 
 void Animator::Play(std::string_view stateName, int layer, std::optional<float> normalizedTime) {

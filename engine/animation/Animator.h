@@ -145,6 +145,8 @@ class Animator : public Component, private AnimatorStateMachineListener {
   void ApplyRootMotionDelta();
   void RunIKPass();
   void Warn(std::string_view name, ParameterAccess access, const char* kind) const;
+  // Every parameter accessor's outcome: warns on a missing name or a kind mismatch.
+  void Checked(std::string_view name, const char* kind, ParameterAccess access) const;
   Transform* FindBone(const std::string& path) const;
 
   AnimatorStateMachine machine_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -90,72 +91,62 @@ bool IsBoolOrTrigger(AnimatorParameterType type) {
   return IsBool(type) || IsTrigger(type);
 }
 
+// The slot of a parameter value that holds a T.
+template <class T, class V>
+auto& Slot(V& value) {
+  if constexpr (std::is_same_v<T, int>) {
+    return value.i;
+  } else if constexpr (std::is_same_v<T, float>) {
+    return value.f;
+  } else {
+    static_assert(std::is_same_v<T, bool>);
+    return value.b;
+  }
+}
+
 }  // namespace
 
+template <class T>
+ParameterAccess AnimatorStateMachine::WriteParameter(std::string_view name, bool (*fits)(AnimatorParameterType),
+                                                     T value) {
+  const int index = FindParameter(name);
+  const ParameterAccess access = Access(controller_, index, fits);
+  if (access == ParameterAccess::Ok) Slot<T>(values_[static_cast<std::size_t>(index)]) = value;
+  return access;
+}
+
+template <class T>
+ParameterAccess AnimatorStateMachine::ReadParameter(std::string_view name, bool (*fits)(AnimatorParameterType),
+                                                    T& out) const {
+  const int index = FindParameter(name);
+  const ParameterAccess access = Access(controller_, index, fits);
+  out = access == ParameterAccess::Ok ? Slot<T>(values_[static_cast<std::size_t>(index)]) : T{};
+  return access;
+}
+
 ParameterAccess AnimatorStateMachine::SetInteger(std::string_view name, int value) {
-  const int index = FindParameter(name);
-  const ParameterAccess access = Access(controller_, index, IsInt);
-  if (access == ParameterAccess::Ok) {
-    values_[static_cast<std::size_t>(index)].i = value;
-  }
-  return access;
+  return WriteParameter(name, IsInt, value);
 }
-
 ParameterAccess AnimatorStateMachine::SetFloat(std::string_view name, float value) {
-  const int index = FindParameter(name);
-  const ParameterAccess access = Access(controller_, index, IsFloat);
-  if (access == ParameterAccess::Ok) {
-    values_[static_cast<std::size_t>(index)].f = value;
-  }
-  return access;
+  return WriteParameter(name, IsFloat, value);
 }
-
 ParameterAccess AnimatorStateMachine::SetBool(std::string_view name, bool value) {
-  const int index = FindParameter(name);
-  const ParameterAccess access = Access(controller_, index, IsBool);
-  if (access == ParameterAccess::Ok) {
-    values_[static_cast<std::size_t>(index)].b = value;
-  }
-  return access;
+  return WriteParameter(name, IsBool, value);
 }
-
 ParameterAccess AnimatorStateMachine::SetTrigger(std::string_view name) {
-  const int index = FindParameter(name);
-  const ParameterAccess access = Access(controller_, index, IsTrigger);
-  if (access == ParameterAccess::Ok) {
-    values_[static_cast<std::size_t>(index)].b = true;
-  }
-  return access;
+  return WriteParameter(name, IsTrigger, true);
 }
-
 ParameterAccess AnimatorStateMachine::ResetTrigger(std::string_view name) {
-  const int index = FindParameter(name);
-  const ParameterAccess access = Access(controller_, index, IsTrigger);
-  if (access == ParameterAccess::Ok) {
-    values_[static_cast<std::size_t>(index)].b = false;
-  }
-  return access;
+  return WriteParameter(name, IsTrigger, false);
 }
-
 ParameterAccess AnimatorStateMachine::GetInteger(std::string_view name, int& out) const {
-  const int index = FindParameter(name);
-  const ParameterAccess access = Access(controller_, index, IsInt);
-  out = access == ParameterAccess::Ok ? values_[static_cast<std::size_t>(index)].i : 0;
-  return access;
+  return ReadParameter(name, IsInt, out);
 }
-
 ParameterAccess AnimatorStateMachine::GetFloat(std::string_view name, float& out) const {
-  const int index = FindParameter(name);
-  const ParameterAccess access = Access(controller_, index, IsFloat);
-  out = access == ParameterAccess::Ok ? values_[static_cast<std::size_t>(index)].f : 0.0f;
-  return access;
+  return ReadParameter(name, IsFloat, out);
 }
-
 ParameterAccess AnimatorStateMachine::GetBool(std::string_view name, bool& out) const {
-  const int index = FindParameter(name);
-  const ParameterAccess access = Access(controller_, index, IsBoolOrTrigger);
-  out = access == ParameterAccess::Ok ? values_[static_cast<std::size_t>(index)].b : false;
-  return access;
+  return ReadParameter(name, IsBoolOrTrigger, out);
 }
 
 int AnimatorStateMachine::GetLayerIndex(std::string_view layerName) const {

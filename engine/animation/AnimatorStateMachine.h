@@ -92,6 +92,13 @@ class AnimatorStateMachine {
   const std::array<float, 3>& RootMotionDelta() const { return rootDelta_; }
 
  private:
+  // The one path of every parameter setter and getter: find, check the kind, then touch the slot
+  // of T (int, float or bool; triggers are bools).
+  template <class T>
+  ParameterAccess WriteParameter(std::string_view name, bool (*fits)(AnimatorParameterType), T value);
+  template <class T>
+  ParameterAccess ReadParameter(std::string_view name, bool (*fits)(AnimatorParameterType), T& out) const;
+
   struct Value {
     int i = 0;
     float f = 0.0f;

@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Transform.h"
+#include "engine/core/internal/RoutineScheduler.h"
 
 namespace engine {
 
@@ -61,14 +61,16 @@ RoutineHandle Component::StartRoutine(std::string_view name, MethodArg arg) {
                      Log::Format("StartRoutine: {0} has no routine \"{1}\"", TypeName(), name));
     return {};
   }
-  if (entry->argIndex != arg.index()) {
+  const std::size_t given = arg.index();
+  std::optional<MethodArg> fitted = FitMethodArg(entry->argIndex, std::move(arg));
+  if (!fitted) {
     Log::WarningOnce("routinearg:" + TypeName() + "." + std::string(name),
                      Log::Format("StartRoutine: {0}.{1} takes {2}, not {3}", TypeName(), name,
-                                 ArgKindName(entry->argIndex), ArgKindName(arg.index())));
+                                 ArgKindName(entry->argIndex), ArgKindName(given)));
     return {};
   }
   Routine routine;
-  if (!Engine::Guard(*this, name, [&] { routine = entry->routine(*this, arg); })) return {};
+  if (!Engine::Guard(*this, name, [&] { routine = entry->routine(*this, *fitted); })) return {};
   return Engine::Current().Routines().Start(*this, std::move(routine), std::string(name));
 }
 

@@ -109,6 +109,8 @@ class Component : public Object {
   bool startQueued_ = false;
   bool destroyDelivered_ = false;  // OnDestroy was called (a destroy from inside it adds none)
   bool dead_ = false;
+  bool callable_ = false;  // started, enabled and alive: the frame passes call it
+  void RefreshCallable() { callable_ = started_ && enableDelivered_ && !dead_; }
 };
 
 }  // namespace engine

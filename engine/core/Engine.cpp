@@ -1,15 +1,15 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
-#include "engine/core/CloneRemap.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/internal/CloneRemap.h"
+#include "engine/core/internal/RoutineScheduler.h"
 
 namespace engine {
 
@@ -20,12 +20,25 @@ constexpr int kKeptScene = -1;
 }  // namespace
 
 Engine::Engine() : routines_(std::make_unique<RoutineScheduler>()) {
-  assert(current_ == nullptr && "only one Engine at a time");
+  previous_ = current_;
+  if (current_ != nullptr) current_->time_ = Time::state_;
+  live_.push_back(this);
   current_ = this;
   Time::state_ = Time::State{};
 }
 
+void Engine::MakeCurrent() {
+  if (current_ == this) return;
+  if (current_ != nullptr) current_->time_ = Time::state_;
+  current_ = this;
+  Time::state_ = time_;
+}
+
 Engine::~Engine() {
+  // Torn down as the current engine (its objects' calls and its services may read it); then the
+  // engine current before goes on.
+  Engine* resume = current_ == this ? previous_ : current_;
+  MakeCurrent();
   // Every object goes with its calls, then the templates, then the modules' services.
   ++buildDepth_;  // nothing new wakes up while tearing down
   for (GameObject* object : LiveObjects(true)) {
@@ -35,6 +48,7 @@ Engine::~Engine() {
   objects_.clear();
   templates_.clear();
   behaviours_.clear();
+  for (auto& list : passLists_) list.clear();
   pendingBehaviours_.clear();
   startQueue_.clear();
   // Newest first; a service made while another is torn down goes too.
@@ -44,43 +58,62 @@ Engine::~Engine() {
     slot.destroy(slot.object);
   }
   routines_.reset();
+  live_.erase(std::find(live_.begin(), live_.end(), this));
+  for (Engine* other : live_) {
+    if (other->previous_ == this) other->previous_ = previous_;
+  }
   current_ = nullptr;
+  if (resume != nullptr && std::find(live_.begin(), live_.end(), resume) != live_.end()) {
+    current_ = resume;
+    Time::state_ = resume->time_;
+  }
 }
 
 Engine& Engine::Current() {
-  assert(current_ != nullptr && "no Engine exists");
+  ENGINE_ASSERT(current_ != nullptr, "Engine::Current() with no engine");
   return *current_;
 }
 
 int Engine::AddPhaseHook(FramePhase phase, std::function<void()> callback) {
   Engine& engine = Current();
   int id = engine.nextHookId_++;
-  engine.hooks_.push_back({id, phase, std::move(callback)});
+  engine.hooks_.push_back({id, phase, std::make_shared<std::function<void()>>(std::move(callback))});
   return id;
 }
 
 void Engine::RemovePhaseHook(int id) {
   if (!HasCurrent()) return;
-  auto& hooks = Current().hooks_;
-  hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; }), hooks.end());
+  Engine& engine = Current();
+  auto match = [id](const Hook& h) { return h.id == id; };
+  if (engine.hookRuns_ > 0) {
+    // Hooks are running: marked now, erased when the outermost run ends.
+    for (Hook& hook : engine.hooks_) {
+      if (match(hook)) hook.removed = true;
+    }
+    return;
+  }
+  engine.hooks_.erase(std::remove_if(engine.hooks_.begin(), engine.hooks_.end(), match), engine.hooks_.end());
 }
 
+// The hooks of one phase in the order they were added: those added while it runs wait for the
+// next run, those removed by an earlier hook are skipped. Nothing is allocated per run.
 void Engine::RunHooks(FramePhase phase) {
-  std::vector<Hook> hooks;
-  for (const Hook& hook : hooks_) {
-    if (hook.phase == phase) hooks.push_back(hook);
-  }
-  for (const Hook& hook : hooks) {
-    // An earlier hook of this phase may have removed it (and freed what it uses).
-    auto registered = [&hook](const Hook& h) { return h.id == hook.id; };
-    if (std::none_of(hooks_.begin(), hooks_.end(), registered)) continue;
+  ++hookRuns_;
+  const std::size_t count = hooks_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (hooks_[i].phase != phase || hooks_[i].removed) continue;
+    const int id = hooks_[i].id;
+    const std::shared_ptr<std::function<void()>> callback = hooks_[i].callback;  // a hook may add hooks
     try {
-      hook.callback();
+      (*callback)();
     } catch (const std::exception& e) {
-      Log::Error("Frame hook {0} threw: {1}", hook.id, e.what());
+      Log::Error("Frame hook {0} threw: {1}", id, e.what());
     } catch (...) {
-      Log::Error("Frame hook {0} threw an unknown exception", hook.id);
+      Log::Error("Frame hook {0} threw an unknown exception", id);
     }
+  }
+  if (--hookRuns_ == 0) {
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return h.removed; }), hooks_.end());
   }
 }
 
@@ -95,6 +128,7 @@ GameObject* Engine::NewObject(std::string name, bool isTemplate) {
   isTemplate = isTemplate || templateBuild_ > 0;
   auto object = std::make_unique<GameObject>(GameObject::Key{}, std::move(name), isTemplate);
   GameObject* raw = object.get();
+  raw->engine_ = this;
   raw->sequence_ = nextSequence_++;
   raw->transform_->sequence_ = raw->sequence_;
   if (isTemplate) {
@@ -133,6 +167,7 @@ void Engine::UpdateComponentState(Component& c) {
   bool shouldBeEnabled = c.awoken_ && active && c.enabled_ && !c.IsDestroying();
   if (shouldBeEnabled && !c.enableDelivered_) {
     c.enableDelivered_ = true;
+    c.RefreshCallable();
     Guard(c, "OnEnable", [&] { c.OnEnable(); });
     if (c.enableDelivered_ && !c.started_ && !c.startQueued_) {
       c.startQueued_ = true;
@@ -140,6 +175,7 @@ void Engine::UpdateComponentState(Component& c) {
     }
   } else if (!shouldBeEnabled && c.enableDelivered_) {
     c.enableDelivered_ = false;
+    c.RefreshCallable();
     Guard(c, "OnDisable", [&] { c.OnDisable(); });
   }
 }
@@ -187,6 +223,7 @@ void Engine::RunPendingStarts() {
       c->startQueued_ = false;
       if (c->dead_ || c->started_ || !c->enableDelivered_) continue;
       c->started_ = true;
+      c->RefreshCallable();
       Guard(*c, "Start", [&] { c->Start(); });
     }
   }
@@ -208,39 +245,69 @@ void Engine::MergePendingBehaviours() {
   if (!std::is_sorted(behaviours_.begin(), behaviours_.end(), order)) {
     std::sort(behaviours_.begin(), behaviours_.end(), order);
   }
+  RebuildPassLists();
+}
+
+// Each pass walks only the components whose type has its call, in execution order.
+void Engine::RebuildPassLists() {
+  for (auto& list : passLists_) list.clear();
+  for (Component* c : behaviours_) {
+    if (c->dead_) continue;
+    const ComponentType& type = *c->type_;
+    if (type.hasFixedUpdate) passLists_[static_cast<int>(Pass::Fixed)].push_back(c);
+    if (type.hasUpdate) passLists_[static_cast<int>(Pass::Update)].push_back(c);
+    if (type.hasLateUpdate) passLists_[static_cast<int>(Pass::Late)].push_back(c);
+  }
+}
+
+template <class Call>
+void Engine::RunPassList(Pass pass, std::string_view method, Call call) {
+  // The lists change only between passes (new components wait in pendingBehaviours_, the dead
+  // are dropped by Compact between frames), so the walk keeps its range.
+  const std::vector<Component*>& list = passLists_[static_cast<int>(pass)];
+  for (Component *const *it = list.data(), *const *end = it + list.size(); it != end; ++it) {
+    Component* c = *it;
+    if (!c->callable_) continue;
+    Guard(*c, method, [c, &call] { call(*c); });
+  }
 }
 
 void Engine::RunPass(Pass pass) {
   MergePendingBehaviours();
-  const std::size_t count = behaviours_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = behaviours_[i];
-    if (c->dead_ || !c->started_ || !c->enableDelivered_) continue;
-    const ComponentType& type = *c->type_;
-    switch (pass) {
-      case Pass::Fixed:
-        if (type.hasFixedUpdate) Guard(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
-        break;
-      case Pass::Update:
-        if (type.hasUpdate) Guard(*c, "Update", [c] { c->Update(); });
-        break;
-      case Pass::Late:
-        if (type.hasLateUpdate) Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
-        break;
-    }
+  switch (pass) {
+    case Pass::Fixed:
+      RunPassList(pass, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+      break;
+    case Pass::Update:
+      RunPassList(pass, "Update", [](Component& c) { c.Update(); });
+      break;
+    case Pass::Late:
+      RunPassList(pass, "LateUpdate", [](Component& c) { c.LateUpdate(); });
+      break;
   }
 }
 
 // ---- destroy ----
 
+// An object goes through the engine that made it: another engine's queues and registries
+// would keep pointers to it after it is gone.
+Engine& Engine::OwnerOf(Object& object) {
+  const GameObject* owner = nullptr;
+  if (auto* go = dynamic_cast<GameObject*>(&object)) owner = go;
+  if (auto* c = dynamic_cast<Component*>(&object)) owner = c->gameObject_;
+  ENGINE_ASSERT(owner == nullptr || owner->engine_ == nullptr || owner->engine_ == &Current(),
+                "an object of another engine is destroyed (make that engine current first)");
+  return Current();
+}
+
 void Object::Destroy(Object* object, float delay) {
   if (object == nullptr || object->slot_ == 0) return;
-  Engine::Current().RequestDestroy(*object, delay);
+  Engine::OwnerOf(*object).RequestDestroy(*object, delay);
 }
 
 void Object::DestroyImmediate(Object* object) {
   if (object == nullptr || object->slot_ == 0) return;
-  Engine::Current().DestroyNow(*object);
+  Engine::OwnerOf(*object).DestroyNow(*object);
 }
 
 namespace {
@@ -290,6 +357,7 @@ void Engine::DestroyComponentNow(Component& c) {
   c.destroying_ = true;
   if (c.enableDelivered_) {
     c.enableDelivered_ = false;
+    c.RefreshCallable();
     Guard(c, "OnDisable", [&] { c.OnDisable(); });
   }
   routines_->StopAll(c);
@@ -301,6 +369,7 @@ void Engine::DestroyComponentNow(Component& c) {
   routines_->StopAll(c);
   routines_->CancelInvokes(c);
   c.dead_ = true;
+  c.RefreshCallable();
   c.ReleaseHandle();
   compactNeeded_ = true;
 }
@@ -318,6 +387,7 @@ void Engine::DestroyObjectNow(GameObject& root) {
       c->destroying_ = true;
       if (c->enableDelivered_) {
         c->enableDelivered_ = false;
+        c->RefreshCallable();
         Guard(*c, "OnDisable", [c] { c->OnDisable(); });
       }
       routines_->StopAll(*c);
@@ -341,6 +411,7 @@ void Engine::DestroyObjectNow(GameObject& root) {
       routines_->StopAll(*c);
       routines_->CancelInvokes(*c);
       c->dead_ = true;
+      c->RefreshCallable();
       c->ReleaseHandle();
     }
     object->dead_ = true;
@@ -379,6 +450,7 @@ void Engine::Compact() {
   MergePendingBehaviours();
   auto deadComponent = [](const Component* c) { return c->dead_; };
   behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), deadComponent), behaviours_.end());
+  RebuildPassLists();
   startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), deadComponent), startQueue_.end());
   for (auto& object : objects_) {
     if (object->dead_) continue;
@@ -619,7 +691,8 @@ void Engine::Quit() {
 // ---- the frame ----
 
 void Engine::Step(float unscaledDeltaTime) {
-  assert(!inFrame_ && "Engine::Step called from inside a frame");
+  ENGINE_ASSERT(!inFrame_, "Engine::Step called from inside a frame");
+  MakeCurrent();
   inFrame_ = true;
   Compact();
   Time::State& t = Time::state_;

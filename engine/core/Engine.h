@@ -13,6 +13,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/FramePhase.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -24,8 +25,10 @@ class Transform;
 
 enum class ContactKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
 
-// Owns every object of the running game and runs the frame loop (docs/frame-order.md). One
-// engine is current at a time; constructing one makes it current.
+// Owns every object of the running game and runs the frame loop (docs/frame-order.md). Several
+// engines may live in one process (two devices in one test), each with its own objects, clock and
+// module services; one is current at a time. Constructing one makes it current; destroying the
+// current one makes current again the engine that was current before it (if it still lives).
 class Engine {
  public:
   Engine();
@@ -35,8 +38,12 @@ class Engine {
 
   static Engine& Current();
   static bool HasCurrent() { return current_ != nullptr; }
+  // Makes this engine current, with its clock (the previous engine's clock is kept with it).
+  void MakeCurrent();
+  bool IsCurrent() const { return current_ == this; }
 
-  // Runs one frame that took `unscaledDeltaTime` seconds of real time.
+  // Runs one frame that took `unscaledDeltaTime` seconds of real time (making this engine
+  // current first).
   void Step(float unscaledDeltaTime);
   bool InFrame() const { return inFrame_; }
 
@@ -114,7 +121,8 @@ class Engine {
   struct Hook {
     int id;
     FramePhase phase;
-    std::function<void()> callback;
+    std::shared_ptr<std::function<void()>> callback;
+    bool removed = false;
   };
   struct DelayedDestroy {
     RefBase target;
@@ -127,12 +135,16 @@ class Engine {
   };
   enum class Pass { Fixed, Update, Late };
 
+  static Engine& OwnerOf(Object& object);
   GameObject* NewObject(std::string name, bool isTemplate);
   void OnComponentAttached(Component& component);
   void UpdateComponentState(Component& component);
   void RefreshSubtree(GameObject& root);
   void RunPendingStarts();
   void RunPass(Pass pass);
+  template <class Call>
+  void RunPassList(Pass pass, std::string_view method, Call call);
+  void RebuildPassLists();
   void RunHooks(FramePhase phase);
   void MergePendingBehaviours();
   void RequestDestroy(Object& object, float delay);
@@ -151,10 +163,15 @@ class Engine {
   GameObject* FirstObject(bool (*match)(const GameObject&, std::string_view), std::string_view key) const;
 
   static inline Engine* current_ = nullptr;
+  static inline std::vector<Engine*> live_;
+
+  Engine* previous_ = nullptr;  // current when this one was made
+  TimeState time_{};            // this engine's clock while another is current
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> templates_;
   std::vector<Component*> behaviours_;
+  std::vector<Component*> passLists_[3];  // per Pass: the behaviours whose type has its call
   std::vector<Component*> pendingBehaviours_;
   std::vector<Component*> startQueue_;
   std::vector<RefBase> awakeQueue_;
@@ -170,6 +187,7 @@ class Engine {
   int buildDepth_ = 0;
   int templateBuild_ = 0;  // while > 0, new objects become template objects
   int nextHookId_ = 1;
+  int hookRuns_ = 0;  // RunHooks calls under way (a hook may run a frame phase's hooks)
   std::uint64_t nextSequence_ = 1;
   bool inFrame_ = false;
   bool orderDirty_ = false;

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -62,6 +63,8 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, const Com
   Component& added = *component;
   added.gameObject_ = this;
   added.type_ = &type;
+  ENGINE_ASSERT(engine_ == nullptr || engine_ == &Engine::Current(),
+                "a component is added to an object of another engine (make that engine current first)");
   components_.push_back(std::move(component));
   if (!template_) Engine::Current().OnComponentAttached(added);
 }

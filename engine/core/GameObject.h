@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Engine;
 class Transform;
 
 // A named object in the scene graph: a transform, an ordered list of components, a tag, a layer
@@ -95,6 +96,7 @@ class GameObject final : public Object {
   std::uint64_t sequence_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   Transform* transform_ = nullptr;
+  const Engine* engine_ = nullptr;  // the engine that made it (and owns it)
 };
 
 template <class T>

@@ -2,6 +2,12 @@
 
 namespace engine {
 
+std::optional<MethodArg> FitMethodArg(std::size_t argIndex, MethodArg arg) {
+  if (argIndex == arg.index()) return arg;
+  if (argIndex == 2 && std::holds_alternative<int>(arg)) return MethodArg(static_cast<float>(std::get<int>(arg)));
+  return std::nullopt;
+}
+
 const MethodTable::Entry* MethodTable::Find(std::string_view name) const {
   for (const Entry& entry : entries_) {
     if (entry.name == name) return &entry;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,6 +15,10 @@ class Component;
 
 // The one optional argument of a call by name: none, an int, a float or a string.
 using MethodArg = std::variant<std::monostate, int, float, std::string>;
+
+// `arg` as the argument of a method taking MethodArg alternative `argIndex`: unchanged when the
+// kinds match, an int converted for a float parameter, otherwise nothing (refused).
+std::optional<MethodArg> FitMethodArg(std::size_t argIndex, MethodArg arg);
 
 // Methods and routines a component class offers by name (for StartRoutine, Invoke, SendMessage
 // and animation events). A class fills it in a public

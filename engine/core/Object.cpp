@@ -3,7 +3,7 @@
 #include <cassert>
 #include <vector>
 
-#include "engine/core/CloneRemap.h"
+#include "engine/core/internal/CloneRemap.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cassert>
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
@@ -29,7 +29,7 @@ class Random {
   // A uniformly chosen element; the list must not be empty.
   template <class T>
   static const T& Pick(const std::vector<T>& items) {
-    assert(!items.empty() && "Random::Pick on an empty list");
+    ENGINE_ASSERT(!items.empty(), "Random::Pick on an empty list");
     return items[static_cast<std::size_t>(Range(0, static_cast<int>(items.size())))];
   }
 

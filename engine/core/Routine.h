@@ -10,37 +10,9 @@
 
 #include "engine/core/RoutineHandle.h"
 #include "engine/core/Wait.h"
+#include "engine/core/internal/RoutineAwait.h"
 
 namespace engine {
-
-struct RoutineState;
-class Routine;
-
-namespace routinedetail {
-
-enum class WaitKind { Ready, NextFrame, Seconds, Realtime, FixedStep, EndOfFrame, Condition, Routine };
-
-struct WaitSpec {
-  WaitSpec() = default;
-  WaitSpec(WaitKind k, double s = 0.0, std::function<bool()> c = nullptr, std::uint64_t t = 0)
-      : kind(k), seconds(s), condition(std::move(c)), target(t) {}
-  WaitKind kind = WaitKind::Ready;
-  double seconds = 0.0;
-  std::function<bool()> condition;
-  std::uint64_t target = 0;
-};
-
-void Suspend(RoutineState* state, WaitSpec waitSpec);
-// Starts a nested routine for `parent`; true when the parent has to wait for it.
-bool StartNested(RoutineState* parent, Routine child);
-bool AwaitHandle(RoutineState* state, RoutineHandle handle);
-
-template <class T>
-concept Pollable = requires(const T& t) {
-  { t.IsDone() } -> std::convertible_to<bool>;
-};
-
-}  // namespace routinedetail
 
 // The coroutine type of routines: a member function returning Routine, started with
 // Component::StartRoutine. Its first step runs at once; it belongs to the component and ends

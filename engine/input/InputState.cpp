@@ -1,7 +1,8 @@
 #include "engine/input/InputState.h"
 
 #include <algorithm>
-#include <cassert>
+
+#include "engine/core/Assert.h"
 
 namespace engine {
 
@@ -189,7 +190,7 @@ void InputState::Reset() {
 }
 
 const Touch& InputState::GetTouch(int index) const {
-  assert(index >= 0 && index < TouchCount());
+  ENGINE_ASSERT(index >= 0 && index < TouchCount(), "Input.GetTouch index out of range");
   return touches_[static_cast<std::size_t>(index)];
 }
 

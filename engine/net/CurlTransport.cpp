@@ -1,4 +1,5 @@
 #include "engine/net/CurlTransport.h"
+#include "engine/net/internal/HttpExchangeAccess.h"
 
 #include <curl/curl.h>
 
@@ -45,7 +46,7 @@ struct CurlTransport::Transfer {
 
   static size_t OnWrite(char* data, size_t size, size_t count, void* user) {
     auto* self = static_cast<Transfer*>(user);
-    HttpExchange& exchange = self->request->Exchange();
+    HttpExchange& exchange = HttpExchangeAccess::Of(*self->request);
     const size_t bytes = size * count;
     exchange.responseBody.insert(exchange.responseBody.end(), data, data + bytes);
     exchange.downloadedBytes = exchange.responseBody.size();
@@ -55,7 +56,7 @@ struct CurlTransport::Transfer {
 
   static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     auto* self = static_cast<Transfer*>(user);
-    HttpExchange& exchange = self->request->Exchange();
+    HttpExchange& exchange = HttpExchangeAccess::Of(*self->request);
     const size_t bytes = size * count;
     const std::string_view line = Trim(std::string_view(data, bytes));
     if (line.rfind("HTTP/", 0) == 0) {
@@ -77,7 +78,7 @@ struct CurlTransport::Transfer {
   static int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal,
                         curl_off_t uploaded) {
     auto* self = static_cast<Transfer*>(user);
-    HttpExchange& exchange = self->request->Exchange();
+    HttpExchange& exchange = HttpExchangeAccess::Of(*self->request);
     (void)uploadTotal;
     (void)downloaded;
     if (downloadTotal > 0) exchange.downloadTotal = static_cast<std::uint64_t>(downloadTotal);
@@ -104,7 +105,7 @@ CurlTransport::~CurlTransport() {
 }
 
 void CurlTransport::Start(HttpRequest& request) {
-  HttpExchange& exchange = request.Exchange();
+  HttpExchange& exchange = HttpExchangeAccess::Of(request);
   auto transfer = std::make_unique<Transfer>();
   transfer->request = &request;
   transfer->easy = curl_easy_init();
@@ -179,7 +180,7 @@ void CurlTransport::Poll(std::vector<HttpRequest*>& finished) {
     curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     if (transfer == nullptr) continue;
     HttpRequest* request = transfer->request;
-    HttpExchange& exchange = request->Exchange();
+    HttpExchange& exchange = HttpExchangeAccess::Of(*request);
     const CURLcode code = message->data.result;
     long responseCode = 0;
     curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &responseCode);

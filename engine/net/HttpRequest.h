@@ -9,6 +9,7 @@
 
 #include "engine/net/HttpForm.h"
 #include "engine/net/HttpResult.h"
+#include "engine/net/internal/HttpExchange.h"
 
 namespace engine {
 
@@ -27,36 +28,6 @@ struct HttpRequestOptions {
     options.timeoutSeconds = seconds;
     return options;
   }
-};
-
-// The data a transport reads and fills while a request runs. Only transports write it; game
-// code reads the request's accessors.
-struct HttpExchange {
-  // Request.
-  std::string method;
-  std::string url;
-  std::vector<HttpHeader> requestHeaders;
-  std::string body;                         // encoded form, empty for GET
-  std::vector<HttpForm::Field> formFields;  // the fields of a form post, in order
-  double timeoutSeconds = 0.0;
-
-  // Progress, updated while the request runs.
-  std::uint64_t uploadedBytes = 0;
-  std::uint64_t uploadTotal = 0;  // 0 when unknown or nothing to send
-  std::uint64_t downloadedBytes = 0;
-  std::uint64_t downloadTotal = 0;  // 0 when unknown
-  bool requestSent = false;         // the whole request has gone out
-
-  // Response.
-  long responseCode = 0;
-  std::string statusLine;  // e.g. "HTTP/1.1 404 Not Found"
-  std::vector<HttpHeader> responseHeaders;
-  std::vector<std::uint8_t> responseBody;
-
-  // Outcome a transport reports: Success (then the code decides), ConnectionError or
-  // DataProcessingError, with an error text.
-  HttpResult transportResult = HttpResult::InProgress;
-  std::string transportError;
 };
 
 // One HTTP request. Made and sent by HttpClient; its outcome becomes visible, and its
@@ -111,12 +82,10 @@ class HttpRequest {
   void Abort();
   bool IsAborted() const { return aborted_; }
 
-  // For transports.
-  HttpExchange& Exchange() { return exchange_; }
-  const HttpExchange& Exchange() const { return exchange_; }
-
+  // Transports reach the exchange through HttpExchangeAccess (engine/net/internal).
  private:
   friend class HttpClient;
+  friend struct HttpExchangeAccess;
   HttpRequest() = default;
 
   HttpExchange exchange_;

@@ -32,9 +32,9 @@ struct NetworkState {
   HttpClient::ImageDecoder imageDecoder;
 };
 
+// The current engine's client and settings.
 NetworkState& State() {
-  static NetworkState state;
-  return state;
+  return Engine::CurrentService<NetworkState>();
 }
 
 double SteadySeconds() {

@@ -1,4 +1,5 @@
 #include "engine/net/ScriptedTransport.h"
+#include "engine/net/internal/HttpExchangeAccess.h"
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ const ScriptedTransport::Rule* ScriptedTransport::Match(const std::string& metho
 }
 
 void ScriptedTransport::Start(HttpRequest& request) {
-  const HttpExchange& exchange = request.Exchange();
+  const HttpExchange& exchange = HttpExchangeAccess::Of(request);
   sent_.push_back(Sent{exchange.method, exchange.url, exchange.formFields, exchange.body, exchange.requestHeaders,
                        exchange.timeoutSeconds, Now()});
   Running running;
@@ -72,7 +73,7 @@ void ScriptedTransport::Poll(std::vector<HttpRequest*>& finished) {
   std::vector<Running> still;
   for (Running& running : running_) {
     ++running.polls;
-    HttpExchange& exchange = running.request->Exchange();
+    HttpExchange& exchange = HttpExchangeAccess::Of(*running.request);
     const ScriptedReply& reply = running.reply;
     const double elapsed = now - running.startedAt;
     const bool timesOut = exchange.timeoutSeconds > 0.0;

@@ -1,4 +1,5 @@
 #include "engine/physics/Physics.h"
+#include "engine/core/Engine.h"
 
 #include <algorithm>
 #include <map>
@@ -10,7 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/ShapeMath.h"
+#include "engine/physics/internal/ShapeMath.h"
 
 namespace engine {
 
@@ -27,9 +28,9 @@ struct World {
   std::uint64_t nextSequence = 1;
 };
 
+// The colliders and bodies of the current engine.
 World& TheWorld() {
-  static World world;
-  return world;
+  return Engine::CurrentService<World>();
 }
 
 // The physics of one engine: its step in the frame and its gravity.

@@ -1,4 +1,4 @@
-#include "engine/physics/ShapeMath.h"
+#include "engine/physics/internal/ShapeMath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/core/Engine.h"
 
 #include <cmath>
 
@@ -11,9 +12,12 @@
 namespace engine {
 
 namespace {
+struct CameraHook {
+  Camera::RenderHook hook;
+};
+
 Camera::RenderHook& Hook() {
-  static Camera::RenderHook hook;
-  return hook;
+  return Engine::CurrentService<CameraHook>().hook;
 }
 }  // namespace
 

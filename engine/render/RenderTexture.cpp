@@ -1,4 +1,5 @@
 #include "engine/render/RenderTexture.h"
+#include "engine/core/Engine.h"
 
 #include "engine/core/Log.h"
 
@@ -12,9 +13,12 @@ bool ValidSide(int side) {
   return side > 0 && side <= maxTextureSide;
 }
 
+struct ActiveTexture {
+  std::shared_ptr<RenderTexture> active;
+};
+
 std::shared_ptr<RenderTexture>& ActiveSlot() {
-  static std::shared_ptr<RenderTexture> active;
-  return active;
+  return Engine::CurrentService<ActiveTexture>().active;
 }
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "engine/services/DiagnosticsConsole.h"
+#include "engine/core/Engine.h"
 
 namespace engine {
 
@@ -10,8 +11,7 @@ struct ConsoleState {
 };
 
 ConsoleState& State() {
-  static ConsoleState state;
-  return state;
+  return Engine::CurrentService<ConsoleState>();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/services/ScreenCapture.h"
+#include "engine/core/Engine.h"
 
 #include "engine/core/Log.h"
 
@@ -28,8 +29,7 @@ struct CaptureState {
 };
 
 CaptureState& State() {
-  static CaptureState state;
-  return state;
+  return Engine::CurrentService<CaptureState>();
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ struct ServicesState {
   DeviceInfo device;
 };
 
+// The current engine's services.
 ServicesState& State() {
-  static ServicesState state;
-  return state;
+  return Engine::CurrentService<ServicesState>();
 }
 
 // Per-engine: delivers the services' callbacks in the network phase of its engine.

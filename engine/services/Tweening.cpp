@@ -1,4 +1,5 @@
 #include "engine/services/Tweening.h"
+#include "engine/core/Engine.h"
 
 #include <vector>
 
@@ -15,8 +16,7 @@ struct TweeningState {
 };
 
 TweeningState& State() {
-  static TweeningState state;
-  return state;
+  return Engine::CurrentService<TweeningState>();
 }
 
 }  // namespace

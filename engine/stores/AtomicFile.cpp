@@ -1,4 +1,4 @@
-#include "engine/stores/AtomicFile.h"
+#include "engine/stores/internal/AtomicFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

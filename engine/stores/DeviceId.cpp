@@ -1,7 +1,7 @@
 #include "engine/stores/DeviceId.h"
 
 #include "engine/core/Log.h"
-#include "engine/stores/AtomicFile.h"
+#include "engine/stores/internal/AtomicFile.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "engine/stores/PreferenceStore.h"
 
 #include "engine/core/Log.h"
-#include "engine/stores/AtomicFile.h"
-#include "engine/stores/SaveFileFormat.h"
+#include "engine/stores/internal/AtomicFile.h"
+#include "engine/stores/internal/SaveFileFormat.h"
 
 #include <filesystem>
 #include <system_error>

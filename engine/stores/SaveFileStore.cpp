@@ -1,8 +1,8 @@
 #include "engine/stores/SaveFileStore.h"
 
 #include "engine/core/Log.h"
-#include "engine/stores/AtomicFile.h"
-#include "engine/stores/SaveFileFormat.h"
+#include "engine/stores/internal/AtomicFile.h"
+#include "engine/stores/internal/SaveFileFormat.h"
 
 #include <filesystem>
 #include <system_error>
@@ -131,6 +131,10 @@ SaveResult<T> SaveFileStore::LoadAs(std::string_view address) {
   if (const T* typed = std::get_if<T>(&value.Value())) {
     return *typed;
   }
+  // A tag of another type is a fault of the file (or of the reader): said once per read.
+  const SaveAddress parsed = SaveAddress::Parse(address);
+  Log::Warning("Save files: \"{0}\" tag \"{1}\" holds {2}, not {3}; the caller's default stays", parsed.file,
+               parsed.tag.value_or(""), KindName(KindOf(value.Value())), KindName(KindOf(SaveValue(T{}))));
   return SaveError::WrongType;
 }
 

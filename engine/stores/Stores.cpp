@@ -16,9 +16,13 @@ struct OpenStores {
   std::unique_ptr<DeviceId> device;
 };
 
+// The current engine's stores (two devices in one process have two data folders).
+struct StoresSlot {
+  std::unique_ptr<OpenStores> stores;
+};
+
 std::unique_ptr<OpenStores>& Current() {
-  static std::unique_ptr<OpenStores> stores;
-  return stores;
+  return Engine::CurrentService<StoresSlot>().stores;
 }
 
 // Lives as a service of one engine: made on the first attach, so each engine gets its

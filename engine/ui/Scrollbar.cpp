@@ -7,6 +7,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/internal/ValueControl.h"
 
 namespace engine {
 
@@ -20,15 +21,8 @@ float Scrollbar::Snap(float value) const {
 }
 
 void Scrollbar::Set(float value, bool notify) {
-  const float v = Snap(value);
-  if (v == value_) {
-    return;
-  }
-  value_ = v;
-  UpdateVisuals();
-  if (notify) {
-    onValueChanged_.Invoke(value_);
-  }
+  SetControlValue(
+      value_, Snap(value), notify, [this] { UpdateVisuals(); }, onValueChanged_);
 }
 
 void Scrollbar::SetSize(float size) {

@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/internal/ValueControl.h"
 
 namespace engine {
 
@@ -21,15 +22,8 @@ float Slider::Clamp(float value) const {
 }
 
 void Slider::Set(float value, bool notify) {
-  const float v = Clamp(value);
-  if (v == value_) {
-    return;
-  }
-  value_ = v;
-  UpdateVisuals();
-  if (notify) {
-    onValueChanged_.Invoke(value_);
-  }
+  SetControlValue(
+      value_, Clamp(value), notify, [this] { UpdateVisuals(); }, onValueChanged_);
 }
 
 void Slider::SetMinValue(float value) {

@@ -7,8 +7,8 @@
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
+#include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
-#include "game/shell/GameModeFile.h"
 
 namespace game {
 

@@ -11,9 +11,9 @@
 #include "engine/stores/PreferenceStore.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
+#include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
-#include "game/shell/GameModeFile.h"
-#include "game/shell/TransformDeepChildExtension.h"
+#include "game/common/TransformDeepChildExtension.h"
 
 namespace game {
 

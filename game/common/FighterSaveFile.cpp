@@ -11,46 +11,97 @@ namespace game {
 
 namespace {
 
+// How a tag of the fighter file is used: written and read back, written only (kept for the
+// readers of other versions), or a skill stat (written divided by ten until the values are
+// final, read as stored).
+enum class TagUse { Both, WriteOnly, Stat };
+
+// The fighter file's tags in file order: the one list the writer and the reader both walk.
+template <class Io>
+void FighterTags(Io& io, FighterStats& f) {
+  io.Tag("Name", f.Name);
+  io.Tag("ShownName", f.ShownName);
+  io.Tag("Skin_Name", f.Skin_Name);
+  io.Tag("Surname", f.Surname);
+  io.Tag("CountryName", f.CountryName);
+  io.Tag("Prefab_MeshName", f.Prefab_MeshName);
+  io.Tag("PantsBool", f.PantsBool);
+  io.Tag("Shorts_Name", f.Shorts_Name);
+  io.Tag("Gloves_Name", f.Gloves_Name);
+  io.Tag("Eyes_Name", f.Eyes_Name);
+  io.Tag("ColorEnum", f.haircolor);
+  io.Tag("ColorEnum_Beard", f.haircolor, TagUse::WriteOnly);
+  io.Tag("NormalMap_Name", f.NormalMap_Name);
+  io.Tag("SpecularMap_Name", f.SpecularMap_Name);
+  io.Tag("Tattoo_Name", f.Tattoo_Name, TagUse::WriteOnly);
+  io.Tag("Hair_Name", f.Hair_Name);
+  io.Tag("Beard_Name", f.Beard_Name);
+  io.Tag("Height", f.Height);
+  io.Tag("Fat", f.Fat);
+  io.Tag("Muscle", f.Muscle);
+  io.Tag("Afro", f.Afrof);
+  io.Tag("Chinese", f.Chinesef);
+  io.Tag("Health", f.Health, TagUse::Stat);
+  io.Tag("Power", f.Power, TagUse::Stat);
+  io.Tag("Speed", f.Speed, TagUse::Stat);
+  io.Tag("Stamina", f.Stamina, TagUse::Stat);
+  io.Tag("Defense", f.Defense, TagUse::Stat);
+  io.Tag("IdleFloat", f.IdleFloat);
+  io.Tag("weightclass", f.WeightClassString);
+  io.Tag("fightingStyleInt", f.fightingStyle);
+  io.Tag("fightingStyle", f.FightinStyle_String);
+  io.Tag("haircolor", f.haircolor, TagUse::WriteOnly);
+}
+
 class Writer {
  public:
-  explicit Writer(const std::string& fighter) : fighter_(fighter) {}
+  Writer(const std::string& fighter, float statDivisor) : fighter_(fighter), statDivisor_(statDivisor) {}
 
   template <class T>
-  void Put(const char* tag, const T& value) {
-    if (!ok_) {
-      return;
-    }
-    if (!Stores::Saves().Save(FighterSaveFile::Address(fighter_, tag), value)) {
-      ok_ = false;
+  void Tag(const char* tag, const T& value, TagUse use = TagUse::Both) {
+    if constexpr (std::is_enum_v<T>) {
+      Put(tag, static_cast<std::int32_t>(value));
+    } else if constexpr (std::is_same_v<T, float>) {
+      Put(tag, use == TagUse::Stat ? value / statDivisor_ : value);
+    } else {
+      Put(tag, value);
     }
   }
   bool Ok() const { return ok_; }
 
  private:
+  template <class T>
+  void Put(const char* tag, const T& value) {
+    if (ok_ && !Stores::Saves().Save(FighterSaveFile::Address(fighter_, tag), value)) ok_ = false;
+  }
+
   const std::string& fighter_;
+  float statDivisor_;
   bool ok_ = true;
 };
 
+// A missing tag keeps the template's value; a tag of another type too, with the store's warning.
 class Reader {
  public:
   explicit Reader(const std::string& fighter) : fighter_(fighter) {}
 
-  void Get(const char* tag, std::string& out) {
-    if (auto v = Stores::Saves().LoadString(FighterSaveFile::Address(fighter_, tag))) out = v.Value();
-  }
-  void Get(const char* tag, std::int32_t& out) {
-    if (auto v = Stores::Saves().LoadInt(FighterSaveFile::Address(fighter_, tag))) out = v.Value();
-  }
-  void Get(const char* tag, float& out) {
-    if (auto v = Stores::Saves().LoadFloat(FighterSaveFile::Address(fighter_, tag))) out = v.Value();
-  }
-  void Get(const char* tag, bool& out) {
-    if (auto v = Stores::Saves().LoadBool(FighterSaveFile::Address(fighter_, tag))) out = v.Value();
-  }
-  template <class E>
-  requires std::is_enum_v<E>
-  void Get(const char* tag, E& out) {
-    if (auto v = Stores::Saves().LoadInt(FighterSaveFile::Address(fighter_, tag))) out = static_cast<E>(v.Value());
+  template <class T>
+  void Tag(const char* tag, T& out, TagUse use = TagUse::Both) {
+    if (use == TagUse::WriteOnly) return;
+    engine::SaveFileStore& saves = Stores::Saves();
+    const std::string address = FighterSaveFile::Address(fighter_, tag);
+    if constexpr (std::is_enum_v<T>) {
+      if (auto v = saves.LoadInt(address)) out = static_cast<T>(v.Value());
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      if (auto v = saves.LoadString(address)) out = v.Value();
+    } else if constexpr (std::is_same_v<T, std::int32_t>) {
+      if (auto v = saves.LoadInt(address)) out = v.Value();
+    } else if constexpr (std::is_same_v<T, float>) {
+      if (auto v = saves.LoadFloat(address)) out = v.Value();
+    } else {
+      static_assert(std::is_same_v<T, bool>, "a fighter tag holds a string, an int, a float, a bool or an enum");
+      if (auto v = saves.LoadBool(address)) out = v.Value();
+    }
   }
 
  private:
@@ -72,42 +123,10 @@ bool FighterSaveFile::Write(FighterStats& f, const std::string& fileName, bool f
     engine::Log::Error("Fighter \"{0}\" cannot be saved: the name is not a valid save-file name", fileName);
     return false;
   }
-  const float divisor = finalValues ? 1.0f : 10.0f;
-  Writer w(fileName);
-  w.Put("Name", f.Name);
-  w.Put("ShownName", f.ShownName);
-  w.Put("Skin_Name", f.Skin_Name);
-  w.Put("Surname", f.Surname);
-  w.Put("CountryName", f.CountryName);
-  w.Put("Prefab_MeshName", f.Prefab_MeshName);
-  w.Put("PantsBool", f.PantsBool);
-  w.Put("Shorts_Name", f.Shorts_Name);
-  w.Put("Gloves_Name", f.Gloves_Name);
-  w.Put("Eyes_Name", f.Eyes_Name);
-  w.Put("ColorEnum", static_cast<std::int32_t>(f.haircolor));
-  w.Put("ColorEnum_Beard", static_cast<std::int32_t>(f.haircolor));
-  w.Put("NormalMap_Name", f.NormalMap_Name);
-  w.Put("SpecularMap_Name", f.SpecularMap_Name);
-  w.Put("Tattoo_Name", f.Tattoo_Name);
-  w.Put("Hair_Name", f.Hair_Name);
-  w.Put("Beard_Name", f.Beard_Name);
-  w.Put("Height", f.Height);
-  w.Put("Fat", f.Fat);
-  w.Put("Muscle", f.Muscle);
-  w.Put("Afro", f.Afrof);
-  w.Put("Chinese", f.Chinesef);
-  w.Put("Health", f.Health / divisor);
-  w.Put("Power", f.Power / divisor);
-  w.Put("Speed", f.Speed / divisor);
-  w.Put("Stamina", f.Stamina / divisor);
-  w.Put("Defense", f.Defense / divisor);
-  w.Put("IdleFloat", f.IdleFloat);
   f.Weight_Classes();
-  w.Put("weightclass", f.WeightClassString);
   f.Fighting_Style();
-  w.Put("fightingStyleInt", static_cast<std::int32_t>(f.fightingStyle));
-  w.Put("fightingStyle", f.FightinStyle_String);
-  w.Put("haircolor", static_cast<std::int32_t>(f.haircolor));
+  Writer w(fileName, finalValues ? 1.0f : 10.0f);
+  FighterTags(w, f);
   if (!w.Ok()) {
     engine::Log::Error("Fighter \"{0}\" could not be saved completely", fileName);
   }
@@ -124,36 +143,8 @@ bool FighterSaveFile::Read(FighterStats& f, const std::string& fileName) {
     return false;
   }
   Reader r(fileName);
-  r.Get("Name", f.Name);
-  r.Get("ShownName", f.ShownName);
-  r.Get("Skin_Name", f.Skin_Name);
-  r.Get("Surname", f.Surname);
-  r.Get("CountryName", f.CountryName);
-  r.Get("Prefab_MeshName", f.Prefab_MeshName);
-  r.Get("PantsBool", f.PantsBool);
-  r.Get("Shorts_Name", f.Shorts_Name);
+  FighterTags(r, f);
   f.PantsBool = f.Shorts_Name.empty();
-  r.Get("Afro", f.Afrof);
-  r.Get("Chinese", f.Chinesef);
-  r.Get("Eyes_Name", f.Eyes_Name);
-  r.Get("Gloves_Name", f.Gloves_Name);
-  r.Get("ColorEnum", f.haircolor);
-  r.Get("NormalMap_Name", f.NormalMap_Name);
-  r.Get("SpecularMap_Name", f.SpecularMap_Name);
-  r.Get("Hair_Name", f.Hair_Name);
-  r.Get("Beard_Name", f.Beard_Name);
-  r.Get("Height", f.Height);
-  r.Get("Fat", f.Fat);
-  r.Get("Muscle", f.Muscle);
-  r.Get("Health", f.Health);
-  r.Get("Power", f.Power);
-  r.Get("Speed", f.Speed);
-  r.Get("Stamina", f.Stamina);
-  r.Get("Defense", f.Defense);
-  r.Get("IdleFloat", f.IdleFloat);
-  r.Get("weightclass", f.WeightClassString);
-  r.Get("fightingStyle", f.FightinStyle_String);
-  r.Get("fightingStyleInt", f.fightingStyle);
   f.QuickFight = true;
   f.YourFighter = true;
   return true;

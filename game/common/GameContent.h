@@ -17,8 +17,7 @@ namespace game {
 // docs/content-format.md) and of the textures and pictures the game generates.
 class GameContent {
  public:
-  // Registers the template folders and generated assets with the resource loader, and the
-  // state behaviours the animator controllers name (once).
+  // Registers the template folders and generated assets with the resource loader (once).
   static void Register();
 
   // The template object at the path, or null (logged by the resource loader).

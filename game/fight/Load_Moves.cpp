@@ -9,6 +9,7 @@
 #include "game/common/FighterStats.h"
 #include "game/common/Fighting_Styles.h"
 #include "game/common/GameContent.h"
+#include "game/common/GameModeFile.h"
 #include "game/common/MoveLevels.h"
 #include "game/common/Moves.h"
 #include "game/fight/HealthScript.h"
@@ -18,7 +19,6 @@
 #include "game/fight_controls/Controller.h"
 #include "game/fight_controls/CornerMiniGame.h"
 #include "game/fight_controls/Tackle.h"
-#include "game/shell/GameModeFile.h"
 
 namespace game {
 

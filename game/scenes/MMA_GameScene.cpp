@@ -32,6 +32,7 @@
 #include "game/fight/Load_Moves.h"
 #include "game/fight/Load_Zombies.h"
 #include "game/fight/LookAtScript.h"
+#include "game/fight/PunchesReset.h"
 #include "game/fight/MidPosition.h"
 #include "game/fight/RecieveAnimationState.h"
 #include "game/fight/RoundPoints.h"
@@ -311,6 +312,8 @@ GameObject* Referee(const std::string& name, GameObject* parent, bool walking) {
 
 void MMA_GameScene::Register() {
   GameContent::Register();
+  // The fighter controller's state behaviours, by the type names its file uses.
+  PunchesReset::Register();
   engine::SceneManager::RegisterScene(Name, [] { Build(); });
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/stores/PreferenceStore.h"
 #include "game/common/Stores.h"
+#include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/RoundTimer.h"
 #include "game/fight/SpawnScript.h"
@@ -23,7 +24,6 @@
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Ending.h"
 #include "game/shell/FirstFight.h"
-#include "game/shell/TransformDeepChildExtension.h"
 
 namespace game {
 

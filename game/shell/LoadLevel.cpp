@@ -1,8 +1,8 @@
 #include "game/shell/LoadLevel.h"
 
 #include "engine/stores/PreferenceStore.h"
+#include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
-#include "game/shell/GameModeFile.h"
 
 namespace game {
 

@@ -11,11 +11,11 @@
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/Services.h"
 #include "engine/stores/PreferenceStore.h"
+#include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
+#include "game/common/TransformDeepChildExtension.h"
 #include "game/presentation/WinBoard.h"
 #include "game/shell/FirstFight.h"
-#include "game/shell/GameModeFile.h"
-#include "game/shell/TransformDeepChildExtension.h"
 
 namespace game {
 
@@ -127,38 +127,31 @@ void MyBannerAds::HideInterstitialAd() {
 }
 
 void MyBannerAds::RegisterInterstitialHandlers(engine::FullScreenAd& ad) {
-  engine::Ref<MyBannerAds> self(this);
-  ad.onPaid = [self](const engine::AdValue& value) {
-    engine::Log::Info("Interstitial ad paid {0} {1}.", value.valueMicros, value.currencyCode);
-    if (MyBannerAds* ads = self.Get()) {
-      ads->SendRevenueEvent(static_cast<float>(value.valueMicros), value.currencyCode, "All");
-      ads->SendRevenueEvent(static_cast<float>(value.valueMicros), value.currencyCode, "Interstitial");
-    }
-  };
-  ad.onImpressionRecorded = [] { engine::Log::Info("Interstitial ad recorded an impression."); };
-  ad.onClicked = [] { engine::Log::Info("Interstitial ad was clicked."); };
-  ad.onFullScreenContentOpened = [] { engine::Log::Info("Interstitial ad full screen content opened."); };
-  ad.onFullScreenContentClosed = [] { engine::Log::Info("Interstitial ad full screen content closed."); };
-  ad.onFullScreenContentFailed = [](const engine::AdError& error) {
-    engine::Log::Error("Interstitial ad failed to open full screen content with error : {0}", error.message);
-  };
+  RegisterFullScreenHandlers(ad, "Interstitial", "Interstitial");
 }
 
 void MyBannerAds::RegisterRewardedHandlers(engine::FullScreenAd& ad) {
+  RegisterFullScreenHandlers(ad, "Rewarded", "RewardAd");
+}
+
+// The logging and revenue handlers of a full-screen ad; `kind` names it in the log lines,
+// `revenueType` in its second revenue event (the first goes to "All").
+void MyBannerAds::RegisterFullScreenHandlers(engine::FullScreenAd& ad, const std::string& kind,
+                                             const std::string& revenueType) {
   engine::Ref<MyBannerAds> self(this);
-  ad.onPaid = [self](const engine::AdValue& value) {
-    engine::Log::Info("Rewarded ad paid {0} {1}.", value.valueMicros, value.currencyCode);
+  ad.onPaid = [self, kind, revenueType](const engine::AdValue& value) {
+    engine::Log::Info("{0} ad paid {1} {2}.", kind, value.valueMicros, value.currencyCode);
     if (MyBannerAds* ads = self.Get()) {
       ads->SendRevenueEvent(static_cast<float>(value.valueMicros), value.currencyCode, "All");
-      ads->SendRevenueEvent(static_cast<float>(value.valueMicros), value.currencyCode, "RewardAd");
+      ads->SendRevenueEvent(static_cast<float>(value.valueMicros), value.currencyCode, revenueType);
     }
   };
-  ad.onImpressionRecorded = [] { engine::Log::Info("Rewarded ad recorded an impression."); };
-  ad.onClicked = [] { engine::Log::Info("Rewarded ad was clicked."); };
-  ad.onFullScreenContentOpened = [] { engine::Log::Info("Rewarded ad full screen content opened."); };
-  ad.onFullScreenContentClosed = [] { engine::Log::Info("Rewarded ad full screen content closed."); };
-  ad.onFullScreenContentFailed = [](const engine::AdError& error) {
-    engine::Log::Error("Rewarded ad failed to open full screen content with error : {0}", error.message);
+  ad.onImpressionRecorded = [kind] { engine::Log::Info("{0} ad recorded an impression.", kind); };
+  ad.onClicked = [kind] { engine::Log::Info("{0} ad was clicked.", kind); };
+  ad.onFullScreenContentOpened = [kind] { engine::Log::Info("{0} ad full screen content opened.", kind); };
+  ad.onFullScreenContentClosed = [kind] { engine::Log::Info("{0} ad full screen content closed.", kind); };
+  ad.onFullScreenContentFailed = [kind](const engine::AdError& error) {
+    engine::Log::Error("{0} ad failed to open full screen content with error : {1}", kind, error.message);
   };
 }
 

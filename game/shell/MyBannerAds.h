@@ -71,6 +71,7 @@ class MyBannerAds : public engine::Component {
  private:
   void RegisterInterstitialHandlers(engine::FullScreenAd& ad);
   void RegisterRewardedHandlers(engine::FullScreenAd& ad);
+  void RegisterFullScreenHandlers(engine::FullScreenAd& ad, const std::string& kind, const std::string& revenueType);
   void RequestRewarded(const std::string& unit, const std::string& showType);
   void OnDoubleRewardEarned();
 };

@@ -1,6 +1,6 @@
 // Any text: the parser never crashes, and whatever it accepts writes back to a text that
 // parses to the same data and writes identically.
-#include "engine/stores/SaveFileFormat.h"
+#include "engine/stores/internal/SaveFileFormat.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -483,5 +483,24 @@ TEST(AnimatorSwap, ASwapByTheFirstOfSeveralBehavioursLeavesTheRestUncalled) {
   SwapOnEnter::next.reset();
 }
 
+// Two engines in one process: each frame advances only the animators of its own engine.
+TEST(AnimatorTwoEnginesTest, EachEngineAdvancesOnlyItsOwnAnimators) {
+  const AnimatorControllerPtr controller = test::ParseController(kBoxer);
+  auto animatorIn = [&](Engine& engine) {
+    engine.MakeCurrent();
+    Animator* animator = GameObject::Create("Fighter")->AddComponent<Animator>();
+    animator->SetController(controller);
+    return animator;
+  };
+  Engine first;
+  Animator* firstAnimator = animatorIn(first);
+  Engine second;
+  Animator* secondAnimator = animatorIn(second);
+  for (int i = 0; i < 10; ++i) first.Step(0.02f);
+  second.Step(0.02f);
+  EXPECT_NEAR(firstAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.2f, 1e-4f);
+  EXPECT_NEAR(secondAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.02f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace engine

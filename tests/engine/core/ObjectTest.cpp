@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -304,12 +306,40 @@ TEST_F(ObjectTest, RefsToInterfacesUpcastsAndEquality) {
   EXPECT_FALSE(asBase);
 }
 
-TEST_F(ObjectTest, ServicesLiveWithTheEngine) {
-  struct Counter {
-    int value = 0;
-  };
-  engine.Service<Counter>().value = 5;
-  EXPECT_EQ(5, engine.Service<Counter>().value);
+std::vector<std::string>& TeardownOrder() {
+  static std::vector<std::string> order;
+  return order;
+}
+
+struct NotedService {
+  int value = 0;
+  ~NotedService() { TeardownOrder().push_back("service " + std::to_string(value)); }
+};
+
+class NotesDestroy : public Component {
+ public:
+  void OnDestroy() override { TeardownOrder().push_back("object"); }
+};
+
+// A service is made on first use, one per engine, and goes with its engine after its objects.
+TEST(EngineServiceTest, ServicesLiveWithTheEngine) {
+  TeardownOrder().clear();
+  {
+    Engine first;
+    GameObject::Create("Keeper")->AddComponent<NotesDestroy>();
+    first.Service<NotedService>().value = 5;
+    EXPECT_EQ(&Engine::CurrentService<NotedService>(), &first.Service<NotedService>());
+    {
+      Engine second;
+      EXPECT_EQ(second.Service<NotedService>().value, 0) << "another engine has its own";
+      second.Service<NotedService>().value = 7;
+    }
+    EXPECT_EQ(TeardownOrder(), std::vector<std::string>{"service 7"});
+    EXPECT_EQ(first.Service<NotedService>().value, 5) << "untouched by the other engine";
+  }
+  EXPECT_EQ(TeardownOrder(), (std::vector<std::string>{"service 7", "object", "service 5"}));
+  Engine next;
+  EXPECT_EQ(next.Service<NotedService>().value, 0) << "a new engine starts from a fresh service";
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Routine.h"
-#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
+#include "engine/core/internal/RoutineScheduler.h"
 
 namespace engine {
 namespace {
@@ -37,6 +37,8 @@ class Runner : public Component {
     table.Add("Forever", &Runner::Forever);
     table.Add("Tick", &Runner::Tick);
     table.Add("Hit", &Runner::Hit);
+    table.Add("Fade", &Runner::Fade);
+    table.Add("Say", &Runner::Say);
   }
 
   void Tick() { ++ticks; }
@@ -73,6 +75,15 @@ class Runner : public Component {
       }
     }
     resumedFrame = Time::FrameCount();
+  }
+
+  Routine Fade(float seconds) {
+    log.push_back("fade " + std::to_string(seconds));
+    co_return;
+  }
+  Routine Say(std::string text) {
+    log.push_back("say " + text);
+    co_return;
   }
 
   Routine Count(int times) {
@@ -196,6 +207,39 @@ TEST(RoutineWaits, WaitKindsAgainstFramesAndTimeScale) {
     for (int i = 0; i < 120 && runner->resumedFrame < 0; ++i) engine.Step(1.0f / 60.0f);
     EXPECT_EQ(c.expectedFrame, runner->resumedFrame)
         << "kind " << static_cast<int>(c.kind) << " at time scale " << c.scale;
+  }
+}
+
+// A by-name start fits its argument to the routine: an int converts for a float parameter (as
+// in StartRoutine("RedCornerIntro", 0)); other kind mismatches are refused with one warning.
+TEST_F(RoutineTest, StartByNameConvertsAnIntForAFloatAndRefusesOtherMismatches) {
+  struct Case {
+    const char* routine;
+    MethodArg arg;
+    const char* logged;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {"Fade", 2, "fade 2.000000"},
+      {"Fade", 0, "fade 0.000000"},
+      {"Fade", 1.5f, "fade 1.500000"},
+      {"Fade", std::string("2"), nullptr},
+      {"Fade", MethodArg{}, nullptr},
+      {"Count", 2.0f, nullptr},
+      {"Say", 3, nullptr},
+      {"Say", std::string("go"), "say go"},
+  };
+  for (const Case& c : cases) {
+    LogCapture capture;
+    runner->log.clear();
+    runner->StopAllRoutines();
+    const bool started = static_cast<bool>(runner->StartRoutine(c.routine, c.arg)) || !runner->log.empty();
+    if (c.logged != nullptr) {
+      EXPECT_EQ(runner->log, std::vector<std::string>{c.logged}) << c.routine << " arg " << c.arg.index();
+      EXPECT_EQ(capture.Count(LogLevel::Warning), 0u) << c.routine;
+    } else {
+      EXPECT_FALSE(started) << c.routine << " arg " << c.arg.index();
+      EXPECT_TRUE(runner->log.empty());
+    }
   }
 }
 

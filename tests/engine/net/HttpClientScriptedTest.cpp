@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/LogCapture.h"
 #include "engine/net/HttpClient.h"
@@ -108,54 +109,56 @@ TEST_F(HttpClientScriptedTest, ProtocolErrorKeepsBodyAndHeaders) {
   EXPECT_FALSE(request->GetResponseHeader("Set-Cookie").has_value());
 }
 
-TEST_F(HttpClientScriptedTest, TimeOutEndsAHangingRequest) {
-  transport->AnswerPost("*", ScriptedReply::Hang());
-  auto withTimeout = client->PostForm("https://game.test/varnok/get.php", HttpForm(), HttpRequestOptions::Timeout(15));
-  auto withoutTimeout = client->PostForm("https://game.test/varnok/mp_misc.php", HttpForm());
-  transport->AdvanceTime(14.99);
-  client->Poll();
-  EXPECT_FALSE(withTimeout->IsDone());
-  transport->AdvanceTime(0.01);
-  client->Poll();
-  ASSERT_TRUE(withTimeout->IsDone());
-  EXPECT_EQ(withTimeout->Result(), HttpResult::ConnectionError);
-  EXPECT_EQ(withTimeout->Error(), "Request timeout");
-  EXPECT_TRUE(withTimeout->Text().empty());
-
-  transport->AdvanceTime(3600);
-  client->Poll();
-  EXPECT_FALSE(withoutTimeout->IsDone());
-  EXPECT_EQ(client->RunningCount(), 1u);
-}
-
-TEST_F(HttpClientScriptedTest, AnswerAfterDelayBeatsALongerTimeOut) {
-  ScriptedReply slow = ScriptedReply::Ok("late");
-  slow.afterSeconds = 2.0;
-  transport->AnswerPost("*", slow);
-  auto request = client->PostForm("https://game.test/varnok/get.php", HttpForm(), HttpRequestOptions::Timeout(15));
-  transport->AdvanceTime(1.0);
-  client->Poll();
-  EXPECT_FALSE(request->IsDone());
-  EXPECT_FLOAT_EQ(request->UploadProgress(), 1.0f);
-  EXPECT_EQ(request->ResponseCode(), 0);
-  transport->AdvanceTime(1.0);
-  client->Poll();
-  EXPECT_TRUE(request->Succeeded());
-  EXPECT_EQ(request->Text(), "late");
-}
-
-TEST_F(HttpClientScriptedTest, TimeOutBeatsAnAnswerDueAfterIt) {
-  // One long frame passes both moments: the time-out came first.
-  ScriptedReply late = ScriptedReply::Ok("too late");
-  late.afterSeconds = 20.0;
-  transport->AnswerPost("*", late);
-  auto request = client->PostForm("https://game.test/varnok/get.php", HttpForm(), HttpRequestOptions::Timeout(15));
-  transport->AdvanceTime(30.0);
-  client->Poll();
-  ASSERT_TRUE(request->IsDone());
-  EXPECT_EQ(request->Result(), HttpResult::ConnectionError);
-  EXPECT_EQ(request->Error(), "Request timeout");
-  EXPECT_TRUE(request->Text().empty());
+// An answer's delay against the request's time-out, on the transport's clock: whichever moment
+// comes first decides, even when one long frame passes both.
+TEST(HttpClientTimingTest, DelayTimeOutAndClockDecideTheOutcome) {
+  constexpr double kHang = -1.0;
+  struct Case {
+    const char* name;
+    double answerAfter;         // seconds; kHang: no answer ever
+    double timeout;             // 0: none
+    std::vector<double> clock;  // the clock's advance before each poll
+    int doneAtPoll;             // -1: still running at the end
+    HttpResult result;
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"hanging, 15 s time-out", kHang, 15, {14.99, 0.01}, 1, HttpResult::ConnectionError, "", "Request timeout"},
+      {"hanging, no time-out", kHang, 0, {14.99, 0.01, 3600}, -1, HttpResult::InProgress, "", ""},
+      {"answer at 2 s beats 15 s", 2.0, 15, {1.0, 1.0}, 1, HttpResult::Success, "late", ""},
+      {"time-out at 15 s beats answer at 20 s",
+       20.0,
+       15,
+       {30.0},
+       0,
+       HttpResult::ConnectionError,
+       "",
+       "Request timeout"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto owned = std::make_unique<ScriptedTransport>();
+    ScriptedTransport& transport = *owned;
+    HttpClient client(std::move(owned));
+    ScriptedReply reply = c.answerAfter == kHang ? ScriptedReply::Hang() : ScriptedReply::Ok("late");
+    if (c.answerAfter != kHang) reply.afterSeconds = c.answerAfter;
+    transport.AnswerPost("*", reply);
+    auto request = client.PostForm("https://game.test/varnok/get.php", HttpForm(),
+                                   c.timeout > 0 ? HttpRequestOptions::Timeout(c.timeout) : HttpRequestOptions{});
+    for (std::size_t poll = 0; poll < c.clock.size(); ++poll) {
+      transport.AdvanceTime(c.clock[poll]);
+      client.Poll();
+      const bool due = c.doneAtPoll >= 0 && poll >= static_cast<std::size_t>(c.doneAtPoll);
+      ASSERT_EQ(request->IsDone(), due) << "after poll " << poll;
+      if (!due) EXPECT_EQ(request->ResponseCode(), 0);
+      if (!due && c.answerAfter != kHang) EXPECT_FLOAT_EQ(request->UploadProgress(), 1.0f) << "sent, not answered";
+    }
+    EXPECT_EQ(request->Result(), c.result);
+    EXPECT_EQ(request->Text(), c.text);
+    EXPECT_EQ(request->Error(), c.error);
+    EXPECT_EQ(client.RunningCount(), c.doneAtPoll < 0 ? 1u : 0u);
+  }
 }
 
 TEST_F(HttpClientScriptedTest, AbortCompletesAtNextPoll) {

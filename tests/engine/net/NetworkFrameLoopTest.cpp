@@ -90,5 +90,33 @@ TEST_F(NetworkFrameLoopTest, PingCountsFramesOfTheHeadlessDriver) {
   EXPECT_EQ(ping.Time(), 40);
 }
 
+// Two devices in one process: each engine has its own client, transport and settings, and its
+// frames complete only its own requests.
+TEST_F(NetworkFrameLoopTest, EachEngineKeepsItsOwnClientAndSettings) {
+  Engine first;
+  auto& firstTransport = Network::UseTransport(std::make_unique<ScriptedTransport>());
+  firstTransport.AnswerPost("*", ScriptedReply::Ok("first"));
+  Network::Settings().gameServerBaseUrl = "http://first.test/";
+  auto* firstPoster = GameObject::Create("Lobby")->AddComponent<Poster>();
+
+  Engine second;
+  EXPECT_NE(Network::Settings().gameServerBaseUrl, "http://first.test/");
+  auto& secondTransport = Network::UseTransport(std::make_unique<ScriptedTransport>());
+  secondTransport.AnswerPost("*", ScriptedReply::Hang());
+  auto* secondPoster = GameObject::Create("Lobby")->AddComponent<Poster>();
+  second.Step(kFrame);
+  first.Step(kFrame);
+
+  ASSERT_TRUE(firstPoster->request && secondPoster->request);
+  EXPECT_TRUE(firstPoster->request->IsDone());
+  EXPECT_EQ(firstPoster->request->Text(), "first");
+  EXPECT_FALSE(secondPoster->request->IsDone());
+  ASSERT_EQ(firstTransport.SentRequests().size(), 1u);
+  EXPECT_EQ(firstTransport.SentRequests()[0].url, "http://first.test/mp_get.php");
+  ASSERT_EQ(secondTransport.SentRequests().size(), 1u);
+  EXPECT_NE(secondTransport.SentRequests()[0].url, "http://first.test/mp_get.php");
+  second.MakeCurrent();
+}
+
 }  // namespace
 }  // namespace engine

@@ -73,15 +73,26 @@ TEST_F(ReachabilityPingTest, AddressesFollowApplicationSettingsAppliedLater) {
   EXPECT_EQ(Network::Settings().gameServerBaseUrl, NetSettings::FromAppSettings(before).gameServerBaseUrl);
 }
 
-TEST_F(ReachabilityPingTest, ReachabilityComesFromSettings) {
-  for (const auto value : {Reachability::NotReachable, Reachability::ReachableViaCarrierDataNetwork,
-                           Reachability::ReachableViaLocalAreaNetwork}) {
-    Network::Settings().reachability = value;
-    EXPECT_EQ(Network::InternetReachability(), value);
+// The "net.reachability" setting is what the game reads of the network and what a ping meets.
+TEST_F(ReachabilityPingTest, ReachabilitySettingDecidesWhatTheGameSeesAndWhetherPingsReturn) {
+  struct Case {
+    const char* value;
+    Reachability seen;
+    bool pingReturns;
+  };
+  const Case cases[] = {
+      {"none", Reachability::NotReachable, false},
+      {"carrier", Reachability::ReachableViaCarrierDataNetwork, true},
+      {"local", Reachability::ReachableViaLocalAreaNetwork, true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Network::Settings().Set("net.reachability", c.value)) << c.value;
+    EXPECT_EQ(Network::InternetReachability(), c.seen) << c.value;
+    EXPECT_STREQ(ReachabilityName(c.seen), c.value);
+    Ping ping("10.0.0.1");
+    now += 1.0;
+    EXPECT_EQ(ping.IsDone(), c.pingReturns) << c.value;
   }
-  EXPECT_STREQ(ReachabilityName(Reachability::ReachableViaLocalAreaNetwork), "local");
-  EXPECT_STREQ(ReachabilityName(Reachability::ReachableViaCarrierDataNetwork), "carrier");
-  EXPECT_STREQ(ReachabilityName(Reachability::NotReachable), "none");
 }
 
 TEST_F(ReachabilityPingTest, AnsweredPingIsDoneAfterItsTime) {

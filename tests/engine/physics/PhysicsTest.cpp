@@ -405,5 +405,41 @@ TEST_F(PhysicsTest, MovingBodiesRestOnTheFloorAndPushEachOtherApart) {
   EXPECT_FLOAT_EQ(fighter->GetTransform().Position().x, held);
 }
 
+// Two engines in one process: each queries, steps and touches only its own colliders.
+TEST(PhysicsTwoEnginesTest, EachEngineSeesOnlyItsOwnColliders) {
+  auto sphereAt = [](const char* name, Vector3 position) {
+    GameObject* object = GameObject::Create(name);
+    object->GetTransform().SetPosition(position);
+    object->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    return object;
+  };
+  Engine first;
+  GameObject* near = sphereAt("Near", {0, 0, 0});
+  GameObject* touching = sphereAt("Touching", {0.5f, 0, 0});
+  touching->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  touching->GetComponent<SphereCollider>()->SetIsTrigger(true);
+  Physics::SetGravity({0, -1, 0});
+  first.Step(0.02f);
+
+  Engine second;
+  GameObject* far = sphereAt("Far", {0, 0, 5});
+  second.Step(0.02f);
+  RaycastHit hit;
+  EXPECT_EQ(Physics::ColliderCount(), 1u);
+  EXPECT_EQ(Physics::ContactCount(), 0u);
+  EXPECT_EQ(Physics::Gravity().y, -9.81f);
+  ASSERT_TRUE(Physics::Raycast({0, 0, -10}, {0, 0, 1}, hit));
+  EXPECT_EQ(&hit.collider->GetGameObject(), far);
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1.0f).size(), 0u);
+
+  first.Step(0.02f);
+  EXPECT_EQ(Physics::ColliderCount(), 2u);
+  EXPECT_EQ(Physics::ContactCount(), 1u);
+  EXPECT_EQ(Physics::Gravity().y, -1.0f);
+  ASSERT_TRUE(Physics::Raycast({0, 0, -10}, {0, 0, 1}, hit));
+  EXPECT_EQ(&hit.collider->GetGameObject(), near);
+  second.MakeCurrent();
+}
+
 }  // namespace
 }  // namespace engine

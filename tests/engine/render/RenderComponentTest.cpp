@@ -210,12 +210,23 @@ TEST_F(RenderComponentTest, SceneSettingsStartFromDefaultsPerEngine) {
   EXPECT_TRUE(RenderSettings::Fog());
 }
 
-TEST_F(RenderComponentTest, EachEngineStartsWithDefaultScreenAndSettings) {
-  // The test above changed them on its own engine.
-  EXPECT_FALSE(RenderSettings::Fog());
-  EXPECT_EQ(Screen::Width(), 1280);
-  EXPECT_EQ(Screen::SafeArea(), Rect(0, 0, 1280, 720));
-  EXPECT_FLOAT_EQ(RenderSettings::RenderScale(), 1.0f);
+// Two engines in one test: the second starts from the defaults although the first changed them,
+// and the first keeps its own.
+TEST(RenderSettingsTwoEnginesTest, EachEngineStartsWithDefaultScreenAndSettings) {
+  Engine first;
+  RenderSettings::SetFog(true);
+  RenderSettings::SetRenderScale(1.5f);
+  Screen::SetResolution(800, 480);
+  {
+    Engine second;
+    EXPECT_FALSE(RenderSettings::Fog());
+    EXPECT_EQ(Screen::Width(), 1280);
+    EXPECT_EQ(Screen::SafeArea(), Rect(0, 0, 1280, 720));
+    EXPECT_FLOAT_EQ(RenderSettings::RenderScale(), 1.0f);
+  }
+  EXPECT_TRUE(RenderSettings::Fog());
+  EXPECT_EQ(Screen::Width(), 800);
+  EXPECT_FLOAT_EQ(RenderSettings::RenderScale(), 1.5f);
 }
 
 TEST_F(RenderComponentTest, ContentImagesLoadAsTexturesAndSprites) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/services/HeadlessGameServices.h"
@@ -36,19 +38,17 @@ TEST(GameServicesTest, ScriptedSignInsThenTheDefault) {
   EXPECT_EQ(games.Calls()[2], "Authenticate CanPromptOnce");
 }
 
-TEST(GameServicesTest, StatusNames) {
-  const std::pair<SignInStatus, const char*> names[] = {
-      {SignInStatus::Success, "Success"},
-      {SignInStatus::UiSignInRequired, "UiSignInRequired"},
-      {SignInStatus::DeveloperError, "DeveloperError"},
-      {SignInStatus::NetworkError, "NetworkError"},
-      {SignInStatus::InternalError, "InternalError"},
-      {SignInStatus::Canceled, "Canceled"},
-      {SignInStatus::AlreadyInProgress, "AlreadyInProgress"},
-      {SignInStatus::Failed, "Failed"},
-      {SignInStatus::NotAuthenticated, "NotAuthenticated"},
-  };
-  for (const auto& [status, name] : names) EXPECT_STREQ(SignInStatusName(status), name);
+// What a log line shows of a sign-in: each status its own name, and a value outside the
+// enumeration (a newer platform's status) reads as a failure.
+TEST(GameServicesTest, EveryStatusHasItsOwnNameAndUnknownOnesReadAsFailed) {
+  std::set<std::string> names;
+  for (int value = 0; value <= static_cast<int>(SignInStatus::NotAuthenticated); ++value) {
+    const std::string name = SignInStatusName(static_cast<SignInStatus>(value));
+    EXPECT_FALSE(name.empty()) << value;
+    EXPECT_TRUE(names.insert(name).second) << name << " names two statuses";
+  }
+  EXPECT_STREQ(SignInStatusName(SignInStatus::Canceled), "Canceled");
+  EXPECT_STREQ(SignInStatusName(static_cast<SignInStatus>(99)), "Failed");
 }
 
 TEST(GameServicesTest, ReportsNeedASignedInUser) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -10,31 +12,41 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-TEST(RagdollAnimatorTest, KnockOutThenBlendBack) {
+TEST(RagdollAnimatorTest, KnockOutBlendsInOnTheFrameClockThenBlendsBack) {
   Engine engine;
   auto* ragdoll = GameObject::Create("Base(Clone)")->AddComponent<RagdollAnimator>();
   engine.Step(kFrame);
-  // The loser's knock-out: free fall, force 0.5, free ragdoll with 1 and 0.5.
-  ragdoll->SetFreeFall(true);
-  ragdoll->SetRotateToPoseForce(0.5f);
+  // The loser's knock-out: a free ragdoll of 1 reached in 0.5 s of frames.
   ragdoll->SwitchToFreeRagdoll(1.0f, 0.5f);
-  EXPECT_FLOAT_EQ(ragdoll->Amount(), 0.0f);
+  EXPECT_FALSE(ragdoll->IsFreeRagdoll()) << "nothing moves before a frame";
   for (int i = 0; i < 15; ++i) engine.Step(kFrame);
   EXPECT_NEAR(ragdoll->Amount(), 0.5f, 1e-4f);
   EXPECT_TRUE(ragdoll->IsFreeRagdoll());
-  for (int i = 0; i < 30; ++i) engine.Step(kFrame);
-  EXPECT_FLOAT_EQ(ragdoll->Amount(), 1.0f);
-  ragdoll->SetRotateToPoseForce(0.05f);
-  EXPECT_FLOAT_EQ(ragdoll->RotateToPoseForce(), 0.05f);
+  for (int i = 0; i < 60; ++i) engine.Step(kFrame);
+  EXPECT_FLOAT_EQ(ragdoll->Amount(), 1.0f) << "reached and held, no overshoot";
 
-  // Back on the ropes: everything off at once.
-  ragdoll->SetEnabled(false);
-  ragdoll->SetFreeFall(false);
-  ragdoll->SetRotateToPoseForce(0.0f);
-  ragdoll->SwitchToFreeRagdoll(0.0f, 0.0f);
+  // Getting up: back to the animation over 0.25 s.
+  ragdoll->SwitchToFreeRagdoll(0.0f, 0.25f);
+  for (int i = 0; i < 6; ++i) engine.Step(kFrame);
+  EXPECT_NEAR(ragdoll->Amount(), 0.6f, 1e-4f);
+  for (int i = 0; i < 30; ++i) engine.Step(kFrame);
   EXPECT_FLOAT_EQ(ragdoll->Amount(), 0.0f);
   EXPECT_FALSE(ragdoll->IsFreeRagdoll());
-  EXPECT_FALSE(ragdoll->FreeFall());
+}
+
+TEST(RagdollAnimatorTest, ADisabledAnimatorIsNoRagdollAndHoldsItsBlend) {
+  Engine engine;
+  auto* ragdoll = GameObject::Create("Base(Clone)")->AddComponent<RagdollAnimator>();
+  ragdoll->SwitchToFreeRagdoll(1.0f, 0.0f);  // at once
+  EXPECT_TRUE(ragdoll->IsFreeRagdoll());
+  ragdoll->SetEnabled(false);
+  EXPECT_FALSE(ragdoll->IsFreeRagdoll());
+  ragdoll->SwitchToFreeRagdoll(0.0f, 0.5f);
+  for (int i = 0; i < 60; ++i) engine.Step(kFrame);
+  EXPECT_FLOAT_EQ(ragdoll->Amount(), 1.0f) << "a disabled animator gets no frames";
+  ragdoll->SetEnabled(true);
+  for (int i = 0; i < 60; ++i) engine.Step(kFrame);
+  EXPECT_FLOAT_EQ(ragdoll->Amount(), 0.0f);
 }
 
 TEST(RagdollAnimatorTest, BlendFollowsScaledTimeAndClampsValues) {
@@ -51,8 +63,11 @@ TEST(RagdollAnimatorTest, BlendFollowsScaledTimeAndClampsValues) {
   ragdoll->SwitchToFreeRagdoll(0.0f, 0.5f);  // blend back from 0.25 in 0.5 s
   ragdoll->Advance(0.25f);
   EXPECT_FLOAT_EQ(ragdoll->Amount(), 0.125f);
-  ragdoll->SetRotateToPoseForce(-1.0f);
-  EXPECT_FLOAT_EQ(ragdoll->RotateToPoseForce(), 0.0f);
+  // The rotate-to-pose force stays within 0..1.
+  for (const auto& [given, kept] : {std::pair{-1.0f, 0.0f}, std::pair{0.05f, 0.05f}, std::pair{3.0f, 1.0f}}) {
+    ragdoll->SetRotateToPoseForce(given);
+    EXPECT_FLOAT_EQ(ragdoll->RotateToPoseForce(), kept) << given;
+  }
 }
 
 }  // namespace

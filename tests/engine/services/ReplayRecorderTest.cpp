@@ -22,6 +22,7 @@ TEST(ReplayRecorderTest, RecordsFromTheSceneStartOnScaledTime) {
   EXPECT_NEAR(recorder->RecordedSeconds(), 0.5 + kFrame, 1e-4);
 
   recorder->StopRecording();
+  const double recorded = recorder->RecordedSeconds();
   const int handle = recorder->BeginPlayback(true, true);
   EXPECT_GT(handle, 0);
   recorder->SetPlaybackTimeScale(0.5f);
@@ -29,11 +30,18 @@ TEST(ReplayRecorderTest, RecordsFromTheSceneStartOnScaledTime) {
   for (int i = 0; i < 60; ++i) engine.Step(kFrame);
   EXPECT_TRUE(recorder->IsReplaying());
   EXPECT_NEAR(recorder->PlaybackSeconds(), 0.5, 1e-4);
-  EXPECT_EQ(recorder->PlaybackHandle(), handle);
-  EXPECT_TRUE(recorder->RestoresSceneAfter());
+  EXPECT_DOUBLE_EQ(recorder->RecordedSeconds(), recorded) << "playing back records nothing";
+
+  // Resumed where it stood unless asked to start over; each playback has a new handle.
+  const int resumed = recorder->BeginPlayback(true, false);
+  EXPECT_NE(resumed, handle);
+  EXPECT_NEAR(recorder->PlaybackSeconds(), 0.5, 1e-4);
+  recorder->BeginPlayback(true, true);
+  EXPECT_DOUBLE_EQ(recorder->PlaybackSeconds(), 0.0);
   recorder->StopPlayback();
-  EXPECT_FALSE(recorder->IsReplaying());
   EXPECT_EQ(recorder->PlaybackHandle(), 0);
+  for (int i = 0; i < 10; ++i) engine.Step(kFrame);
+  EXPECT_DOUBLE_EQ(recorder->PlaybackSeconds(), 0.0) << "a stopped playback stands";
   Time::SetTimeScale(1.0f);
 }
 
@@ -57,8 +65,9 @@ TEST(ReplayRecorderTest, PlaybackStopsTheRecordingAndNeedsOne) {
   EXPECT_GT(recorder->BeginPlayback(false, true), 0);
   EXPECT_FALSE(recorder->IsRecording());
   EXPECT_TRUE(recorder->IsReplaying());
-  recorder->SetPlaybackTimeScale(-2.0f);
-  EXPECT_FLOAT_EQ(recorder->PlaybackTimeScale(), 0.0f);
+  recorder->SetPlaybackTimeScale(-2.0f);  // a negative scale holds the playback, never rewinds it
+  for (int i = 0; i < 10; ++i) engine.Step(kFrame);
+  EXPECT_DOUBLE_EQ(recorder->PlaybackSeconds(), 0.0);
   recorder->StartRecording();  // a new recording ends the playback
   EXPECT_FALSE(recorder->IsReplaying());
   EXPECT_TRUE(recorder->IsRecording());

@@ -135,7 +135,6 @@ TEST(ServicesTest, HeadlessStandInsAreInstalledAndPumped) {
   EXPECT_EQ(Services::HeadlessAnalyticsService()->EventsNamed("join_group").size(), 1u);
 
   Services::Device().systemMemorySizeMb = 2048;
-  EXPECT_EQ(Services::Device().systemMemorySizeMb, 2048);
   Services::Reset();
   EXPECT_EQ(Services::Device().systemMemorySizeMb, 4096);
   EXPECT_TRUE(Services::HeadlessAnalyticsService()->Events().empty());

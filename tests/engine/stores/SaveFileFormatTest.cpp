@@ -1,4 +1,4 @@
-#include "engine/stores/SaveFileFormat.h"
+#include "engine/stores/internal/SaveFileFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/core/LogCapture.h"
-#include "engine/stores/AtomicFile.h"
 #include "engine/stores/SaveFileStore.h"
+#include "engine/stores/internal/AtomicFile.h"
 
 #include "tests/engine/stores/TempFolder.h"
 
@@ -75,11 +75,16 @@ TEST_F(SaveFileStoreTest, MissingWrongTypeAndExistence) {
   EXPECT_TRUE(store.Exists("Current_GameMode.txt?tag=Name"));
   EXPECT_FALSE(store.Exists("Current_GameMode.txt?tag=Other"));
   EXPECT_EQ(store.LoadString("Current_GameMode.txt?tag=Other").Error(), SaveError::NotFound);
-  EXPECT_EQ(store.LoadInt("Current_GameMode.txt?tag=Name").Error(), SaveError::WrongType);
-  EXPECT_EQ(store.LoadInt("Current_GameMode.txt?tag=Name").ValueOr(7), 7);
-
   // Missing values are common: nothing is logged for them.
   EXPECT_EQ(log_.Count(LogLevel::Warning) + log_.Count(LogLevel::Error), 0u);
+
+  // A tag stored with another type: one warning per read, naming the file and the tag.
+  EXPECT_EQ(store.LoadInt("Current_GameMode.txt?tag=Name").Error(), SaveError::WrongType);
+  EXPECT_EQ(log_.Count(LogLevel::Warning), 1u);
+  EXPECT_TRUE(log_.Contains(LogLevel::Warning, "\"Current_GameMode.txt\" tag \"Name\""));
+  EXPECT_EQ(store.LoadInt("Current_GameMode.txt?tag=Name").ValueOr(7), 7);
+  EXPECT_EQ(log_.Count(LogLevel::Warning), 2u);
+  EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
 }
 
 TEST_F(SaveFileStoreTest, NamesAreCaseSensitive) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 namespace engine {
 namespace {
@@ -71,6 +73,34 @@ TEST(StoresTest, TheFrameLoopFlushesAtTheEndOfEachFrameAndOnPauseAndQuit) {
   EXPECT_FALSE(fs::exists(temp / "prefs.txt"));
   Stores::Close();
   engine.Step(1.0f / 60.0f);  // closed stores: the hooks do nothing
+}
+
+// Two devices in one process: each engine opens its own data folder, and its stores go (saved)
+// with it.
+TEST(StoresTest, EachEngineHasItsOwnDataFolder) {
+  testing::TempFolder firstFolder;
+  testing::TempFolder secondFolder;
+  auto first = std::make_unique<Engine>();
+  Stores::Open(firstFolder.Path().string());
+  Stores::Prefs().SetInt("Gold", 1);
+  const std::string firstDevice = Stores::Device().Value();
+  {
+    Engine second;
+    EXPECT_FALSE(Stores::IsOpen());
+    Stores::Open(secondFolder.Path().string());
+    Stores::Prefs().SetInt("Gold", 2);
+    EXPECT_NE(Stores::Device().Value(), firstDevice);
+    first->MakeCurrent();
+    EXPECT_EQ(Stores::Prefs().GetInt("Gold"), 1);
+    EXPECT_EQ(Stores::Device().Value(), firstDevice);
+    second.MakeCurrent();
+    EXPECT_EQ(Stores::Prefs().GetInt("Gold"), 2);
+  }
+  EXPECT_EQ(PreferenceStore(secondFolder / "prefs.txt").GetInt("Gold"), 2) << "saved when its engine went";
+  ASSERT_TRUE(Stores::IsOpen());
+  EXPECT_EQ(Stores::Prefs().GetInt("Gold"), 1);
+  first.reset();
+  EXPECT_EQ(PreferenceStore(firstFolder / "prefs.txt").GetInt("Gold"), 1);
 }
 
 }  // namespace

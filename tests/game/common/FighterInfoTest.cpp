@@ -6,7 +6,7 @@
 #include "game/common/FighterInfo.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
-#include "game/shell/GameModeFile.h"
+#include "game/common/GameModeFile.h"
 #include "tests/game/support/GameContentFixture.h"
 
 using engine::GameObject;

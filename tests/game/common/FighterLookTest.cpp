@@ -12,8 +12,8 @@
 #include "game/common/BodyModels.h"
 #include "game/common/FighterLook.h"
 #include "game/common/FighterStats.h"
-#include "game/shell/GameModeFile.h"
-#include "game/shell/TransformDeepChildExtension.h"
+#include "game/common/GameModeFile.h"
+#include "game/common/TransformDeepChildExtension.h"
 #include "tests/game/support/GameContentFixture.h"
 
 using engine::GameObject;

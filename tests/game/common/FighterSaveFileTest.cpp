@@ -181,7 +181,11 @@ TEST(FighterSaveFile, MissingTagsKeepTheTemplateValues) {
   read.Height = 181;
   read.Health = 777.0f;
   read.Skin_Name = "Skin_Light";
+  engine::LogCapture log;
   ASSERT_TRUE(FighterSaveFile::Read(read, "Old"));
+  // Missing tags are quiet; the mistyped one is said once, naming the file and the tag.
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"Old.txt\" tag \"Health\""));
   EXPECT_EQ(read.Name, "Old");
   EXPECT_FLOAT_EQ(read.Afrof, 44.0f);
   EXPECT_FLOAT_EQ(read.Chinesef, 55.0f);

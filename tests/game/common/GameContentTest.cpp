@@ -14,8 +14,8 @@
 #include "game/common/Fighting_Styles.h"
 #include "game/common/GameContent.h"
 #include "game/common/Moves.h"
+#include "game/common/TransformDeepChildExtension.h"
 #include "game/shell/FirstFight.h"
-#include "game/shell/TransformDeepChildExtension.h"
 #include "tests/game/support/GameContentFixture.h"
 
 using engine::GameObject;

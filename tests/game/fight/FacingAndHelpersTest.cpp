@@ -9,12 +9,12 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Texture2D.h"
 #include "game/common/FighterStats.h"
+#include "game/common/GameModeFile.h"
 #include "game/fight/CutTexture.h"
 #include "game/fight/FixRotationOnKeyFrame.h"
 #include "game/fight/Idle_Generator.h"
 #include "game/fight/MidPosition.h"
 #include "game/fight/RandomGround.h"
-#include "game/shell/GameModeFile.h"
 #include "tests/game/fight/FightFixture.h"
 #include "tests/game/support/TempStores.h"
 

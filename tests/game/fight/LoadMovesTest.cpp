@@ -14,6 +14,7 @@
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
+#include "game/common/GameModeFile.h"
 #include "game/common/MoveLevels.h"
 #include "game/common/Moves.h"
 #include "game/fight/HealthScript.h"
@@ -23,7 +24,6 @@
 #include "game/fight_controls/Controller.h"
 #include "game/fight_controls/CornerMiniGame.h"
 #include "game/fight_controls/Tackle.h"
-#include "game/shell/GameModeFile.h"
 #include "tests/game/support/GameContentFixture.h"
 
 using engine::GameObject;

@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/common/BodyModels.h"
-#include "game/shell/TransformDeepChildExtension.h"
+#include "game/common/TransformDeepChildExtension.h"
 #include "tests/engine/core/support/HeadlessTest.h"
 
 using engine::GameObject;

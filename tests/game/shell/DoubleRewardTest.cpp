@@ -7,8 +7,8 @@
 #include "engine/services/Services.h"
 #include "engine/stores/Stores.h"
 #include "engine/ui/Text.h"
+#include "game/common/GameModeFile.h"
 #include "game/presentation/WinBoard.h"
-#include "game/shell/GameModeFile.h"
 #include "game/shell/MyBannerAds.h"
 #include "tests/game/support/GameContentFixture.h"
 

@@ -17,6 +17,7 @@
 #include "engine/services/Services.h"
 #include "engine/stores/Stores.h"
 #include "engine/ui/Text.h"
+#include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/RoundTimer.h"
 #include "game/fight/SpawnScript.h"
@@ -30,7 +31,6 @@
 #include "game/shell/AnalyticsEventSceneLogger.h"
 #include "game/shell/CustomScript.h"
 #include "game/shell/HintsScript.h"
-#include "game/shell/TransformDeepChildExtension.h"
 #include "tests/game/support/TempStores.h"
 
 using engine::GameObject;

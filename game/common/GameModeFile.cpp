@@ -1,4 +1,4 @@
-#include "game/shell/GameModeFile.h"
+#include "game/common/GameModeFile.h"
 
 #include "engine/stores/SaveFileStore.h"
 #include "game/common/Stores.h"

@@ -1,4 +1,4 @@
-#include "game/shell/TransformDeepChildExtension.h"
+#include "game/common/TransformDeepChildExtension.h"
 
 #include "engine/core/Transform.h"
 

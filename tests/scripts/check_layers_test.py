@@ -1,0 +1,79 @@
+"""scripts/check-layers on small planted trees: each forbidden edge fails, naming file and line."""
+
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "scripts/check-layers").resolve()
+
+# A clean little tree: core, physics linking core, net linking core and stores.
+BASE = {
+    "engine/core/CMakeLists.txt": "target_link_libraries(engine_core PUBLIC project_options)\n",
+    "engine/core/Engine.h": "#pragma once\n",
+    "engine/core/internal/CloneRemap.h": "#pragma once\n",
+    "engine/core/Engine.cpp": '#include "engine/core/Engine.h"\n#include "engine/core/internal/CloneRemap.h"\n',
+    "engine/stores/CMakeLists.txt": "target_link_libraries(engine_stores PUBLIC project_options engine_core)\n",
+    "engine/stores/Stores.h": '#include "engine/core/Engine.h"\n',
+    "engine/physics/CMakeLists.txt": "target_link_libraries(engine_physics PUBLIC project_options engine_core)\n",
+    "engine/physics/Physics.h": '#include "engine/core/Engine.h"\n',
+    "engine/net/CMakeLists.txt": "target_link_libraries(engine_net\n  PUBLIC project_options engine_stores)\n",
+    "engine/net/Network.cpp": '#include "engine/stores/Stores.h"\n#include "engine/core/Engine.h"\n',
+    "game/common/Record.h": '#include "engine/physics/Physics.h"\n',
+    "game/shell/Menu.cpp": '#include "game/common/Record.h"\n',
+    "server/Db.cpp": '#include "server/Db.h"\n',
+    "tests/engine/core/CloneTest.cpp": '#include "engine/core/internal/CloneRemap.h"\n',
+    "tests/fuzz/FuzzClone.cpp": '#include "engine/core/internal/CloneRemap.h"\n',
+    "apps/game/main.cpp": '#include "game/shell/Menu.h"\n#include "engine/core/Engine.h"\n',
+}
+
+# (name, file, planted include, words the complaint must hold)
+PLANTED = [
+    ("engine includes game", "engine/core/Bad.cpp", "game/common/Record.h", "the engine includes game/"),
+    ("engine includes server", "engine/net/Bad.h", "server/Db.h", "the engine includes server/"),
+    ("engine includes apps", "engine/physics/Bad.cpp", "apps/game/Main.h", "the engine includes apps/"),
+    ("server includes engine", "server/Bad.cpp", "engine/core/Engine.h", "the server includes engine/"),
+    ("server includes game", "server/Bad.h", "game/common/Record.h", "the server includes game/"),
+    ("module not linked", "engine/physics/Bad.cpp", "engine/stores/Stores.h", "does not link engine_stores"),
+    ("internal from another module", "engine/physics/Bad.cpp", "engine/core/internal/CloneRemap.h",
+     "internal header of engine/core/"),
+    ("internal from the game", "game/common/Bad.cpp", "engine/core/internal/CloneRemap.h",
+     "internal header of engine/core/"),
+    ("internal from another suite", "tests/engine/physics/BadTest.cpp", "engine/core/internal/CloneRemap.h",
+     "internal header of engine/core/"),
+    ("common includes shell", "game/common/Bad.h", "game/shell/Menu.h", "game/common/ may not include game/shell/"),
+    ("game includes server", "game/shell/Bad.cpp", "server/Db.h", "the game includes server/"),
+    ("unknown game folder", "game/newthing/Bad.cpp", "game/common/Record.h", "not in scripts/check-layers"),
+]
+
+
+def run(tree):
+    with tempfile.TemporaryDirectory() as folder:
+        root = pathlib.Path(folder)
+        for name, text in tree.items():
+            (root / name).parent.mkdir(parents=True, exist_ok=True)
+            (root / name).write_text(text)
+        done = subprocess.run([sys.executable, str(SCRIPT), "--root", str(root)], capture_output=True, text=True)
+        return done.returncode, done.stderr
+
+
+class CheckLayersTest(unittest.TestCase):
+    def test_clean_tree_passes(self):
+        code, errors = run(BASE)
+        self.assertEqual(code, 0, errors)
+
+    def test_each_planted_include_fails_naming_file_and_line(self):
+        for name, where, include, words in PLANTED:
+            with self.subTest(name):
+                tree = dict(BASE)
+                tree[where] = "#pragma once\n\n#include <vector>\n" + f'#include "{include}"\n'
+                code, errors = run(tree)
+                self.assertEqual(code, 1, errors)
+                self.assertIn(f'{where}:4: #include "{include}"', errors)
+                self.assertIn(words, errors)
+                self.assertIn("1 forbidden include", errors)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
