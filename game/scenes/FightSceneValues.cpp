@@ -164,6 +164,19 @@ bool FightSceneValues::Parse(const std::string& text, FightSceneValues& values, 
       read.staminaRegeneration = engine::AnimationCurve(std::move(frames));
     }
   }
+  if (auto it = parsed.Value().find("hints"); it != parsed.Value().end()) {
+    bool ok = it->is_array();
+    std::vector<std::string> hints;
+    for (std::size_t i = 0; ok && i < it->size(); ++i) {
+      ok = (*it)[i].is_string();
+      if (ok) hints.push_back((*it)[i].get<std::string>());
+    }
+    if (!ok && r.Error().empty()) {
+      error = "\"hints\" needs a list of texts";
+      return false;
+    }
+    read.hints = std::move(hints);
+  }
   if (auto it = parsed.Value().find("greetPos"); it != parsed.Value().end()) {
     bool ok = it->is_array() && it->size() == read.greetPos.size();
     for (std::size_t i = 0; ok && i < read.greetPos.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Vector3.h"
@@ -42,6 +43,8 @@ struct FightSceneValues {
   int firstRoundTimeInt = 2;
   float firstRoundSpeedTime = 2.0f;
   bool skipCornerBool = false;
+  // The hints shown in the breaks, in order.
+  std::vector<std::string> hints;
   // The fighters' start health in percent of their full health, the stamina regeneration per
   // physics step by stamina fraction, and the facing's blend per turn step.
   float lifePercentage = 100.0f;

@@ -494,6 +494,7 @@ void MMA_GameScene::Build() {
   GameObject* hints = Rect("Hints", betweenRounds, {0.5f, 0.0f}, {0, 80}, {900, 80});
   auto* hintsScript = hints->AddComponent<HintsScript>();
   hintsScript->Hints_Text = Label("HintText", hints, {0.5f, 0.5f}, {0, 0}, "", {900, 80});
+  hintsScript->HintsList = v.hints;
   GameObject* countObject = Rect("CountDown", canvas, {0.5f, 0.5f}, {0, 0}, {200, 200});
   auto* count = countObject->AddComponent<CountDown>();
   count->CountDownText = Label("CountText", countObject, {0.5f, 0.5f}, {0, 0}, "", {200, 200});

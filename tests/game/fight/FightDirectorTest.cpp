@@ -24,6 +24,7 @@
 #include "game/fight/StartScript.h"
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/WinningByPoints.h"
+#include "game/shell/HintsScript.h"
 #include "tests/game/support/FightSceneFixture.h"
 
 namespace {
@@ -74,6 +75,7 @@ TEST_F(FightDirectorTest, AQuickFightRunsTheIntroFiveRoundsAndTheirBreaks) {
   std::vector<float> backToRing;
   std::vector<int> adsAfterBreak;
   std::vector<std::string> clockAtBell;
+  std::vector<std::string> hintsAtRoundEnd;
   bool clockWasOn = false;
   bool inCorner = false;
   bool mainCamOn = false;
@@ -84,7 +86,11 @@ TEST_F(FightDirectorTest, AQuickFightRunsTheIntroFiveRoundsAndTheirBreaks) {
           bells.push_back(Now());
           clockAtBell.push_back(clock->RoundTimerText->GetText());
         }
-        if (!on && clockWasOn) roundEnds.push_back(Now());
+        if (!on && clockWasOn) {
+          roundEnds.push_back(Now());
+          hintsAtRoundEnd.push_back(
+              director->BetweenRoundAllGO->GetComponentInChildren<game::HintsScript>(true)->Hints_Text->GetText());
+        }
         clockWasOn = on;
         const bool corner = director->BetweenRoundAllGO->ActiveSelf();
         if (corner && !inCorner) cornerScenes.push_back(Now());
@@ -113,6 +119,10 @@ TEST_F(FightDirectorTest, AQuickFightRunsTheIntroFiveRoundsAndTheirBreaks) {
   }
   EXPECT_NEAR(Now() - bells[4], 64.3f, 0.3f);
   EXPECT_EQ(adsAfterBreak, (std::vector<int>{0, 1, 1, 2}));
+  // Each break shows the next hint (a fresh install starts at the second).
+  ASSERT_EQ(hintsAtRoundEnd.size(), 4u);
+  EXPECT_NE(hintsAtRoundEnd[0], "");
+  EXPECT_NE(hintsAtRoundEnd[0], hintsAtRoundEnd[1]);
 
   for (int slot = 0; slot < 4; ++slot) {
     EXPECT_EQ(points->RoundsTextPlayer1[slot]->GetText(), "10") << slot;

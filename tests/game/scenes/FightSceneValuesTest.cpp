@@ -51,6 +51,7 @@ TEST(FightSceneValuesTest, RefusesMalformedFilesAndKeepsTheDefaults) {
       R"({"firstRound": {"timeInt": 2.5}})",
       R"({"fightCore": {"staminaRegeneration": [[0, 1e300]]}})",
       R"({"hitbox": {"radius": true}})",
+      R"({"hints": ["one", 2]})",
       "[1, 2, 3]",
   };
   for (const char* text : cases) {
