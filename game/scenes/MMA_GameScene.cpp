@@ -36,6 +36,7 @@
 #include "game/fight/Load_Zombies.h"
 #include "game/fight/LookAtScript.h"
 #include "game/fight/MidPosition.h"
+#include "game/fight/PunchesReset.h"
 #include "game/fight/RecieveAnimationState.h"
 #include "game/fight/RoundPoints.h"
 #include "game/fight/RoundTimer.h"
