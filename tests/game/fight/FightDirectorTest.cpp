@@ -121,7 +121,7 @@ TEST_F(FightDirectorTest, AQuickFightRunsTheIntroFiveRoundsAndTheirBreaks) {
   EXPECT_NEAR(Now() - bells[4], 64.3f, 0.3f);
   EXPECT_EQ(adsAfterBreak, (std::vector<int>{0, 1, 1, 2}));
   // Each break shows the next hint (a fresh install starts at the second).
-  ASSERT_EQ(hintsAtRoundEnd.size(), 4u);
+  ASSERT_EQ(hintsAtRoundEnd.size(), 5u);
   EXPECT_NE(hintsAtRoundEnd[0], "");
   EXPECT_NE(hintsAtRoundEnd[0], hintsAtRoundEnd[1]);
 
