@@ -147,14 +147,14 @@ SqliteDatabase::~SqliteDatabase() {
 void SqliteDatabase::CheckpointLoop() {
   std::unique_lock lock(stopMutex_);
   while (!stopping_) {
-    stopSignal_.wait_for(lock, std::chrono::milliseconds(100));
+    stopSignal_.wait_for(lock, std::chrono::milliseconds(50));
     if (stopping_) break;
     lock.unlock();
     try {
       // Columns: busy, frames in the WAL, frames copied back. Under constant writes this pass
       // never catches up with the end of the WAL, so the WAL never starts over; past a bound
       // the writer copies the few frames left between two batches (see Write).
-      constexpr std::int64_t kCatchUpFrames = 4096;
+      constexpr std::int64_t kCatchUpFrames = 2048;
       const SqlResult passive = checkpointer_->Run("PRAGMA wal_checkpoint(PASSIVE)", {});
       if (!passive.Empty() && passive.Int(0, 1) > kCatchUpFrames) catchUpWanted_ = true;
     } catch (const DatabaseError&) {
