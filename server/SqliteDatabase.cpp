@@ -147,17 +147,16 @@ SqliteDatabase::~SqliteDatabase() {
 void SqliteDatabase::CheckpointLoop() {
   std::unique_lock lock(stopMutex_);
   while (!stopping_) {
-    stopSignal_.wait_for(lock, std::chrono::milliseconds(100));
+    stopSignal_.wait_for(lock, std::chrono::milliseconds(50));
     if (stopping_) break;
     lock.unlock();
     try {
-      // Columns: busy, frames in the WAL, frames copied back. Readers that never pause can
-      // keep a passive checkpoint from restarting the WAL; past a bound, wait for them once.
-      constexpr std::int64_t kRestartFrames = 16384;
+      // Columns: busy, frames in the WAL, frames copied back. Under constant writes this pass
+      // never catches up with the end of the WAL, so the WAL never starts over; past a bound
+      // the writer copies the few frames left between two batches (see Write).
+      constexpr std::int64_t kCatchUpFrames = 2048;
       const SqlResult passive = checkpointer_->Run("PRAGMA wal_checkpoint(PASSIVE)", {});
-      if (!passive.Empty() && passive.Int(0, 1) > kRestartFrames) {
-        checkpointer_->Run("PRAGMA wal_checkpoint(RESTART)", {});
-      }
+      if (!passive.Empty() && passive.Int(0, 1) > kCatchUpFrames) catchUpWanted_ = true;
     } catch (const DatabaseError&) {
       // Busy: the next round catches up.
     }
@@ -206,6 +205,14 @@ void SqliteDatabase::Write(const std::function<void(Connection&)>& body) {
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
     lock.unlock();
     RunBatch(batch);
+    if (catchUpWanted_.exchange(false)) {
+      // The background pass copied the bulk; what was written since is little. With the
+      // writer idle for that moment the checkpoint completes and the next write restarts the WAL.
+      try {
+        writer_->Run("PRAGMA wal_checkpoint(PASSIVE)", {});
+      } catch (const DatabaseError&) {
+      }
+    }
     lock.lock();
     for (PendingWrite* write : batch) write->done = true;
     leaderActive_ = false;

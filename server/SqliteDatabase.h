@@ -2,6 +2,7 @@
 #include "server/ConnectionPool.h"
 #include "server/Database.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -47,6 +48,7 @@ class SqliteDatabase : public Database {
   std::mutex stopMutex_;
   std::condition_variable stopSignal_;
   bool stopping_ = false;
+  std::atomic<bool> catchUpWanted_{false};  // the WAL outgrew the background passes
   std::thread checkpointThread_;
 };
 

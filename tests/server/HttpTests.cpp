@@ -318,6 +318,13 @@ rlim_t OpenDescriptors() {
 TEST_P(HttpTest, OutOfDescriptorsTheAcceptLoopPausesInsteadOfSpinning) {
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+  {
+    // A request and a close first: the sanitizers check each new type once, through a pipe,
+    // which they cannot open while the descriptors are used up.
+    Client warm(Port());
+    EXPECT_EQ(warm.Post("/varnok/mp_developer.php", "boxing_device_id=x").body, "0");
+  }
+  ASSERT_TRUE(Eventually([&] { return server_->Connections() == 0; }));
   // Connections come from a child process, which has descriptors of its own.
   const pid_t child = fork();
   ASSERT_GE(child, 0);
@@ -349,9 +356,9 @@ TEST_P(HttpTest, OutOfDescriptorsTheAcceptLoopPausesInsteadOfSpinning) {
   auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
   const double cpu =
       seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_stime);
+  setrlimit(RLIMIT_NOFILE, &saved);
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
-  setrlimit(RLIMIT_NOFILE, &saved);
   EXPECT_LT(cpu, 0.3) << "CPU seconds over one second without descriptors";
   ASSERT_TRUE(Eventually([&] { return server_->Connections() == 0; }));
   Client client(Port());
