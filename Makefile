@@ -16,8 +16,11 @@ build-dev: deps
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 
+# One quick fight between two roster fighters, played by the demo input script on a fresh data
+# folder each time, so that its transcript repeats.
 run: build-release
-	build/release/bin/game
+	rm -rf build/run-data
+	build/release/bin/game --data build/run-data --seed 1 --input content/InputScripts/QuickFight.txt
 
 test: check-format check-layers build-dev
 	ctest --preset dev -j $(JOBS)

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "apps/game/FightObserver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
@@ -19,6 +20,8 @@
 #include "engine/ui/UiRuntime.h"
 #include "game/common/GameModeFile.h"
 #include "game/presentation/Transcript.h"
+#include "game/scenes/MMA_GameScene.h"
+#include "game/scenes/ShellScenes.h"
 
 namespace runner {
 
@@ -112,6 +115,10 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
   int loaded = engine::SceneManager::AddSceneLoadedListener(
       [&transcript](const engine::Scene& scene, engine::LoadSceneMode) { transcript.Add("Scene: " + scene.name); });
 
+  if (!engine::SceneManager::IsSceneInBuild(game::MMA_GameScene::Name)) {
+    game::ShellScenes::Register();
+    game::MMA_GameScene::Register();
+  }
   if (!engine::SceneManager::IsSceneInBuild(options.scene)) {
     engine::SceneManager::RemoveSceneLoadedListener(loaded);
     engine::Stores::Close();
@@ -130,17 +137,27 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
   if (!options.inputFile.empty()) engine::UiRuntime::Ensure().PlayInputScript(std::move(script));
 
   const double limit = options.maxGameSeconds;
+  FightObserver observer;
+  auto step = [&] {
+    driver.StepFrame();
+    observer.Frame();
+  };
   while (!BoardShown()) {
     if (engine::Time::UnscaledTime() >= limit) {
       result.timedOut = true;
       transcript.Add("Stopped: the time limit of " + engine::Log::Format("{0}", limit) + " s passed");
       break;
     }
-    driver.StepFrame();
+    step();
   }
   if (!result.timedOut) {
     // The board's reveal runs to its last step (the exit buttons), then the run ends.
-    driver.StepSeconds(4.0f);
+    const std::size_t shown = transcript.Lines().size();
+    for (int frame = 0; frame < 60 * 15; ++frame) {
+      step();
+      const auto& lines = transcript.Lines();
+      if (lines.size() > shown && lines.back().ends_with("Board: exit buttons shown")) break;
+    }
     result.boardShown = true;
   }
 

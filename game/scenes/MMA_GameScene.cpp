@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/services/ReplayRecorder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -44,6 +45,7 @@
 #include "game/fight/StartScript.h"
 #include "game/fight_controls/AICombat.h"
 #include "game/fight_controls/AIMovement.h"
+#include "game/fight_controls/ButtonPressedHandler.h"
 #include "game/fight_controls/ComboBarsScript.h"
 #include "game/fight_controls/Controller.h"
 #include "game/fight_controls/CornerMiniGame.h"
@@ -59,7 +61,9 @@
 #include "game/presentation/WinningByPoints.h"
 #include "game/scenes/FightSceneValues.h"
 #include "game/shell/AI_Options.h"
+#include "game/shell/EXITgame.h"
 #include "game/shell/HintsScript.h"
+#include "game/shell/LoadLevel.h"
 #include "game/shell/MyBannerAds.h"
 
 namespace game {
@@ -311,6 +315,157 @@ GameObject* Referee(const std::string& name, GameObject* parent, bool walking) {
   return referee;
 }
 
+// The fight's end: the HUD's fight buttons, the ending's cameras, spots, replay and skip
+// controls, and the results board with its texts and exit buttons (a rematch restarts the
+// fight, leaving goes through the scene router).
+struct FightEndScene {
+  GameObject* canvas;
+  GameObject* attackButtons;
+  GameObject* cameras;
+  GameObject* joystick;
+  GameObject* miniGame;
+  GameObject* sounds;
+  GameObject* ads;
+  GameObject* board;
+  GameObject* logic;
+  GameObject* player1;
+  GameObject* player2;
+  Controller* controls;
+  Ending* ending;
+  WinningByPoints* decision;
+};
+
+GameObject* Spot(const std::string& name, GameObject* parent, Vector3 position) {
+  GameObject* spot = Make(name, parent);
+  spot->GetTransform().SetPosition(position);
+  return spot;
+}
+
+void WireFightEnd(const FightEndScene& s) {
+  struct Code {
+    const char* name;
+    int code;
+    Vector2 position;
+  };
+  static constexpr Code codes[] = {{"Jab", 1, {-120, 100}},    {"Hook", 2, {0, 100}},    {"Uppercut", 3, {120, 100}},
+                                   {"BodyJab", 4, {-120, 20}}, {"BodyHook", 5, {0, 20}}, {"LowHook", 6, {120, 20}},
+                                   {"Dodge", 9, {-60, -80}},   {"Block", 10, {60, -80}}};
+  InputScript* playerInput = s.player1->GetComponent<InputScript>();
+  for (const Code& c : codes) {
+    engine::Button* button = ButtonObject(c.name, s.attackButtons, {0.5f, 0.5f}, c.position, c.name, {110, 70});
+    auto* handler = button->GetGameObject().AddComponent<ButtonPressedHandler>();
+    handler->controllerScript = s.controls;
+    handler->SwitchInt = c.code;
+    handler->InputS = playerInput;
+    if (c.code == 10) s.controls->blockButton = &button->GetGameObject();
+  }
+  s.controls->OtherPlayerInputScript = s.player2->GetComponent<InputScript>();
+
+  Ending& e = *s.ending;
+  e.Player1GO = s.player1;
+  e.Player2GO = s.player2;
+  e.EndingCam1GO = CameraObject("EndingRopesCam", s.cameras, false);
+  e.EndingCamArenaView = CameraObject("EndingArenaViewCam", s.cameras, false);
+  e.LastCamGO = CameraObject("EndingLastCam", s.cameras, false);
+  e.VeryLastCamAngle = CameraObject("WinBoardCam", s.cameras, false);
+  GameObject* spots = Make("EndingSpots");
+  e.victoryRopes = Spot("VictoryRopes", spots, {1.6f, 0.0f, 1.6f});
+  e.PosLooser = Spot("LooserSitting", spots, {-1.6f, 0.0f, -1.6f});
+  e.LooserPlaceEndGO = Spot("LooserPlaceEnd", spots, {-0.8f, 0.0f, 0.0f});
+  e.WinnerPlaceEndGO = Spot("WinnerPlaceEnd", spots, {0.8f, 0.0f, 0.0f});
+  e.refEndPos = Spot("RefEndPos", spots, {0.0f, 0.0f, 0.8f});
+  e.UI_BtnsGO = s.attackButtons;
+  e.JoyStickGO = s.joystick;
+  e.AdsGO = s.ads;
+  e.WinboardGO = s.board;
+  e.fenceSequence = Make("FenceSequence");
+  e.fenceSequence->SetActive(false);
+  // The replay: recorded from the scene start, ended by its control.
+  GameObject* recorder = Make("ReplayRecorder");
+  recorder->AddComponent<engine::ReplayRecorder>()->recordOnStart = true;
+  e.recordScript = recorder;
+  GameObject* replayPanel = Rect("ReplayPanel", s.canvas, {0.5f, 0.5f}, {0, 0}, {1280, 720});
+  engine::Button* endReplay = ButtonObject("EndReplay", replayPanel, {1.0f, 0.0f}, {-120, 60}, "CONTINUE");
+  endReplay->OnClick().AddListener([ending = engine::Ref<Ending>(s.ending)] {
+    if (Ending* en = ending.Get()) en->SkipRecording();
+  });
+  replayPanel->SetActive(false);
+  e.recordingPanel = replayPanel;
+  for (int i = 0; i < 3; ++i) {
+    e.replayCams.emplace_back(CameraObject("ReplayCam" + std::to_string(i), s.cameras, false));
+  }
+  engine::Button* skipEnding = ButtonObject("SkipEnding", s.canvas, {1.0f, 0.0f}, {-120, 140}, "SKIP");
+  skipEnding->OnClick().AddListener([ending = engine::Ref<Ending>(s.ending)] {
+    if (Ending* en = ending.Get()) en->SkipEnding();
+  });
+  skipEnding->GetGameObject().SetActive(false);
+  e.SkipGO = &skipEnding->GetGameObject();
+
+  WinningByPoints& d = *s.decision;
+  d.Player1 = s.player1;
+  d.Player2 = s.player2;
+  d.SoundsGO = s.sounds;
+  d.MiniGameGO = s.miniGame;
+  d.WinBoardGO = s.board;
+  d.JoyStickGO = s.joystick;
+
+  WinBoard& b = *s.board->GetComponent<WinBoard>();
+  b.GameLogicGO = s.logic;
+  b.ControllerGO = s.logic;
+  b.Player1 = s.player1;
+  b.Player2 = s.player2;
+  b.VictoryLooseText = Label("VictoryLooseText", s.board, {0.5f, 1.0f}, {0, -60}, "", {400, 80});
+  b.VictoryLooseText->GetGameObject().SetActive(false);
+  b.TotalPointsText = Label("TotalPoints", s.board, {0.5f, 0.0f}, {-120, 160}, "", {200, 50});
+  b.totalXP = Label("TotalXP", s.board, {0.5f, 0.0f}, {120, 160}, "", {200, 50});
+  b.totalXP->GetGameObject().SetActive(false);
+  b.TotalGoldText = Label("TotalGold", s.board, {0.5f, 0.0f}, {0, 220}, "", {200, 50});
+  b.TotalGoldText->GetGameObject().SetActive(false);
+  const char* rows[] = {"Punches", "Kicks", "Strikes"};
+  for (int r = 0; r < 3; ++r) {
+    const float y = 80.0f - 70.0f * static_cast<float>(r);
+    auto cell = [&](const std::string& suffix, float x) {
+      return Label(std::string(rows[r]) + suffix, s.board, {0.5f, 0.5f}, {x, y}, "0", {100, 40});
+    };
+    engine::Ref<engine::Text>* cells[3][6] = {
+        {&b.TotalPunchesPlayer1, &b.TotalPunchesStartedPlayer1, &b.PunchPercentagePlayer1, &b.TotalPunchesPlayer2,
+         &b.TotalPunchesStartedPlayer2, &b.PunchPercentagePlayer2},
+        {&b.TotalKicksPlayer1, &b.TotalKicksStartedPlayer1, &b.KicksPercentagePlayer1, &b.TotalKicksPlayer2,
+         &b.TotalKicksStartedPlayer2, &b.KicksPercentagePlayer2},
+        {&b.TotalStrikesPlayer1, &b.TotalStrikesStartedPlayer1, &b.TotalStrikesPercentagePlayer1,
+         &b.TotalStrikesPlayer2, &b.TotalStrikesStartedPlayer2, &b.TotalStrikesPercentagePlayer2}};
+    const char* suffixes[] = {"LandedPlayer1", "StartedPlayer1", "PercentPlayer1",
+                              "LandedPlayer2", "StartedPlayer2", "PercentPlayer2"};
+    for (int c = 0; c < 6; ++c) *cells[r][c] = cell(suffixes[c], -375.0f + 150.0f * static_cast<float>(c));
+  }
+  b.doubleAdBtn = &ButtonObject("DoubleReward", s.board, {0.5f, 0.0f}, {0, 100}, "DOUBLE")->GetGameObject();
+  b.doubleAdBtn->SetActive(false);
+  // The exit objects: the rematch restarts the fight; leaving goes through the scene router.
+  GameObject* rematch = Rect("RematchGO", s.board, {0.5f, 0.0f}, {-150, 40}, {300, 80});
+  auto* restart = rematch->AddComponent<EXITgame>();
+  ButtonObject("Rematch", rematch, {0.5f, 0.5f}, {-80, 0}, "REMATCH")
+      ->OnClick()
+      .AddListener([restart = engine::Ref<EXITgame>(restart)] {
+        if (EXITgame* x = restart.Get()) x->RestartLevel();
+      });
+  auto* router = rematch->AddComponent<LoadLevel>();
+  ButtonObject("Leave", rematch, {0.5f, 0.5f}, {80, 0}, "LEAVE")
+      ->OnClick()
+      .AddListener([router = engine::Ref<LoadLevel>(router)] {
+        if (LoadLevel* l = router.Get()) l->Exit_InGame();
+      });
+  b.RematchGO = rematch;
+  GameObject* quit = Rect("QuitGO", s.board, {0.5f, 0.0f}, {150, 40}, {200, 80});
+  auto* quitRouter = quit->AddComponent<LoadLevel>();
+  ButtonObject("Quit", quit, {0.5f, 0.5f}, {0, 0}, "CONTINUE")
+      ->OnClick()
+      .AddListener([router = engine::Ref<LoadLevel>(quitRouter)] {
+        if (LoadLevel* l = router.Get()) l->Exit_InGame();
+      });
+  quit->SetActive(false);
+  b.QuitGO = quit;
+}
+
 }  // namespace
 
 void MMA_GameScene::Register() {
@@ -559,7 +714,6 @@ void MMA_GameScene::Build() {
   timer->SetEnabled(false);
   controls->SetEnabled(false);
   touch->SetEnabled(false);
-  (void)decision;
   // The survival monsters, by body.
   for (GameObject* monster : GameContent::LoadAllTemplates("Fighters/NotInCareer")) {
     const FighterStats* stats = monster->GetComponent<FighterStats>();
@@ -738,6 +892,8 @@ void MMA_GameScene::Build() {
     }
   }
   attackBtns->AddComponent<ComboBarsScript>();
+  WireFightEnd({canvas, attackBtns, cameras, joystick, miniGameObject, soundsObject, ads, winBoard, logic, p1.root,
+                p2.root, controls, ending, decision});
 }
 
 }  // namespace game

@@ -1,0 +1,57 @@
+#include "apps/game/FightObserver.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/fight/CountDown.h"
+#include "game/fight/RoundTimer.h"
+#include "game/presentation/Transcript.h"
+#include "game/presentation/WinningByPoints.h"
+#include "game/scenes/MMA_GameScene.h"
+
+namespace runner {
+
+void FightObserver::Frame() {
+  game::Transcript& t = game::Transcript::Current();
+  if (engine::GameObject* options = engine::GameObject::Find("OptionsPanel")) {
+    const bool shown = options->ActiveInHierarchy();
+    if (shown && !optionsShown_) t.Add("Options panel shown");
+    if (!shown && optionsShown_) t.Add("Options panel closed");
+    optionsShown_ = shown;
+  }
+  engine::GameObject* logic = engine::GameObject::Find(game::MMA_GameScene::ControllerName);
+  if (logic == nullptr) return;
+  if (const game::RoundTimer* clock = logic->GetComponent<game::RoundTimer>()) {
+    const bool on = clock->Enabled();
+    if (on && !clockOn_) {
+      round_ = clock->RoundsInt1;
+      t.Add("Bell: round " + std::to_string(round_));
+    }
+    if (!on && clockOn_) t.Add("Bell: end of round " + std::to_string(round_));
+    clockOn_ = on;
+  }
+  if (const game::WinningByPoints* points = logic->GetComponent<game::WinningByPoints>()) {
+    if (points->Player1Points2 != points1_ || points->Player2Points2 != points2_) {
+      points1_ = points->Player1Points2;
+      points2_ = points->Player2Points2;
+      t.Add("Judges after round " + std::to_string(round_) + ": " + std::to_string(points1_) + " to " +
+            std::to_string(points2_));
+    }
+  }
+  if (engine::GameObject* countObject = engine::GameObject::Find("CountDown")) {
+    const bool counting = countObject->ActiveInHierarchy();
+    const game::CountDown* count = countObject->GetComponent<game::CountDown>();
+    if (counting && !counting_) {
+      t.Add(std::string("Knock-down: ") +
+            (count != nullptr && count->PlayerLayDownBool ? "the player" : "the opponent") + " is down");
+    }
+    if (counting && count != nullptr && count->CountDownText) {
+      const std::string& shown = count->CountDownText->GetText();
+      if (shown != countText_ && !shown.empty()) t.Add("Count: " + shown);
+      countText_ = shown;
+    }
+    if (!counting) countText_.clear();
+    counting_ = counting;
+  }
+}
+
+}  // namespace runner
