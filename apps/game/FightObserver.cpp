@@ -12,13 +12,19 @@ namespace runner {
 
 void FightObserver::Frame() {
   game::Transcript& t = game::Transcript::Current();
-  if (engine::GameObject* options = engine::GameObject::Find("OptionsPanel")) {
+  // A search finds shown objects only: one not found yet is looked for again every 30 frames.
+  if (++frame_ % 30 == 1) {
+    if (!options_) options_ = engine::GameObject::Find("OptionsPanel");
+    if (!logic_) logic_ = engine::GameObject::Find(game::MMA_GameScene::ControllerName);
+    if (!count_) count_ = engine::GameObject::Find("CountDown");
+  }
+  if (engine::GameObject* options = options_.Get()) {
     const bool shown = options->ActiveInHierarchy();
     if (shown && !optionsShown_) t.Add("Options panel shown");
     if (!shown && optionsShown_) t.Add("Options panel closed");
     optionsShown_ = shown;
   }
-  engine::GameObject* logic = engine::GameObject::Find(game::MMA_GameScene::ControllerName);
+  engine::GameObject* logic = logic_.Get();
   if (logic == nullptr) return;
   if (const game::RoundTimer* clock = logic->GetComponent<game::RoundTimer>()) {
     const bool on = clock->Enabled();
@@ -37,7 +43,7 @@ void FightObserver::Frame() {
             std::to_string(points2_));
     }
   }
-  if (engine::GameObject* countObject = engine::GameObject::Find("CountDown")) {
+  if (engine::GameObject* countObject = count_.Get()) {
     const bool counting = countObject->ActiveInHierarchy();
     const game::CountDown* count = countObject->GetComponent<game::CountDown>();
     if (counting && !counting_) {

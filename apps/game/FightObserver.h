@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
 namespace runner {
 
 // Watches the fight scene once per frame and writes to the transcript what a player sees there
@@ -20,6 +23,11 @@ class FightObserver {
   bool counting_ = false;
   std::string countText_;
   bool optionsShown_ = false;
+  // The watched objects, kept once found (a search by name walks the whole scene).
+  engine::Ref<engine::GameObject> options_;
+  engine::Ref<engine::GameObject> logic_;
+  engine::Ref<engine::GameObject> count_;
+  int frame_ = 0;
 };
 
 }  // namespace runner

@@ -3,16 +3,19 @@
 #include <string>
 
 #include "engine/core/LogCapture.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputRuntime.h"
 #include "engine/input/InputScript.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
+#include "engine/ui/UiDriver.h"
 #include "engine/ui/UiRuntime.h"
 #include "game/fight/SpawnScript.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/Transcript.h"
 #include "game/presentation/WinBoard.h"
+#include "game/scenes/ShellScenes.h"
 #include "tests/game/support/FightSceneFixture.h"
 
 namespace {
@@ -76,6 +79,12 @@ TEST_F(KnockOutTest, AQuickFightWonByKnockOutRunsTheReplayToTheBoard) {
   EXPECT_TRUE(Has("Board: WINNER"));
   EXPECT_TRUE(Object("WinBoard")->GetComponent<game::WinBoard>()->YouWonByKOBool);
   EXPECT_GT(engine::Stores::Prefs().GetInt("Silver", 0), 0);
+  // The board's leave button: the selection scene is not built yet, so the menu.
+  game::ShellScenes::Register();
+  std::string why;
+  ASSERT_TRUE(engine::UiDriver::Press("RematchGO/Leave", &why)) << why;
+  driver.StepSeconds(3.0f);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

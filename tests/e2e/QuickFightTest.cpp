@@ -59,6 +59,7 @@ TEST_F(QuickFightTest, FiveRoundsGoToThePointsDecisionAndTheBoardPaysTheWinner) 
   EXPECT_FALSE(r.timedOut);
   EXPECT_EQ(r.errorsLogged, 0);
   EXPECT_TRUE(r.scriptFailures.empty()) << r.scriptFailures.front();
+  EXPECT_TRUE(Has(r.transcript, "Options panel closed"));
   for (int round = 1; round <= 5; ++round) EXPECT_TRUE(Has(r.transcript, "Bell: round " + std::to_string(round)));
   EXPECT_TRUE(Has(r.transcript, "Judges after round 4: 40 to 36"));
   EXPECT_TRUE(Has(r.transcript, "Fight over: the player wins on points"));
@@ -77,7 +78,7 @@ TEST_F(QuickFightTest, FiveRoundsGoToThePointsDecisionAndTheBoardPaysTheWinner) 
 
 // Any change of the fight's behaviour shows here: update the hash only for an intended change.
 TEST_F(QuickFightTest, TheSeededFightsTranscriptIsPinned) {
-  EXPECT_EQ(result_->transcriptHash, "c0c01ca9cc308676") << [&] {
+  EXPECT_EQ(result_->transcriptHash, "c9ffd5f44219060a") << [&] {
     std::string all;
     for (const std::string& line : result_->transcript) all += line + "\n";
     return all;
