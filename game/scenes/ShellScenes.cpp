@@ -6,6 +6,9 @@
 #include "game/scenes/MainMenuScene.h"
 #include "game/shell/AI_Options.h"
 #include "game/shell/BuildLogSettings.h"
+#include "game/sync/ServerCall.h"
+#include "game/sync/SyncIndicator.h"
+#include "game/sync/SyncLog.h"
 
 namespace game {
 
@@ -17,6 +20,10 @@ void ShellScenes::Register() {
   static const bool hooked = [] {
     engine::SceneManager::AddBeforeFirstSceneHook(BuildLogSettings::DisableLogStackTraces);
     engine::SceneManager::AddBeforeFirstSceneHook(AI_Options::ApplyRenderScaleOnSceneLoad);
+    // The sync layer: fresh per-engine state, and its log listening from the first line on.
+    engine::SceneManager::AddBeforeFirstSceneHook(ServerCall::ResetStatics);
+    engine::SceneManager::AddBeforeFirstSceneHook(SyncIndicator::ResetStatics);
+    engine::SceneManager::AddBeforeFirstSceneHook(SyncLog::Init);
     return true;
   }();
   (void)hooked;
