@@ -25,6 +25,7 @@
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Ending.h"
+#include "game/shell/FirstFight.h"
 
 namespace game {
 
@@ -67,9 +68,13 @@ std::int32_t AI_Options::OptionValue(const std::string& key) {
   return stored == 0 ? DefaultOf(key) : stored;
 }
 
+bool AI_Options::InFightScene() {
+  return engine::SceneManager::ActiveSceneName() == FirstFight::GameScene;
+}
+
 engine::GameObject* AI_Options::FightController() const {
   RoundTimer* timer = RoundTimer_S.Get();
-  return timer != nullptr ? &timer->GetGameObject() : nullptr;
+  return InFightScene() && timer != nullptr ? &timer->GetGameObject() : nullptr;
 }
 
 void AI_Options::Start() {
@@ -161,7 +166,7 @@ void AI_Options::CalcCrowd(std::int32_t v) {
     return;
   }
   CrowdText = OnOff(v);
-  if (FightController() == nullptr) {
+  if (!InFightScene()) {
     return;
   }
   SetActive(additionalStaff, v == 2);
@@ -176,7 +181,7 @@ void AI_Options::CalcProps(std::int32_t v) {
     return;
   }
   PropsText = OnOff(v);
-  if (FightController() == nullptr) {
+  if (!InFightScene()) {
     return;
   }
   SetActive(additionalProps, v == 2);
@@ -189,7 +194,7 @@ void AI_Options::CalcRef(std::int32_t v) {
     return;
   }
   RefText = OnOff(v);
-  if (FightController() == nullptr) {
+  if (!InFightScene()) {
     return;
   }
   if (v == 1) {
