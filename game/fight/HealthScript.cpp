@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterStats.h"
+#include "game/common/GameModeFile.h"
 #include "game/common/Moves.h"
 #include "game/fight/CountDown.h"
 #include "game/fight/CutTexture.h"
@@ -43,7 +44,6 @@
 #include "game/presentation/GettingUpCam.h"
 #include "game/presentation/PlaySingleAudio.h"
 #include "game/presentation/Sounds.h"
-#include "game/common/GameModeFile.h"
 
 namespace game {
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/GameModeFile.h"
 #include "game/common/Moves.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/HitScript.h"
@@ -21,7 +22,6 @@
 #include "game/fight/SpawnScript.h"
 #include "game/fight_controls/AICombat.h"
 #include "game/fight_controls/Controller.h"
-#include "game/common/GameModeFile.h"
 
 namespace game {
 

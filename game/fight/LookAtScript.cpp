@@ -7,11 +7,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "game/common/FighterStats.h"
+#include "game/common/GameModeFile.h"
+#include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/SpawnScript.h"
 #include "game/fight_controls/Controller.h"
-#include "game/common/GameModeFile.h"
-#include "game/common/TransformDeepChildExtension.h"
 
 namespace game {
 

@@ -18,11 +18,13 @@
 #include "game/common/FighterStats.h"
 #include "game/common/Fighting_Styles.h"
 #include "game/common/GameContent.h"
+#include "game/common/GameModeFile.h"
 #include "game/common/MoveLevels.h"
 #include "game/common/Moves.h"
 #include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
 #include "game/common/SurvivalRecord.h"
+#include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/Load_Moves.h"
@@ -36,8 +38,6 @@
 #include "game/fight_controls/CornerMiniGame.h"
 #include "game/fight_controls/Tackle.h"
 #include "game/presentation/Ending.h"
-#include "game/common/GameModeFile.h"
-#include "game/common/TransformDeepChildExtension.h"
 
 namespace game {
 

@@ -23,7 +23,9 @@
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/Fighting_Styles.h"
+#include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
+#include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/LookAtScript.h"
@@ -45,10 +47,8 @@
 #include "game/presentation/Sounds.h"
 #include "game/shell/AI_Options.h"
 #include "game/shell/FirstFight.h"
-#include "game/common/GameModeFile.h"
 #include "game/shell/HintsScript.h"
 #include "game/shell/MyBannerAds.h"
-#include "game/common/TransformDeepChildExtension.h"
 
 namespace game {
 

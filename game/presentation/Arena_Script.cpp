@@ -1,9 +1,9 @@
 #include "game/presentation/Arena_Script.h"
 
 #include "engine/stores/PreferenceStore.h"
+#include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
 #include "game/fight/StartScript.h"
-#include "game/common/GameModeFile.h"
 
 namespace game {
 

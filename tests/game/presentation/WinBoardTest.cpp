@@ -11,11 +11,11 @@
 #include "engine/stores/SaveFileStore.h"
 #include "engine/stores/Stores.h"
 #include "engine/ui/Text.h"
+#include "game/common/GameModeFile.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/SpawnScript.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/WinBoard.h"
-#include "game/common/GameModeFile.h"
 #include "tests/game/support/GameContentFixture.h"
 
 using engine::GameObject;

@@ -11,9 +11,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/stores/PreferenceStore.h"
+#include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
 #include "game/scenes/MMA_GameScene.h"
-#include "game/common/GameModeFile.h"
 #include "tests/game/support/TempStores.h"
 
 namespace gametest {

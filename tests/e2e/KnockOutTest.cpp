@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/LogCapture.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputRuntime.h"
+#include "engine/input/InputScript.h"
+#include "engine/stores/PreferenceStore.h"
+#include "engine/stores/Stores.h"
+#include "engine/ui/UiRuntime.h"
+#include "game/fight/SpawnScript.h"
+#include "game/presentation/Ending.h"
+#include "game/presentation/Transcript.h"
+#include "game/presentation/WinBoard.h"
+#include "tests/game/support/FightSceneFixture.h"
+
+namespace {
+
+bool Has(const std::string& text) {
+  for (const std::string& line : game::Transcript::Current().Lines()) {
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// A quick fight in the fight scene played by an input script to the results board. The fighters'
+// own movement (the touch steps and the computer's movement) is not built yet, so the test stands
+// in for it: once the bell rings it keeps the computer at punching distance in front of the
+// player.
+class KnockOutTest : public ::testing::Test, public gametest::FightSceneFixture {
+ protected:
+  bool PlayToTheBoard(const std::string& scriptText, float maxSeconds, const char* player = "DarioVelk",
+                      const char* opponent = "IvoBrankov") {
+    engine::InputScript script;
+    std::string error;
+    EXPECT_TRUE(engine::InputScript::Parse(scriptText, script, error)) << error;
+    Load("QuickFight", player, opponent, false);
+    engine::UiRuntime::Ensure().PlayInputScript(std::move(script));
+    auto* spawn = OnController<game::SpawnScript>();
+    ending = OnController<game::Ending>();
+    return driver.StepUntil(
+        [&] {
+          engine::GameObject* p1 = spawn->Player1.Get();
+          engine::GameObject* p2 = spawn->Player2.Get();
+          if (ending->WinboardShown() && Has("Board: exit buttons shown")) return true;
+          if (!ending->SkipBool && p1 != nullptr && p2 != nullptr && engine::GameObject::Find("Attacks") != nullptr &&
+              engine::GameObject::Find("Attacks")->ActiveInHierarchy()) {
+            p2->GetTransform().SetPosition(p1->GetTransform().Position() + p1->GetTransform().Forward() * 0.9f);
+          }
+          return false;
+        },
+        maxSeconds);
+  }
+
+  game::Ending* ending = nullptr;
+};
+
+}  // namespace
+
+TEST_F(KnockOutTest, AQuickFightWonByKnockOutRunsTheReplayToTheBoard) {
+  engine::LogCapture log;
+  const bool shown = PlayToTheBoard(
+      "clock realtime\n"
+      "0 wait 120 press \"OptionsPanel/CloseButton\"\n"
+      "0 wait 120 press \"Attacks/Jab\"\n"
+      "0 every 0.35 for 600 press \"Attacks/Jab\"\n"
+      "3 key tap space\n"  // the development builds' cheat: the opponent's life drops to 10
+      "1 wait 600 press \"ReplayPanel/EndReplay\"\n",
+      400.0f);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(ending->Player1WinsBool);
+  EXPECT_TRUE(ending->KO_Bool || ending->TKO_Bool);
+  EXPECT_TRUE(Has("Replay of the knock-out"));
+  EXPECT_TRUE(Has("Replay ended"));
+  EXPECT_TRUE(Has("Board: WINNER"));
+  EXPECT_TRUE(Object("WinBoard")->GetComponent<game::WinBoard>()->YouWonByKOBool);
+  EXPECT_GT(engine::Stores::Prefs().GetInt("Silver", 0), 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// The player never strikes and the computer outpoints him. (A knocked-down player would be
+// counted out until the get-up mini-game comes with the grappling; the computer's blows here
+// bring no knock-down within the five rounds.)
+TEST_F(KnockOutTest, AQuickFightLostPaysTheLosersFifthAndNoWinFlag) {
+  engine::LogCapture log;
+  const bool shown = PlayToTheBoard(
+      "clock realtime\n"
+      "0 wait 120 press \"OptionsPanel/CloseButton\"\n",
+      500.0f, "TomasArdeni", "SamuTalavi");
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(ending->Player1WinsBool);
+  EXPECT_TRUE(Has("Fight over: the opponent wins"));
+  EXPECT_TRUE(Has("Board: LOSER"));
+  EXPECT_FALSE(Object("WinBoard")->GetComponent<game::WinBoard>()->YouWonByKOBool);
+  EXPECT_EQ(engine::Stores::Prefs().GetInt("Silver", 0), 53);
+  EXPECT_EQ(engine::Stores::Prefs().GetInt("Experience", 0), 5);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
