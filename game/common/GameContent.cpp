@@ -14,7 +14,6 @@
 #include "game/common/Fighting_Styles.h"
 #include "game/common/Moves.h"
 #include "game/common/RecordJson.h"
-#include "game/fight/PunchesReset.h"
 
 namespace game {
 
@@ -64,7 +63,6 @@ void GameContent::Register() {
   }
   ContentAssets::Register();
   BodyModels::Register();
-  PunchesReset::Register();
 }
 
 engine::GameObject* GameContent::LoadTemplate(const std::string& path) {

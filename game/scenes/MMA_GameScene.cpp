@@ -1,5 +1,7 @@
 #include "game/scenes/MMA_GameScene.h"
 
+#include "game/scenes/GameSetup.h"
+
 #include <string>
 #include <vector>
 
@@ -465,7 +467,7 @@ void WireFightEnd(const FightEndScene& s) {
 }  // namespace
 
 void MMA_GameScene::Register() {
-  GameContent::Register();
+  GameSetup::RegisterContent();
   engine::SceneManager::RegisterScene(Name, [] { Build(); });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "game/common/GameContent.h"
+#include "game/scenes/GameSetup.h"
 #include "tests/game/support/TempStores.h"
 
 namespace gametest {
@@ -18,7 +19,7 @@ class GameContentFixture {
   explicit GameContentFixture(const std::string& scene = "MMA_GameScene") {
     const char* root = std::getenv("PROJECT_SOURCE_DIR");
     engine::Resources::SetContentRoot(std::string(root != nullptr ? root : ".") + "/content");
-    game::GameContent::Register();
+    game::GameSetup::RegisterContent();
     engine::SceneManager::RegisterScene(scene, [] {});
     engine::SceneManager::LoadScene(scene);
   }
