@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "apps/game/FightObserver.h"
+#include "engine/audio/FullScreenMovie.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
@@ -16,11 +17,13 @@
 #include "engine/input/InputScript.h"
 #include "engine/net/Network.h"
 #include "engine/render/NetworkImages.h"
+#include "engine/stores/AppSettings.h"
 #include "engine/stores/Stores.h"
 #include "engine/ui/UiRuntime.h"
 #include "game/common/GameModeFile.h"
 #include "game/presentation/Transcript.h"
 #include "game/scenes/MMA_GameScene.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ShellScenes.h"
 
 namespace runner {
@@ -42,6 +45,7 @@ void ApplyServer(const RunnerOptions& o) {
   if (o.serverUrl.empty()) {
     net.reachability = engine::Reachability::NotReachable;
     net.pingAnswers = false;
+    net.contentHostUrl.clear();  // no content host: the intro's download fails at once
     return;
   }
   std::string base = o.serverUrl;
@@ -105,8 +109,13 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
   std::error_code ec;
   std::filesystem::create_directories(options.dataDir, ec);
   if (ec) return refuse("cannot make the data folder '" + options.dataDir + "': " + ec.message());
+  engine::AppSettings settings = engine::AppSettings::Current();
+  settings.persistentDataPath = options.dataDir;
+  engine::AppSettings::Apply(settings);
   engine::Stores::Open(options.dataDir);
   engine::NetworkImages::Install();
+  engine::FullScreenMovie::SetPackedFolder(
+      (std::filesystem::path(engine::Resources::ContentRoot()) / "Packed").string());
   ApplyServer(options);
 
   game::Transcript& transcript = game::Transcript::Current();
@@ -124,14 +133,19 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
     engine::Stores::Close();
     return refuse("no scene named \"" + options.scene + "\"");
   }
-  for (const std::string* name : {&options.fighter, &options.opponent}) {
-    if (!FighterExists(*name)) {
-      engine::SceneManager::RemoveSceneLoadedListener(loaded);
-      engine::Stores::Close();
-      return refuse("no roster fighter named \"" + *name + "\"");
+  // From the fight scene the run is a quick fight at once; from the intro the game decides.
+  const bool quickFight = options.scene == game::MMA_GameScene::Name;
+  if (quickFight) {
+    for (const std::string* name : {&options.fighter, &options.opponent}) {
+      if (!FighterExists(*name)) {
+        engine::SceneManager::RemoveSceneLoadedListener(loaded);
+        engine::Stores::Close();
+        return refuse("no roster fighter named \"" + *name + "\"");
+      }
     }
+    WriteQuickFight(options);
   }
-  WriteQuickFight(options);
+  const bool toTheMenu = !quickFight && !options.inputFile.empty();
 
   engine::SceneManager::LoadScene(options.scene);
   if (!options.inputFile.empty()) engine::UiRuntime::Ensure().PlayInputScript(std::move(script));
@@ -142,15 +156,24 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
     driver.StepFrame();
     observer.Frame();
   };
-  while (!BoardShown()) {
+  double menuSince = -1.0;
+  while (toTheMenu || !BoardShown()) {
     if (engine::Time::UnscaledTime() >= limit) {
       result.timedOut = true;
       transcript.Add("Stopped: the time limit of " + engine::Log::Format("{0}", limit) + " s passed");
       break;
     }
+    if (!quickFight && engine::SceneManager::ActiveSceneName() == game::MainMenuScene::Name) {
+      // The menu's first second: its start-up and its pop-ups.
+      if (menuSince < 0.0) menuSince = engine::Time::UnscaledTime();
+      if (engine::Time::UnscaledTime() - menuSince >= 1.0) {
+        result.menuReached = true;
+        break;
+      }
+    }
     step();
   }
-  if (!result.timedOut) {
+  if (!result.timedOut && !result.menuReached) {
     // The board's reveal runs to its last step (the exit buttons), then the run ends.
     const std::size_t shown = transcript.Lines().size();
     for (int frame = 0; frame < 60 * 15; ++frame) {

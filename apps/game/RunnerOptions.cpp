@@ -50,7 +50,7 @@ const char* Usage() {
   return "usage: game [options]\n"
          "  --data DIR              persistent data folder (default: data)\n"
          "  --content DIR           content folder (default: the repository's content/)\n"
-         "  --scene NAME            scene to start in (default: MMA_GameScene)\n"
+         "  --scene NAME            scene to start in (default: IntroScene; MMA_GameScene: the quick fight at once)\n"
          "  --seed N                random seed, 0 to 4294967295 (default: 1)\n"
          "  --input FILE            timed input script (docs/input-script.md)\n"
          "  --server URL            game-server base address, http:// or https:// (default: offline)\n"

@@ -13,7 +13,7 @@ namespace runner {
 struct RunnerOptions {
   std::string dataDir = "data";
   std::string contentDir;  // empty: the content/ folder found next to the runner
-  std::string scene = "MMA_GameScene";
+  std::string scene = "IntroScene";
   std::uint32_t seed = 1;
   std::string inputFile;  // empty: no scripted input
   std::string serverUrl;  // empty: offline

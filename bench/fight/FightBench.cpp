@@ -25,6 +25,7 @@ void BM_WholeFight(benchmark::State& state) {
     std::filesystem::remove_all(data);
     runner::RunnerOptions o;
     o.dataDir = data.string();
+    o.scene = "MMA_GameScene";
     o.contentDir = Repository() + "/content";
     o.inputFile = Repository() + "/content/InputScripts/QuickFight.txt";
     o.seed = 1;

@@ -1,6 +1,9 @@
 // A second start of the app, headless: the intro cached, the first-launch fight done. From a
-// fresh engine over the data folder to "MainMenu" active, through both intros.
+// fresh engine over the data folder to "MainMenu" active, through both intros; and the same
+// through the runner, which also plays the menu's first second.
 #include <benchmark/benchmark.h>
+
+#include "apps/game/GameRunner.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -78,5 +81,20 @@ void BM_SecondStartToMainMenu(benchmark::State& state) {
   fs::remove_all(folder);
 }
 BENCHMARK(BM_SecondStartToMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SecondStartThroughTheRunner(benchmark::State& state) {
+  const fs::path content = Content();
+  const std::string folder = SecondStartFolder(content);
+  runner::RunnerOptions o;
+  o.dataDir = folder;
+  o.contentDir = content.string();
+  o.logLevel = engine::LogLevel::Error;
+  for (auto _ : state) {
+    const runner::RunResult result = runner::RunGame(o);
+    if (!result.menuReached) state.SkipWithError("the second start did not reach the main menu");
+  }
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_SecondStartThroughTheRunner)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

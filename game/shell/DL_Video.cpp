@@ -9,6 +9,7 @@
 #include "engine/net/Network.h"
 #include "engine/stores/AppSettings.h"
 #include "game/cloud_save/ZipTest.h"
+#include "game/presentation/Transcript.h"
 #include "game/shell/CheckDataPath.h"
 #include "game/shell/PlayMovie.h"
 
@@ -55,6 +56,7 @@ void DL_Video::Start() {
 }
 
 engine::Routine DL_Video::PlayMovie() {
+  Transcript::Current().Add("Intro: the saved intro plays (a touch does not end it)");
   auto playback =
       engine::FullScreenMovie::Play(CachedIntroPath(), engine::Color::Black(), engine::MovieControlMode::Hidden);
   co_await playback;

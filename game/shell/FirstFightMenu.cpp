@@ -4,6 +4,7 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "game/common/Stores.h"
+#include "game/presentation/Transcript.h"
 #include "game/shell/FirstFight.h"
 #include "game/shell/SyncPanel.h"
 
@@ -45,6 +46,7 @@ void FirstFightMenu::OnDestroy() {
 
 void FirstFightMenu::OpenPanel(engine::GameObject& panel, const std::string& key, int answeredValue) {
   panel.SetActive(true);
+  Transcript::Current().Add("Pop-up: " + panel.Name());
   engine::Ref<FirstFightMenu> self = this;
   for (engine::Button* button : panel.GetComponentsInChildren<engine::Button>(true)) {
     button->OnClick().AddListener([self, key, answeredValue] {

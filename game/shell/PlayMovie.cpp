@@ -5,6 +5,7 @@
 #include "engine/core/Wait.h"
 #include "engine/stores/PreferenceStore.h"
 #include "game/common/Stores.h"
+#include "game/presentation/Transcript.h"
 #include "game/shell/FirstFight.h"
 
 namespace game {
@@ -30,9 +31,11 @@ engine::Routine PlayMovie::PlayStartMovie() {
 
 engine::Routine PlayMovie::PlayShippedIntro() {
   co_await engine::WaitForSeconds(0.05f);
+  Transcript::Current().Add("Intro: the app's intro plays (a touch or key ends it)");
   auto playback =
       engine::FullScreenMovie::Play(ShippedIntro, engine::Color::Black(), engine::MovieControlMode::CancelOnInput);
   co_await playback;
+  if (playback->Skipped()) Transcript::Current().Add("Intro: skipped");
   LoadNextScene();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/stores/PreferenceStore.h"
 #include "game/common/Stores.h"
+#include "game/presentation/Transcript.h"
 #include "game/shell/FirstFightMenu.h"
 
 namespace game {
@@ -17,7 +18,10 @@ void SyncPanel::Start() {
 void SyncPanel::ShowOnce() {
   auto& prefs = Stores::Prefs();
   if (prefs.GetInt("!SyncPanel") != 0) return;
-  if (engine::GameObject* panel = syncPanel.Get()) panel->SetActive(true);
+  if (engine::GameObject* panel = syncPanel.Get()) {
+    panel->SetActive(true);
+    Transcript::Current().Add("Pop-up: " + panel->Name());
+  }
   prefs.SetInt("!SyncPanel", 1);
 }
 

@@ -32,6 +32,7 @@ class QuickFightTest : public ::testing::Test {
     data_ = std::make_unique<engine::TempDirectory>();
     runner::RunnerOptions o;
     o.dataDir = data_->Path().string();
+    o.scene = "MMA_GameScene";
     o.contentDir = Repository() + "/content";
     o.inputFile = Repository() + "/content/InputScripts/QuickFight.txt";
     o.seed = 1;

@@ -50,10 +50,10 @@ TEST(RunnerOptionsTest, EveryFlagTakesItsValue) {
   EXPECT_FALSE(o.help);
 }
 
-TEST(RunnerOptionsTest, DefaultsPlayAnOfflineQuickFight) {
+TEST(RunnerOptionsTest, DefaultsStartOfflineAtTheIntro) {
   auto parsed = ParseRunnerOptions({});
   ASSERT_TRUE(parsed.options);
-  EXPECT_EQ(parsed.options->scene, "MMA_GameScene");
+  EXPECT_EQ(parsed.options->scene, "IntroScene");
   EXPECT_TRUE(parsed.options->serverUrl.empty());
   EXPECT_EQ(parsed.options->arena, "MegaArena");
   EXPECT_TRUE(ParseRunnerOptions({"--help"}).options->help);

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "game/common/GameContent.h"
 #include "game/scenes/GameSetup.h"
 #include "tests/game/support/TempStores.h"
 

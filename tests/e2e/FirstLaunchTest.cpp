@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "apps/game/GameRunner.h"
+#include "engine/stores/PreferenceStore.h"
+#include "engine/stores/SaveFileStore.h"
+#include "engine/stores/Stores.h"
+#include "tests/engine/core/support/TempDirectory.h"
+
+namespace {
+
+std::string Repository() {
+  const char* root = std::getenv("PROJECT_SOURCE_DIR");
+  return root != nullptr ? root : ".";
+}
+
+// The scenes a run went through, in order.
+std::vector<std::string> Scenes(const runner::RunResult& r) {
+  std::vector<std::string> scenes;
+  for (const std::string& line : r.transcript) {
+    const auto at = line.find("] Scene: ");
+    if (at != std::string::npos) scenes.push_back(line.substr(at + 9));
+  }
+  return scenes;
+}
+
+bool Has(const runner::RunResult& r, const std::string& text) {
+  for (const std::string& line : r.transcript) {
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+runner::RunResult Start(const std::string& data) {
+  runner::RunnerOptions o;
+  o.dataDir = data;
+  o.contentDir = Repository() + "/content";
+  o.inputFile = Repository() + "/content/InputScripts/FirstLaunch.txt";
+  o.seed = 1;
+  o.logLevel = engine::LogLevel::Error;
+  return runner::RunGame(o);
+}
+
+}  // namespace
+
+// `make run` twice on one data folder: the first launch goes from the intro through the
+// first-launch fight to the main menu; the second goes from the intro straight to the menu.
+// One test, so that the whole fight is played once.
+TEST(FirstLaunchTest, IntroFirstFightMenuThenStraightToTheMenu) {
+  engine::TempDirectory data;
+  const runner::RunResult first = Start(data.Path().string());
+  ASSERT_EQ(first.exitCode, 0);
+  EXPECT_TRUE(first.menuReached);
+  EXPECT_FALSE(first.timedOut);
+  EXPECT_TRUE(first.scriptFailures.empty()) << first.scriptFailures.front();
+  EXPECT_EQ(Scenes(first), (std::vector<std::string>{"IntroScene", "MMA_GameScene", "MainMenu"}));
+  EXPECT_TRUE(Has(first, "Intro: the app's intro plays (a touch or key ends it)"));
+  EXPECT_FALSE(Has(first, "Intro: the saved intro plays")) << "offline: no intro to download";
+  EXPECT_TRUE(Has(first, "Board: exit buttons shown"));
+  EXPECT_TRUE(Has(first, "Pop-up: Tutorial Offer"));
+  EXPECT_TRUE(Has(first, "Pop-up: Multiplayer Question"));
+
+  // What the first launch saved: the fight finished, the tutorial offer due, the quick fight's
+  // rewards, the probe's folder.
+  engine::Stores::Open(data.Path().string());
+  engine::PreferenceStore& prefs = engine::Stores::Prefs();
+  EXPECT_EQ(prefs.GetInt("FirstFight_State"), 2);
+  EXPECT_EQ(prefs.GetInt("FirstFight_TutorialPanel"), 1);
+  EXPECT_EQ(prefs.GetString("Map"), "MegaArena");
+  EXPECT_GT(prefs.GetInt("Silver"), 0);
+  EXPECT_EQ(engine::Stores::SaveFiles().LoadString("Current_GameMode.txt?tag=Name").ValueOr(""), "QuickFight");
+  engine::Stores::Close();
+  EXPECT_TRUE(std::filesystem::is_directory(data.Path() / "MY FOLDER"));
+
+  const runner::RunResult second = Start(data.Path().string());
+  ASSERT_EQ(second.exitCode, 0);
+  EXPECT_TRUE(second.menuReached);
+  EXPECT_EQ(Scenes(second), (std::vector<std::string>{"IntroScene", "MainMenu"}));
+  EXPECT_LT(second.unscaledSeconds, 5.0) << "the shipped intro and the menu's first second";
+  EXPECT_TRUE(Has(second, "Pop-up: Tutorial Offer")) << "until it is answered";
+}
