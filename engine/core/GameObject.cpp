@@ -104,6 +104,10 @@ GameObject* GameObject::Find(std::string_view name) {
   return nullptr;
 }
 
+GameObject* GameObject::FindFirst(bool (*match)(const GameObject&, std::string_view), std::string_view key) {
+  return Engine::Current().FirstObject(match, key);
+}
+
 GameObject* GameObject::FindWithTag(std::string_view tag) {
   return Engine::Current().FirstObject([](const GameObject& o, std::string_view key) { return o.tag_ == key; }, tag);
 }

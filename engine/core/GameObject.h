@@ -68,6 +68,8 @@ class GameObject final : public Object {
   // First active object with this name; "A/B/C" walks down from a root named "A".
   static GameObject* Find(std::string_view name);
   static GameObject* FindWithTag(std::string_view tag);
+  // First active object, in creation order, for which match(object, key) holds.
+  static GameObject* FindFirst(bool (*match)(const GameObject&, std::string_view), std::string_view key);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
  private:

@@ -23,6 +23,16 @@ bool EndsWithPath(const std::string& full, std::string_view path) {
   return full.size() == path.size() || full[full.size() - path.size() - 1] == '/';
 }
 
+// Whether an object of this name can stand at the end of the path: its name ends the path at a
+// "/", or (a name holding "/") the path ends its name. Saves building the paths of the others.
+bool CouldEndPath(const std::string& name, std::string_view path) {
+  if (path.size() >= name.size()) {
+    return path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+           (path.size() == name.size() || path[path.size() - name.size() - 1] == '/');
+  }
+  return name.find('/') != std::string::npos && name.compare(name.size() - path.size(), path.size(), path) == 0;
+}
+
 void CollectTexts(const GameObject& object, std::vector<std::string>& out) {
   if (!object.ActiveInHierarchy()) {
     return;
@@ -63,13 +73,12 @@ GameObject* UiDriver::Find(std::string_view path) {
   if (GameObject* exact = GameObject::Find(path); exact != nullptr && PathOf(*exact) == path) {
     return exact;
   }
-  for (Transform* t : Object::FindObjectsOfType<Transform>()) {
-    GameObject& object = t->GetGameObject();
-    if (object.ActiveInHierarchy() && EndsWithPath(PathOf(object), path)) {
-      return &object;
-    }
-  }
-  return nullptr;
+  // The first active object whose path ends with the given one (a scripted wait asks every frame).
+  return GameObject::FindFirst(
+      [](const GameObject& object, std::string_view wanted) {
+        return CouldEndPath(object.Name(), wanted) && EndsWithPath(PathOf(object), wanted);
+      },
+      path);
 }
 
 bool UiDriver::CanPress(std::string_view path, std::string* why) {
