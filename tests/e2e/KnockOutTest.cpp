@@ -77,6 +77,7 @@ TEST_F(KnockOutTest, AQuickFightWonByKnockOutRunsTheReplayToTheBoard) {
   EXPECT_TRUE(Object("WinBoard")->GetComponent<game::WinBoard>()->YouWonByKOBool);
   EXPECT_GT(engine::Stores::Prefs().GetInt("Silver", 0), 0);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Animator on"));
 }
 
 // The player never strikes and the computer outpoints him. (A knocked-down player would be
@@ -96,4 +97,5 @@ TEST_F(KnockOutTest, AQuickFightLostPaysTheLosersFifthAndNoWinFlag) {
   EXPECT_EQ(engine::Stores::Prefs().GetInt("Silver", 0), 53);
   EXPECT_EQ(engine::Stores::Prefs().GetInt("Experience", 0), 5);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Animator on"));
 }
