@@ -73,7 +73,6 @@ void BodyModels::Build(engine::GameObject& root, const std::string& body) {
           MeshWithShapes(body + "_Body",
                          {"Thin", "Swell", "Fat", "Muscle", "Old", "Afro", "Chinese", "Jaw", "Nose", "Slim"}),
           {Lit("Body"), Lit("Eyes"), Lit("Gloves")});
-  mesh->AddComponent<engine::Animator>();
 
   engine::GameObject* hips = Child(root, "mixamorig:Hips");
   engine::GameObject* spine = Child(*hips, "mixamorig:Spine");

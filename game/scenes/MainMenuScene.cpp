@@ -147,8 +147,9 @@ void MainMenuScene::Build() {
     const std::string scene = engine::SceneManager::IsSceneInBuild(mode.scene) ? mode.scene : values.fallbackScene;
     const std::string modeName = mode.mode;
     engine::Button* button = SceneUi::Button(mode.button, menu, {-130.0f + 260.0f * static_cast<float>(i), 120},
-                                             mode.label, [routerRef, modeName, scene] {
+                                             mode.label, [routerRef, modeName, scene, direct = scene != mode.scene] {
                                                if (LoadLevel* r = routerRef.Get()) {
+                                                 if (direct) KeepAPair();
                                                  r->SaveGameMode(modeName);
                                                  r->LoadLevelFunc(scene);
                                                }

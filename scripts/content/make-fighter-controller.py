@@ -119,6 +119,11 @@ SET_PIECES = [("StartAnimation", 2.0, True), ("WarmingUp2", 2.5, True), ("Warmin
               ("WarmingUpP2", 2.5, True), ("Taunt Audience", 2.0, False), ("PlayerSitting", 1.5, True),
               ("Drinking", 2.0, False), ("Sitting2", 1.5, True), ("VictoryJump", 1.6, True),
               ("Switch", 0.6, False)]
+# The ending's poses, played by name; each holds (loops) until the scene ends.
+ENDING_POSES = ([("SittingDazedKO", 2.0)] +
+                [("Fence VICTORY %d" % n, 3.0) for n in range(8)] +
+                [("CONFIDENT ENDING", 2.0), ("FinalIdleEnding_Winner", 2.5),
+                 ("FinalIdleEnding_Looser", 2.5)])
 STEPS = ["StepForward", "StepBackward", "StepLeft", "StepRight", "BigStepForward",
          "BigStepBackward", "BigStepLeft", "BigStepRight", "BigStepBackwardSkilled"]
 
@@ -156,6 +161,10 @@ def build():
         else:
             state["transitions"] = [to("idle", [cond_if("StartFight")], duration=0.2)]
         base_states.append(state)
+    # The ending's poses have no way out: the scene ends on them.
+    for name, length in ENDING_POSES:
+        clips.append(clip(name, length, loop=True))
+        base_states.append({"name": name, "clip": name})
     # Warm-ups and sitting end when the fighter is placed and walks in ("StartFight").
     any_state = []
     for ko in KO_IDS:

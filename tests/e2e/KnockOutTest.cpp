@@ -86,6 +86,7 @@ TEST_F(KnockOutTest, AQuickFightWonByKnockOutRunsTheReplayToTheBoard) {
   driver.StepSeconds(3.0f);
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Animator on"));
 }
 
 // The player never strikes and the computer outpoints him. (A knocked-down player would be
@@ -105,4 +106,5 @@ TEST_F(KnockOutTest, AQuickFightLostPaysTheLosersFifthAndNoWinFlag) {
   EXPECT_EQ(engine::Stores::Prefs().GetInt("Silver", 0), 53);
   EXPECT_EQ(engine::Stores::Prefs().GetInt("Experience", 0), 5);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Animator on"));
 }

@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "apps/game/GameRunner.h"
+#include "engine/core/LogCapture.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
 #include "tests/engine/core/support/TempDirectory.h"
@@ -37,7 +39,14 @@ class QuickFightTest : public ::testing::Test {
     o.inputFile = Repository() + "/content/InputScripts/QuickFight.txt";
     o.seed = 1;
     o.logLevel = engine::LogLevel::Error;
+    engine::LogCapture log;
     result_ = std::make_unique<runner::RunResult>(runner::RunGame(o));
+    animatorWarnings_.clear();
+    for (const engine::LogEntry& entry : log.Entries()) {
+      if (entry.level == engine::LogLevel::Warning && entry.message.find("Animator") != std::string::npos) {
+        animatorWarnings_.push_back(entry.message);
+      }
+    }
   }
   static void TearDownTestSuite() {
     result_.reset();
@@ -46,10 +55,12 @@ class QuickFightTest : public ::testing::Test {
 
   static std::unique_ptr<engine::TempDirectory> data_;
   static std::unique_ptr<runner::RunResult> result_;
+  static std::vector<std::string> animatorWarnings_;
 };
 
 std::unique_ptr<engine::TempDirectory> QuickFightTest::data_;
 std::unique_ptr<runner::RunResult> QuickFightTest::result_;
+std::vector<std::string> QuickFightTest::animatorWarnings_;
 
 }  // namespace
 
@@ -75,6 +86,13 @@ TEST_F(QuickFightTest, FiveRoundsGoToThePointsDecisionAndTheBoardPaysTheWinner) 
   EXPECT_EQ(prefs.GetInt("Experience", -1), 10);
   EXPECT_EQ(prefs.GetString("Map"), "MegaArena");
   engine::Stores::Close();
+}
+
+// From the walk-in through the ending every animator the scene builds has a controller, and
+// every state the fight plays by name exists.
+TEST_F(QuickFightTest, TheFightToTheBoardLogsNoAnimatorWarning) {
+  ASSERT_TRUE(result_->boardShown);
+  EXPECT_TRUE(animatorWarnings_.empty()) << animatorWarnings_.front();
 }
 
 // Any change of the fight's behaviour shows here: update the hash only for an intended change.

@@ -172,4 +172,57 @@ TEST_F(FighterControllerTest, ReactionsKnockOutsGuardAndGettingUpHaveTheirStates
   }
 }
 
+// Every state the fight code plays by name on a fighter's animator, with the layer it is played
+// on (-1: the first layer that has it). Keep this beside the code's Play calls: a name missing
+// from the controller only logs a warning in the game, and the fighter keeps its old pose.
+struct PlayedState {
+  std::string name;
+  int layer;
+};
+
+std::vector<PlayedState> StatesTheFightPlays() {
+  std::vector<PlayedState> states = {// The director: intros, warm-ups, breaks, the winner's jump.
+                                     {"StartAnimation", -1},
+                                     {"WarmingUp2", -1},
+                                     {"WarmingUpP1", -1},
+                                     {"WarmingUpP2", -1},
+                                     {"PlayerSitting", -1},
+                                     {"Drinking", -1},
+                                     {"Sitting2", -1},
+                                     {"VictoryJump", -1},
+                                     // The set-up: the opponent's idle and taunt.
+                                     {"idle", -1},
+                                     {"Taunt Audience", -1},
+                                     // Attack execution: a dodged attack is cut off.
+                                     {"ExitAnim", -1},
+                                     // The damage code: getting up after a knock-down.
+                                     {"getting_up", -1},
+                                     {"Layer5Idle", -1},
+                                     // The ending.
+                                     {"SittingDazedKO", 0},
+                                     {"CONFIDENT ENDING", 0},
+                                     {"FinalIdleEnding_Looser", 0},
+                                     {"FinalIdleEnding_Winner", 0}};
+  for (int n = 0; n < 8; ++n) states.push_back({"Fence VICTORY " + std::to_string(n), 0});
+  return states;
+}
+
+TEST_F(FighterControllerTest, EveryStateTheFightPlaysByNameExists) {
+  engine::LogCapture log;
+  for (const PlayedState& played : StatesTheFightPlays()) {
+    SCOPED_TRACE(played.name);
+    const auto& layers = animator->Controller()->layers;
+    int layer = played.layer;
+    for (int i = 0; layer < 0 && i < static_cast<int>(layers.size()); ++i) {
+      if (layers[static_cast<std::size_t>(i)].FindState(played.name) >= 0) layer = i;
+    }
+    ASSERT_GE(layer, 0) << "no layer has the state";
+    ASSERT_GE(layers[static_cast<std::size_t>(layer)].FindState(played.name), 0) << "not on layer " << layer;
+    animator->Play(played.name, played.layer);
+    StepFrame();
+    EXPECT_EQ(State(layer), played.name);
+  }
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Animator on"));
+}
+
 }  // namespace

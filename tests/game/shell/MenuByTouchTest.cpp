@@ -100,3 +100,26 @@ TEST_F(MenuByTouchTest, AnOpenPopupTakesTheTouchesMeantForTheMenu) {
 }
 
 }  // namespace
+
+// With no stored pair or place, the mode button that leads straight to the fight (its own scene
+// is not in the build) stores the first-launch ones before the fight scene reads them.
+TEST_F(MenuByTouchTest, TheDirectFightWithoutAStoredPairTakesTheFirstLaunchOne) {
+  game::FirstFight::Begin();
+  game::FirstFight::Finish();
+  auto& prefs = engine::Stores::Prefs();
+  prefs.SetInt(game::FirstFight::MultiplayerPanelAnsweredKey, 1);
+  for (const char* key : {"Player1", "Player2", "Map"}) prefs.DeleteKey(key);
+  engine::SceneManager::LoadScene(game::MainMenuScene::Name);
+  Play(R"(
+0.5   press "Tutorial Offer/No"
+0.75  press "Sync Panel/Close"
+1.0   press "Canvas/Main Menu/Play"
+2.5   press "Canvas/Main Menu/Quick Fight"
+)");
+  StepSeconds(3.0f);
+  EXPECT_TRUE(Failures().empty()) << Failures().front();
+  EXPECT_EQ(prefs.GetString("Player1"), game::FirstFight::PlayerFighter);
+  EXPECT_EQ(prefs.GetString("Player2"), game::FirstFight::OpponentFighter);
+  EXPECT_EQ(prefs.GetString("Map"), game::FirstFight::Map);
+  EXPECT_EQ(game::GameModeFile::Read(), "QuickFight");
+}
