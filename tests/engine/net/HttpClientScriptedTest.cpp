@@ -151,8 +151,12 @@ TEST(HttpClientTimingTest, DelayTimeOutAndClockDecideTheOutcome) {
       client.Poll();
       const bool due = c.doneAtPoll >= 0 && poll >= static_cast<std::size_t>(c.doneAtPoll);
       ASSERT_EQ(request->IsDone(), due) << "after poll " << poll;
-      if (!due) EXPECT_EQ(request->ResponseCode(), 0);
-      if (!due && c.answerAfter != kHang) EXPECT_FLOAT_EQ(request->UploadProgress(), 1.0f) << "sent, not answered";
+      if (!due) {
+        EXPECT_EQ(request->ResponseCode(), 0);
+      }
+      if (!due && c.answerAfter != kHang) {
+        EXPECT_FLOAT_EQ(request->UploadProgress(), 1.0f) << "sent, not answered";
+      }
     }
     EXPECT_EQ(request->Result(), c.result);
     EXPECT_EQ(request->Text(), c.text);

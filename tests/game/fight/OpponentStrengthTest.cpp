@@ -117,7 +117,9 @@ TEST(OpponentStrengthTest, TournamentAndPlayOffStagesPickTheirFactors) {
     const OpponentStrength::Result r = OpponentStrength::Compute(in);
     const bool tournament = std::string(c.mode) == "HW_Tournament";
     EXPECT_NEAR(r.values.Sum(), (tournament ? 2000.0f : 2500.0f) * c.factor, 0.05f);
-    if (tournament) EXPECT_NEAR(r.values.Defence, 400.0f * c.factor, 1e-3) << "each of the player's stats";
+    if (tournament) {
+      EXPECT_NEAR(r.values.Defence, 400.0f * c.factor, 1e-3) << "each of the player's stats";
+    }
   }
 }
 

@@ -39,7 +39,9 @@ class FirstFightMenuTest : public gametest::ShellSceneTest {
   // Presses the button shown on the panel.
   static void PressShown(GameObject* panel) {
     for (engine::Button* button : panel->GetComponentsInChildren<engine::Button>(true)) {
-      if (button->GetGameObject().ActiveInHierarchy()) ASSERT_TRUE(button->Press());
+      if (button->GetGameObject().ActiveInHierarchy()) {
+        ASSERT_TRUE(button->Press());
+      }
     }
   }
   // Clicks the button on the panel's hidden part, as a scene's own code may.
