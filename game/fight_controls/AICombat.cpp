@@ -100,18 +100,9 @@ void AICombat::SwipeDown() {
 void AICombat::RandomSuperHit() {
   if (!MayAttack() || !InState(5, "Layer5Idle") || SuperPunchesF.empty() || !AI_Animator) return;
   if (AI_Inputscript) AI_Inputscript->TotalPunches += 1;
-  AI_Animator->SetBool("BlockUp", false);
-  BlockTimer = 0.0f;
-  if (Player1Animator) {
-    if (InputScript* player = Player1Animator->GetGameObject().GetComponent<InputScript>()) player->aiBlock = false;
-  }
-  if (SuperPunchesCounter < 0 || SuperPunchesCounter >= static_cast<std::int32_t>(SuperPunchesF.size())) {
-    SuperPunchesCounter = 0;
-  }
-  AI_Animator->SetInteger("Attack", SuperPunchesF[static_cast<std::size_t>(SuperPunchesCounter)]);
+  DropGuards();
+  AI_Animator->SetInteger("Attack", NextInTurn(SuperPunchesF, SuperPunchesCounter));
   superHitCounter = 0;
-  SuperPunchesCounter =
-      SuperPunchesCounter + 1 >= static_cast<std::int32_t>(SuperPunchesF.size()) ? 0 : SuperPunchesCounter + 1;
 }
 
 void AICombat::RandomSuperKick() {
@@ -123,16 +114,31 @@ void AICombat::RandomSuperKick() {
     AI_Inputscript->ComboBool = true;
     AI_Inputscript->ComboMissedBool = true;
   }
+  ReleasePlayersBlock();
+  AI_Animator->SetInteger("Attack", NextInTurn(SuperKicksF, SuperKicksCounter));
+  superComboCounter = 0;
+}
+
+// The computer's guard comes down for a super strike, and the player's block against it is off.
+void AICombat::DropGuards() {
+  AI_Animator->SetBool("BlockUp", false);
+  BlockTimer = 0.0f;
+  ReleasePlayersBlock();
+}
+
+void AICombat::ReleasePlayersBlock() {
   if (Player1Animator) {
     if (InputScript* player = Player1Animator->GetGameObject().GetComponent<InputScript>()) player->aiBlock = false;
   }
-  if (SuperKicksCounter < 0 || SuperKicksCounter >= static_cast<std::int32_t>(SuperKicksF.size())) {
-    SuperKicksCounter = 0;
-  }
-  AI_Animator->SetInteger("Attack", SuperKicksF[static_cast<std::size_t>(SuperKicksCounter)]);
-  superComboCounter = 0;
-  SuperKicksCounter =
-      SuperKicksCounter + 1 >= static_cast<std::int32_t>(SuperKicksF.size()) ? 0 : SuperKicksCounter + 1;
+}
+
+// The list's entry at the counter (restarted when out of range), the counter moving on in turn.
+std::int32_t AICombat::NextInTurn(const std::vector<std::int32_t>& list, std::int32_t& counter) {
+  const auto size = static_cast<std::int32_t>(list.size());
+  if (counter < 0 || counter >= size) counter = 0;
+  const std::int32_t id = list[static_cast<std::size_t>(counter)];
+  counter = counter + 1 >= size ? 0 : counter + 1;
+  return id;
 }
 
 bool AICombat::SuperCheck() {

@@ -128,6 +128,9 @@ class AICombat : public engine::Component {
 
  private:
   bool MayAttack() const { return !NoAttacksAIBool2; }
+  void DropGuards();
+  void ReleasePlayersBlock();
+  static std::int32_t NextInTurn(const std::vector<std::int32_t>& list, std::int32_t& counter);
   bool InState(int layer, const char* state) const;
   bool Hurt() const;
   float Distance() const;      // the movement's distance (every fifth frame)
