@@ -879,6 +879,13 @@ void MMA_GameScene::Build() {
   const FightCoreScene core{controls, director, ending, count, timer, points, touch, &v};
   WireFightCore(p1, p2, true, core);
   WireFightCore(p2, p1, false, core);
+  // The computer's movement: its animator, the player and the ring's centre; its striking reads
+  // the measured distance and hands it the normal block chance.
+  auto* movement = p2.root->GetComponent<AIMovement>();
+  movement->AI_AnimC = p2.root->GetComponent<engine::Animator>();
+  movement->OtherPlayer = p1.root;
+  movement->RingMiddle = &middle->GetTransform();
+  p2.root->GetComponent<AICombat>()->AIMovement = movement;
   controls->GroundBtnGO1 = groundBtns1;
   controls->GroundBtnGO2 = groundBtns2;
   skip->BtnGO = &skipButton->GetGameObject();

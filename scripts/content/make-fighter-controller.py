@@ -126,6 +126,19 @@ ENDING_POSES = ([("SittingDazedKO", 2.0)] +
                  ("FinalIdleEnding_Looser", 2.5)])
 STEPS = ["StepForward", "StepBackward", "StepLeft", "StepRight", "BigStepForward",
          "BigStepBackward", "BigStepLeft", "BigStepRight", "BigStepBackwardSkilled"]
+# Each step carries the fighter over its clip by root motion in its own space (x right,
+# z forward): step, clip length, displacement.
+STEP_MOTION = {
+    "StepForward": (0.45, (0, 0, 0.4)),
+    "StepBackward": (0.45, (0, 0, -0.4)),
+    "StepLeft": (0.45, (-0.4, 0, 0)),
+    "StepRight": (0.45, (0.4, 0, 0)),
+    "BigStepForward": (0.7, (0, 0, 0.8)),
+    "BigStepBackward": (0.7, (0, 0, -0.8)),
+    "BigStepLeft": (0.7, (-0.8, 0, 0)),
+    "BigStepRight": (0.7, (0.8, 0, 0)),
+    "BigStepBackwardSkilled": (0.7, (0, 0, -1.1)),
+}
 
 
 def build():
@@ -149,8 +162,10 @@ def build():
     base_states.append({"name": "WalkIn", "clip": "WalkIn", "speedParameter": "MovementSpeed",
                         "transitions": [to("idle", [cond_ifnot("StartFight")], duration=0.1)]})
     for step in STEPS:
-        length = 0.7 if step.startswith("Big") else 0.45
-        clips.append(clip(step, length, events=[{"time": length, "function": "EndOfMovement"}]))
+        length, (dx, dy, dz) = STEP_MOTION[step]
+        step_clip = clip(step, length, events=[{"time": length, "function": "EndOfMovement"}])
+        step_clip["rootMotion"] = [[0, 0, 0, 0], [length, dx, dy, dz]]
+        clips.append(step_clip)
         base_states.append({"name": step, "clip": step, "speedParameter": "MovementSpeed",
                             "transitions": [to("idle", exit_time=1.0, duration=0.05)]})
     for name, length, loop in SET_PIECES:

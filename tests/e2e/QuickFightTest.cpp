@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -26,8 +27,8 @@ bool Has(const std::vector<std::string>& lines, const std::string& text) {
 }
 
 // The demo quick fight through the runner, played once for the suite: the player jabs and hooks
-// from where the walk-in leaves the fighters. Until the movement of the fighters is built nobody
-// closes the distance, so the fight goes the distance and is decided on points.
+// where it stands; the computer steps in, circles and falls back, and both land blows. With this
+// seed nobody goes down, so the fight goes the distance and is decided on points.
 class QuickFightTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -78,12 +79,26 @@ TEST_F(QuickFightTest, FiveRoundsGoToThePointsDecisionAndTheBoardPaysTheWinner) 
   EXPECT_FALSE(Has(r.transcript, "Replay"));  // a decision shows no replay
   EXPECT_TRUE(Has(r.transcript, "Board: WINNER"));
   EXPECT_TRUE(Has(r.transcript, "Board: exit buttons shown"));
-  // What was saved: a quick fight pays half, the player's strength against the opponent's.
+  // Both fighters reach each other: strikes land on both sides.
+  int landed1 = 0, thrown1 = 0, landed2 = 0, thrown2 = 0;
+  for (const std::string& line : r.transcript) {
+    if (const auto at = line.find("Strikes landed: "); at != std::string::npos) {
+      ASSERT_EQ(
+          std::sscanf(line.c_str() + at, "Strikes landed: %d of %d / %d of %d", &landed1, &thrown1, &landed2, &thrown2),
+          4)
+          << line;
+    }
+  }
+  EXPECT_GT(landed1, 0);
+  EXPECT_GT(landed2, 0);
+  EXPECT_LE(landed1, thrown1);
+  EXPECT_LE(landed2, thrown2);
+  // What was saved: a quick fight pays half, by the two strengths and the blows the player landed.
   engine::Stores::Open(data_->Path().string());
   engine::PreferenceStore& prefs = engine::Stores::Prefs();
-  EXPECT_EQ(prefs.GetInt("Silver", -1), 103);
-  EXPECT_EQ(prefs.GetInt("ShowCoins", -1), 103);
-  EXPECT_EQ(prefs.GetInt("Experience", -1), 10);
+  EXPECT_EQ(prefs.GetInt("Silver", -1), 450);
+  EXPECT_EQ(prefs.GetInt("ShowCoins", -1), 450);
+  EXPECT_EQ(prefs.GetInt("Experience", -1), 45);
   EXPECT_EQ(prefs.GetString("Map"), "MegaArena");
   engine::Stores::Close();
 }
@@ -97,7 +112,7 @@ TEST_F(QuickFightTest, TheFightToTheBoardLogsNoAnimatorWarning) {
 
 // Any change of the fight's behaviour shows here: update the hash only for an intended change.
 TEST_F(QuickFightTest, TheSeededFightsTranscriptIsPinned) {
-  EXPECT_EQ(result_->transcriptHash, "c9ffd5f44219060a") << [&] {
+  EXPECT_EQ(result_->transcriptHash, "44725f9e8fa1726c") << [&] {
     std::string all;
     for (const std::string& line : result_->transcript) all += line + "\n";
     return all;

@@ -56,8 +56,8 @@ class FightDirectorTest : public ::testing::Test, public gametest::FightSceneFix
 };
 
 // A whole quick fight without input: the intro, five rounds of about 65 s, four breaks of
-// 17.75 s from bell to bell, the scores of rounds 1 to 4 (equal hits give the player the round),
-// interstitials on breaks 2 and 4, and after round 5 the points decision.
+// 17.75 s from bell to bell, the scores of rounds 1 to 4 (the computer lands its blows and wins
+// them), interstitials on breaks 2 and 4, and after round 5 the points decision.
 TEST_F(FightDirectorTest, AQuickFightRunsTheIntroFiveRoundsAndTheirBreaks) {
   engine::LogCapture log;
   Load("QuickFight", "DarioVelk", "IvoBrankov");
@@ -125,14 +125,16 @@ TEST_F(FightDirectorTest, AQuickFightRunsTheIntroFiveRoundsAndTheirBreaks) {
   EXPECT_NE(hintsAtRoundEnd[0], "");
   EXPECT_NE(hintsAtRoundEnd[0], hintsAtRoundEnd[1]);
 
+  // The player throws nothing; the computer steps in and lands its blows, so it takes every
+  // round.
   for (int slot = 0; slot < 4; ++slot) {
-    EXPECT_EQ(points->RoundsTextPlayer1[slot]->GetText(), "10") << slot;
-    EXPECT_EQ(points->RoundsTextPlayer2[slot]->GetText(), "9") << slot;
+    EXPECT_EQ(points->RoundsTextPlayer1[slot]->GetText(), "9") << slot;
+    EXPECT_EQ(points->RoundsTextPlayer2[slot]->GetText(), "10") << slot;
   }
   EXPECT_EQ(points->RoundsTextPlayer1[4]->GetText(), "");
   EXPECT_EQ(points->RoundCounter, 4);
-  EXPECT_EQ(decision->Player1Points2, 40);
-  EXPECT_EQ(decision->Player2Points2, 36);
+  EXPECT_EQ(decision->Player1Points2, 36);
+  EXPECT_EQ(decision->Player2Points2, 40);
   EXPECT_EQ(clock->RoundsInt1, 6);
   EXPECT_TRUE(mainCamOn);
 }

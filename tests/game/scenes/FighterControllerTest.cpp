@@ -27,7 +27,7 @@ class EventSpy : public engine::Component {
     table.Add("SendDodge", &EventSpy::SendDodge);
     table.Add("EndOfPassiv", &EventSpy::EndOfPassiv);
     table.Add("CancledDodge", &EventSpy::Ignore);
-    table.Add("EndOfMovement", &EventSpy::Ignore);
+    table.Add("EndOfMovement", &EventSpy::EndOfMovement);
     table.Add("KnockDown_SoundF", &EventSpy::Ignore);
   }
   void AttackFunction(int id) {
@@ -42,6 +42,12 @@ class EventSpy : public engine::Component {
   void EndOfPassiv() {
     calls.push_back("EndOfPassiv");
     GetGameObject().GetComponent<engine::Animator>()->SetInteger("Passiv", 0);
+  }
+  void EndOfMovement() {
+    for (const char* step : {"StepForward", "StepBackward", "StepLeft", "StepRight", "BigStepForward",
+                             "BigStepBackward", "BigStepLeft", "BigStepRight", "BigStepBackwardSkilled"}) {
+      GetGameObject().GetComponent<engine::Animator>()->SetBool(step, false);
+    }
   }
   void Ignore() {}
   static float Now() { return static_cast<float>(engine::Time::GameTime()); }
@@ -226,3 +232,32 @@ TEST_F(FighterControllerTest, EveryStateTheFightPlaysByNameExists) {
 }
 
 }  // namespace
+
+// Each step carries the fighter by root motion in its own space (here turned round, as the
+// computer's fighter stands) and leaves it at rest back in "idle".
+TEST_F(FighterControllerTest, StepsMoveTheFighterByTheirDistance) {
+  struct Case {
+    const char* step;
+    float right, forward;
+  } cases[] = {
+      {"StepForward", 0.0f, 0.4f},  {"StepBackward", 0.0f, -0.4f},  {"StepLeft", -0.4f, 0.0f},
+      {"StepRight", 0.4f, 0.0f},    {"BigStepForward", 0.0f, 0.8f}, {"BigStepBackward", 0.0f, -0.8f},
+      {"BigStepLeft", -0.8f, 0.0f}, {"BigStepRight", 0.8f, 0.0f},   {"BigStepBackwardSkilled", 0.0f, -1.1f},
+  };
+  animator->SetApplyRootMotion(true);
+  engine::Transform& t = fighter->GetTransform();
+  t.SetRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+  for (const Case& c : cases) {
+    t.SetPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
+    animator->SetBool(c.step, true);
+    StepSeconds(0.1f);  // past the cross-fade
+    EXPECT_EQ(State(0), c.step);
+    StepSeconds(0.9f);
+    EXPECT_EQ(State(0), "idle") << c.step;
+    EXPECT_FALSE(animator->GetBool(c.step)) << c.step;
+    // Turned round, the fighter's right is the world's -x and its forward the world's -z.
+    EXPECT_NEAR(t.Position().x, -c.right, 0.06f) << c.step;
+    EXPECT_NEAR(t.Position().z, -c.forward, 0.06f) << c.step;
+    EXPECT_NEAR(t.Position().y, 0.0f, 1e-4f) << c.step;
+  }
+}

@@ -19,8 +19,10 @@ inline engine::AnimatorControllerPtr FightController() {
   for (const char* name : {"Attack", "KO", "EndingInt", "DodgeInt", "Block", "GroundInt", "Passiv"}) {
     c->parameters.push_back({name, AnimatorParameterType::Int});
   }
-  for (const char* name : {"BlockUp", "StopFightBool", "Injured", "ForwardBool", "BackwardBool", "LeftBool",
-                           "RightBool", "StepForward", "StartFight"}) {
+  for (const char* name :
+       {"BlockUp", "StopFightBool", "Injured", "ForwardBool", "BackwardBool", "LeftBool", "RightBool", "StartFight",
+        "StepForward", "StepBackward", "StepLeft", "StepRight", "BigStepForward", "BigStepBackward", "BigStepLeft",
+        "BigStepRight", "BigStepBackwardSkilled"}) {
     c->parameters.push_back({name, AnimatorParameterType::Bool});
   }
   for (const char* name : {"DodgeStart", "BreakDodge", "Dodge1", "Dodge2", "Dodge3"}) {
