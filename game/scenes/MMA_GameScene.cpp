@@ -886,6 +886,7 @@ void MMA_GameScene::Build() {
   movement->OtherPlayer = p1.root;
   movement->RingMiddle = &middle->GetTransform();
   p2.root->GetComponent<AICombat>()->AIMovement = movement;
+  p2.root->GetComponent<AICombat>()->Player1Animator = p1.root->GetComponent<engine::Animator>();
   controls->GroundBtnGO1 = groundBtns1;
   controls->GroundBtnGO2 = groundBtns2;
   skip->BtnGO = &skipButton->GetGameObject();
