@@ -11,6 +11,7 @@
 #include "engine/stores/Stores.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiRuntime.h"
+#include "game/fight/HealthScript.h"
 #include "game/fight/SpawnScript.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/Transcript.h"
@@ -33,8 +34,9 @@ bool Has(const std::string& text) {
 // player.
 class KnockOutTest : public ::testing::Test, public gametest::FightSceneFixture {
  protected:
+  // playerLife: once the fight is on, the player's life is set to it (0: left as it is).
   bool PlayToTheBoard(const std::string& scriptText, float maxSeconds, const char* player = "DarioVelk",
-                      const char* opponent = "IvoBrankov") {
+                      const char* opponent = "IvoBrankov", float playerLife = 0.0f) {
     engine::InputScript script;
     std::string error;
     EXPECT_TRUE(engine::InputScript::Parse(scriptText, script, error)) << error;
@@ -50,6 +52,10 @@ class KnockOutTest : public ::testing::Test, public gametest::FightSceneFixture 
           if (!ending->SkipBool && p1 != nullptr && p2 != nullptr && engine::GameObject::Find("Attacks") != nullptr &&
               engine::GameObject::Find("Attacks")->ActiveInHierarchy()) {
             p2->GetTransform().SetPosition(p1->GetTransform().Position() + p1->GetTransform().Forward() * 0.9f);
+            if (playerLife > 0.0f && !lifeSet) {
+              p1->GetComponent<game::HealthScript>()->life = playerLife;
+              lifeSet = true;
+            }
           }
           return false;
         },
@@ -57,6 +63,7 @@ class KnockOutTest : public ::testing::Test, public gametest::FightSceneFixture 
   }
 
   game::Ending* ending = nullptr;
+  bool lifeSet = false;
 };
 
 }  // namespace
@@ -107,4 +114,28 @@ TEST_F(KnockOutTest, AQuickFightLostPaysTheLosersFifthAndNoWinFlag) {
   EXPECT_EQ(engine::Stores::Prefs().GetInt("Experience", 0), 5);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Animator on"));
+}
+
+// The player, one blow from the floor once the fight is on (the test sets the life, as the won
+// fight uses the development cheat), is knocked out by the computer: the replay runs, the board
+// shows the loss and pays the loser's fifth, and no win flag is set for the knock-out (only a
+// winning player's is).
+TEST_F(KnockOutTest, AQuickFightLostByKnockOutShowsTheLoserTheBoard) {
+  engine::LogCapture log;
+  const bool shown = PlayToTheBoard(
+      "clock realtime\n"
+      "0 wait 120 press \"OptionsPanel/CloseButton\"\n"
+      "0 every 0.7 for 600 press \"Attacks/Jab\"\n"
+      "1 wait 600 press \"ReplayPanel/EndReplay\"\n",
+      500.0f, "TomasArdeni", "SamuTalavi", 1.0f);
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(ending->Player1WinsBool);
+  EXPECT_TRUE(ending->KO_Bool || ending->TKO_Bool);
+  EXPECT_TRUE(Has("Fight over: the opponent wins by knock-out"));
+  EXPECT_TRUE(Has("Replay of the knock-out"));
+  EXPECT_TRUE(Has("Board: LOSER"));
+  EXPECT_FALSE(Object("WinBoard")->GetComponent<game::WinBoard>()->YouWonByKOBool);
+  EXPECT_EQ(engine::Stores::Prefs().GetInt("Silver", 0), 53);
+  EXPECT_EQ(engine::Stores::Prefs().GetInt("Experience", 0), 5);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
