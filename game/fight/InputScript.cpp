@@ -724,35 +724,10 @@ void InputScript::SuperHardKicksFunc(std::int32_t BtnPressed) {
 void InputScript::SuperBtn1() {
   if (!AI_Bool) {
     NoDodgeCounter = 3;
-    if (!IsTutorial() && ControllerScript) {
-      engine::GameObject* block =
-          ControllerScript->blockButton ? ControllerScript->blockButton.Get() : ControllerScript->BlockBtnGO.Get();
-      if (auto* button = block ? block->GetComponent<engine::Button>() : nullptr) button->SetInteractable(false);
-    }
+    LockBlockButton();
   }
   const std::int32_t kind = SuperBtn1Int;
-  switch (kind) {
-    case 1:
-      SuperPunchesFunc(1);
-      break;
-    case 2:
-      SuperHardKicksFunc(1);
-      FirstComboAttackBool = false;
-      ComboBool = true;
-      ComboMissedBool = true;
-      break;
-    case 3:
-      if (ControllerScript) ControllerScript->GroundTakeDowns();
-      break;
-    case 4:
-      if (ControllerScript) ControllerScript->ClinchFunction();
-      break;
-    case 5:
-      if (ControllerScript) ControllerScript->Clinch_Knee_Kick();
-      break;
-    default:
-      break;
-  }
+  RunSuperButton(kind, 1);
   if (kind >= 1 && kind <= 5) {
     GroundBtnGO1 = nullptr;
     if (ControllerScript) ControllerScript->GroundBtnGO1 = nullptr;
@@ -765,19 +740,35 @@ void InputScript::SuperBtn1() {
 void InputScript::SuperBtn2() {
   if (!AI_Bool) {
     if (InputScript* other = OtherInput()) other->NoDodgeCounter = 3;
-    if (!IsTutorial() && ControllerScript) {
-      engine::GameObject* block =
-          ControllerScript->blockButton ? ControllerScript->blockButton.Get() : ControllerScript->BlockBtnGO.Get();
-      if (auto* button = block ? block->GetComponent<engine::Button>() : nullptr) button->SetInteractable(false);
-    }
+    LockBlockButton();
   }
   const std::int32_t kind = SuperBtn2Int;
+  RunSuperButton(kind, 2);
+  if (kind >= 1 && kind <= 5) {
+    GroundBtnGO2 = nullptr;
+    if (ControllerScript) ControllerScript->GroundBtnGO2 = nullptr;
+  }
+  SuperBtn2Int = 0;
+  if (SuperPunchBtn2) SuperPunchBtn2->SetActive(false);
+}
+
+// Outside the tutorial a special move greys the block button.
+void InputScript::LockBlockButton() {
+  if (IsTutorial() || !ControllerScript) return;
+  engine::GameObject* block =
+      ControllerScript->blockButton ? ControllerScript->blockButton.Get() : ControllerScript->BlockBtnGO.Get();
+  if (auto* button = block ? block->GetComponent<engine::Button>() : nullptr) button->SetInteractable(false);
+}
+
+// What a special button of this kind starts (1 super punches, 2 super kicks, 3 takedown, 4
+// clinch, 5 clinch knee); `button` is 1 or 2.
+void InputScript::RunSuperButton(std::int32_t kind, std::int32_t button) {
   switch (kind) {
     case 1:
-      SuperPunchesFunc(2);
+      SuperPunchesFunc(button);
       break;
     case 2:
-      SuperHardKicksFunc(2);
+      SuperHardKicksFunc(button);
       FirstComboAttackBool = false;
       ComboBool = true;
       ComboMissedBool = true;
@@ -794,12 +785,6 @@ void InputScript::SuperBtn2() {
     default:
       break;
   }
-  if (kind >= 1 && kind <= 5) {
-    GroundBtnGO2 = nullptr;
-    if (ControllerScript) ControllerScript->GroundBtnGO2 = nullptr;
-  }
-  SuperBtn2Int = 0;
-  if (SuperPunchBtn2) SuperPunchBtn2->SetActive(false);
 }
 
 }  // namespace game

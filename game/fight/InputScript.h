@@ -170,6 +170,8 @@ class InputScript : public engine::Component {
   bool NoPunchesKnockedOn = false;
 
  private:
+  void LockBlockButton();
+  void RunSuperButton(std::int32_t kind, std::int32_t button);
   void DisarmHands(bool deactivate);
   void ClearOpponentMarks();
   void Arm(HitScript* hitbox, std::int32_t passive, bool dodgeable);
