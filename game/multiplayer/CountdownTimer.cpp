@@ -1,6 +1,5 @@
 #include "game/multiplayer/CountdownTimer.h"
 
-#include <ctime>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -45,13 +44,10 @@ CountdownTimer::Targets CountdownTimer::Compute(TimePoint now) {
 }
 
 CountdownTimer::TimePoint CountdownTimer::Now() const {
-  const auto utc = std::chrono::time_point_cast<seconds>(engine::UtcClock::Now());
-  if (useUtcTimeZone) return utc;
-  // The device's zone: its offset from UTC at this instant.
-  const std::time_t t = std::chrono::system_clock::to_time_t(utc);
-  std::tm local{};
-  localtime_r(&t, &local);
-  return utc + seconds{static_cast<long long>(timegm(&local)) - static_cast<long long>(t)};
+  const engine::UtcClock::TimePoint utc = engine::UtcClock::Now();
+  const engine::UtcClock::TimePoint at =
+      useUtcTimeZone ? utc : engine::UtcClock::FromTicks(engine::UtcClock::ToLocal(engine::UtcClock::ToTicks(utc)));
+  return std::chrono::floor<seconds>(at);
 }
 
 void CountdownTimer::Start() {

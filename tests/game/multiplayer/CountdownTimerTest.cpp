@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -33,7 +34,10 @@ class CountdownTimerTest : public gametest::ShellSceneTest {
     timer = go->AddComponent<CountdownTimer>();
     timer->LS = screen;
   }
-  ~CountdownTimerTest() override { engine::UtcClock::Set({}); }
+  ~CountdownTimerTest() override {
+    engine::UtcClock::Set({});
+    engine::UtcClock::SetLocalOffset(std::nullopt);
+  }
 
   std::string Shown(const std::string& tab) {
     engine::Stores::Prefs().SetString("!MP_LEADERBOARD", tab);
@@ -89,6 +93,14 @@ TEST_F(CountdownTimerTest, InstantsShowTheTimeToMidnightAndTheDaysLeft) {
     timer->Start();
     EXPECT_EQ(Shown(c.tab), c.text);
   }
+}
+
+TEST_F(CountdownTimerTest, OffUtcTheDevicesZoneSetsTheMidnights) {
+  engine::UtcClock::SetLocalOffset(hours{1});
+  timer->useUtcTimeZone = false;
+  now = At(2026, 12, 26, 22);  // 23:00 on the device
+  EXPECT_EQ(Shown("DAILY"), "01:00:00");
+  EXPECT_EQ(timer->nextEndOfDay, At(2026, 12, 27, 0));
 }
 
 TEST_F(CountdownTimerTest, TheAllTimeTabChangesNoForm) {
