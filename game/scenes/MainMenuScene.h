@@ -2,7 +2,7 @@
 
 namespace game {
 
-// "MainMenu": the mode choice with its map pages, the first-launch pop-ups, the sync
+// "MainMenu": the currency bar, the mode choice with its map pages, the first-launch pop-ups, the sync
 // information panel, the earned-points border, the data-path probe and the loading screen.
 // Its values (mode buttons, map pages with their location keys) come from
 // "Scenes/MainMenu.json".
