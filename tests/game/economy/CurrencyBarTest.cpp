@@ -5,12 +5,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/stores/PreferenceStore.h"
+#include "engine/stores/SaveFileStore.h"
 #include "engine/stores/Stores.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/common/FighterStats.h"
 #include "game/economy/Boosts.h"
 #include "game/economy/CurrencyBar.h"
 #include "game/economy/GlobalExpScript.h"
 #include "game/economy/GlobalGoldScript.h"
+#include "game/roster/SelectionScene.h"
+#include "game/scenes/BoostsDisplay.h"
 #include "game/scenes/GlobalPointsBar.h"
 #include "game/scenes/SceneUi.h"
 #include "tests/game/economy/EconomyFixture.h"
@@ -69,6 +74,41 @@ TEST_F(CurrencyBarTest, APlainBalanceWrittenByNameIsGroupedAgainByTheNextRedraw)
   EXPECT_FALSE(CurrencyBar::Write(nullptr, 1, false));
   GameObject::DestroyImmediate(bar);
   EXPECT_EQ(CurrencyBar::FindOnBar("Gold"), nullptr);
+}
+
+TEST_F(CurrencyBarTest, TheBoostsDisplayAppliesTheBarsBoostsToTheShownFighter) {
+  auto& prefs = engine::Stores::Prefs();
+  prefs.SetString("Player1", "TomasArdeni");
+  prefs.SetInt("Boosts", 1);
+  GameObject* canvas = game::SceneUi::Canvas();
+  GameObject* bar = game::GlobalPointsBar::Build(canvas);
+  GameObject* screen = GameObject::Create("Selection");
+  auto* record = GameObject::Create("TomasArdeni")->AddComponent<game::FighterStats>();
+  record->Name = "TomasArdeni";
+  screen->AddComponent<game::SelectionScene>()->Script_Prefab_Player1 = record;
+  game::BoostsDisplay::StatLabels labels;
+  labels.health = game::SceneUi::Label("Player1Health", canvas, {0, 0}, "100");
+  labels.total = game::SceneUi::Label("Player1TotalStrength", canvas, {0, 40}, "500");
+  game::Boosts* boosts = game::BoostsDisplay::Build(canvas, bar, screen, labels);
+  ASSERT_EQ(boosts, CurrencyBar::FindOnBar("Boost")->GetComponent<game::Boosts>());
+  StepFrame();
+
+  GameObject* button = CurrencyBar::Find("Boost Button");
+  ASSERT_NE(button, nullptr);
+  button->GetComponent<engine::Button>()->Press();
+  EXPECT_EQ(engine::Stores::SaveFiles().LoadInt("TomasArdeni.txt?tag=Boosts").Value(), 1);
+  EXPECT_EQ(CurrencyBar::FindOnBar("Boost")->GetComponent<engine::Text>()->GetText(), "0");
+  EXPECT_EQ(labels.health->GetText(), "101");
+  EXPECT_EQ(labels.total->GetText(), "505");
+  StepSeconds(1.2f);
+  button->GetComponent<engine::Button>()->Press();
+  EXPECT_NE(CurrencyBar::Find("Get More Boosts"), nullptr) << "the wallet is empty";
+}
+
+TEST_F(CurrencyBarTest, ABarWithoutABoostCounterGivesNoDisplay) {
+  GameObject* canvas = game::SceneUi::Canvas();
+  EXPECT_EQ(game::BoostsDisplay::Build(canvas, nullptr, nullptr, {}), nullptr);
+  EXPECT_EQ(game::BoostsDisplay::Build(canvas, canvas, nullptr, {}), nullptr);
 }
 
 }  // namespace
