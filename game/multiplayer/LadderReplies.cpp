@@ -1,7 +1,7 @@
 #include "game/multiplayer/LadderReplies.h"
 
 #include "engine/data/JsonRecordSchema.h"
-#include "engine/data/NumberParse.h"
+#include "game/multiplayer/ServerReply.h"
 
 namespace game::ladder {
 
@@ -102,37 +102,13 @@ std::string_view LadderCode(Ladder ladder) {
   return "";
 }
 
-std::vector<std::string> SplitPieces(std::string_view body) {
-  std::vector<std::string> pieces;
-  std::size_t begin = 0;
-  for (;;) {
-    const std::size_t end = body.find(']', begin);
-    if (end == std::string_view::npos) {
-      pieces.emplace_back(std::string(body.substr(begin)) + "]");
-      return pieces;
-    }
-    pieces.emplace_back(std::string(body.substr(begin, end - begin)) + "]");
-    begin = end + 1;
-  }
-}
-
-bool IsValidUserName(std::string_view name) {
-  if (name.size() < 3 || name.size() > 14) return false;
-  for (char c : name) {
-    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    const bool digit = c >= '0' && c <= '9';
-    if (!letter && !digit && c != '_' && c != '-' && c != '.') return false;
-  }
-  return true;
-}
-
 bool ReadLadder(std::string_view body, Ladder ladder, LadderReply& out, std::string& error) {
   LadderReply reply;
   const bool allTime = ladder == Ladder::AllTime;
   if (body.find("No matches") != std::string_view::npos) {
     reply.noMatches = true;
     if (!allTime) {
-      const std::vector<std::string> pieces = SplitPieces(body);
+      const std::vector<std::string> pieces = ServerReply::Frame(body);
       if (ladder == Ladder::Daily && pieces.size() >= 2 &&
           pieces[1].find("There are no matches in this ladder") != std::string::npos) {
         reply.emptyLadderMessage = true;
@@ -144,7 +120,7 @@ bool ReadLadder(std::string_view body, Ladder ladder, LadderReply& out, std::str
     out = std::move(reply);
     return true;
   }
-  std::vector<std::string> pieces = SplitPieces(body);
+  std::vector<std::string> pieces = ServerReply::Frame(body);
   if (pieces.size() < 3) {
     error = "expected three arrays, found " + std::to_string(pieces.size()) + " pieces";
     return false;
@@ -177,7 +153,7 @@ bool ReadRewards(std::string_view body, RewardTable& out, std::string& error) {
   if (!ReadRows(RewardSchema(), body, "rewards", table.all, error)) return false;
   for (std::size_t i = 0; i < table.all.size(); ++i) {
     const LeaderboardRewards& row = table.all[i];
-    const std::optional<std::int32_t> position = engine::NumberParse::Int(row.position);
+    const std::optional<std::int32_t> position = ServerReply::Decimal32(row.position);
     if (!position) {
       error = "rewards: record " + std::to_string(i) + ": position \"" + row.position + "\" is no decimal integer";
       return false;
@@ -202,7 +178,7 @@ bool ReadOpponent(std::string_view body, std::string& username, std::string& err
     error = "opponent: no row";
     return false;
   }
-  if (!IsValidUserName(rows.front().username)) {
+  if (!ServerReply::IsUserName(rows.front().username)) {
     error = "opponent: user name \"" + rows.front().username + "\" breaks the name rule";
     return false;
   }

@@ -82,17 +82,11 @@ struct RewardTable {
   std::vector<std::int32_t> positions;
 };
 
-// The server's reply framing: split at every "]", and a "]" appended to every piece (the
-// last piece of a body ending in "]" is then a lone "]" that nobody reads).
-std::vector<std::string> SplitPieces(std::string_view body);
-
-// The game server's rule for user names: 3 to 14 ASCII letters, digits, "_", "-" or ".".
-bool IsValidUserName(std::string_view name);
-
-// Readers. Each returns false with `error` set when the body is not of its form.
+// Readers (the ladder bodies in the server's framing, ServerReply::Frame). Each returns false with `error` set when the
+// body is not of its form.
 bool ReadLadder(std::string_view body, Ladder ladder, LadderReply& out, std::string& error);
 bool ReadRewards(std::string_view body, RewardTable& out, std::string& error);
-// The opponent's user name: the first row's `username`, which must pass the name rule.
+// The opponent's user name: the first row's `username`, which must pass the server's name rule.
 bool ReadOpponent(std::string_view body, std::string& username, std::string& error);
 
 }  // namespace ladder

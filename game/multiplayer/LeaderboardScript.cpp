@@ -9,7 +9,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 #include "engine/data/NumberFormat.h"
-#include "engine/data/NumberParse.h"
 #include "engine/net/HttpForm.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/Stores.h"
 #include "game/common/TransformDeepChildExtension.h"
+#include "game/multiplayer/ServerReply.h"
 #include "game/sync/ServerCall.h"
 
 namespace game {
@@ -209,7 +209,7 @@ engine::Routine LeaderboardScript::TabRoutine(ladder::Ladder which) {
     engine::Log::Warning("Leaderboard: {0}: the reply is not a ladder ({1})", file, error);
     co_return;
   }
-  jsonSet = ladder::SplitPieces(call->text());
+  jsonSet = ServerReply::Frame(call->text());
 
   std::vector<Leaderboard>* list = which == ladder::Ladder::Daily    ? &leaderboardDaily
                                    : which == ladder::Ladder::Weekly ? &leaderboardWeekly
@@ -422,7 +422,7 @@ engine::Routine LeaderboardScript::RewardRoutine() {
   std::int32_t position = firstPosition;
   for (const LeaderboardRewards& row : ladderRows) {
     // Positions were read as decimals when the table was read.
-    const std::int32_t rowPosition = engine::NumberParse::IntOr(row.position, 0);
+    const std::int32_t rowPosition = ServerReply::Decimal32(row.position).value_or(0);
     if (rowPosition != position) {
       slot = MakeRewardSlot();
       position = rowPosition;

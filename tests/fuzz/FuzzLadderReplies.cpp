@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/multiplayer/LadderReplies.h"
+#include "game/multiplayer/ServerReply.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string body(reinterpret_cast<const char*>(data), size);
@@ -21,9 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (table.daily.size() + table.weekly.size() + table.monthly.size() > table.all.size()) __builtin_trap();
   }
   std::string name;
-  if (game::ladder::ReadOpponent(body, name, error) && !game::ladder::IsValidUserName(name)) __builtin_trap();
-  std::string rebuilt;
-  for (const std::string& piece : game::ladder::SplitPieces(body)) rebuilt += piece;
-  if (rebuilt.size() != body.size() + 1) __builtin_trap();
+  if (game::ladder::ReadOpponent(body, name, error) && !game::ServerReply::IsUserName(name)) __builtin_trap();
   return 0;
 }

@@ -14,16 +14,6 @@ constexpr const char* kDaily =
     R"([{"username":"beta","belts_won":0,"total_fights_won":5,"total_fights_lost":0,"win_rate":"100.00","total_mxp":900},)"
     R"({"username":"alpha","belts_won":3,"total_fights_won":2,"total_fights_lost":1,"win_rate":"66.67","total_mxp":600}])";
 
-TEST(LadderRepliesTest, FramingSplitsAtEveryBracketAndKeepsTheLonePiece) {
-  const auto pieces = SplitPieces("[{\"a\":1}][][x]");
-  ASSERT_EQ(pieces.size(), 4u);
-  EXPECT_EQ(pieces[0], "[{\"a\":1}]");
-  EXPECT_EQ(pieces[1], "[]");
-  EXPECT_EQ(pieces[2], "[x]");
-  EXPECT_EQ(pieces[3], "]");
-  EXPECT_EQ(SplitPieces("").size(), 1u);
-}
-
 TEST(LadderRepliesTest, ADailyLadderGivesRankOwnRowAndRowsInOrder) {
   LadderReply reply;
   std::string error;
