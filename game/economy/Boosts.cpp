@@ -10,6 +10,7 @@
 #include "game/common/FighterInfo.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
+#include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
 #include "game/economy/CurrencyCounter.h"
 #include "game/league/League.h"
@@ -119,7 +120,7 @@ void Boosts::CalcAndShow_Boosts() {
   Script_Prefab_Player1 = ShownRecord();
   const FighterStats* record = Script_Prefab_Player1.Get();
   if (record == nullptr) return;
-  const std::int32_t permanent = Stores::Prefs().GetInt("PermanentBoost" + record->Name, 0);
+  const std::int32_t permanent = RosterServices::PermanentBoost(record->Name);
 
   Write(Health_Text, Boosted(record->Health, applied, permanent));
   Write(Stamina_Text, Boosted(record->Stamina, applied, permanent));
