@@ -28,6 +28,14 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* go = object.Get()) go->SetActive(shown);
 }
 
+// A notice the player sees, into the transcript as the other pop-ups go.
+void ShowPopup(const engine::Ref<engine::GameObject>& panel) {
+  if (engine::GameObject* go = panel.Get()) {
+    go->SetActive(true);
+    Transcript::Current().Add("Pop-up: " + go->Name());
+  }
+}
+
 void Write(const engine::Ref<engine::Text>& text, float value) {
   if (engine::Text* t = text.Get()) t->SetText(engine::NumberFormat::Format(value, "0"));
 }
@@ -81,12 +89,10 @@ void Boosts::Add_Boost_Points() {
 
   if (wallet <= 0 || applied >= MaxApplied) {
     if (applied == MaxApplied) {
-      Show(InfoBorder, true);
+      ShowPopup(InfoBorder);
       if (auto* sound = GetComponent<PlaySingleAudio>()) sound->SucessSound();
-      Transcript::Current().Add("Boosts: the fighter has the most boosts");
     } else {
-      Show(GetMoreBoostPanel, true);
-      Transcript::Current().Add("Boosts: get more boosts");
+      ShowPopup(GetMoreBoostPanel);
     }
   } else {
     Show(Boost_Flash_Light_GO, true);
