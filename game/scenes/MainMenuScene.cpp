@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/cloud_save/UploadDB.h"
 #include "game/common/Stores.h"
+#include "game/roster/CreateNewPlayer.h"
 #include "game/scenes/GlobalPointsBar.h"
 #include "game/scenes/SceneUi.h"
 #include "game/shell/ChangeGameMode.h"
@@ -114,6 +115,8 @@ void MainMenuScene::Register() {
 
 void MainMenuScene::Build() {
   const MenuValues values = LoadValues();
+  // First: its creation grants the first run's currencies before any counter shows them.
+  GameObject::Create("CreateNewPlayer")->AddComponent<CreateNewPlayer>();
   GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
   GameObject* canvas = SceneUi::Canvas();
 
