@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/cloud_save/UploadDB.h"
@@ -19,6 +20,7 @@
 #include "game/multiplayer/MPCONF.h"
 #include "game/multiplayer/MultiplayerOnlineStats.h"
 #include "game/multiplayer/MultiplayerStats.h"
+#include "game/multiplayer/MultiplayerUsernameCreator.h"
 #include "game/scenes/SceneUi.h"
 #include "game/shell/LoadLevel.h"
 
@@ -180,6 +182,56 @@ void BuildPanel(MultiplayerScene::Lobby& lobby, const LobbyValues& values) {
   SceneUi::CloseButton("Close", border, {0, -80}, "OK");
 }
 
+engine::InputField* Field(const std::string& name, GameObject* parent, engine::Vector2 position) {
+  GameObject* object = SceneUi::Panel(name, parent, position, {400, 50});
+  object->AddComponent<engine::Image>();
+  auto* field = object->AddComponent<engine::InputField>();
+  field->SetTextComponent(SceneUi::Label("Text", object, {0, 0}, ""));
+  return field;
+}
+
+// The account screen: registration, login, and the changes of name, e-mail and fighter name.
+// It is the lobby's registration panel.
+void BuildAccount(MultiplayerScene::Lobby& lobby) {
+  GameObject* screen = SceneUi::Panel("Account", lobby.canvas, {0, 0}, {1000, 640}, false);
+  screen->AddComponent<engine::Image>();
+  auto* account = screen->AddComponent<MultiplayerUsernameCreator>();
+  account->MOS = lobby.stats;
+  lobby.stats->firstTimePanel = screen;
+  GameObject* flag = SceneUi::Panel("Country Icon", screen, {-400, 260}, {80, 50});
+  account->countryIcon = flag->AddComponent<engine::Image>();
+  account->usernameField = Field("Username Field", screen, {0, 200});
+  account->emailField = Field("Email Field", screen, {0, 130});
+  account->fighterNameField = Field("Fighter Name Field", screen, {-210, 60});
+  account->fighterSurnameField = Field("Fighter Surname Field", screen, {210, 60});
+  account->username = SceneUi::Label("Username", screen, {300, 260}, "");
+  account->globalRank = SceneUi::Label("Global Rank", screen, {300, -100}, "");
+  account->matchesTotal = SceneUi::Label("Matches Total", screen, {-300, -160}, "");
+  account->matchesWon = SceneUi::Label("Matches Won", screen, {-100, -160}, "");
+  account->matchesLost = SceneUi::Label("Matches Lost", screen, {100, -160}, "");
+  account->winRate = SceneUi::Label("Win Rate", screen, {300, -160}, "");
+  Ref<MultiplayerUsernameCreator> ref = account;
+  auto on = [ref](void (*action)(MultiplayerUsernameCreator&)) {
+    return [ref, action] {
+      if (MultiplayerUsernameCreator* a = ref.Get()) action(*a);
+    };
+  };
+  SceneUi::Button("Register", screen, {-300, -20}, "REGISTER",
+                  on([](MultiplayerUsernameCreator& a) { a.CheckInfo(false); }));
+  SceneUi::Button("Login", screen, {-100, -20}, "LOG IN", on([](MultiplayerUsernameCreator& a) { a.CheckInfo(true); }));
+  SceneUi::Button("Change Username", screen, {100, -20}, "CHANGE NAME",
+                  on([](MultiplayerUsernameCreator& a) { a.ChangeUsername(); }));
+  SceneUi::Button("Change Email", screen, {300, -20}, "CHANGE E-MAIL",
+                  on([](MultiplayerUsernameCreator& a) { a.ChangeEmail(); }));
+  SceneUi::Button("Change Fighter Name", screen, {0, -240}, "CHANGE FIGHTER",
+                  on([](MultiplayerUsernameCreator& a) { a.ChangeFighterName(); }));
+  SceneUi::CloseButton("Close", screen, {440, 280}, "X");
+  GameObject* messages = SceneUi::Popup("Account Log Panel", lobby.canvas);
+  account->logPanel = messages;
+  account->log = SceneUi::Label("Text", messages, {0, 60}, "");
+  account->logPanelButton = SceneUi::CloseButton("Close", messages, {0, -80}, "OK");
+}
+
 }  // namespace
 
 void MultiplayerScene::Register() {
@@ -223,6 +275,11 @@ void MultiplayerScene::Build() {
   lobby.stats->train_Username = SceneUi::Label("Training Username", lobby.screen, {0, 320}, "");
   BuildProfile(lobby, values);
   BuildPanel(lobby, values);
+  BuildAccount(lobby);
+  Ref<GameObject> accountRef = lobby.stats->firstTimePanel;
+  SceneUi::Button("Account", lobby.screen, {-400, -200}, "ACCOUNT", [accountRef] {
+    if (GameObject* a = accountRef.Get()) a->SetActive(true);
+  });
 
   const MessagePanel messages = Messages("Log Panel", lobby.canvas);
   lobby.stats->logPanel = messages.panel;
