@@ -17,12 +17,16 @@
 #include "engine/ui/Text.h"
 #include "game/cloud_save/UploadDB.h"
 #include "game/multiplayer/CooldownTimer.h"
+#include "game/multiplayer/FlagIcons.h"
+#include "game/multiplayer/FlagSelect.h"
 #include "game/multiplayer/MPCONF.h"
+#include "game/multiplayer/MultiplayerMoves.h"
 #include "game/multiplayer/MultiplayerOnlineStats.h"
 #include "game/multiplayer/MultiplayerStats.h"
 #include "game/multiplayer/MultiplayerUsernameCreator.h"
 #include "game/scenes/SceneUi.h"
 #include "game/shell/LoadLevel.h"
+#include "game/shell/ShowObjects.h"
 
 namespace game {
 
@@ -232,6 +236,40 @@ void BuildAccount(MultiplayerScene::Lobby& lobby) {
   account->logPanelButton = SceneUi::CloseButton("Close", messages, {0, -80}, "OK");
 }
 
+// The flag picker: a grid of every flag; the chosen one shows on the panel.
+void BuildFlags(MultiplayerScene::Lobby& lobby) {
+  GameObject* panel = SceneUi::Panel("Flags Panel", lobby.canvas, {0, 0}, {1000, 640}, false);
+  panel->AddComponent<engine::Image>();
+  GameObject* shown = SceneUi::Panel("Main Icon", panel, {-400, 270}, {80, 50});
+  auto* mainIcon = shown->AddComponent<engine::Image>();
+  GameObject* grid = SceneUi::Panel("Flag Grid", panel, {0, 0}, {800, 0});
+  GameObject* icon = SceneUi::Panel("Flag Icon", panel, {0, 0}, {90, 60}, false);
+  icon->AddComponent<engine::Image>();
+  icon->AddComponent<engine::Button>();
+  icon->AddComponent<FlagSelect>()->mainIcon = mainIcon;
+  auto* flags = panel->AddComponent<FlagIcons>();
+  flags->flagIcon = icon;
+  flags->flagGrid = grid;
+  flags->startSize = {800.0f, 0.0f};
+  SceneUi::CloseButton("Close", panel, {440, 280}, "X");
+  Ref<GameObject> panelRef = panel;
+  SceneUi::Button("Choose Flag", lobby.screen, {-400, -270}, "FLAG", [panelRef] {
+    if (GameObject* p = panelRef.Get()) p->SetActive(true);
+  });
+}
+
+// The tabs: the lobby comes up on its fight tab, pressed once by `MultiplayerMoves`.
+void BuildTabs(MultiplayerScene::Lobby& lobby, engine::GameObject* trainPanel) {
+  auto* fightTab = lobby.lobbyObject->AddComponent<ShowObjects>();
+  fightTab->ShowObjectsGO = {lobby.screen};
+  fightTab->HideObjectsGO = {trainPanel};
+  Ref<ShowObjects> fightRef = fightTab;
+  engine::Button* moves = SceneUi::Button("Fight Tab", lobby.screen, {560, 300}, "FIGHT", [fightRef] {
+    if (ShowObjects* tab = fightRef.Get()) tab->Show();
+  });
+  moves->GetGameObject().AddComponent<MultiplayerMoves>();
+}
+
 }  // namespace
 
 void MultiplayerScene::Register() {
@@ -276,6 +314,8 @@ void MultiplayerScene::Build() {
   BuildProfile(lobby, values);
   BuildPanel(lobby, values);
   BuildAccount(lobby);
+  BuildFlags(lobby);
+  BuildTabs(lobby, lobby.panel->trainPanel.Get());
   Ref<GameObject> accountRef = lobby.stats->firstTimePanel;
   SceneUi::Button("Account", lobby.screen, {-400, -200}, "ACCOUNT", [accountRef] {
     if (GameObject* a = accountRef.Get()) a->SetActive(true);

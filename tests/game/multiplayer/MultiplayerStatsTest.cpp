@@ -124,6 +124,13 @@ TEST_F(MultiplayerStatsTest, OneRequestOpensTheStorePanelOnce) {
   EXPECT_EQ(TextOf(Panel()->mpAbilityBorderText), "40");
   EXPECT_EQ(Prefs().GetInt("MP_STORE"), 0);
   EXPECT_EQ(Prefs().GetInt("ShowMPAbillity"), 0);
+  // The fight tab was pressed once as the lobby came up, and its button hid itself.
+  EXPECT_EQ(engine::GameObject::Find("Fight Tab"), nullptr);
+  EXPECT_TRUE(engine::GameObject::Find("Lobby") != nullptr);
+  // A training request opens the tab after that press.
+  Prefs().SetInt("MP_TRAIN", 1);
+  OpenLobby();
+  EXPECT_TRUE(Panel()->trainPanel.Get()->ActiveSelf());
 }
 
 TEST_F(MultiplayerStatsTest, EachVisitKeepsOneTimerAndOneGuardAndPausingLogsOut) {
