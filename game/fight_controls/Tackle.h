@@ -22,6 +22,9 @@ class Tackle : public engine::Component {
   void DeactivateGround() {}
   void GetOutOfGround_FromTop() {}
   void Submission2(std::int32_t) {}
+  void HammerSlamGroundF() {}
+  void ElbowGround() {}
+  void RegularAttacks() {}
 
   bool GameOverBool = false;
   float Player1SpeedF = 1.0f;
