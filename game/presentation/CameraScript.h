@@ -20,14 +20,14 @@ namespace game {
 class CameraScript : public engine::Component {
  public:
   void StartSingleShake() {}
+  void RandomCamMovementGround() {}
+  void AddExtraMovment() {}
 
   bool KnockDownBool = false;
   bool CamRotatePlayer1 = false;
   bool CamRotatePlayer2 = false;
   bool Player1WinsBool = false;
   bool GroundBool = false;
-  bool RandomCamMovementGround = false;
-  bool AddExtraMovment = false;
   float CameraAngle = 0.0f;
 };
 
