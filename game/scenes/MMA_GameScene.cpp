@@ -519,7 +519,7 @@ void WireGroundGame(const GroundScene& s) {
   for (int i = 0; i < 2; ++i) {
     const std::string name = "SuperPunchBtn" + std::to_string(i + 1);
     engine::Button* button =
-        ButtonObject(name, s.attackButtons, {0.5f, 0.5f}, {i == 0 ? -120.0f : 120.0f, -80}, "SPECIAL", {110, 70});
+        ButtonObject(name, s.attackButtons, {0.5f, 0.5f}, {i == 0 ? -60.0f : 60.0f, 180}, "SPECIAL", {110, 70});
     auto* handler = button->GetGameObject().AddComponent<ButtonPressedHandler>();
     handler->controllerScript = input->ControllerScript;
     handler->SwitchInt = 7 + i;

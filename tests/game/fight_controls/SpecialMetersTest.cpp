@@ -141,6 +141,20 @@ TEST_F(SpecialMetersTest, LandedBlowsLightTheSuperPunchAndTheComboInTurn) {
   EXPECT_TRUE(Logged("Special button 2 lit: combo"));
 }
 
+TEST_F(SpecialMetersTest, ALitButtonIsUsedOnce) {
+  player.input->SuperPunchesF = {101, 102};
+  for (int i = 0; i < 3; ++i) Standing(computer.health);
+  ASSERT_TRUE(special1->ActiveSelf());
+  player.input->SuperBtn1();
+  EXPECT_EQ(player.animator->GetInteger("Attack"), 101);
+  EXPECT_EQ(player.input->SuperBtn1Int, 0);
+  EXPECT_FALSE(special1->ActiveSelf());
+  EXPECT_TRUE(Logged("Special button 1 used: super punch"));
+  game::Transcript::Current().Clear();
+  player.input->SuperBtn1();
+  EXPECT_FALSE(Logged("used")) << "an unlit button performs nothing";
+}
+
 TEST_F(SpecialMetersTest, ASuperPunchTakesTheButtonBackFromAGroundKind) {
   player.input->GroundBtnGO1 = special1;
   controls->GroundBtnGO1 = special1;
