@@ -30,6 +30,7 @@ class Tackle : public engine::Component {
   void ElbowGround() {}
   void HammerSlamGroundF() {}
   void RandomSubmission() {}
+  void RegularAttacks() {}
 
   bool GameOverBool = false;
   float DelayTimeF = 0.0f;
