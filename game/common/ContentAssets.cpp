@@ -53,6 +53,8 @@ const std::vector<ContentAssets::Category>& ContentAssets::Textures() {
        {"Gloves_Red", "Gloves_Blue", "Gloves_Black", "Gloves_Gold", "Gloves Gold", "Prison_Wraps", "Warzone_Wraps"}},
       {"Shorts", {"Shorts_Red", "Shorts_Blue", "Shorts_Black", "Shorts_White"}},
       {"Flags", FlagNames()},
+      // The equipment item of a ladder reward is shown by its icon, named like the glove.
+      {"IconsEQ", {"Gloves Gold"}},
       {"Weights", {"Lightweight", "Middleweight", "Heavyweight"}},
   };
   return categories;
