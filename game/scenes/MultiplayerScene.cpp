@@ -16,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/cloud_save/UploadDB.h"
+#include "game/common/FighterStats.h"
+#include "game/economy/Abillity_Script.h"
 #include "game/multiplayer/CooldownTimer.h"
 #include "game/multiplayer/FlagIcons.h"
 #include "game/multiplayer/FlagSelect.h"
@@ -23,6 +25,7 @@
 #include "game/multiplayer/MultiplayerMoves.h"
 #include "game/multiplayer/MultiplayerOnlineStats.h"
 #include "game/multiplayer/MultiplayerStats.h"
+#include "game/multiplayer/MultiplayerTraining.h"
 #include "game/multiplayer/MultiplayerUsernameCreator.h"
 #include "game/scenes/SceneUi.h"
 #include "game/shell/LoadLevel.h"
@@ -258,6 +261,26 @@ void BuildFlags(MultiplayerScene::Lobby& lobby) {
   });
 }
 
+// The training tab: the multiplayer fighter's five stat bars.
+void BuildTraining(GameObject* trainPanel) {
+  auto* training = trainPanel->AddComponent<Abillity_Script>();
+  training->Script_Prefab_Player1 = engine::Resources::Load<FighterStats>(MultiplayerStats::FighterTemplate);
+  const char* names[] = {"Health", "Power", "Speed", "Stamina", "Defence"};
+  Ref<engine::Image>* bars[] = {&training->HealthBar_Image, &training->PowerBar_Image, &training->SpeedBar_Image,
+                                &training->StaminaBar_Image, &training->Defence_Image};
+  const float full = 400.0f;
+  for (int i = 0; i < 5; ++i) {
+    SceneUi::Label(std::string(names[i]) + " Label", trainPanel, {-350, 200.0f - 80.0f * static_cast<float>(i)},
+                   names[i]);
+    GameObject* bar = SceneUi::Panel(std::string(names[i]) + " Bar", trainPanel,
+                                     {0, 200.0f - 80.0f * static_cast<float>(i)}, {full, 30});
+    *bars[i] = bar->AddComponent<engine::Image>();
+  }
+  training->BarStartSize = full;
+  trainPanel->AddComponent<MultiplayerTraining>()->AS = training;
+  SceneUi::CloseButton("Close", trainPanel, {440, 260}, "X");
+}
+
 // The tabs: the lobby comes up on its fight tab, pressed once by `MultiplayerMoves`.
 void BuildTabs(MultiplayerScene::Lobby& lobby, engine::GameObject* trainPanel) {
   auto* fightTab = lobby.lobbyObject->AddComponent<ShowObjects>();
@@ -315,7 +338,12 @@ void MultiplayerScene::Build() {
   BuildPanel(lobby, values);
   BuildAccount(lobby);
   BuildFlags(lobby);
+  BuildTraining(lobby.panel->trainPanel.Get());
   BuildTabs(lobby, lobby.panel->trainPanel.Get());
+  Ref<GameObject> trainRef = lobby.panel->trainPanel;
+  SceneUi::Button("Training Tab", lobby.screen, {-400, -340}, "TRAIN", [trainRef] {
+    if (GameObject* t = trainRef.Get()) t->SetActive(true);
+  });
   Ref<GameObject> accountRef = lobby.stats->firstTimePanel;
   SceneUi::Button("Account", lobby.screen, {-400, -200}, "ACCOUNT", [accountRef] {
     if (GameObject* a = accountRef.Get()) a->SetActive(true);
