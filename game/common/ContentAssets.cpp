@@ -54,6 +54,8 @@ const std::vector<ContentAssets::Category>& ContentAssets::Textures() {
       {"Shorts", {"Shorts_Red", "Shorts_Blue", "Shorts_Black", "Shorts_White"}},
       {"Flags", FlagNames()},
       {"Weights", {"Lightweight", "Middleweight", "Heavyweight"}},
+      // Equipment icons of ladder rewards.
+      {"IconsEQ", {"Gloves Gold"}},
   };
   return categories;
 }
