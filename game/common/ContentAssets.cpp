@@ -56,6 +56,8 @@ const std::vector<ContentAssets::Category>& ContentAssets::Textures() {
       // The equipment item of a ladder reward is shown by its icon, named like the glove.
       {"IconsEQ", {"Gloves Gold"}},
       {"Weights", {"Lightweight", "Middleweight", "Heavyweight"}},
+      // Equipment icons of ladder rewards.
+      {"IconsEQ", {"Gloves Gold"}},
   };
   return categories;
 }
