@@ -2,7 +2,8 @@
 // its clock set by the test): two devices, data folders A, then B, then A again, each a fresh
 // start of the lobby. Each registers and logs in, pays an event's fee, gets an opponent from the
 // server and books its fight through the results board's multiplayer bookkeeping (A wins, B
-// loses); the ladders then rank A first and B second.
+// loses); the ladders then rank A first and B second. After the server's day ends, the second
+// start of the day shows A its daily rewards, and the bar spent the day before is back.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -18,6 +19,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/core/UtcClock.h"
 #include "engine/net/Network.h"
 #include "engine/services/DiagnosticsConsole.h"
 #include "engine/stores/PreferenceStore.h"
@@ -25,16 +27,19 @@
 #include "engine/stores/Stores.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/cloud_save/UploadDB.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/multiplayer/CooldownTimer.h"
 #include "game/multiplayer/LeaderboardScript.h"
 #include "game/multiplayer/MultiplayerEvents.h"
+#include "game/multiplayer/MultiplayerOnlineStats.h"
 #include "game/multiplayer/MultiplayerUsernameCreator.h"
 #include "game/multiplayer/ScrollScript.h"
 #include "game/multiplayer/ServerReply.h"
 #include "game/multiplayer/StartMultiplayer.h"
 #include "game/multiplayer/UploadDBMultiplayer.h"
+#include "game/presentation/Ending.h"
 #include "game/presentation/WinBoard.h"
 #include "game/scenes/GameSetup.h"
 #include "game/scenes/ShellScenes.h"
@@ -85,7 +90,11 @@ class InProcessServer {
 
 // One fresh start of the app on a data folder: an engine with the game's scenes and content.
 struct Device {
-  explicit Device(const std::string& folder, const std::string& server) : driver(engine) {
+  Device(const std::string& folder, const std::string& server, const std::atomic<std::int64_t>& clock)
+      : driver(engine) {
+    // The device's clock reads the server's: the same instant on both sides.
+    engine::UtcClock::Set(
+        [&clock] { return std::chrono::system_clock::time_point(std::chrono::seconds(clock.load())); });
     const char* root = std::getenv("PROJECT_SOURCE_DIR");
     engine::Resources::SetContentRoot(std::string(root != nullptr ? root : ".") + "/content");
     game::GameSetup::RegisterContent();
@@ -100,7 +109,9 @@ struct Device {
     game::SyncIndicator::ResetStatics();
     game::SyncLog::Init();
   }
+  // The app quits: the quit calls run (the online state is cleared), then the stores close.
   ~Device() {
+    engine.Quit();
     engine::Network::Reset();
     engine::Stores::Close();
   }
@@ -126,6 +137,7 @@ class OnlineLadderE2E : public ::testing::Test {
  protected:
   // Registers and logs in the device's account in the lobby.
   void Register(Device& device, const std::string& name) {
+    game::GameModeFile::Write("Multiplayer");  // the main menu's way into the lobby
     device.Enter("Multiplayer");
     auto* account = engine::Object::FindObjectOfType<game::MultiplayerUsernameCreator>(true);
     ASSERT_NE(account, nullptr);
@@ -162,18 +174,17 @@ class OnlineLadderE2E : public ::testing::Test {
 
   // The fight's end through the results board's multiplayer bookkeeping.
   void BookFight(Device& device, bool won) {
-    game::GameModeFile::Write("Multiplayer");
+    EXPECT_EQ(game::GameModeFile::Read(), "Multiplayer");
+    engine::Network::Settings().pingAnswers = false;
+    engine::GameObject* logic = engine::GameObject::Create("GameLogic");
+    auto* ending = logic->AddComponent<game::Ending>();
+    ending->SetEnabled(false);
+    ending->Player1WinsBool = won;
     engine::GameObject* boardObject = engine::GameObject::Create("WinBoard");
+    boardObject->SetActive(false);
     auto* board = boardObject->AddComponent<game::WinBoard>();
-    board->MultiplayerBool = true;
-    const game::MultiplayerEvents events = game::MultiplayerEvents::Load();
-    board->Gold_Prices_Int = events.Gold_Prices_Int;
-    board->Abillity_Int = events.Abillity_Int;
-    if (won) {
-      board->WonMultiplayer();
-    } else {
-      board->LooseMultiplayer();
-    }
+    board->GameLogicGO = logic;
+    boardObject->SetActive(true);
     device.driver.Frames(30);
   }
 
@@ -198,20 +209,36 @@ class OnlineLadderE2E : public ::testing::Test {
     }
   }
 
+  // The lobby's cloud-save push; true once it has ended.
+  static bool Push(Device& device) {
+    auto* runner = engine::Object::FindObjectOfType<game::UploadDB>(true);
+    if (runner == nullptr) return false;
+    runner->UpdateDB();
+    device.driver.Frames(2);
+    return device.Until([runner] { return !runner->syncRunning && !runner->syncQueued; });
+  }
+  // The lobby's login on a fresh start; true once the profile shows.
+  static bool LoggedIn(Device& device) {
+    device.Enter("Multiplayer");
+    return device.Until([] { return Device::Prefs().GetInt("!MP_Connected") == 1; });
+  }
+
   engine::TempDirectory serverFolder, folderA, folderB;
 };
 
 TEST_F(OnlineLadderE2E, TwoDevicesRegisterFightAndRankOnEveryLadder) {
   InProcessServer server(serverFolder.Path().string());
   {
-    Device a(folderA.Path().string(), server.BaseUrl());
+    Device a(folderA.Path().string(), server.BaseUrl(), server.now);
     Register(a, "alpha_A");
     FeeAndOpponent(a);
     BookFight(a, true);
+    a.Enter("Multiplayer");
+    EXPECT_TRUE(Push(a)) << "A's progress is on the server, so its row exists";
   }
   server.now += 60;
   {
-    Device b(folderB.Path().string(), server.BaseUrl());
+    Device b(folderB.Path().string(), server.BaseUrl(), server.now);
     Register(b, "beta_B");
     FeeAndOpponent(b);
     BookFight(b, false);
@@ -219,8 +246,27 @@ TEST_F(OnlineLadderE2E, TwoDevicesRegisterFightAndRankOnEveryLadder) {
   }
   server.now += 60;
   {
-    Device a(folderA.Path().string(), server.BaseUrl());
+    Device a(folderA.Path().string(), server.BaseUrl(), server.now);
     ExpectLadders(a, "alpha_A", "beta_B", "1.");
+  }
+
+  // The server's day ends. The first start of the new day only notes the date; the second
+  // checks the daily rewards ("d").
+  server.now = kStart + 12 * 3600 + 30;
+  {
+    Device a(folderA.Path().string(), server.BaseUrl(), server.now);
+    ASSERT_TRUE(LoggedIn(a));
+    EXPECT_EQ(Device::Prefs().GetInt(game::CooldownTimer::EnergyKey), game::CooldownTimer::MaxEnergy)
+        << "the bar spent yesterday refilled";
+  }
+  {
+    Device a(folderA.Path().string(), server.BaseUrl(), server.now);
+    ASSERT_TRUE(LoggedIn(a));
+    auto* lobby = engine::Object::FindObjectOfType<game::MultiplayerOnlineStats>(true);
+    ASSERT_TRUE(a.Until([lobby] { return !lobby->RewardsListDaily.empty(); }, 10.0f)) << "the daily rewards show";
+    bool gold = false;
+    for (const auto& row : lobby->RewardsListDaily) gold = gold || row.reward_name == "Gold";
+    EXPECT_TRUE(gold) << "first place of the day pays Gold";
   }
 }
 
