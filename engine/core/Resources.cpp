@@ -251,6 +251,17 @@ GameObject* Resources::LoadTemplate(std::string_view requested, bool warn) {
   return root;
 }
 
+bool Resources::TemplateExists(std::string_view requested) {
+  const std::string path = Normalize(requested);
+  if (path.empty() || !IsSafePath(path)) return false;
+  ResourceRegistry& registry = Registry();
+  if (registry.templates.count(path) != 0) return true;
+  for (const FolderTemplate& folder : registry.folderTemplates) {
+    if (IsUnder(path, folder.folder) && InsideRoot(FileFor(path, folder.extension))) return true;
+  }
+  return false;
+}
+
 std::vector<GameObject*> Resources::LoadAllTemplates(std::string_view requested) {
   std::string folder = Normalize(requested);
   std::vector<GameObject*> out;

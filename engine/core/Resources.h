@@ -58,6 +58,10 @@ class Resources {
   static void RegisterLoader(std::vector<std::string> extensions,
                              std::function<std::unique_ptr<T>(const ResourceFile&)> loader);
 
+  // A template is at the path (registered by code or a record file of a template folder); asks
+  // quietly, for searches that try several places, and builds nothing.
+  static bool TemplateExists(std::string_view path);
+
   // Raw content of a file given with its extension ("Records/Moves.json"); empty when missing
   // or refused (with a warning).
   static std::optional<std::string> ReadText(std::string_view pathWithExtension);

@@ -35,6 +35,7 @@ void RegisterSolid(const std::string& path) {
 
 const std::vector<ContentAssets::Category>& ContentAssets::Textures() {
   static const std::vector<Category> categories{
+      {"Weights", {"Lightweight", "Middleweight", "Heavyweight"}},
       {"Skins", {"Skin_Light", "Skin_Tan", "Skin_Dark"}},
       {"ZombieSkins", {"Zombie_Skin", "Mutant_Skin"}},
       {"Normalmap", {"Normal_Default"}},

@@ -141,6 +141,22 @@ TEST_F(ResourcesTest, TemplatesFromCodeAndFromRecordFiles) {
   EXPECT_EQ(al, Resources::Load<GameObject>("Fighters/Al"));
 }
 
+// The quiet look-up builds nothing and warns about nothing, whatever it is asked.
+TEST_F(ResourcesTest, TemplateExistsAsksQuietly) {
+  LogCapture capture;
+  EXPECT_TRUE(Resources::TemplateExists("Fighters/Al"));
+  EXPECT_TRUE(Resources::TemplateExists("Fighters/Old/Max"));
+  EXPECT_TRUE(Resources::TemplateExists("UI/SyncIndicator"));
+  EXPECT_FALSE(Resources::TemplateExists("Fighters/Nobody"));
+  EXPECT_FALSE(Resources::TemplateExists("Fighters/Max"));  // only under Old/
+  EXPECT_FALSE(Resources::TemplateExists("Skins/Bob"));     // a file, not a template
+  EXPECT_FALSE(Resources::TemplateExists("../secret"));     // outside the root
+  EXPECT_FALSE(Resources::TemplateExists(""));
+  EXPECT_EQ(capture.Count(LogLevel::Warning), 0);
+  EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+  EXPECT_EQ(nullptr, GameObject::Find("Al"));
+}
+
 TEST_F(ResourcesTest, RegisteredAssetsJoinTypedAndFolderLoads) {
   Resources::RegisterAsset<FakeTexture>("Flags/Code",
                                         [] { return std::make_unique<FakeTexture>(FakeTexture{"code"}); });
