@@ -345,3 +345,35 @@ TEST_F(StageStrengthTest, TheShippedRangesAreTheDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MultiplayerRanges, TheReaderRefusesEveryMalformedFile) {
+  const char* refused[] = {
+      "",
+      "[]",
+      R"({"events": [], "belt": [1, 2]})",
+      R"({"events": [[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2]], "belt": [1, 2]})",
+      R"({"events": [[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2]]})",
+      R"({"events": [[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[2,1]], "belt": [1, 2]})",
+      R"({"events": [[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2]], "belt": [-1, 2]})",
+      R"({"events": [[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2]], "belt": [1e300, 1e301]})",
+      R"({"events": [[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],["1",2]], "belt": [1, 2]})",
+      R"({"events": [[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2,3]], "belt": [1, 2]})",
+  };
+  for (const char* text : refused) {
+    StageStrength::MultiplayerRanges ranges = StageStrength::MultiplayerRanges::Defaults();
+    std::string error;
+    EXPECT_FALSE(StageStrength::MultiplayerRanges::Parse(text, ranges, error)) << text;
+    EXPECT_FALSE(error.empty()) << text;
+    EXPECT_FLOAT_EQ(ranges.belt.min, 1.30f) << text;  // untouched
+  }
+  StageStrength::MultiplayerRanges ranges;
+  std::string error;
+  ASSERT_TRUE(StageStrength::MultiplayerRanges::Parse(
+      R"({"events": [[0,0],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[3,4]], "belt": [5, 6]})", ranges, error));
+  EXPECT_FLOAT_EQ(ranges.events[7].max, 4.0f);
+  EXPECT_FLOAT_EQ(ranges.belt.min, 5.0f);
+}
+
+}  // namespace
