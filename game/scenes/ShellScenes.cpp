@@ -1,6 +1,7 @@
 #include "game/scenes/ShellScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/scenes/CharacterScene.h"
 #include "game/scenes/EmptyScene.h"
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/MainMenuScene.h"
@@ -20,6 +21,7 @@ void ShellScenes::Register() {
   EmptyScene::Register();
   MultiplayerScene::Register();
   MultiPlayerSelectionScene::Register();
+  CharacterScene::Register();
   // The hooks are kept for the whole process; they run once per engine.
   static const bool hooked = [] {
     engine::SceneManager::AddBeforeFirstSceneHook(BuildLogSettings::DisableLogStackTraces);

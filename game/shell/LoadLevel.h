@@ -63,6 +63,8 @@ class LoadLevel : public engine::Component {
   // Leaving a multiplayer fight through its quit menu: posts the result at once and counts the
   // loss on the multiplayer fighter's file.
   void PostQuitResult();
+  // A scene change is under way: waiting to load or loading.
+  bool Loading() const { return loading_ > 0; }
 
   bool Connected_Bool = false;
   bool BackBtn = false;
@@ -84,6 +86,8 @@ class LoadLevel : public engine::Component {
   void CoverScreen();
   // Reads a stage tag into YourStageInt when it exists; keeps the last value otherwise.
   void ReadStage(const std::string& address);
+
+  int loading_ = 0;
 };
 
 }  // namespace game

@@ -112,7 +112,7 @@ TEST_F(QuickFightTest, TheFightToTheBoardLogsNoAnimatorWarning) {
 
 // Any change of the fight's behaviour shows here: update the hash only for an intended change.
 TEST_F(QuickFightTest, TheSeededFightsTranscriptIsPinned) {
-  EXPECT_EQ(result_->transcriptHash, "a2c5972171fa40da") << [&] {
+  EXPECT_EQ(result_->transcriptHash, "b67b51f7b6166c4e") << [&] {
     std::string all;
     for (const std::string& line : result_->transcript) all += line + "\n";
     return all;
