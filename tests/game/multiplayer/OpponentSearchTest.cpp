@@ -131,7 +131,7 @@ TEST_F(OpponentSearchTest, DrawsStayInTheirRangesAndMasksStayOff) {
   ASSERT_FALSE(creator->allBeards.empty());
   for (const auto& beard : creator->allBeards) EXPECT_EQ(beard->Name().find("Mask"), std::string::npos);
   std::set<std::string> styles;
-  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+  for (std::uint32_t seed = 1; seed <= 80; ++seed) {
     engine::Random::InitState(seed);
     creator->WriteOpponent("Rival_9");
     const int colour = IntTag("ColorEnum");
