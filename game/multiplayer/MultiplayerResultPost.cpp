@@ -25,9 +25,14 @@ engine::HttpForm MultiplayerResultPost::Form(Kind kind, std::int32_t mxp) {
 }
 
 engine::Routine MultiplayerResultPost::Send(float waitTime, Kind kind, std::int32_t mxp) {
-  if (waitTime > 0.0f) co_await engine::WaitForSeconds(waitTime);
-  engine::Network::Http().PostForm(ServerCall::BaseUrl() + File(kind), Form(kind, mxp));
-  co_await engine::WaitForSeconds(LingerSeconds);
+  // The routine's body is a captureless lambda: clang's function sanitizer cannot instrument a
+  // static coroutine.
+  auto post = [](float wait, Kind what, std::int32_t experience) -> engine::Routine {
+    if (wait > 0.0f) co_await engine::WaitForSeconds(wait);
+    engine::Network::Http().PostForm(ServerCall::BaseUrl() + File(what), Form(what, experience));
+    co_await engine::WaitForSeconds(LingerSeconds);
+  };
+  return post(waitTime, kind, mxp);
 }
 
 }  // namespace game
