@@ -90,6 +90,7 @@ engine::Animator* AnimatorOf(engine::GameObject* object) {
 HealthScript::HealthScript() = default;
 
 void HealthScript::RegisterMethods(engine::MethodTable& table) {
+  table.Add("Get_LifeGround", &HealthScript::Get_LifeGround);
   table.Add("PauseRegen", &HealthScript::PauseRegen);
   table.Add("WaitWithRegenCounter", &HealthScript::WaitWithRegenCounter);
   table.Add("GetExtraDamageFunc", &HealthScript::GetExtraDamageFunc);

@@ -63,6 +63,10 @@ class HealthScript : public engine::Component {
   // The standing hit, from the hitbox that landed (null: no impact particles).
   void GetLife2(HitScript* attackHit);
   void UpdateLife();
+  // The ground and clinch hit reaction: applies the pending LifeFloat2 (an animation event).
+  void Get_LifeGround(std::int32_t) {}
+  // The ground special buttons back to their start.
+  void ResetGroundBtns() {}
   void RecoveryDamageF(float RecoveryHealth);
   void PauseRegen();
   void WaitWithRegenCounter();
@@ -276,6 +280,7 @@ class HealthScript : public engine::Component {
   std::vector<std::string> SpecialGenerationList;
   engine::Ref<engine::GameObject> SuperPunchBtn2;
   std::shared_ptr<engine::Sprite> ClinchImage;
+  std::shared_ptr<engine::Sprite> Clinch_Knee_Image;
   std::int32_t GroundPunchIntervall2 = 0;
 
  private:

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Image;
 class Sprite;
 }  // namespace engine
 
@@ -20,6 +21,13 @@ namespace game {
 class CornerMiniGame : public engine::Component {
  public:
   void StartMiniGameGettingUpPlayer1() {}
+  void StartMiniGameTackleDown() {}
+  void StartStay_Clinch_Attacker(std::int32_t) {}
+  void StartMiniGameDMG_Player1() {}
+  void StartMiniGameDMG_Player2() {}
+  void StartContinueMiniGame() {}
+  void StartContinueMiniGame_Player_On_Ground() {}
+  void ResetMiniBarAll() {}
 
   float ArmbarDmg_P1 = 0.0f;
   float ArmbarDmg_P2 = 0.0f;
@@ -39,6 +47,15 @@ class CornerMiniGame : public engine::Component {
   float Player1_DMG_MiniGame = 0.0f;
   float Player2_DMG_MiniGame = 0.0f;
   bool TutorialBool = false;
+  // The bar (it grows in height) and its full height.
+  engine::Ref<engine::Image> ProgressBarImg;
+  float MaxSizeF = 0.0f;
+  float RegenPowerClinch_AI = 1.25f;
+  bool Player1_Started_Clinch = false;
+  bool ArmBarBool = false;
+  bool KneeBarBool = false;
+  bool GuitineBool = false;
+  std::int32_t SubmissionEventInt = 0;
 };
 
 }  // namespace game

@@ -20,12 +20,19 @@ namespace game {
 class CameraScript : public engine::Component {
  public:
   void StartSingleShake() {}
+  // Back from the ground view to the stand-up view.
+  void GroundTONormal_Cam() {}
 
   bool KnockDownBool = false;
   bool CamRotatePlayer1 = false;
   bool CamRotatePlayer2 = false;
   bool Player1WinsBool = false;
   bool GroundBool = false;
+  bool Player1TopBool = false;
+  bool Armbar_Cam_Bool = false;
+  bool Guitine_Cam_Bool = false;
+  bool Knee_Bar_Cam_Bool = false;
+  bool MiddelPointsOnce = false;
   bool RandomCamMovementGround = false;
   bool AddExtraMovment = false;
   float CameraAngle = 0.0f;
