@@ -95,7 +95,7 @@ class AICombat : public engine::Component {
   std::int32_t SuperPunchesCounter = 0;
   std::int32_t superHitCounter = 0;
   std::int32_t superComboCounter = 0;
-  std::vector<std::int32_t> SpecialAttackPunches;
+  std::int32_t SpecialAttackPunches = 0;
   std::vector<std::int32_t> SpecialAttackKicks;
   std::int32_t neededSpecialPunches = 0;
   bool GroundBool2 = false;

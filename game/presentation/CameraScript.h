@@ -20,6 +20,8 @@ namespace game {
 class CameraScript : public engine::Component {
  public:
   void StartSingleShake() {}
+  void RandomCamMovementGround() {}
+  void AddExtraMovment() {}
   // Back from the ground view to the stand-up view.
   void GroundTONormal_Cam() {}
 
@@ -33,8 +35,6 @@ class CameraScript : public engine::Component {
   bool Guitine_Cam_Bool = false;
   bool Knee_Bar_Cam_Bool = false;
   bool MiddelPointsOnce = false;
-  bool RandomCamMovementGround = false;
-  bool AddExtraMovment = false;
   float CameraAngle = 0.0f;
 };
 

@@ -80,13 +80,15 @@ class TackleTest : public engine::HeadlessTest {
     GameObject* cameraObject = GameObject::Create("MainCamera");
     cameraObject->AddComponent<engine::Animator>()->LoadController("Animators/FightCamera");
     camera = cameraObject->AddComponent<game::CameraScript>();
+    // The mash bar as shipped: 12 presses fill it; its start measures it and hides it.
     miniGameObject = GameObject::Create("CornerMiniGame");
     miniGame = miniGameObject->AddComponent<game::CornerMiniGame>();
     GameObject* bar = GameObject::Create("Bar");
-    bar->AddComponent<engine::RectTransform>()->SetSizeDelta({40, 0});
+    bar->AddComponent<engine::RectTransform>()->SetSizeDelta({40, 200});
     miniGame->ProgressBarImg = bar->AddComponent<engine::Image>();
-    miniGame->MaxSizeF = 200.0f;
-    miniGameObject->SetActive(false);
+    miniGame->IntervallGet = 12.0f;
+    miniGame->Interval = 0.25f;
+    miniGame->HardTime = 0.8f;
     joystick = GameObject::Create("JoyStick");
     buttons = GameObject::Create("AttackButtons");
     groundBar = GameObject::Create("GroundBar");
@@ -151,6 +153,9 @@ class TackleTest : public engine::HeadlessTest {
     ai->JoyStickGO = joystick;
     ai->ClinchStayPos = Spot("AIClinchStayPos", player.root, Vector3(0, 0, 0.8f));
     ai->AIMovement = computer.root->GetComponent<game::AIMovement>();
+    miniGame->Player_1 = player.root;
+    miniGame->Player_2 = computer.root;
+    miniGame->MainCamScript = camera;
     game::StartScript::SetBetweenTheRoundBool(false);
     StepFrame();
   }
@@ -172,6 +177,7 @@ class TackleTest : public engine::HeadlessTest {
     f.root->AddComponent<game::InputScript>()->SetEnabled(false);
     f.health = f.root->AddComponent<game::HealthScript>();
     f.health->SetEnabled(false);
+    f.health->StartLife = f.health->life = 5000.0f;
     f.look = f.root->AddComponent<game::LookAtScript>();
     f.look->SetEnabled(false);
     f.tackle = f.root->AddComponent<game::Tackle>();
@@ -362,12 +368,11 @@ TEST_F(TackleTest, ComputerClinchGuardsAndPlacement) {
 // player's mashing; a ground special or plain ground blow carries DamageValue2.
 TEST_F(TackleTest, ClinchStrikeDamage) {
   game::HealthScript& computerHealth = *computer.health;
-  auto* bar = miniGame->ProgressBarImg->GetGameObject().GetComponent<engine::RectTransform>();
   miniGame->Player1_Started_Clinch = true;
-  bar->SetSizeDelta({40, 0});
   player.tackle->Player1GroundAttack(700);
   EXPECT_FLOAT_EQ(computerHealth.LifeFloat2, 0.0f) << "an empty bar does no damage";
-  bar->SetSizeDelta({40, 200});
+  for (int press = 0; press < 12; ++press) miniGame->ButtonPushEnergy();
+  ASSERT_FLOAT_EQ(miniGame->BarHeight(), miniGame->MaxSizeF);
   player.tackle->Player1GroundAttack(700);
   EXPECT_FLOAT_EQ(computerHealth.LifeFloat2, -2.0f * 50.0f * 4.0f);
   miniGame->Player1_Started_Clinch = false;
@@ -507,21 +512,20 @@ TEST_F(TackleTest, ForcedEndAfterTheFightKeepsTheButtonsHidden) {
 // A clinch through its clips: the attacker's strikes set the pending damage just before the
 // defender's clinch idle applies it; the release clears "SubmissionInt" and the layer rests.
 TEST_F(TackleTest, AClinchRunsThroughItsClips) {
-  miniGame->Player1_Started_Clinch = true;
-  miniGame->ProgressBarImg->GetGameObject().GetComponent<engine::RectTransform>()->SetSizeDelta({40, 100});
   controls->ClinchFunction();
+  for (int press = 0; press < 6; ++press) miniGame->ButtonPushEnergy();
   StepSeconds(0.12f);
   EXPECT_EQ(State(player, 2), "ClinchIdleAttacker");
   EXPECT_EQ(State(computer, 2), "ClinchIdleDefnder");
   StepSeconds(2.6f);
   ASSERT_GE(computer.spy->passivs.size(), 2u);
   EXPECT_EQ(computer.spy->passivs.front(), 700);
-  EXPECT_FLOAT_EQ(computer.spy->pending.front(), -2.0f * 0.5f * 50.0f * 4.0f);
+  // Half a bar, shrinking since: less than half a full bar's blow.
+  EXPECT_LT(computer.spy->pending.front(), 0.0f);
+  EXPECT_GT(computer.spy->pending.front(), -2.0f * 0.5f * 50.0f * 4.0f);
   EXPECT_TRUE(player.spy->passivs.empty()) << "the attacker takes no clinch blows";
-  // The struggle ends the clinch.
-  player.animator->SetInteger("SubmissionInt", 500);
-  computer.animator->SetInteger("SubmissionInt", 500);
-  player.tackle->EndGroundDelay(0.35f);
+  // The struggle's time runs out and ends the clinch.
+  ASSERT_TRUE(StepUntil([&] { return player.animator->GetInteger("SubmissionInt") == 500; }, 2.0f));
   StepSeconds(0.12f);
   EXPECT_EQ(State(player, 2), "GrappleRelease");
   StepSeconds(1.3f);
@@ -544,10 +548,11 @@ TEST_F(TackleTest, ATakedownRunsThroughItsClips) {
   EXPECT_FLOAT_EQ(player.animator->Speed(), 0.05f) << "the grab";
   EXPECT_FLOAT_EQ(computer.animator->Speed(), 0.05f);
   EXPECT_TRUE(miniGameObject->ActiveSelf());
-  StepSeconds(2.0f);
+  StepSeconds(1.0f);
   EXPECT_EQ(State(player, 2), "SlamAttacker") << "still creeping while the player mashes";
-  player.tackle->ContinueGround();
-  EXPECT_NEAR(player.root->GetTransform().Position().y, 0.973f, 1e-5f);
+  for (int press = 0; press < 12; ++press) miniGame->ButtonPushEnergy();
+  EXPECT_NEAR(player.root->GetTransform().Position().y, 0.973f, 1e-5f) << "the bar filled: the takedown goes through";
+  EXPECT_FLOAT_EQ(player.animator->Speed(), 1.0f);
   EXPECT_TRUE(StepUntil([&] { return State(player, 2) == "IdleAttacker"; }, 3.0f));
   StepSeconds(0.1f);
   EXPECT_EQ(State(computer, 2), "IdleDefender");
@@ -580,11 +585,8 @@ TEST_F(TackleTest, ATakedownRunsThroughItsClips) {
 TEST_F(TackleTest, ARefusedTakedownStandsBothUp) {
   controls->TakeDownList = {3};
   controls->GroundTakeDowns();
-  StepSeconds(1.0f);
-  // The struggle timed out.
-  player.tackle->EndGroundDelay(1.4f);
-  player.animator->SetBool("RejectTacle", true);
-  computer.animator->SetBool("RejectTacle", true);
+  // Nobody mashes: the struggle times out after 2.5 s.
+  ASSERT_TRUE(StepUntil([&] { return player.animator->GetBool("RejectTacle"); }, 3.0f));
   StepSeconds(0.12f);
   EXPECT_EQ(State(player, 2), "TakedownRefused");
   EXPECT_NEAR(player.root->GetTransform().Position().y, 1.01f, 1e-5f);
