@@ -192,6 +192,8 @@ FighterParts BuildFighter(bool player1, const FightSceneValues& v) {
   parts.root = Place(player1 ? "Player1" : "Player2", nullptr, player1 ? v.player1Start : v.player2Start,
                      player1 ? 0.0f : 180.0f);
   GameObject* fighter = parts.root;
+  // The ring's middle zone counts the fighters by these tags.
+  fighter->SetTag(player1 ? MidPosition::PlayerTag : MidPosition::ComputerTag);
   auto* animator = fighter->AddComponent<engine::Animator>();
   animator->LoadController(kFighterController);
   animator->SetApplyRootMotion(true);
@@ -709,6 +711,11 @@ void WireGroundGame(const GroundScene& s) {
     underneathButtons[i] = &button->GetGameObject();
     underneathButtons[i]->SetActive(false);
   }
+  // The elbow and hammer buttons' pictures, used in turn.
+  computer->Elbow_Images = {GameContent::LoadSprite("GroundSprites/Ground Elbow Left"),
+                            GameContent::LoadSprite("GroundSprites/Ground Elbow Right")};
+  computer->Hammer_Images = {GameContent::LoadSprite("GroundSprites/Left Hammer"),
+                             GameContent::LoadSprite("GroundSprites/Right Hammer")};
   computer->SuperGroundBtn1 = topButtons[0];
   computer->SuperGroundBtn2 = topButtons[1];
   computer->SuperGroundBtn3 = topButtons[2];
