@@ -28,12 +28,13 @@ class TouchScript;
 class HealthScript;
 class InputScript;
 class LookAtScript;
+class MidPosition;
 class Tackle;
 
 // The computer opponent's striking: every frame it raises or drops its guard and, by distance
 // band, stamina and its attack timer, throws strikes from its decision tables, with follow-ups,
-// super punches and combos, counters and dodges. The clinch and ground decisions of the same
-// loop come with the grappling.
+// super punches and combos, counters and dodges. The same loop starts the computer's clinches
+// while standing and, on the ground, throws its ground specials or escapes with a ground clinch.
 class AICombat : public engine::Component {
  public:
   void Start() override;
@@ -64,6 +65,9 @@ class AICombat : public engine::Component {
   // both inside the ring (and, for the plain clinch, no grapple is running).
   void ClinchFunction();
   void Clinch_Knee_Kick();
+  // One ground decision: a hammer or an elbow from on top once enough ground blows landed on the
+  // player, the ground clinch from underneath, and the pause after the third special.
+  void ON_GroundAI();
 
   // Per multiplayer stage (8 and the belt fight): the ranges of the focus and rage phases.
   static constexpr int kStages = 8;
@@ -95,6 +99,7 @@ class AICombat : public engine::Component {
   std::int32_t SuperPunchesCounter = 0;
   std::int32_t superHitCounter = 0;
   std::int32_t superComboCounter = 0;
+  // Ground blows the player has taken since the computer's last ground special.
   std::int32_t SpecialAttackPunches = 0;
   std::vector<std::int32_t> SpecialAttackKicks;
   std::int32_t neededSpecialPunches = 0;
@@ -131,6 +136,7 @@ class AICombat : public engine::Component {
   std::int32_t NO_Clinch_Counter2 = 0;
   std::int32_t NotMoreThenTwoGround = 0;
   bool ClinchPosFixBool = false;
+  engine::Ref<MidPosition> MidPositionScript;
 
   // Clinch starts.
   engine::Vector3 Dir;
@@ -138,7 +144,6 @@ class AICombat : public engine::Component {
   engine::Ref<engine::Transform> ClinchStayPos;
   engine::Ref<CornerMiniGame> MiniGameBorderScript;
   engine::Ref<Controller> ControllerPlayer1;
-  engine::Ref<MidPosition> MidPositionScript;
   engine::Ref<CameraScript> CamScript;
   engine::Ref<TouchScript> touchscript;
   engine::Ref<engine::GameObject> JoyStickGO;
@@ -167,6 +172,13 @@ class AICombat : public engine::Component {
   engine::Routine FollowUp(float firstWait, int kind);
   // The computer set against the player at `distance`, as attacker of a clinch pair.
   void StartClinch(std::int32_t attacker, std::int32_t defender, float distance, bool dropGuards);
+  // The standing clinch check and the ground decisions of each frame.
+  void ClinchCheck(float dt);
+  void GroundDecisions(float dt);
+  bool PunchGate() const;
+  bool PlayerInState(int layer, const char* state) const;
+  // After the third special from on top, while the player lies idle: the ground decisions pause.
+  void PauseTest(bool afterElbow);
 };
 
 }  // namespace game

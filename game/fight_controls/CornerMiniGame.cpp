@@ -201,7 +201,8 @@ void CornerMiniGame::ButtonPushEnergy() {
         player->UpdateLife();
       }
     } else {
-      RegenPowerClinch_AI = 1.25f - (MaxSizeF > 0.0f ? barHeight_ / MaxSizeF : 0.0f);
+      // Presses past a full bar weaken it no further: the computer's healing stays healing.
+      RegenPowerClinch_AI = 1.25f - (MaxSizeF > 0.0f ? std::min(barHeight_, MaxSizeF) / MaxSizeF : 0.0f);
     }
   }
   if (barHeight_ < MaxSizeF) {

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 class Sprite;
@@ -20,7 +21,8 @@ namespace game {
 class CameraScript : public engine::Component {
  public:
   void StartSingleShake() {}
-  void RandomCamMovementGround() {}
+  // A hit in the ground game: new ground offsets, distance and angle about their start values.
+  void RandomCamMovementGround();
   void AddExtraMovment() {}
   // Back from the ground view to the stand-up view.
   void GroundTONormal_Cam() {}
@@ -35,6 +37,14 @@ class CameraScript : public engine::Component {
   bool Guitine_Cam_Bool = false;
   bool Knee_Bar_Cam_Bool = false;
   bool MiddelPointsOnce = false;
+  // The ground view and its start values (kept when the camera starts).
+  engine::Vector3 Ground_Offset;
+  engine::Vector3 StartGround__Offset;
+  engine::Vector3 RandomOffset;
+  float DistanceCamMid = 0.0f;
+  float StartDistanceCamMid = 0.0f;
+  float GroundAngle = 0.0f;
+  float StartGroundAngle = 0.0f;
   float CameraAngle = 0.0f;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/input/VirtualJoystick.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -893,6 +894,10 @@ void MMA_GameScene::Build() {
   GameObject* groundPassiv = Rect("AllGround_Passiv", canvas, {0.5f, 0.0f}, {0, 120}, {400, 90});
   groundPassiv->SetActive(false);
   GameObject* joystick = Rect("JoyStick", canvas, {0.0f, 0.0f}, {160, 160}, {260, 260});
+  // The stick "Movement" the touch steps read, centred on its panel.
+  auto* movementStick =
+      Rect("Movement", joystick, {0.5f, 0.5f}, {0, 0}, {260, 260})->AddComponent<engine::VirtualJoystick>();
+  movementStick->Place({160.0f, 160.0f}, 130.0f);
   joystick->SetActive(false);
   auto* joystickShow = joystick->AddComponent<JoyStickShow>();
   auto* optionsJoystickShow = bigBorder->AddComponent<JoyStickShow>();
@@ -1137,6 +1142,9 @@ void MMA_GameScene::Build() {
   controls->Player2Collider = {p2.leftArm, p2.rightArm, p2.leftLeg, p2.rightLeg};
   controls->PlayerAnimator = p1.root->GetComponent<engine::Animator>();
   controls->OtherPlayerAnimC = p2.root->GetComponent<engine::Animator>();
+  touch->PlayerAnimator = p1.root->GetComponent<engine::Animator>();
+  touch->HealthScriptS = p1.root->GetComponent<HealthScript>();
+  touch->Joystick = movementStick;
   const FightCoreScene core{controls, director, ending, count, timer, points, touch, &v};
   WireFightCore(p1, p2, true, core);
   WireFightCore(p2, p1, false, core);
@@ -1148,6 +1156,7 @@ void MMA_GameScene::Build() {
   movement->RingMiddle = &middle->GetTransform();
   p2.root->GetComponent<AICombat>()->AIMovement = movement;
   p2.root->GetComponent<AICombat>()->Player1Animator = p1.root->GetComponent<engine::Animator>();
+  p2.root->GetComponent<AICombat>()->MidPositionScript = middleScript;
   skip->BtnGO = &skipButton->GetGameObject();
   skip->skipBtns = skipButtons;
   ending->MainCamGO = mainCamera;

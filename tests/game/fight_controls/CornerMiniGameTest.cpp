@@ -258,6 +258,12 @@ TEST_F(CornerMiniGameTest, ThePlayersClinchHealsEveryPressTheComputersHealsEvery
   UntilShrink();
   EXPECT_NEAR(computer.health->life, 500.0f + 0.75f * 1000.0f / 150.0f, 1e-3f);
   EXPECT_NEAR(mini->Regend_Max_Life, 0.75f * 1000.0f / 150.0f, 1e-3f);
+  // Mashing past a full bar leaves the computer a quarter of its healing, never a loss.
+  Press(20);
+  EXPECT_FLOAT_EQ(mini->RegenPowerClinch_AI, 0.25f);
+  const float before = computer.health->life;
+  UntilShrink();
+  EXPECT_GT(computer.health->life, before);
 }
 
 TEST_F(CornerMiniGameTest, TheComputersClinchEndsOnceItHealedFifteenPercent) {
