@@ -74,6 +74,7 @@ class AICombatGroundTest : public ::testing::Test {
     ai->NoEventBool = false;  // an earlier clinch has ended
     look->Distance = 1.0f;
     const int before = ai->ClinchTwice2;
+    ai->NoEventBool = false;  // the last clinch has been released
     ai->GroundTimerF = 19.0f;
     random->ints.push_back(roll);
     driver.StepFrame();

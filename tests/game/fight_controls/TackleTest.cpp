@@ -31,6 +31,7 @@
 #include "game/fight_controls/Tackle.h"
 #include "game/fight_controls/TouchScript.h"
 #include "game/presentation/CameraScript.h"
+#include "game/presentation/Transcript.h"
 #include "tests/engine/core/support/HeadlessTest.h"
 
 using engine::GameObject;
@@ -645,4 +646,80 @@ TEST_F(TackleTest, GroundButtonsAreUsableOnlyAtGrapplingDistance) {
     EXPECT_EQ(takedown->GetComponent<engine::Button>()->Enabled(), c.takedownUsable);
     EXPECT_EQ(takedown->GetComponent<engine::Image>()->GetColor().r, c.takedownUsable ? 1.0f : 0.5f);
   }
+}
+
+// A hold opens its damage struggle 3 s later (the hold of "SubmissionInt" 5 and 6 after 5 s),
+// unless the round has ended meanwhile.
+TEST_F(TackleTest, HoldsOpenTheirDamageStruggleLaterUnlessTheRoundEnded) {
+  struct Case {
+    const char* name;
+    bool computerHolds;
+    bool plainHold;     // Submission3
+    float roundEndsAt;  // 0: it does not
+  } cases[] = {{"armbar", false, false, 0.0f},
+               {"armbar, round over at 2 s", false, false, 2.0f},
+               {"computer's guillotine", true, false, 0.0f},
+               {"hold 5/6", false, true, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    miniGame->ResetMiniBarAll();
+    miniGameObject->SetActive(false);
+    game::Tackle& holder = c.computerHolds ? *computer.tackle : *player.tackle;
+    const float opensAt = c.plainHold ? 5.0f : 3.0f;
+    if (c.plainHold) {
+      holder.Submission3();
+      StepSeconds(0.12f);
+      EXPECT_EQ(State(player, 2), "HoldAttacker");
+      EXPECT_EQ(State(computer, 2), "HoldDefender");
+    } else if (c.computerHolds) {
+      holder.Submission4();
+    } else {
+      holder.Submission1();
+    }
+    bool& opened = c.computerHolds ? miniGame->Player2_DMG_MiniGame : miniGame->Player1_DMG_MiniGame;
+    if (c.roundEndsAt > 0.0f) {
+      StepSeconds(c.roundEndsAt);
+      game::StartScript::SetBetweenTheRoundBool(true);
+    }
+    StepSeconds(opensAt - 0.15f - c.roundEndsAt);
+    EXPECT_FALSE(opened);
+    StepSeconds(0.2f);
+    EXPECT_EQ(opened, c.roundEndsAt == 0.0f);
+    game::StartScript::SetBetweenTheRoundBool(false);
+  }
+}
+
+// The ground clinch from underneath opens the struggle of the one the player plays: on the
+// computer's Tackle the player on top keeps the fight down, on the player's the player gets up.
+TEST_F(TackleTest, GroundClinchFromUnderneathOpensTheStruggleOfThePlayersSide) {
+  for (bool playerUnderneath : {false, true}) {
+    SCOPED_TRACE(playerUnderneath);
+    miniGame->ResetMiniBarAll();
+    game::Tackle& bottom = playerUnderneath ? *player.tackle : *computer.tackle;
+    Fighter& top = playerUnderneath ? computer : player;
+    buttons->SetActive(true);
+    groundBar->SetActive(true);
+    bottom.Submission2(playerUnderneath ? 2 : 0);
+    EXPECT_FALSE(buttons->ActiveSelf());
+    EXPECT_FALSE(groundBar->ActiveSelf());
+    EXPECT_TRUE(miniGameObject->ActiveSelf());
+    EXPECT_EQ(miniGame->PlayerGetTackledContinue, !playerUnderneath);
+    EXPECT_EQ(miniGame->PlayerPlayer_On_Ground, playerUnderneath);
+    const Vector3 spot = bottom.EndGroundPosIdleGround->Position();
+    EXPECT_NEAR((top.root->GetTransform().Position() - spot).Magnitude(), 0.0f, 1e-4f) << "the top fighter on the spot";
+    StepSeconds(0.12f);
+    EXPECT_EQ(State(top, 2), "GroundClinchTop");
+  }
+}
+
+// The top fighter lets go: half a second later both are released and stand 2 s after that.
+TEST_F(TackleTest, LettingGoFromTopReleasesAfterHalfASecond) {
+  camera->GroundBool = true;
+  player.tackle->GetOutOfGround_FromTop();
+  StepSeconds(0.45f);
+  EXPECT_NE(player.animator->GetInteger("SubmissionInt"), 500);
+  StepSeconds(0.1f);
+  EXPECT_EQ(computer.animator->GetInteger("SubmissionInt"), 500);
+  EXPECT_FALSE(camera->GroundBool);
+  EXPECT_FLOAT_EQ(player.tackle->DelayTimeF, 2.0f);
 }
