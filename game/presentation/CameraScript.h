@@ -24,6 +24,8 @@ class CameraScript : public engine::Component {
   // A hit in the ground game: new ground offsets, distance and angle about their start values.
   void RandomCamMovementGround();
   void AddExtraMovment() {}
+  // Back from the ground view to the stand-up view.
+  void GroundTONormal_Cam() {}
 
   bool KnockDownBool = false;
   bool CamRotatePlayer1 = false;
@@ -38,6 +40,11 @@ class CameraScript : public engine::Component {
   float StartDistanceCamMid = 0.0f;
   float GroundAngle = 0.0f;
   float StartGroundAngle = 0.0f;
+  bool Player1TopBool = false;
+  bool Armbar_Cam_Bool = false;
+  bool Guitine_Cam_Bool = false;
+  bool Knee_Bar_Cam_Bool = false;
+  bool MiddelPointsOnce = false;
   float CameraAngle = 0.0f;
 };
 
