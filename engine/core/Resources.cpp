@@ -305,7 +305,7 @@ std::shared_ptr<void> LoadFile(std::type_index type, const LoaderEntry& loader, 
 }  // namespace
 
 std::shared_ptr<void> Resources::LoadErased(std::type_index type, const std::string& typeName,
-                                            std::string_view requested) {
+                                            std::string_view requested, bool warn) {
   std::string path = Normalize(requested);
   if (path.empty() || !IsSafePath(path)) {
     Log::Warning("Resources.Load: refused path \"{0}\"", requested);
@@ -327,6 +327,7 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, const std::str
       if (std::shared_ptr<void> asset = LoadFile(type, loader, path, typeName)) return asset;
     }
   }
+  if (!warn) return nullptr;
   bool somethingThere = AnyFileAt(path) || registry.templates.count(path) > 0;
   WarnOnce(codeKey, somethingThere ? Log::Format("Resources.Load: \"{0}\" is not a {1}", path, typeName)
                                    : Log::Format("Resources.Load: no {1} at \"{0}\"", path, typeName));

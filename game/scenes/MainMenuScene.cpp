@@ -19,6 +19,9 @@
 #include "engine/ui/Text.h"
 #include "game/cloud_save/UploadDB.h"
 #include "game/common/Stores.h"
+#include "game/multiplayer/CooldownTimer.h"
+#include "game/roster/CreateNewPlayer.h"
+#include "game/scenes/GlobalPointsBar.h"
 #include "game/scenes/SceneUi.h"
 #include "game/shell/ChangeGameMode.h"
 #include "game/shell/CheckDataPath.h"
@@ -107,12 +110,12 @@ void KeepAPair() {
 
 void MainMenuScene::Register() {
   engine::SceneManager::RegisterScene(Name, [] { Build(); });
-  // The online lobby's scene is a placeholder until the lobby is built.
-  if (!engine::SceneManager::IsSceneInBuild("Multiplayer")) engine::SceneManager::RegisterScene("Multiplayer", [] {});
 }
 
 void MainMenuScene::Build() {
   const MenuValues values = LoadValues();
+  // First: its creation grants the first run's currencies before any counter shows them.
+  GameObject::Create("CreateNewPlayer")->AddComponent<CreateNewPlayer>();
   GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
   GameObject* canvas = SceneUi::Canvas();
 
@@ -136,6 +139,7 @@ void MainMenuScene::Build() {
   Ref<LoadLevel> routerRef = router;
 
   GameObject* menu = SceneUi::Panel("Main Menu", canvas, {0, 0}, {1280, 720});
+  GlobalPointsBar::Build(canvas);
   auto* mainMenu = menuObject->AddComponent<MainMenu>();
   Ref<MainMenu> mainMenuRef = mainMenu;
   SceneUi::Button("Play", menu, {0, 200}, "PLAY", [mainMenuRef] {
@@ -217,6 +221,10 @@ void MainMenuScene::Build() {
   SceneUi::CloseButton("Close", earned, {0, -80}, "OK");
 
   menuObject->AddComponent<CheckDataPath>();
+
+  // The fight energy's kept timer (the lobby brings one too; one copy stays).
+  GameObject::Create("CooldownTimer")->AddComponent<CooldownTimer>()->cooldownAmount =
+      CooldownTimer::DefaultCooldownSeconds;
 
   // Cloud save: the main menu pulls the row once on a new install, then pushes on request.
   auto* cloudSave = GameObject::Create("UploadDB")->AddComponent<UploadDB>();

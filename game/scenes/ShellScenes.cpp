@@ -4,6 +4,7 @@
 #include "game/scenes/EmptyScene.h"
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/MultiplayerScene.h"
 #include "game/shell/AI_Options.h"
 #include "game/shell/BuildLogSettings.h"
 #include "game/sync/ServerCall.h"
@@ -16,6 +17,7 @@ void ShellScenes::Register() {
   IntroScene::Register();
   MainMenuScene::Register();
   EmptyScene::Register();
+  MultiplayerScene::Register();
   // The hooks are kept for the whole process; they run once per engine.
   static const bool hooked = [] {
     engine::SceneManager::AddBeforeFirstSceneHook(BuildLogSettings::DisableLogStackTraces);
