@@ -136,6 +136,7 @@ class AICombat : public engine::Component {
   std::int32_t NO_Clinch_Counter2 = 0;
   std::int32_t NotMoreThenTwoGround = 0;
   bool ClinchPosFixBool = false;
+  engine::Ref<MidPosition> MidPositionScript;
 
   // Clinch starts.
   engine::Vector3 Dir;
@@ -143,7 +144,6 @@ class AICombat : public engine::Component {
   engine::Ref<engine::Transform> ClinchStayPos;
   engine::Ref<CornerMiniGame> MiniGameBorderScript;
   engine::Ref<Controller> ControllerPlayer1;
-  engine::Ref<MidPosition> MidPositionScript;
   engine::Ref<CameraScript> CamScript;
   engine::Ref<TouchScript> touchscript;
   engine::Ref<engine::GameObject> JoyStickGO;
@@ -170,6 +170,8 @@ class AICombat : public engine::Component {
   void RollMiddle();
   void RaiseGuard(float layerWeight);
   engine::Routine FollowUp(float firstWait, int kind);
+  // The computer set against the player at `distance`, as attacker of a clinch pair.
+  void StartClinch(std::int32_t attacker, std::int32_t defender, float distance, bool dropGuards);
   // The standing clinch check and the ground decisions of each frame.
   void ClinchCheck(float dt);
   void GroundDecisions(float dt);
@@ -177,8 +179,6 @@ class AICombat : public engine::Component {
   bool PlayerInState(int layer, const char* state) const;
   // After the third special from on top, while the player lies idle: the ground decisions pause.
   void PauseTest(bool afterElbow);
-  // The computer set against the player at `distance`, as attacker of a clinch pair.
-  void StartClinch(std::int32_t attacker, std::int32_t defender, float distance, bool dropGuards);
 };
 
 }  // namespace game

@@ -9,8 +9,6 @@
 #include "engine/input/VirtualJoystick.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/LookAtScript.h"
@@ -192,10 +190,8 @@ void Tackle::Player1GroundAttack(std::int32_t PassivInt) {
     game::CornerMiniGame* bar = CornerMiniGame ? CornerMiniGame->GetComponent<game::CornerMiniGame>() : nullptr;
     if (bar != nullptr) {
       if (bar->Player1_Started_Clinch) {
-        const auto* rect =
-            bar->ProgressBarImg ? bar->ProgressBarImg->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
         // An unmeasured bar (no full height) counts as empty.
-        f = rect != nullptr && bar->MaxSizeF > 0.0f ? rect->SizeDelta().y / bar->MaxSizeF : 0.0f;
+        f = bar->MaxSizeF > 0.0f ? bar->BarHeight() / bar->MaxSizeF : 0.0f;
       } else {
         f = bar->RegenPowerClinch_AI;
       }

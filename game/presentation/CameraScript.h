@@ -32,6 +32,11 @@ class CameraScript : public engine::Component {
   bool CamRotatePlayer2 = false;
   bool Player1WinsBool = false;
   bool GroundBool = false;
+  bool Player1TopBool = false;
+  bool Armbar_Cam_Bool = false;
+  bool Guitine_Cam_Bool = false;
+  bool Knee_Bar_Cam_Bool = false;
+  bool MiddelPointsOnce = false;
   // The ground view and its start values (kept when the camera starts).
   engine::Vector3 Ground_Offset;
   engine::Vector3 StartGround__Offset;
@@ -40,11 +45,6 @@ class CameraScript : public engine::Component {
   float StartDistanceCamMid = 0.0f;
   float GroundAngle = 0.0f;
   float StartGroundAngle = 0.0f;
-  bool Player1TopBool = false;
-  bool Armbar_Cam_Bool = false;
-  bool Guitine_Cam_Bool = false;
-  bool Knee_Bar_Cam_Bool = false;
-  bool MiddelPointsOnce = false;
   float CameraAngle = 0.0f;
 };
 

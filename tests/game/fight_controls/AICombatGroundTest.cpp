@@ -67,7 +67,7 @@ class AICombatGroundTest : public ::testing::Test {
   // One frame of the clinch check with its timer just past ready; true when a clinch was tried.
   bool CheckOnce(int roll) {
     const int before = ai->ClinchTwice2;
-    ai->NoEventBool = false;  // a clinch the last check started is over
+    ai->NoEventBool = false;  // the last clinch has been released
     ai->GroundTimerF = 19.0f;
     random->ints.push_back(roll);
     driver.StepFrame();

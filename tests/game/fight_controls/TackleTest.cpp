@@ -31,6 +31,7 @@
 #include "game/fight_controls/Tackle.h"
 #include "game/fight_controls/TouchScript.h"
 #include "game/presentation/CameraScript.h"
+#include "game/presentation/Transcript.h"
 #include "tests/engine/core/support/HeadlessTest.h"
 
 using engine::GameObject;
@@ -80,13 +81,15 @@ class TackleTest : public engine::HeadlessTest {
     GameObject* cameraObject = GameObject::Create("MainCamera");
     cameraObject->AddComponent<engine::Animator>()->LoadController("Animators/FightCamera");
     camera = cameraObject->AddComponent<game::CameraScript>();
+    // The mash bar as shipped: 12 presses fill it; its start measures it and hides it.
     miniGameObject = GameObject::Create("CornerMiniGame");
     miniGame = miniGameObject->AddComponent<game::CornerMiniGame>();
     GameObject* bar = GameObject::Create("Bar");
-    bar->AddComponent<engine::RectTransform>()->SetSizeDelta({40, 0});
+    bar->AddComponent<engine::RectTransform>()->SetSizeDelta({40, 200});
     miniGame->ProgressBarImg = bar->AddComponent<engine::Image>();
-    miniGame->MaxSizeF = 200.0f;
-    miniGameObject->SetActive(false);
+    miniGame->IntervallGet = 12.0f;
+    miniGame->Interval = 0.25f;
+    miniGame->HardTime = 0.8f;
     joystick = GameObject::Create("JoyStick");
     buttons = GameObject::Create("AttackButtons");
     groundBar = GameObject::Create("GroundBar");
@@ -100,8 +103,6 @@ class TackleTest : public engine::HeadlessTest {
     computer = MakeFighter("Player2", Vector3(0, 1.01f, 1.2f), 180.0f, true);
     player.look->OtherOpponent = computer.root;
     computer.look->OtherOpponent = player.root;
-    miniGame->Player_1 = player.root;
-    miniGame->Player_2 = computer.root;
     for (Fighter* f : {&player, &computer}) {
       Fighter* o = f == &player ? &computer : &player;
       game::Tackle& t = *f->tackle;
@@ -153,6 +154,9 @@ class TackleTest : public engine::HeadlessTest {
     ai->JoyStickGO = joystick;
     ai->ClinchStayPos = Spot("AIClinchStayPos", player.root, Vector3(0, 0, 0.8f));
     ai->AIMovement = computer.root->GetComponent<game::AIMovement>();
+    miniGame->Player_1 = player.root;
+    miniGame->Player_2 = computer.root;
+    miniGame->MainCamScript = camera;
     game::StartScript::SetBetweenTheRoundBool(false);
     StepFrame();
   }
@@ -174,8 +178,7 @@ class TackleTest : public engine::HeadlessTest {
     f.root->AddComponent<game::InputScript>()->SetEnabled(false);
     f.health = f.root->AddComponent<game::HealthScript>();
     f.health->SetEnabled(false);
-    f.health->PlayerAnimator = f.animator;
-    f.health->StartLife = f.health->life = 1000.0f;  // ground blows land without a finish
+    f.health->StartLife = f.health->life = 5000.0f;
     f.look = f.root->AddComponent<game::LookAtScript>();
     f.look->SetEnabled(false);
     f.tackle = f.root->AddComponent<game::Tackle>();
@@ -366,12 +369,11 @@ TEST_F(TackleTest, ComputerClinchGuardsAndPlacement) {
 // player's mashing; a ground special or plain ground blow carries DamageValue2.
 TEST_F(TackleTest, ClinchStrikeDamage) {
   game::HealthScript& computerHealth = *computer.health;
-  auto* bar = miniGame->ProgressBarImg->GetGameObject().GetComponent<engine::RectTransform>();
   miniGame->Player1_Started_Clinch = true;
-  bar->SetSizeDelta({40, 0});
   player.tackle->Player1GroundAttack(700);
   EXPECT_FLOAT_EQ(computerHealth.LifeFloat2, 0.0f) << "an empty bar does no damage";
-  bar->SetSizeDelta({40, 200});
+  for (int press = 0; press < 12; ++press) miniGame->ButtonPushEnergy();
+  ASSERT_FLOAT_EQ(miniGame->BarHeight(), miniGame->MaxSizeF);
   player.tackle->Player1GroundAttack(700);
   EXPECT_FLOAT_EQ(computerHealth.LifeFloat2, -2.0f * 50.0f * 4.0f);
   miniGame->Player1_Started_Clinch = false;
@@ -511,21 +513,20 @@ TEST_F(TackleTest, ForcedEndAfterTheFightKeepsTheButtonsHidden) {
 // A clinch through its clips: the attacker's strikes set the pending damage just before the
 // defender's clinch idle applies it; the release clears "SubmissionInt" and the layer rests.
 TEST_F(TackleTest, AClinchRunsThroughItsClips) {
-  miniGame->IntervallGet = 2.0f;  // one press: half the bar
   controls->ClinchFunction();
+  for (int press = 0; press < 6; ++press) miniGame->ButtonPushEnergy();
   StepSeconds(0.12f);
-  miniGame->ButtonPushEnergy();
   EXPECT_EQ(State(player, 2), "ClinchIdleAttacker");
   EXPECT_EQ(State(computer, 2), "ClinchIdleDefnder");
   StepSeconds(2.6f);
   ASSERT_GE(computer.spy->passivs.size(), 2u);
   EXPECT_EQ(computer.spy->passivs.front(), 700);
-  EXPECT_FLOAT_EQ(computer.spy->pending.front(), -2.0f * 0.5f * 50.0f * 4.0f);
+  // Half a bar, shrinking since: less than half a full bar's blow.
+  EXPECT_LT(computer.spy->pending.front(), 0.0f);
+  EXPECT_GT(computer.spy->pending.front(), -2.0f * 0.5f * 50.0f * 4.0f);
   EXPECT_TRUE(player.spy->passivs.empty()) << "the attacker takes no clinch blows";
-  // The struggle ends the clinch: the bar filled, at its next shrink step.
-  miniGame->ButtonPushEnergy();
-  ASSERT_TRUE(StepUntil([&] { return !miniGame->Clich_Stay_Event; }, 1.5f));
-  EXPECT_FLOAT_EQ(player.tackle->DelayTimeF, 0.35f);
+  // The struggle's time runs out and ends the clinch.
+  ASSERT_TRUE(StepUntil([&] { return player.animator->GetInteger("SubmissionInt") == 500; }, 2.0f));
   StepSeconds(0.12f);
   EXPECT_EQ(State(player, 2), "GrappleRelease");
   StepSeconds(1.3f);
@@ -548,11 +549,11 @@ TEST_F(TackleTest, ATakedownRunsThroughItsClips) {
   EXPECT_FLOAT_EQ(player.animator->Speed(), 0.05f) << "the grab";
   EXPECT_FLOAT_EQ(computer.animator->Speed(), 0.05f);
   EXPECT_TRUE(miniGameObject->ActiveSelf());
-  StepSeconds(1.2f);
+  StepSeconds(1.0f);
   EXPECT_EQ(State(player, 2), "SlamAttacker") << "still creeping while the player mashes";
-  miniGame->ButtonPushEnergy();  // one press fills this bar: the takedown goes through
-  EXPECT_FALSE(miniGame->PlayerTackleDown);
-  EXPECT_NEAR(player.root->GetTransform().Position().y, 0.973f, 1e-5f);
+  for (int press = 0; press < 12; ++press) miniGame->ButtonPushEnergy();
+  EXPECT_NEAR(player.root->GetTransform().Position().y, 0.973f, 1e-5f) << "the bar filled: the takedown goes through";
+  EXPECT_FLOAT_EQ(player.animator->Speed(), 1.0f);
   EXPECT_TRUE(StepUntil([&] { return State(player, 2) == "IdleAttacker"; }, 3.0f));
   StepSeconds(0.1f);
   EXPECT_EQ(State(computer, 2), "IdleDefender");
@@ -585,11 +586,8 @@ TEST_F(TackleTest, ATakedownRunsThroughItsClips) {
 TEST_F(TackleTest, ARefusedTakedownStandsBothUp) {
   controls->TakeDownList = {3};
   controls->GroundTakeDowns();
-  StepSeconds(1.0f);
-  // The struggle timed out.
-  player.tackle->EndGroundDelay(1.4f);
-  player.animator->SetBool("RejectTacle", true);
-  computer.animator->SetBool("RejectTacle", true);
+  // Nobody mashes: the struggle times out after 2.5 s.
+  ASSERT_TRUE(StepUntil([&] { return player.animator->GetBool("RejectTacle"); }, 3.0f));
   StepSeconds(0.12f);
   EXPECT_EQ(State(player, 2), "TakedownRefused");
   EXPECT_NEAR(player.root->GetTransform().Position().y, 1.01f, 1e-5f);
@@ -648,4 +646,80 @@ TEST_F(TackleTest, GroundButtonsAreUsableOnlyAtGrapplingDistance) {
     EXPECT_EQ(takedown->GetComponent<engine::Button>()->Enabled(), c.takedownUsable);
     EXPECT_EQ(takedown->GetComponent<engine::Image>()->GetColor().r, c.takedownUsable ? 1.0f : 0.5f);
   }
+}
+
+// A hold opens its damage struggle 3 s later (the hold of "SubmissionInt" 5 and 6 after 5 s),
+// unless the round has ended meanwhile.
+TEST_F(TackleTest, HoldsOpenTheirDamageStruggleLaterUnlessTheRoundEnded) {
+  struct Case {
+    const char* name;
+    bool computerHolds;
+    bool plainHold;     // Submission3
+    float roundEndsAt;  // 0: it does not
+  } cases[] = {{"armbar", false, false, 0.0f},
+               {"armbar, round over at 2 s", false, false, 2.0f},
+               {"computer's guillotine", true, false, 0.0f},
+               {"hold 5/6", false, true, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    miniGame->ResetMiniBarAll();
+    miniGameObject->SetActive(false);
+    game::Tackle& holder = c.computerHolds ? *computer.tackle : *player.tackle;
+    const float opensAt = c.plainHold ? 5.0f : 3.0f;
+    if (c.plainHold) {
+      holder.Submission3();
+      StepSeconds(0.12f);
+      EXPECT_EQ(State(player, 2), "HoldAttacker");
+      EXPECT_EQ(State(computer, 2), "HoldDefender");
+    } else if (c.computerHolds) {
+      holder.Submission4();
+    } else {
+      holder.Submission1();
+    }
+    bool& opened = c.computerHolds ? miniGame->Player2_DMG_MiniGame : miniGame->Player1_DMG_MiniGame;
+    if (c.roundEndsAt > 0.0f) {
+      StepSeconds(c.roundEndsAt);
+      game::StartScript::SetBetweenTheRoundBool(true);
+    }
+    StepSeconds(opensAt - 0.15f - c.roundEndsAt);
+    EXPECT_FALSE(opened);
+    StepSeconds(0.2f);
+    EXPECT_EQ(opened, c.roundEndsAt == 0.0f);
+    game::StartScript::SetBetweenTheRoundBool(false);
+  }
+}
+
+// The ground clinch from underneath opens the struggle of the one the player plays: on the
+// computer's Tackle the player on top keeps the fight down, on the player's the player gets up.
+TEST_F(TackleTest, GroundClinchFromUnderneathOpensTheStruggleOfThePlayersSide) {
+  for (bool playerUnderneath : {false, true}) {
+    SCOPED_TRACE(playerUnderneath);
+    miniGame->ResetMiniBarAll();
+    game::Tackle& bottom = playerUnderneath ? *player.tackle : *computer.tackle;
+    Fighter& top = playerUnderneath ? computer : player;
+    buttons->SetActive(true);
+    groundBar->SetActive(true);
+    bottom.Submission2(playerUnderneath ? 2 : 0);
+    EXPECT_FALSE(buttons->ActiveSelf());
+    EXPECT_FALSE(groundBar->ActiveSelf());
+    EXPECT_TRUE(miniGameObject->ActiveSelf());
+    EXPECT_EQ(miniGame->PlayerGetTackledContinue, !playerUnderneath);
+    EXPECT_EQ(miniGame->PlayerPlayer_On_Ground, playerUnderneath);
+    const Vector3 spot = bottom.EndGroundPosIdleGround->Position();
+    EXPECT_NEAR((top.root->GetTransform().Position() - spot).Magnitude(), 0.0f, 1e-4f) << "the top fighter on the spot";
+    StepSeconds(0.12f);
+    EXPECT_EQ(State(top, 2), "GroundClinchTop");
+  }
+}
+
+// The top fighter lets go: half a second later both are released and stand 2 s after that.
+TEST_F(TackleTest, LettingGoFromTopReleasesAfterHalfASecond) {
+  camera->GroundBool = true;
+  player.tackle->GetOutOfGround_FromTop();
+  StepSeconds(0.45f);
+  EXPECT_NE(player.animator->GetInteger("SubmissionInt"), 500);
+  StepSeconds(0.1f);
+  EXPECT_EQ(computer.animator->GetInteger("SubmissionInt"), 500);
+  EXPECT_FALSE(camera->GroundBool);
+  EXPECT_FLOAT_EQ(player.tackle->DelayTimeF, 2.0f);
 }
