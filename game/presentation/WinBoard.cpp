@@ -18,8 +18,11 @@
 #include "game/common/Stores.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/SpawnScript.h"
+#include "game/multiplayer/MultiplayerEvents.h"
+#include "game/multiplayer/MultiplayerResultPost.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/Transcript.h"
+#include "game/shell/LoadLevel.h"
 
 namespace game {
 
@@ -119,8 +122,15 @@ void WinBoard::ChooseExitButtons(const std::string& mode, bool won) {
   } else if (mode == "Multiplayer") {
     MultiplayerBool = true;
     Show(RematchGO.Get(), false);
-    // Leaving does not count a loss: the router on QuitGO is marked by the multiplayer
-    // bookkeeping, which comes with multiplayer.
+    // Leaving through the board does not count a second loss.
+    if (QuitGO) {
+      if (auto* router = QuitGO->GetComponent<LoadLevel>()) router->DoNotCalcLooseBool = true;
+    }
+    if (Gold_Prices_Int.empty() || Abillity_Int.empty()) {
+      const MultiplayerEvents events = MultiplayerEvents::Load();
+      if (Gold_Prices_Int.empty()) Gold_Prices_Int = events.Gold_Prices_Int;
+      if (Abillity_Int.empty()) Abillity_Int = events.Abillity_Int;
+    }
     if (won && prefs.GetInt("MultiplayerWinStreak", 0) == 10) {
       Reveal(celebrateButtonMP.Get(), false);
       Show(QuitGO.Get(), false);
@@ -160,7 +170,11 @@ void WinBoard::Start() {
       WinningByPointsBool ? Player1_WinningByPoints >= Player2_WinningByPoints : ending && ending->Player1WinsBool;
   ChooseExitButtons(mode, won);
 
-  // The multiplayer result bookings come with multiplayer; outside it they do nothing.
+  if (won) {
+    WonMultiplayer();
+  } else {
+    LooseMultiplayer();
+  }
   Write(VictoryLooseText.Get(), won ? "WINNER" : "LOSER");
   if (WinningByPointsBool) {
     if (won) {
@@ -333,6 +347,92 @@ void WinBoard::CalcGoldPrice() {
   You_Won_Gold = true;
   prefs.DeleteKey("AdPoints_Gold");
   prefs.SetInt("AdPoints_Gold", entry);
+}
+
+std::string WinBoard::PlayerFighterFile() const {
+  std::string name = Stores::Prefs().GetString("Player1");
+  if (Player1) {
+    if (const FighterStats* stats = Player1->GetComponent<FighterStats>(); stats && !stats->Name.empty()) {
+      name = stats->Name;
+    }
+  }
+  return name + ".txt";
+}
+
+void WinBoard::WonMultiplayer() {
+  if (!MultiplayerBool) return;
+  RewardOFMultiplayer();
+  engine::Services::Analytics().LogEvent("match_played", "Multiplayer", "Won");
+  engine::PreferenceStore& prefs = Stores::Prefs();
+  // The streak is read before this win is booked: the fight played at 10 is the belt fight.
+  const std::int32_t streak = prefs.GetInt("MultiplayerWinStreak", 0);
+  if (streak > 9) {
+    prefs.SetInt("Multiplayer_WonBelts", prefs.GetInt("Multiplayer_WonBelts", 0) + 1);
+    StartRoutine(MultiplayerResultPost::Send(MultiplayerResultPost::BoardDelay, MultiplayerResultPost::Kind::Belt, 0));
+    prefs.SetInt("MultiplayerWinStreak", 0);
+  } else {
+    prefs.SetInt("MultiplayerWinStreak", streak + 1);
+  }
+  prefs.SetInt("MultiplayerWins", prefs.GetInt("MultiplayerWins", 0) + 1);
+  const std::string file = PlayerFighterFile();
+  if (Stores::ValidSaveName(file)) {
+    engine::SaveFileStore& saves = Stores::Saves();
+    for (const char* tag : {"Multiplayer_WinStreak", "Multiplayer_Wins", "Multiplayer_TotalFights"}) {
+      const std::string address = Stores::Address(file, tag);
+      saves.Save(address, saves.LoadInt(address).ValueOr(0) + 1);
+    }
+    const std::string loses = Stores::Address(file, "Multiplayer_Loses");
+    if (!saves.Exists(loses)) saves.Save(loses, 0);
+  }
+  prefs.SetInt("StageCounterMultiplayer", prefs.GetInt("StageCounterMultiplayer", 0) + 1);
+}
+
+void WinBoard::RewardOFMultiplayer() {
+  if (!MultiplayerBool) return;
+  engine::PreferenceStore& prefs = Stores::Prefs();
+  // A stored event outside the lists takes the nearest event's prize.
+  const std::int32_t event = prefs.GetInt("MultiplayerEvent", 0);
+  const std::int32_t gold = MultiplayerEvents::At(Gold_Prices_Int, event);
+  Write(TotalGoldText.Get(), std::to_string(gold));
+  Write(GoldText.Get(), std::to_string(gold));
+  Write(totalGoldMP.Get(), std::to_string(gold));
+  Show(GoldIcon.Get(), true);
+  if (totalGoldMP) totalGoldMP->GetGameObject().SetActive(true);
+  if (totalXP) totalXP->GetGameObject().SetActive(true);
+  if (TotalPointsText) TotalPointsText->GetGameObject().SetActive(false);
+  Write(totalXP.Get(), std::to_string(2 * gold));
+  prefs.SetInt("Multiplayer_Experience", prefs.GetInt("Multiplayer_Experience", 0) + 2 * gold);
+  prefs.SetInt("MultiplayerAbillityPoints",
+               prefs.GetInt("MultiplayerAbillityPoints", 0) + MultiplayerEvents::At(Abillity_Int, event));
+  prefs.SetInt("Gold", prefs.GetInt("Gold", 0) + gold);
+  StartRoutine(
+      MultiplayerResultPost::Send(MultiplayerResultPost::BoardDelay, MultiplayerResultPost::Kind::Won, 2 * gold));
+}
+
+void WinBoard::LooseMultiplayer() {
+  if (!MultiplayerBool) return;
+  engine::Services::Analytics().LogEvent("match_played", "Multiplayer", "Lost");
+  engine::PreferenceStore& prefs = Stores::Prefs();
+  prefs.SetInt("MultiplayerWinStreak", 0);
+  prefs.SetInt("MultiplayerLooses", prefs.GetInt("MultiplayerLooses", 0) + 1);
+  prefs.SetInt("StageCounterMultiplayer", prefs.GetInt("StageCounterMultiplayer", 0) - 1);
+  const std::string file = PlayerFighterFile();
+  if (Stores::ValidSaveName(file)) {
+    engine::SaveFileStore& saves = Stores::Saves();
+    for (const char* tag : {"Multiplayer_Loses", "Multiplayer_TotalFights"}) {
+      const std::string address = Stores::Address(file, tag);
+      saves.Save(address, saves.LoadInt(address).ValueOr(0) + 1);
+    }
+    const std::string wins = Stores::Address(file, "Multiplayer_Wins");
+    if (!saves.Exists(wins)) saves.Save(wins, 0);
+  }
+  for (engine::Text* text : {TotalGoldText.Get(), GoldText.Get(), totalGoldMP.Get(), totalXP.Get()}) Write(text, "0");
+  Show(GoldIcon.Get(), true);
+  if (totalGoldMP) totalGoldMP->GetGameObject().SetActive(true);
+  if (totalXP) totalXP->GetGameObject().SetActive(true);
+  if (TotalGoldText) TotalGoldText->GetGameObject().SetActive(false);
+  if (TotalPointsText) TotalPointsText->GetGameObject().SetActive(false);
+  StartRoutine(MultiplayerResultPost::Send(MultiplayerResultPost::BoardDelay, MultiplayerResultPost::Kind::Lost, 0));
 }
 
 void WinBoard::GiveGoldReward(std::int32_t Amount) {

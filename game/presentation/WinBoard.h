@@ -45,6 +45,11 @@ class WinBoard : public engine::Component {
   void CalcGoldPrice();
   void GiveGoldReward(std::int32_t Amount);
   void CashSoundFunc() {}
+  // Multiplayer bookkeeping (nothing outside multiplayer): the win with its prize, streak and
+  // belt, the loss, and their result posts 0.2 s later.
+  void WonMultiplayer();
+  void LooseMultiplayer();
+  void RewardOFMultiplayer();
   // Mode progress; its own rules come with the modes (a seam until then).
   void CheckGameMode() {}
 
@@ -78,6 +83,8 @@ class WinBoard : public engine::Component {
   engine::Ref<engine::GameObject> MP_XPIcon;
   bool MultiplayerBool = false;
   std::vector<engine::Ref<engine::GameObject>> winboardButtons;
+  // Gold and multiplayer ability points prize per multiplayer event; filled from the events
+  // content when the scene leaves them empty.
   std::vector<std::int32_t> Gold_Prices_Int;
   std::vector<std::int32_t> Abillity_Int;
   bool YouWonByPointsBool = false;
@@ -102,6 +109,8 @@ class WinBoard : public engine::Component {
 
  private:
   void ChooseExitButtons(const std::string& mode, bool won);
+  // The player's fighter save file, "<name>.txt" (the multiplayer fighter's in multiplayer).
+  std::string PlayerFighterFile() const;
   void PayReward(const std::string& mode);
   void ShowStatistics(int row);
   void Reveal(engine::GameObject* object, bool immediate);

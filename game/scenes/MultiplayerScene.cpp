@@ -31,6 +31,7 @@
 #include "game/multiplayer/MultiplayerTraining.h"
 #include "game/multiplayer/MultiplayerUsernameCreator.h"
 #include "game/scenes/GlobalPointsBar.h"
+#include "game/scenes/MultiplayerLadderScene.h"
 #include "game/scenes/SceneUi.h"
 #include "game/shell/LoadLevel.h"
 #include "game/shell/ShowObjects.h"
@@ -389,6 +390,8 @@ void MultiplayerScene::Build() {
   SceneUi::Button("Account", lobby.screen, {-400, -200}, "ACCOUNT", [accountRef] {
     if (GameObject* a = accountRef.Get()) a->SetActive(true);
   });
+
+  MultiplayerLadderScene::Build(lobby, lobby.panel->startFightBtn.Get());
 
   const MessagePanel messages = Messages("Log Panel", lobby.canvas);
   lobby.stats->logPanel = messages.panel;

@@ -5,6 +5,7 @@
 #include "game/scenes/EmptyScene.h"
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/MultiplayerLadderScene.h"
 #include "game/scenes/MultiplayerScene.h"
 #include "game/shell/AI_Options.h"
 #include "game/shell/BuildLogSettings.h"
@@ -19,6 +20,7 @@ void ShellScenes::Register() {
   MainMenuScene::Register();
   EmptyScene::Register();
   MultiplayerScene::Register();
+  MultiPlayerSelectionScene::Register();
   CharacterScene::Register();
   // The hooks are kept for the whole process; they run once per engine.
   static const bool hooked = [] {

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -17,6 +18,8 @@
 #include "game/common/Stores.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/StartScript.h"
+#include "game/multiplayer/MultiplayerEvents.h"
+#include "game/multiplayer/MultiplayerResultPost.h"
 #include "game/presentation/WinBoard.h"
 #include "game/shell/FirstFight.h"
 
@@ -266,7 +269,7 @@ void LoadLevel::Exit_InGame() {
       if (mode == route.mode) scene = route.scene;
     }
     if (mode == "Multiplayer") {
-      StartRoutine(MultiplayerServer_WinLose(0.0f, 0));
+      PostQuitResult();
       if (!DoNotCalcLooseBool) {
         auto& prefs = Stores::Prefs();
         prefs.SetInt("MultiplayerLooses", prefs.GetInt("MultiplayerLooses") + 1);
@@ -287,46 +290,31 @@ void LoadLevel::QuitExit() {
   isQuitting = true;
 }
 
-engine::Routine LoadLevel::MultiplayerServer_WinLose(float waitTime, std::int32_t currentExperience) {
-  // Scene loads complete within the frame that asks for them, so a post without a wait is made
-  // at once, while the fight scene is still the active one.
-  if (waitTime > 0.0f) co_await engine::WaitForSeconds(waitTime);
-  if (engine::SceneManager::ActiveSceneName() != FirstFight::GameScene || !isQuitting) co_return;
-  StartScript* director = nullptr;
-  if (engine::GameObject* controller = engine::GameObject::Find("Controller")) {
-    director = controller->GetComponent<StartScript>();
-  }
-  WinBoard* board = nullptr;
-  if (engine::GameObject* canvas = engine::GameObject::Find("Canvas")) {
-    if (engine::Transform* found = TransformDeepChildExtension::FindDeepChild(canvas->GetTransform(), "WinBoard")) {
-      board = found->GetGameObject().GetComponent<WinBoard>();
-    }
-  }
-  auto& prefs = Stores::Prefs();
-  engine::HttpForm form;
-  form.AddField("mpb_user_id", prefs.GetInt("!MP_USERID"));
-  if (director && director->MP_MatchOver) {
-    const std::int32_t event = prefs.GetInt("MultiplayerEvent");
-    std::int32_t prize = 0;
-    if (board && event >= 0 && static_cast<std::size_t>(event) < board->Gold_Prices_Int.size()) {
-      prize = board->Gold_Prices_Int[static_cast<std::size_t>(event)];
+void LoadLevel::PostQuitResult() {
+  // Only a fight left through its quit menu posts; the board's own exit has posted already.
+  if (engine::SceneManager::ActiveSceneName() != FirstFight::GameScene || !isQuitting) return;
+  // The fight's controller object carries the ending's verdict; found by its component, since
+  // the fight scene names the object "GameLogic".
+  const StartScript* director = engine::Object::FindObjectOfType<StartScript>(true);
+  const WinBoard* board = engine::Object::FindObjectOfType<WinBoard>(true);
+  const bool won = director && director->MP_MatchOver;
+  std::int32_t mxp = 0;
+  if (won) {
+    if (board == nullptr || board->Gold_Prices_Int.empty()) {
+      engine::Log::Warning("No Gold prize for the multiplayer event {0}", Stores::Prefs().GetInt("MultiplayerEvent"));
     } else {
-      engine::Log::Warning("No Gold prize for the multiplayer event {0}", event);
+      mxp = 2 * MultiplayerEvents::At(board->Gold_Prices_Int, Stores::Prefs().GetInt("MultiplayerEvent"));
     }
-    form.AddField("fight_status", 1);
-    form.AddField("mxp", 2 * prize);
-  } else {
-    form.AddField("fight_status", 0);
-    form.AddField("mxp", currentExperience);
   }
-  engine::Network::Http().PostForm(engine::Network::Settings().gameServerBaseUrl + "mp_fight.php", form);
+  StartRoutine(MultiplayerResultPost::Send(
+      0.0f, won ? MultiplayerResultPost::Kind::Won : MultiplayerResultPost::Kind::Lost, mxp));
 
   // The multiplayer fighter's own save file holds its multiplayer losses.
   const std::string fighterFile = "My_Multiplayer_Fighter.txt";
   auto& saves = Stores::Saves();
   if (!saves.Exists(fighterFile)) {
     engine::Log::Warning("No save file {0}; the loss is not counted on the fighter", fighterFile);
-    co_return;
+    return;
   }
   const std::string loses = Stores::Address(fighterFile, "Multiplayer_Loses");
   saves.Save(loses, saves.LoadInt(loses).ValueOr(0) + 1);

@@ -60,8 +60,9 @@ class LoadLevel : public engine::Component {
   void Exit_InGame();
   // A quit button: leaving a multiplayer fight then posts its result.
   void QuitExit();
-  // The result post of a multiplayer fight that was quit.
-  engine::Routine MultiplayerServer_WinLose(float waitTime, std::int32_t currentExperience);
+  // Leaving a multiplayer fight through its quit menu: posts the result at once and counts the
+  // loss on the multiplayer fighter's file.
+  void PostQuitResult();
   // A scene change is under way: waiting to load or loading.
   bool Loading() const { return loading_ > 0; }
 

@@ -370,22 +370,57 @@ TEST_F(ExitInGameTest, QuittingAWonFightPostsTwiceTheEventsGold) {
   EXPECT_FALSE(Saves().Exists("My_Multiplayer_Fighter.txt")) << "no one-tag fighter file is made";
 }
 
-TEST_F(ExitInGameTest, AnEventPastThePrizeListPostsNoPrize) {
+TEST_F(ExitInGameTest, AnEventPastThePrizeListTakesTheNearestPrize) {
   game::GameModeFile::Write("Multiplayer");
-  for (int event : {3, -1}) {
-    Prefs().SetInt("MultiplayerEvent", event);
+  struct Case {
+    int event;
+    const char* mxp;
+  };
+  for (const Case& c : {Case{3, "80"}, Case{-1, "20"}}) {
+    SCOPED_TRACE(c.event);
+    Prefs().SetInt("MultiplayerEvent", c.event);
     EnterFight(true, {10, 25, 40});
     LoadLevel* router = MakeRouter();
     router->QuitExit();
-    engine::LogCapture capture;
     router->Exit_InGame();
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "No Gold prize"));
     auto posts = Posts();
     ASSERT_FALSE(posts.empty());
     EXPECT_EQ(Field(posts.back(), "fight_status"), "1");
-    EXPECT_EQ(Field(posts.back(), "mxp"), "0");
+    EXPECT_EQ(Field(posts.back(), "mxp"), c.mxp);
     StepFrames(2);
   }
+}
+
+TEST_F(ExitInGameTest, AWonFightWithoutAPrizeListPostsNoPrize) {
+  game::GameModeFile::Write("Multiplayer");
+  EnterFight(true, {});
+  LoadLevel* router = MakeRouter();
+  router->QuitExit();
+  engine::LogCapture capture;
+  router->Exit_InGame();
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "No Gold prize"));
+  auto posts = Posts();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(Field(posts[0], "fight_status"), "1");
+  EXPECT_EQ(Field(posts[0], "mxp"), "0");
+}
+
+// The fight scene names its controller object "GameLogic": the verdict is found there.
+TEST_F(ExitInGameTest, TheVerdictIsReadFromTheFightScenesControllerObject) {
+  game::GameModeFile::Write("Multiplayer");
+  Prefs().SetInt("MultiplayerEvent", 0);
+  Enter("MMA_GameScene");
+  GameObject::Create("GameLogic")->AddComponent<game::StartScript>()->MP_MatchOver = true;
+  GameObject* board = GameObject::Create("WinBoard");
+  board->SetActive(false);
+  board->AddComponent<game::WinBoard>()->Gold_Prices_Int = {150};
+  LoadLevel* router = MakeRouter();
+  router->QuitExit();
+  router->Exit_InGame();
+  auto posts = Posts();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(Field(posts[0], "fight_status"), "1");
+  EXPECT_EQ(Field(posts[0], "mxp"), "300");
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ class ShellSceneTest : public engine::HeadlessTest {
   }
   static std::string Active() { return engine::SceneManager::ActiveSceneName(); }
   engine::ScriptedTransport& Transport() { return transport_; }
+  // The test's data folder (save files and preferences).
+  const std::string& DataFolder() const { return stores_.Folder(); }
 
  private:
   TempStores stores_;

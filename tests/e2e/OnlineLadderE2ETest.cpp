@@ -1,0 +1,273 @@
+// The online road against the game server started in this process on a loopback port (SQLite,
+// its clock set by the test): two devices, data folders A, then B, then A again, each a fresh
+// start of the lobby. Each registers and logs in, pays an event's fee, gets an opponent from the
+// server and books its fight through the results board's multiplayer bookkeeping (A wins, B
+// loses); the ladders then rank A first and B second. After the server's day ends, the second
+// start of the day shows A its daily rewards, and the bar spent the day before is back.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/BuildInfo.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/core/UtcClock.h"
+#include "engine/net/Network.h"
+#include "engine/services/DiagnosticsConsole.h"
+#include "engine/stores/PreferenceStore.h"
+#include "engine/stores/SaveFileStore.h"
+#include "engine/stores/Stores.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "game/cloud_save/UploadDB.h"
+#include "game/common/GameModeFile.h"
+#include "game/common/TransformDeepChildExtension.h"
+#include "game/multiplayer/CooldownTimer.h"
+#include "game/multiplayer/LeaderboardScript.h"
+#include "game/multiplayer/MultiplayerEvents.h"
+#include "game/multiplayer/MultiplayerOnlineStats.h"
+#include "game/multiplayer/MultiplayerUsernameCreator.h"
+#include "game/multiplayer/ScrollScript.h"
+#include "game/multiplayer/ServerReply.h"
+#include "game/multiplayer/StartMultiplayer.h"
+#include "game/multiplayer/UploadDBMultiplayer.h"
+#include "game/presentation/Ending.h"
+#include "game/presentation/WinBoard.h"
+#include "game/scenes/GameSetup.h"
+#include "game/scenes/ShellScenes.h"
+#include "game/sync/ServerCall.h"
+#include "game/sync/SyncIndicator.h"
+#include "game/sync/SyncLog.h"
+#include "server/GameContext.h"
+#include "server/GameServer.h"
+#include "server/HttpServer.h"
+#include "server/Schema.h"
+#include "server/SqliteDatabase.h"
+#include "tests/e2e/support/WallClockDriver.h"
+#include "tests/engine/core/support/TempDirectory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// 27 December 2026, 12:00 UTC (a Sunday).
+constexpr std::int64_t kStart = 1798372800;
+
+// The game server in this process: SQLite in a temporary folder, its clock the test's.
+class InProcessServer {
+ public:
+  explicit InProcessServer(const std::string& folder)
+      : db_(folder + "/game-server.db", 2),
+        context_((gameserver::MigrateSchema(db_, gameserver::SeedContent{"1.0.0"}), db_),
+                 [this] { return now.load(); }),
+        game_(context_) {
+    gameserver::HttpOptions options;
+    options.port = 0;
+    options.threads = 2;
+    http_ = std::make_unique<gameserver::HttpServer>(
+        options, [this](const gameserver::Request& request) { return game_.Handle(request); },
+        &gameserver::GameServer::IsGamePath);
+    http_->Start();
+  }
+  std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(http_->Port()) + "/varnok/"; }
+
+  std::atomic<std::int64_t> now{kStart};
+
+ private:
+  gameserver::SqliteDatabase db_;
+  gameserver::GameContext context_;
+  gameserver::GameServer game_;
+  std::unique_ptr<gameserver::HttpServer> http_;
+};
+
+// One fresh start of the app on a data folder: an engine with the game's scenes and content.
+struct Device {
+  Device(const std::string& folder, const std::string& server, const std::atomic<std::int64_t>& clock)
+      : driver(engine) {
+    // The device's clock reads the server's: the same instant on both sides.
+    engine::UtcClock::Set(
+        [&clock] { return std::chrono::system_clock::time_point(std::chrono::seconds(clock.load())); });
+    const char* root = std::getenv("PROJECT_SOURCE_DIR");
+    engine::Resources::SetContentRoot(std::string(root != nullptr ? root : ".") + "/content");
+    game::GameSetup::RegisterContent();
+    game::ShellScenes::Register();
+    engine::SceneManager::RegisterScene("MMA_GameScene", [] { engine::GameObject::Create("Fight"); });
+    engine::Stores::Open(folder);
+    engine::Network::Reset();
+    engine::Network::Settings().gameServerBaseUrl = server;
+    engine::DiagnosticsConsole::Reset();
+    engine::BuildInfo::SetDevelopmentBuild(false);
+    game::ServerCall::ResetStatics();
+    game::SyncIndicator::ResetStatics();
+    game::SyncLog::Init();
+  }
+  // The app quits: the quit calls run (the online state is cleared), then the stores close.
+  ~Device() {
+    engine.Quit();
+    engine::Network::Reset();
+    engine::Stores::Close();
+  }
+
+  void Enter(const std::string& scene) {
+    engine::SceneManager::LoadScene(scene);
+    driver.Frames(2);
+  }
+  bool Until(const std::function<bool()>& condition, float seconds = 30.0f) { return driver.Until(condition, seconds); }
+  static engine::PreferenceStore& Prefs() { return engine::Stores::Prefs(); }
+
+  engine::Engine engine;
+  e2e::WallClockDriver driver;
+};
+
+std::string TextOf(engine::GameObject* root, const std::string& name) {
+  engine::Transform* found = game::TransformDeepChildExtension::FindDeepChild(root->GetTransform(), name);
+  auto* text = found ? found->GetGameObject().GetComponent<engine::Text>() : nullptr;
+  return text ? text->GetText() : "<none>";
+}
+
+class OnlineLadderE2E : public ::testing::Test {
+ protected:
+  // Registers and logs in the device's account in the lobby.
+  void Register(Device& device, const std::string& name) {
+    game::GameModeFile::Write("Multiplayer");  // the main menu's way into the lobby
+    device.Enter("Multiplayer");
+    auto* account = engine::Object::FindObjectOfType<game::MultiplayerUsernameCreator>(true);
+    ASSERT_NE(account, nullptr);
+    account->usernameField->SetText(name);
+    account->emailField->SetText(name + "@example.test");
+    account->fighterNameField->SetText("Fighter");
+    account->fighterSurnameField->SetText(name);
+    account->CheckInfo(false);
+    ASSERT_TRUE(device.Until([] { return Device::Prefs().GetInt("!MP_USERID", 0) > 0; })) << "registered and logged in";
+    EXPECT_EQ(Device::Prefs().GetString("!MP_USERNAME"), name);
+  }
+
+  // Pays the first event's fee in the picker and gets an opponent from the server.
+  void FeeAndOpponent(Device& device) {
+    Device::Prefs().SetInt("Gold", 100);  // the first run's Gold
+    auto* start = engine::Object::FindObjectOfType<game::StartMultiplayer>(true);
+    auto* picker = engine::Object::FindObjectOfType<game::ScrollScript>(true);
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(picker, nullptr);
+    const int energy = game::CooldownTimer::RefreshEnergy();
+    Device::Prefs().SetInt("MultiplayerEvent", 0);
+    start->StartFight();
+    device.driver.Frames(40);
+    picker->TEST_LoadLevelIfClicked();
+    EXPECT_EQ(Device::Prefs().GetInt("Gold"), 100 - game::MultiplayerEvents::Load().EntyFee_Int[0]);
+    ASSERT_TRUE(device.Until([] { return engine::SceneManager::ActiveSceneName() == "MultiPlayerSelection"; }));
+    ASSERT_TRUE(
+        device.Until([] { return engine::Stores::SaveFiles().Exists("MultiplayerOpponent.txt?tag=Surname"); }, 20.0f));
+    const std::string opponent =
+        engine::Stores::SaveFiles().LoadString("MultiplayerOpponent.txt?tag=Surname").ValueOr("");
+    EXPECT_TRUE(game::ServerReply::IsUserName(opponent)) << opponent;
+    EXPECT_EQ(Device::Prefs().GetInt(game::CooldownTimer::EnergyKey), energy - 1);
+  }
+
+  // The fight's end through the results board's multiplayer bookkeeping.
+  void BookFight(Device& device, bool won) {
+    EXPECT_EQ(game::GameModeFile::Read(), "Multiplayer");
+    engine::Network::Settings().pingAnswers = false;
+    engine::GameObject* logic = engine::GameObject::Create("GameLogic");
+    auto* ending = logic->AddComponent<game::Ending>();
+    ending->SetEnabled(false);
+    ending->Player1WinsBool = won;
+    engine::GameObject* boardObject = engine::GameObject::Create("WinBoard");
+    boardObject->SetActive(false);
+    auto* board = boardObject->AddComponent<game::WinBoard>();
+    board->GameLogicGO = logic;
+    boardObject->SetActive(true);
+    device.driver.Frames(30);
+  }
+
+  // The ladder tab's rows and own place after choosing it.
+  void ExpectLadders(Device& device, const std::string& first, const std::string& second, const std::string& own) {
+    device.Enter("Multiplayer");
+    auto* board = engine::Object::FindObjectOfType<game::LeaderboardScript>(true);
+    ASSERT_NE(board, nullptr);
+    board->GetGameObject().SetActive(true);
+    // Opening the screen shows the daily tab; then the other tabs in turn.
+    void (game::LeaderboardScript::*tabs[])() = {nullptr, &game::LeaderboardScript::ChooseWeekly,
+                                                 &game::LeaderboardScript::ChooseMonthly,
+                                                 &game::LeaderboardScript::ChooseAllTime};
+    for (auto tab : tabs) {
+      if (tab != nullptr) (board->*tab)();
+      device.driver.Frames(2);
+      engine::GameObject* row = board->ourLeaderboardSlot.Get();
+      ASSERT_TRUE(device.Until([row, board] { return TextOf(row, "POS") != "-" && board->rows.size() >= 2; }, 10.0f));
+      EXPECT_EQ(board->rows[0].username, first);
+      EXPECT_EQ(board->rows[1].username, second);
+      EXPECT_EQ(TextOf(board->ourLeaderboardSlot.Get(), "POS"), own);
+    }
+  }
+
+  // The lobby's cloud-save push; true once it has ended.
+  static bool Push(Device& device) {
+    auto* runner = engine::Object::FindObjectOfType<game::UploadDB>(true);
+    if (runner == nullptr) return false;
+    runner->UpdateDB();
+    device.driver.Frames(2);
+    return device.Until([runner] { return !runner->syncRunning && !runner->syncQueued; });
+  }
+  // The lobby's login on a fresh start; true once the profile shows.
+  static bool LoggedIn(Device& device) {
+    device.Enter("Multiplayer");
+    return device.Until([] { return Device::Prefs().GetInt("!MP_Connected") == 1; });
+  }
+
+  engine::TempDirectory serverFolder, folderA, folderB;
+};
+
+TEST_F(OnlineLadderE2E, TwoDevicesRegisterFightAndRankOnEveryLadder) {
+  InProcessServer server(serverFolder.Path().string());
+  {
+    Device a(folderA.Path().string(), server.BaseUrl(), server.now);
+    Register(a, "alpha_A");
+    FeeAndOpponent(a);
+    BookFight(a, true);
+    a.Enter("Multiplayer");
+    EXPECT_TRUE(Push(a)) << "A's progress is on the server, so its row exists";
+  }
+  server.now += 60;
+  {
+    Device b(folderB.Path().string(), server.BaseUrl(), server.now);
+    Register(b, "beta_B");
+    FeeAndOpponent(b);
+    BookFight(b, false);
+    ExpectLadders(b, "alpha_A", "beta_B", "2.");
+  }
+  server.now += 60;
+  {
+    Device a(folderA.Path().string(), server.BaseUrl(), server.now);
+    ExpectLadders(a, "alpha_A", "beta_B", "1.");
+  }
+
+  // The server's day ends. The first start of the new day only notes the date; the second
+  // checks the daily rewards ("d").
+  server.now = kStart + 12 * 3600 + 30;
+  {
+    Device a(folderA.Path().string(), server.BaseUrl(), server.now);
+    ASSERT_TRUE(LoggedIn(a));
+    EXPECT_EQ(Device::Prefs().GetInt(game::CooldownTimer::EnergyKey), game::CooldownTimer::MaxEnergy)
+        << "the bar spent yesterday refilled";
+  }
+  {
+    Device a(folderA.Path().string(), server.BaseUrl(), server.now);
+    ASSERT_TRUE(LoggedIn(a));
+    auto* lobby = engine::Object::FindObjectOfType<game::MultiplayerOnlineStats>(true);
+    ASSERT_TRUE(a.Until([lobby] { return !lobby->RewardsListDaily.empty(); }, 10.0f)) << "the daily rewards show";
+    bool gold = false;
+    for (const auto& row : lobby->RewardsListDaily) gold = gold || row.reward_name == "Gold";
+    EXPECT_TRUE(gold) << "first place of the day pays Gold";
+  }
+}
+
+}  // namespace
