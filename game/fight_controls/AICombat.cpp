@@ -5,12 +5,20 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/LookAtScript.h"
 #include "game/fight/MidPosition.h"
 #include "game/fight_controls/AIMovement.h"
+#include "game/fight_controls/Controller.h"
+#include "game/fight_controls/CornerMiniGame.h"
 #include "game/fight_controls/Tackle.h"
+#include "game/fight_controls/TouchScript.h"
+#include "game/presentation/CameraScript.h"
+#include "game/presentation/Transcript.h"
 
 namespace game {
 
@@ -464,6 +472,79 @@ void AICombat::Update() {
     }
     if (AIMovement) AIMovement->DefensiveMovement();
   }
+}
+
+// Clinch starts of the computer.
+void AICombat::ClinchFunction() {
+  const float distance = LookDistance();
+  if (!(distance > 0.35f && distance < 1.5f) || !MidPositionScript || MidPositionScript->PlayersInTheRing != 2 ||
+      NoEventBool) {
+    return;
+  }
+  notmorenow = 0;
+  GroundTimerF = -30.0f;
+  StartClinch(200, 201, 0.8f, true);
+}
+
+void AICombat::Clinch_Knee_Kick() {
+  const float distance = LookDistance();
+  if (!(distance > 0.35f && distance < 1.5f) || !MidPositionScript || MidPositionScript->PlayersInTheRing != 2) {
+    return;
+  }
+  notmorenow = 0;
+  GroundTimerF = -30.0f;
+  StartClinch(202, 203, 0.95f, false);
+}
+
+void AICombat::StartClinch(std::int32_t attacker, std::int32_t defender, float distance, bool dropGuards) {
+  engine::Animator* self = AI_Animator.Get();
+  engine::Animator* player = Player1Animator.Get();
+  if (self == nullptr || player == nullptr) return;
+  engine::GameObject& computer = self->GetGameObject();
+  engine::GameObject& human = player->GetGameObject();
+  if (auto* input = human.GetComponent<InputScript>()) input->NoEventBool = true;
+  NoEventBool = true;
+  if (touchscript) touchscript->SetEnabled(false);
+  if (JoyStickGO) JoyStickGO->SetActive(false);
+  if (TackleScript && TackleScript->AllButtonsGO) TackleScript->AllButtonsGO->SetActive(false);
+  if (AIMovement) AIMovement->SetEnabled(false);
+  NoAttacksAIBool2 = true;
+  if (ControllerPlayer1) ControllerPlayer1->ColliderOff();
+  for (engine::GameObject* fighter : {&computer, &human}) {
+    if (auto* capsule = fighter->GetComponent<engine::CapsuleCollider>()) capsule->SetIsTrigger(true);
+    if (auto* body = fighter->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
+  }
+  LookAtScript* looks[] = {AI_LoockAtScript.Get(), playerLookAtScript.Get()};
+  auto faceEachOther = [&] {
+    for (LookAtScript* look : looks) {
+      if (look != nullptr) look->InstantRotation();
+    }
+  };
+  faceEachOther();
+  for (LookAtScript* look : looks) {
+    if (look == nullptr) continue;
+    look->FacingSmmoth = false;
+    look->TimerFloat = 0.0f;
+  }
+  self->Rebind();
+  player->Rebind();
+  self->SetInteger("SubmissionInt", attacker);
+  player->SetInteger("SubmissionInt", defender);
+  if (dropGuards) {
+    self->SetBool("BlockUp", false);
+    player->SetBool("BlockUp", false);
+  }
+  // The computer is set against the player, who stays where it is.
+  Dir = computer.GetTransform().Position() - human.GetTransform().Position();
+  faceEachOther();
+  const engine::Vector3 unit = Dir.Normalized();
+  computer.GetTransform().SetPosition(human.GetTransform().Position() + unit * distance);
+  human.GetTransform().SetPosition(computer.GetTransform().Position() - unit * distance);
+  if (CamScript) CamScript->MiddelPointsOnce = false;
+  if (ClinchStayPos) computer.GetTransform().SetRotation(ClinchStayPos->Rotation());
+  Transcript::Current().Add(attacker == 200 ? "Grapple: the opponent starts a clinch"
+                                            : "Grapple: the opponent starts a knee clinch");
+  if (MiniGameBorderScript) MiniGameBorderScript->StartStay_Clinch_Attacker(0);
 }
 
 bool AICombat::PunchGate() const {

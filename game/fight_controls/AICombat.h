@@ -9,15 +9,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Vector3.h"
 #include "game/fight_controls/AIRandom.h"
 
 namespace engine {
 class Animator;
+class Transform;
 }  // namespace engine
 
 namespace game {
 
 class AIMovement;
+class CameraScript;
+class Controller;
+class CornerMiniGame;
+class MidPosition;
+class TouchScript;
 class HealthScript;
 class InputScript;
 class LookAtScript;
@@ -54,8 +61,10 @@ class AICombat : public engine::Component {
   // A guard chance on the player's attack (called by the player's attack clips).
   void RandomBlock();
   void Block_Multiplayer();
-  // Clinch and ground decisions come with the grappling.
-  void ClinchFunction() {}
+  // The computer's clinch starts: nothing happens unless the fighters stand 0.35 to 1.5 apart,
+  // both inside the ring (and, for the plain clinch, no grapple is running).
+  void ClinchFunction();
+  void Clinch_Knee_Kick();
   // One ground decision: a hammer or an elbow from on top once enough ground blows landed on the
   // player, the ground clinch from underneath, and the pause after the third special.
   void ON_GroundAI();
@@ -129,6 +138,16 @@ class AICombat : public engine::Component {
   bool ClinchPosFixBool = false;
   engine::Ref<MidPosition> MidPositionScript;
 
+  // Clinch starts.
+  engine::Vector3 Dir;
+  // The computer's clinch spot (set against the player); it takes its rotation.
+  engine::Ref<engine::Transform> ClinchStayPos;
+  engine::Ref<CornerMiniGame> MiniGameBorderScript;
+  engine::Ref<Controller> ControllerPlayer1;
+  engine::Ref<CameraScript> CamScript;
+  engine::Ref<TouchScript> touchscript;
+  engine::Ref<engine::GameObject> JoyStickGO;
+
   // The draws of the decisions (the game's seeded source unless a test scripts them).
   std::shared_ptr<AIRandom> random = AIRandom::Game();
 
@@ -151,6 +170,8 @@ class AICombat : public engine::Component {
   void RollMiddle();
   void RaiseGuard(float layerWeight);
   engine::Routine FollowUp(float firstWait, int kind);
+  // The computer set against the player at `distance`, as attacker of a clinch pair.
+  void StartClinch(std::int32_t attacker, std::int32_t defender, float distance, bool dropGuards);
   // The standing clinch check and the ground decisions of each frame.
   void ClinchCheck(float dt);
   void GroundDecisions(float dt);

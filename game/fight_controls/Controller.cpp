@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Button.h"
@@ -17,8 +19,15 @@
 #include "game/fight/HitScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/LookAtScript.h"
+#include "game/fight/MidPosition.h"
+#include "game/fight/RoundTimer.h"
 #include "game/fight_controls/AICombat.h"
 #include "game/fight_controls/AIMovement.h"
+#include "game/fight_controls/CornerMiniGame.h"
+#include "game/fight_controls/Tackle.h"
+#include "game/fight_controls/TouchScript.h"
+#include "game/presentation/CameraScript.h"
+#include "game/presentation/Transcript.h"
 
 namespace game {
 
@@ -217,6 +226,19 @@ void Controller::Update() {
     if (DodgeTimer <= 0.0f) ResetDodge();
   }
   if (OtherPlayerInputScript) OtherPlayerInputScript->DummyDodgeActive = DodgeBool;
+  GroundButtonsAvailability();
+  // The clinch position fix: the player glides onto its clinch spot for 1.5 s.
+  if (ClinchPosFixBool) {
+    if (PlayerAnimator && ClinchStayPos) {
+      engine::Transform& t = PlayerAnimator->GetTransform();
+      t.SetPosition(engine::Vector3::SmoothDamp(t.Position(), ClinchStayPos->Position(), SmoothV, 1.5f, dt));
+    }
+    SmoothF += dt;
+    if (SmoothF > 1.5f) {
+      ClinchPosFixBool = false;
+      SmoothF = 0.0f;
+    }
+  }
 #ifndef NDEBUG
   DevelopmentKeys();
 #endif
@@ -258,6 +280,170 @@ void Controller::ColliderON() {
     if (auto* combat = computer.GetComponent<AICombat>()) {
       combat->NoAttacksAIBool2 = false;
     }
+  }
+}
+
+// A clinch button is usable at grappling distance, a takedown button also needs both fighters
+// inside the ring; neither while the opponent is in a grapple or hit pose.
+void Controller::GroundButtonsAvailability() {
+  if (!PlayerAnimator) return;
+  HealthScript* health = HealthOf(PlayerAnimator.Get());
+  const LookAtScript* look = PlayerAnimator->GetGameObject().GetComponent<LookAtScript>();
+  const float distance = look != nullptr ? look->Distance : 0.0f;
+  const bool opponentFree = OtherPlayerAnimC && OtherPlayerAnimC->LayerCount() > 2 &&
+                            OtherPlayerAnimC->GetCurrentAnimatorStateInfo(2).IsName("New State");
+  for (const auto* slot : {&GroundBtnGO1, &GroundBtnGO2, &GroundBtnGO3}) {
+    engine::GameObject* object = slot->Get();
+    if (object == nullptr) continue;
+    auto* image = object->GetComponent<engine::Image>();
+    const auto& sprite = image != nullptr ? image->GetSprite() : nullptr;
+    const bool clinch = health != nullptr && sprite != nullptr &&
+                        (sprite == health->ClinchImage || sprite == health->Clinch_Knee_Image);
+    bool available = distance > 0.35f && distance < 1.5f && opponentFree;
+    if (!clinch) available = available && MidPositionScript && MidPositionScript->PlayersInTheRing == 2;
+    if (auto* button = object->GetComponent<engine::Button>()) button->SetEnabled(available);
+    if (image != nullptr) image->SetColor(available ? engine::Color::White() : engine::Color::Grey());
+  }
+}
+
+void Controller::ClinchFunction() {
+  StartGrapple(Grapple::Clinch);
+}
+
+void Controller::Clinch_Knee_Kick() {
+  StartGrapple(Grapple::KneeClinch);
+}
+
+void Controller::GroundFunction() {
+  StartGrapple(Grapple::Slam);
+}
+
+void Controller::GroundFunction_ThrowDown() {
+  StartGrapple(Grapple::Throw);
+}
+
+void Controller::GroundFunction_TripTakedown() {
+  StartGrapple(Grapple::Trip);
+}
+
+void Controller::GroundTakeDowns() {
+  if (GroundTakeDown_Counter < 0 || static_cast<std::size_t>(GroundTakeDown_Counter) >= TakeDownList.size()) {
+    GroundTakeDown_Counter = 0;
+  }
+  // No takedown move: nothing to start (the button is never offered then).
+  if (TakeDownList.empty()) return;
+  switch (TakeDownList[static_cast<std::size_t>(GroundTakeDown_Counter)]) {
+    case 1:
+      GroundFunction();
+      break;
+    case 2:
+      GroundFunction_ThrowDown();
+      break;
+    case 3:
+      GroundFunction_TripTakedown();
+      break;
+    default:
+      break;
+  }
+  ++GroundTakeDown_Counter;
+}
+
+void Controller::StartGrapple(Grapple kind) {
+  engine::Animator* player = PlayerAnimator.Get();
+  engine::Animator* opponent = OtherPlayerAnimC.Get();
+  if (player == nullptr || opponent == nullptr) return;
+  engine::GameObject& p1 = player->GetGameObject();
+  engine::GameObject& p2 = opponent->GetGameObject();
+  const bool clinch = kind == Grapple::Clinch || kind == Grapple::KneeClinch;
+  AICombat* computer = p2.GetComponent<AICombat>();
+
+  player->SetBool("RejectTacle", false);
+  opponent->SetBool("RejectTacle", false);
+  if (auto* input = p1.GetComponent<InputScript>()) input->NoEventBool = true;
+  if (computer != nullptr) computer->NoEventBool = true;
+  if (kind == Grapple::Clinch && roundTimerScript && roundTimerScript->timer <= 10.0f) {
+    roundTimerScript->SlowDownClinch();
+  }
+  if (!clinch) {
+    if (camScript) camScript->Player1TopBool = true;
+    if (computer != nullptr) computer->DeactivateGroundForNow = false;
+  }
+  if (touchscript) touchscript->SetEnabled(false);
+  Show(JoyStickGO.Get(), false);
+  if (auto* tackle = p1.GetComponent<Tackle>()) Show(tackle->AllButtonsGO.Get(), false);
+  if (auto* movement = p2.GetComponent<AIMovement>()) movement->SetEnabled(false);
+  if (computer != nullptr) {
+    computer->NoAttacksAIBool2 = true;
+    if (!clinch) computer->AttackTimer = 0.0f;
+  }
+  if (kind == Grapple::KneeClinch) {
+    if (auto* tackle = p2.GetComponent<Tackle>()) tackle->Player1_LAY_On_Ground_Bool = false;
+  }
+  ColliderOff();
+  for (engine::GameObject* fighter : {&p1, &p2}) {
+    if (auto* capsule = fighter->GetComponent<engine::CapsuleCollider>()) capsule->SetIsTrigger(true);
+    if (auto* body = fighter->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
+  }
+  LookAtScript* look1 = p1.GetComponent<LookAtScript>();
+  LookAtScript* look2 = p2.GetComponent<LookAtScript>();
+  auto faceEachOther = [&] {
+    for (LookAtScript* look : {look1, look2}) {
+      if (look != nullptr) look->InstantRotation();
+    }
+  };
+  faceEachOther();
+  for (LookAtScript* look : {look1, look2}) {
+    if (look == nullptr) continue;
+    look->FacingSmmoth = false;
+    look->TimerFloat = 0.0f;
+  }
+  player->Rebind();
+  opponent->Rebind();
+  switch (kind) {
+    case Grapple::Clinch:
+      player->SetInteger("SubmissionInt", 200);
+      opponent->SetInteger("SubmissionInt", 201);
+      player->SetBool("BlockUp", false);
+      opponent->SetBool("BlockUp", false);
+      break;
+    case Grapple::KneeClinch:
+      player->SetInteger("SubmissionInt", 202);
+      opponent->SetInteger("SubmissionInt", 203);
+      break;
+    case Grapple::Slam:
+      player->SetTrigger("SlamAttacker");
+      opponent->SetTrigger("SlamDefender");
+      break;
+    case Grapple::Throw:
+      player->SetTrigger("ThrowDownAttacker");
+      opponent->SetTrigger("ThrowDownDefender");
+      break;
+    case Grapple::Trip:
+      player->SetTrigger("TripTakeDownAttacker");
+      opponent->SetTrigger("TripTakeDownDefender");
+      break;
+  }
+  // The player is set against the opponent, which stays where it is.
+  const float distance = kind == Grapple::Clinch ? 0.7f : kind == Grapple::KneeClinch ? 0.8f : 1.35f;
+  const engine::Vector3 at = p2.GetTransform().Position();
+  const engine::Vector3 dir = (p1.GetTransform().Position() - at).Normalized();
+  p1.GetTransform().SetPosition(at + dir * distance);
+  p2.GetTransform().SetPosition(p1.GetTransform().Position() - dir * distance);
+  if (clinch) faceEachOther();
+  if (CamScript) CamScript->MiddelPointsOnce = false;
+  static constexpr const char* kNames[] = {"a clinch", "a knee clinch", "a slam takedown", "a throw takedown",
+                                           "a trip takedown"};
+  Transcript::Current().Add(std::string("Grapple: the player starts ") + kNames[static_cast<int>(kind)]);
+  if (clinch) {
+    if (ClinchStayPos) p1.GetTransform().SetRotation(ClinchStayPos->Rotation());
+    ClinchPosFixBool = true;
+    if (MiniGameBorderScript) MiniGameBorderScript->StartStay_Clinch_Attacker(1);
+  } else {
+    for (LookAtScript* look : {look1, look2}) {
+      if (look != nullptr) look->TimerFloat = 0.0f;
+    }
+    faceEachOther();
+    if (MiniGameBorderScript) MiniGameBorderScript->StartMiniGameTackleDown();
   }
 }
 

@@ -8,16 +8,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 class Animator;
 class Image;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace game {
 
 class AI_Options;
+class CameraScript;
+class CornerMiniGame;
+class RoundTimer;
+class TouchScript;
 class InputScript;
 class MidPosition;
 class TutorialScript;
@@ -68,10 +74,15 @@ class Controller : public engine::Component {
   void ColliderOff();
   void ColliderON();
 
-  // Clinch and takedown starters come with the grappling.
-  void GroundTakeDowns() {}
-  void ClinchFunction() {}
-  void Clinch_Knee_Kick() {}
+  // Clinch and takedown starters: both fighters leave free fighting, are placed for the
+  // grapple and the button-mash struggle opens.
+  void ClinchFunction();
+  void Clinch_Knee_Kick();
+  // The player's next takedown from TakeDownList (1 slam, 2 throw, 3 trip), round robin.
+  void GroundTakeDowns();
+  void GroundFunction();
+  void GroundFunction_ThrowDown();
+  void GroundFunction_TripTakedown();
 
   engine::Ref<engine::Animator> PlayerAnimator;
   engine::Ref<engine::Animator> OtherPlayerAnimC;
@@ -118,10 +129,26 @@ class Controller : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> Player2Collider;
   engine::Ref<engine::GameObject> BlockBtnGO;
 
+  // Grapple starts.
+  engine::Ref<TouchScript> touchscript;
+  engine::Ref<engine::GameObject> JoyStickGO;
+  engine::Ref<RoundTimer> roundTimerScript;
+  engine::Ref<CameraScript> camScript;
+  engine::Ref<CameraScript> CamScript;
+  engine::Ref<CornerMiniGame> MiniGameBorderScript;
+  // Where the player stands during a clinch (set against the opponent).
+  engine::Ref<engine::Transform> ClinchStayPos;
+  bool ClinchPosFixBool = false;
+  engine::Vector3 SmoothV;
+  float SmoothF = 0.0f;
+
  private:
   // One punch button: the left id from rest, the right id while the left one runs.
   void Punch(std::int32_t left, std::int32_t right, const char* leftState);
   void DevelopmentKeys();
+  enum class Grapple { Clinch, KneeClinch, Slam, Throw, Trip };
+  void StartGrapple(Grapple kind);
+  void GroundButtonsAvailability();
 };
 
 }  // namespace game

@@ -50,18 +50,29 @@ void CornerMiniGame::Start() {
   if (HealthScript* computer = Health(Player_2)) {
     MaxHealth_Player2 = computer->StartLife;
   }
-  Damage_Tick_Player1 = MaxHealth_Player1 / kTickShare;
-  Damage_Tick_Player2 = MaxHealth_Player2 / kTickShare;
+  // The full height is the bar's as built; a bar built empty keeps the height set for it.
   if (ProgressBarImg) {
-    if (auto* rect = ProgressBarImg->GetGameObject().GetComponent<engine::RectTransform>()) {
+    const auto* rect = ProgressBarImg->GetGameObject().GetComponent<engine::RectTransform>();
+    if (rect != nullptr && rect->SizeDelta().y > 0.0f) {
       MaxSizeF = rect->SizeDelta().y;
     }
   }
-  CurrentSize = 0.0f;
   SizeMultiplicator = IntervallGet > 0.0f ? MaxSizeF / IntervallGet : 0.0f;
+  // A struggle started before the bar's first frame (its object was built hidden) runs on.
+  if (AnyStruggle()) {
+    return;
+  }
+  Damage_Tick_Player1 = MaxHealth_Player1 / kTickShare;
+  Damage_Tick_Player2 = MaxHealth_Player2 / kTickShare;
+  CurrentSize = 0.0f;
   DrawBar(0.0f);
   Player1DmgMiniGame_Counter = 1;
   GetGameObject().SetActive(false);
+}
+
+bool CornerMiniGame::AnyStruggle() const {
+  return PlayerTackleDown || AI_TackleDownBool || Clich_Stay_Event || Player1_DMG_MiniGame || Player2_DMG_MiniGame ||
+         PlayerGetTackledContinue || PlayerPlayer_On_Ground || GettingUpGroundBool;
 }
 
 // ---------------------------------------------------------------------------------------------

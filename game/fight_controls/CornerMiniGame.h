@@ -45,6 +45,8 @@ class CornerMiniGame : public engine::Component {
   void ResetMiniBar();
   void ResetMiniBarAll();
 
+  // A struggle runs.
+  bool AnyStruggle() const;
   // The bar's height as last drawn.
   float BarHeight() const { return barHeight_; }
 

@@ -24,12 +24,19 @@ class CameraScript : public engine::Component {
   // A hit in the ground game: new ground offsets, distance and angle about their start values.
   void RandomCamMovementGround();
   void AddExtraMovment() {}
+  // Back from the ground view to the stand-up view.
+  void GroundTONormal_Cam() {}
 
   bool KnockDownBool = false;
   bool CamRotatePlayer1 = false;
   bool CamRotatePlayer2 = false;
   bool Player1WinsBool = false;
   bool GroundBool = false;
+  bool Player1TopBool = false;
+  bool Armbar_Cam_Bool = false;
+  bool Guitine_Cam_Bool = false;
+  bool Knee_Bar_Cam_Bool = false;
+  bool MiddelPointsOnce = false;
   // The ground view and its start values (kept when the camera starts).
   engine::Vector3 Ground_Offset;
   engine::Vector3 StartGround__Offset;

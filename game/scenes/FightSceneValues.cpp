@@ -74,7 +74,14 @@ class Reader {
       Fail(object);
       return;
     }
-    Read(*it, key, into);
+    if constexpr (std::is_same_v<T, engine::Vector3>) {
+      auto member = it->find(key);
+      if (member != it->end() && !ReadVector(*member, into)) {
+        Fail(key);
+      }
+    } else {
+      Read(*it, key, into);
+    }
   }
   const std::string& Error() const { return error_; }
   const engine::JsonValue& Object() const { return object_; }
@@ -145,6 +152,17 @@ bool FightSceneValues::Parse(const std::string& text, FightSceneValues& values, 
   r.Number("skipCornerBool", read.skipCornerBool);
   r.Nested("fightCore", "lifePercentage", read.lifePercentage);
   r.Nested("fightCore", "facingTimerFloat", read.facingTimerFloat);
+  r.Nested("grapple", "groundStrikeDamage", read.groundStrikeDamage);
+  r.Nested("grapple", "rotationDelay", read.rotationDelay);
+  r.Nested("grapple", "randomGroundInterval", read.randomGroundInterval);
+  r.Nested("grapple", "randomGroundChance", read.randomGroundChance);
+  r.Nested("grapple", "clinchStayPos", read.clinchStayPos);
+  r.Nested("grapple", "aiClinchStayPos", read.aiClinchStayPos);
+  r.Nested("grapple", "tackleFinalPos", read.tackleFinalPos);
+  r.Nested("grapple", "groundIdlePos", read.groundIdlePos);
+  r.Nested("grapple", "armbarStartPos", read.armbarStartPos);
+  r.Nested("grapple", "guillotineStartPos", read.guillotineStartPos);
+  r.Nested("grapple", "kneebarStartPos", read.kneebarStartPos);
   r.Nested("miniGame", "intervallGet", read.intervallGet);
   r.Nested("miniGame", "interval", read.interval);
   r.Nested("miniGame", "hardTime", read.hardTime);

@@ -63,6 +63,23 @@ struct FightSceneValues {
   int comboInterval = 18;
   int clinchInterval = 10;
 
+  // Grappling ("grapple"): the ground blows' damage (Tackle.DamageValue2), the delay before the
+  // fighters face each other again after a forced end of the ground game (RotationDelayF), the
+  // takedown button's offer (RandomGround: seconds between draws, chance in percent), and the
+  // placement spots, each in the space of the fighter the placed one is set against (yaw 180:
+  // facing it).
+  float groundStrikeDamage = -150.0f;
+  float rotationDelay = 0.5f;
+  float randomGroundInterval = 4.0f;
+  float randomGroundChance = 35.0f;
+  engine::Vector3 clinchStayPos{0.0f, 0.0f, 0.7f};
+  engine::Vector3 aiClinchStayPos{0.0f, 0.0f, 0.8f};
+  engine::Vector3 tackleFinalPos{0.0f, 0.0f, 0.9f};
+  engine::Vector3 groundIdlePos{0.0f, 0.0f, 0.9f};
+  engine::Vector3 armbarStartPos{0.35f, 0.0f, 0.45f};
+  engine::Vector3 guillotineStartPos{0.0f, 0.0f, 0.55f};
+  engine::Vector3 kneebarStartPos{-0.3f, 0.0f, -0.6f};
+
   // The values of the content file, or the defaults (logged) when it is missing or malformed.
   static FightSceneValues Load();
   // Parses the file's text; false with a reason when it is not a valid values file.

@@ -39,6 +39,7 @@
 #include "game/fight/LookAtScript.h"
 #include "game/fight/MidPosition.h"
 #include "game/fight/PunchesReset.h"
+#include "game/fight/RandomGround.h"
 #include "game/fight/RecieveAnimationState.h"
 #include "game/fight/RoundPoints.h"
 #include "game/fight/RoundTimer.h"
@@ -191,6 +192,8 @@ FighterParts BuildFighter(bool player1, const FightSceneValues& v) {
   parts.root = Place(player1 ? "Player1" : "Player2", nullptr, player1 ? v.player1Start : v.player2Start,
                      player1 ? 0.0f : 180.0f);
   GameObject* fighter = parts.root;
+  // The ring's middle zone counts the fighters by these tags.
+  fighter->SetTag(player1 ? MidPosition::PlayerTag : MidPosition::ComputerTag);
   auto* animator = fighter->AddComponent<engine::Animator>();
   animator->LoadController(kFighterController);
   animator->SetApplyRootMotion(true);
@@ -468,6 +471,110 @@ void WireFightEnd(const FightEndScene& s) {
   b.QuitGO = quit;
 }
 
+// A placement spot, in the space of the fighter the placed one is set against, facing it.
+engine::Transform* GrappleSpot(const std::string& name, GameObject* against, Vector3 local) {
+  GameObject* spot = Make(name, against, local);
+  spot->GetTransform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+  return &spot->GetTransform();
+}
+
+// The grappling of the fight: both fighters' Tackle, the controls' and the computer's clinch
+// starters with their spots, and the stand-up panel's clinch and takedown buttons.
+struct GrappleScene {
+  GameObject* player1;
+  GameObject* player2;
+  GameObject* logic;
+  GameObject* standUpPanel;  // the whole stand-up button panel
+  GameObject* attackButtons;
+  GameObject* joystick;
+  GameObject* miniGame;
+  GameObject* mainCamera;
+  Controller* controls;
+  TouchScript* touch;
+  RoundTimer* timer;
+  MidPosition* middle;
+  const FightSceneValues* values;
+};
+
+void WireGrapple(const GrappleScene& s) {
+  const FightSceneValues& v = *s.values;
+  auto* camera = s.mainCamera->GetComponent<CameraScript>();
+  auto* miniGame = s.miniGame->GetComponent<CornerMiniGame>();
+  for (GameObject* own : {s.player1, s.player2}) {
+    GameObject* other = own == s.player1 ? s.player2 : s.player1;
+    const std::string n = own == s.player1 ? "Player1" : "Player2";
+    Tackle& t = *own->GetComponent<Tackle>();
+    t.AiBool = own == s.player2;
+    t.JoyStickGO = s.joystick;
+    t.AllButtonsGO = s.standUpPanel;
+    t.CornerMiniGame = s.miniGame;
+    t.Player1AnimC = own->GetComponent<engine::Animator>();
+    t.Player2AnimC = other->GetComponent<engine::Animator>();
+    t.Player1AudioSource = own->GetComponent<engine::AudioSource>();
+    t.Player2AudioSource = other->GetComponent<engine::AudioSource>();
+    t.Player1GO = s.player1;
+    t.Player2GO = s.player2;
+    t.touchscript = s.touch;
+    t.ControllerScript = s.controls;
+    t.CamScript = camera;
+    t.DamageValue2 = v.groundStrikeDamage;
+    t.RotationDelayF = v.rotationDelay;
+    // The top fighter lies against the one it took down; a hold starts against the one held;
+    // the ground clinch puts the opponent against the fighter underneath.
+    t.TackleFinalPos = GrappleSpot(n + "TackleFinalPos", other, v.tackleFinalPos);
+    t.GroundArmbarPos = &GrappleSpot(n + "GroundArmbarPos", other, v.armbarStartPos)->GetGameObject();
+    t.GuitineStartPos = &GrappleSpot(n + "GuitineStartPos", other, v.guillotineStartPos)->GetGameObject();
+    t.KneeBar_Start_Pos = &GrappleSpot(n + "KneeBar_Start_Pos", other, v.kneebarStartPos)->GetGameObject();
+    t.EndGroundPosIdleGround = GrappleSpot(n + "EndGroundPosIdleGround", own, v.groundIdlePos);
+  }
+
+  Controller& c = *s.controls;
+  c.touchscript = s.touch;
+  c.JoyStickGO = s.joystick;
+  c.roundTimerScript = s.timer;
+  c.camScript = camera;
+  c.CamScript = camera;
+  c.MiniGameBorderScript = miniGame;
+  c.ClinchStayPos = GrappleSpot("ClinchStayPos", s.player2, v.clinchStayPos);
+  c.MidPositionScript = s.middle;
+
+  AICombat& ai = *s.player2->GetComponent<AICombat>();
+  ai.ClinchStayPos = GrappleSpot("AIClinchStayPos", s.player1, v.aiClinchStayPos);
+  ai.MiniGameBorderScript = miniGame;
+  ai.ControllerPlayer1 = s.controls;
+  ai.MidPositionScript = s.middle;
+  ai.CamScript = camera;
+  ai.touchscript = s.touch;
+  ai.JoyStickGO = s.joystick;
+  ai.playerLookAtScript = s.player1->GetComponent<LookAtScript>();
+  ai.AI_LoockAtScript = s.player2->GetComponent<LookAtScript>();
+  ai.TackleScript = s.player2->GetComponent<Tackle>();
+
+  // The clinch button: lit by the clinch meter, hidden by the clinch clip.
+  InputScript& input = *s.player1->GetComponent<InputScript>();
+  engine::Button* clinch = ButtonObject("Clinch", s.attackButtons, {0.5f, 0.5f}, {-120, -160}, "CLINCH", {110, 70});
+  clinch->OnClick().AddListener([controls = engine::Ref<Controller>(s.controls)] {
+    if (Controller* ctl = controls.Get()) ctl->ClinchFunction();
+  });
+  clinch->GetGameObject().SetActive(false);
+  input.clinchButton = &clinch->GetGameObject();
+  // The takedown button: offered now and then, hidden when pressed.
+  engine::Button* takedown =
+      ButtonObject("Takedown", s.attackButtons, {0.5f, 0.5f}, {120, -160}, "TAKEDOWN", {110, 70});
+  takedown->OnClick().AddListener(
+      [controls = engine::Ref<Controller>(s.controls), button = engine::Ref<GameObject>(&takedown->GetGameObject())] {
+        if (GameObject* b = button.Get()) b->SetActive(false);
+        if (Controller* ctl = controls.Get()) ctl->GroundTakeDowns();
+      });
+  takedown->GetGameObject().SetActive(false);
+  c.GroundBtnGO3 = &takedown->GetGameObject();
+  input.GroundBtnGO3 = &takedown->GetGameObject();
+  auto* offer = s.logic->AddComponent<RandomGround>();
+  offer->Interval = v.randomGroundInterval;
+  offer->RandomRangePercentage = v.randomGroundChance;
+  offer->GroundBtnGO = &takedown->GetGameObject();
+}
+
 // The ground game's and the meters' part of the HUD: the mash bar with its button, the special
 // buttons, the meter bars and the three ground panels (on top: punches and the elbow, hammer and
 // submission buttons; the ground meter; underneath: the ground clinch buttons).
@@ -604,6 +711,11 @@ void WireGroundGame(const GroundScene& s) {
     underneathButtons[i] = &button->GetGameObject();
     underneathButtons[i]->SetActive(false);
   }
+  // The elbow and hammer buttons' pictures, used in turn.
+  computer->Elbow_Images = {GameContent::LoadSprite("GroundSprites/Ground Elbow Left"),
+                            GameContent::LoadSprite("GroundSprites/Ground Elbow Right")};
+  computer->Hammer_Images = {GameContent::LoadSprite("GroundSprites/Left Hammer"),
+                             GameContent::LoadSprite("GroundSprites/Right Hammer")};
   computer->SuperGroundBtn1 = topButtons[0];
   computer->SuperGroundBtn2 = topButtons[1];
   computer->SuperGroundBtn3 = topButtons[2];
@@ -1051,7 +1163,6 @@ void MMA_GameScene::Build() {
   movement->RingMiddle = &middle->GetTransform();
   p2.root->GetComponent<AICombat>()->AIMovement = movement;
   p2.root->GetComponent<AICombat>()->Player1Animator = p1.root->GetComponent<engine::Animator>();
-  p2.root->GetComponent<AICombat>()->MidPositionScript = middleScript;
   skip->BtnGO = &skipButton->GetGameObject();
   skip->skipBtns = skipButtons;
   ending->MainCamGO = mainCamera;
@@ -1065,6 +1176,8 @@ void MMA_GameScene::Build() {
   attackBtns->AddComponent<ComboBarsScript>();
   WireFightEnd({canvas, attackBtns, cameras, joystick, miniGameObject, soundsObject, ads, winBoard, logic, p1.root,
                 p2.root, controls, ending, decision});
+  WireGrapple({p1.root, p2.root, logic, attackBtnsGO, attackBtns, joystick, miniGameObject, mainCamera, controls, touch,
+               timer, middleScript, &v});
   WireGroundGame(
       {canvas, attackBtns, miniGameObject, groundBtns1, groundBtns2, groundPassiv, p1.root, p2.root, mainCamera, &v});
 }

@@ -12,9 +12,10 @@ import os
 # Held values ("Attack", "Passiv", "KO", "EndingInt", "SubmissionInt") enter their state from any
 # state and leave it when the value is cleared (by the clip's end event or the fight code), so a
 # held value never restarts its state.
-# Layers: 0 body (idle, steps, set pieces, knock-outs, ground), 1 hit reactions and dodges,
-# 2 upper-body walk overlay, 3 attacks ("New State" = none), 4 guard ("NoBlock" = none),
-# 5 getting up ("Layer5Idle" = none).
+# Layers: 0 body (idle, steps, set pieces, knock-outs), 1 hit reactions and dodges,
+# 2 grappling (clinch, takedowns, ground game; "New State" = none), 3 attacks ("New State" =
+# none), 4 guard ("NoBlock" = none), 5 getting up ("Layer5Idle" = none), 6 block intensity,
+# 7 empty (keeps the ground pose at 8), 8 ground pose.
 
 INTS = ["Attack", "Passiv", "KO", "EndingInt", "SubmissionInt", "GroundInt", "IdleInt", "Block",
         "DodgeInt", "CelebrationAnim"]
@@ -141,6 +142,125 @@ STEP_MOTION = {
 }
 
 
+# The grappling layer (2). Both fighters of a pair play their own half: the attacker's clips
+# call the grappling code, the defender's the hit reaction a few hundredths later.
+# Clinch halves on "SubmissionInt": state, clip length, events.
+CLINCH = [
+    (200, "ClinchIdleAttacker", 1.25, [(0.0, "DisableClinchButton", None), (0.55, "Player1GroundAttack", 700)]),
+    (202, "KneeClinchAttacker", 1.25, [(0.0, "DisableClinchButton", None), (0.55, "Player1GroundAttack", 700)]),
+]
+# The defender's half of both clinches: the strike lands 0.03 s after the attacker's.
+CLINCH_DEFENDER = ("ClinchIdleDefnder", 1.25, [(0.58, "Get_LifeGround", 700)])
+# Takedowns: attacker trigger, defender trigger, clip length, grab time, landing time. The grab
+# (RejectTacle) nearly stops both clips while the takedown struggle runs; the landing
+# (ActivateGroundLogic) comes well after it, once the clips run at full speed again.
+TAKEDOWNS = [
+    ("SlamAttacker", "SlamDefender", 3.0, 0.6, 2.3),
+    ("ThrowDownAttacker", "ThrowDownDefender", 2.8, 0.5, 2.1),
+    ("TripTakeDownAttacker", "TripTakeDownDefender", 2.5, 0.45, 1.9),
+]
+# Ground strikes of the top fighter and the reactions underneath: the same trigger on both
+# fighters (the button sets it on both); strike state, reaction state, clip length, strike time.
+GROUND_STRIKES = [
+    ("GroundJabRight", "Ground_RightJab", "RightPunchDefender", 0.7, 0.3, 1),
+    ("GroundJabLeft", "GroundLeftJab", "LeftPunchDefender", 0.7, 0.3, 2),
+    ("GRHammerRight", "GRHammerRight", "HammerRightDefender", 1.0, 0.45, 1),
+    ("GRHammerLeft", "GRHammerLeft", "HammerLeftDefender", 1.0, 0.45, 2),
+    ("GRElbowRight", "GRElbowRight", "ElbowRightDefender", 0.9, 0.4, 1),
+    ("GRElbowLeft", "GRElbowLeft", "ElbowLeftDefender", 0.9, 0.4, 2),
+]
+SPECIALS = {"GRHammerRight", "GRHammerLeft", "GRElbowRight", "GRElbowLeft"}
+# Submission holds (looping until the struggle ends them) and the hold of "SubmissionInt" 5/6.
+HOLDS = ["ArmbarAttacker", "ArmbarDefender", "GuitineAttacker", "GuitineDefender", "KneebarAttacker",
+         "KneebarDefender"]
+
+
+def ev(time, function, value=None):
+    e = {"time": time, "function": function}
+    if isinstance(value, int):
+        e["int"] = value
+    elif isinstance(value, float):
+        e["float"] = value
+    return e
+
+
+def grapple_layer(clips):
+    states = [{"name": "New State"}]
+    any_state = []
+    # Leaving the ground or a refused takedown: "RejectTacle" (forced end, refusal) or the
+    # release value 500 (any state, below).
+    rejected = to("New State", [cond_if("RejectTacle")], duration=0.1)
+    for value, name, length, events in CLINCH:
+        clips.append(clip(name, length, loop=True, events=[ev(*e) for e in events]))
+        states.append({"name": name, "clip": name,
+                       "transitions": [to("New State", [eq("SubmissionInt", 0)], duration=0.1)]})
+        any_state.append(to(name, [eq("SubmissionInt", value)], duration=0.05))
+    name, length, events = CLINCH_DEFENDER
+    clips.append(clip(name, length, loop=True, events=[ev(*e) for e in events]))
+    states.append({"name": name, "clip": name,
+                   "transitions": [to("New State", [eq("SubmissionInt", 0)], duration=0.1)]})
+    for value in (201, 203):
+        any_state.append(to(name, [eq("SubmissionInt", value)], duration=0.05))
+    for attacker, defender, length, grab, land in TAKEDOWNS:
+        clips.append(clip(attacker, length, events=[ev(0.1, "PlayGrapSound"), ev(grab, "RejectTacle"),
+                                                    ev(round(land - 0.4, 3), "PlayGroundSound"),
+                                                    ev(land, "ActivateGroundLogic")]))
+        clips.append(clip(defender, length))
+        for state, idle in ((attacker, "IdleAttacker"), (defender, "IdleDefender")):
+            states.append({"name": state, "clip": state,
+                           "transitions": [to("TakedownRefused", [cond_if("RejectTacle")], duration=0.1),
+                                           to(idle, exit_time=1.0, duration=0.1)]})
+            any_state.append(to(state, [cond_if(state)], duration=0.05))
+    clips.append(clip("TakedownRefused", 0.8))
+    states.append({"name": "TakedownRefused", "clip": "TakedownRefused",
+                   "transitions": [to("New State", exit_time=1.0, duration=0.1)]})
+    # On the ground: the top fighter's idle and strikes, the reactions underneath.
+    top = []
+    bottom = []
+    for trigger, strike, reaction, length, at, side in GROUND_STRIKES:
+        end = "EndOFGroundSpecial" if trigger in SPECIALS else "EndRegularAttack"
+        strike_events = [ev(at, "Player1GroundAttack", side), ev(round(length - 0.05, 3), end),
+                         ev(length, "EndGroundPunch")]
+        clips.append(clip(strike, length, events=strike_events))
+        clips.append(clip(reaction, length, events=[ev(0.0, "MoreIntensityBlock"),
+                                                    ev(round(at + 0.03, 3), "Get_LifeGround", side),
+                                                    ev(length, "LessIntensityBlock")]))
+        states.append({"name": strike, "clip": strike,
+                       "transitions": [rejected, to("IdleAttacker", exit_time=1.0, duration=0.05)]})
+        states.append({"name": reaction, "clip": reaction,
+                       "transitions": [rejected, to("IdleDefender", exit_time=1.0, duration=0.05)]})
+        top.append(to(strike, [cond_if(trigger)], duration=0.05))
+        bottom.append(to(reaction, [cond_if(trigger)], duration=0.05))
+    clips.append(clip("IdleAttacker", 1.0, loop=True))
+    clips.append(clip("IdleDefender", 1.0, loop=True))
+    states.append({"name": "IdleAttacker", "clip": "IdleAttacker", "transitions": [rejected] + top})
+    states.append({"name": "IdleDefender", "clip": "IdleDefender", "transitions": [rejected] + bottom})
+    # Submissions: held until the struggle releases them (500) or the fight ends.
+    for hold in HOLDS:
+        clips.append(clip(hold, 1.5, loop=True))
+        states.append({"name": hold, "clip": hold, "transitions": [rejected]})
+        any_state.append(to(hold, [cond_if(hold)], duration=0.1))
+    for value, name in ((5, "HoldAttacker"), (6, "HoldDefender")):
+        clips.append(clip(name, 1.5, loop=True))
+        states.append({"name": name, "clip": name,
+                       "transitions": [rejected, to("New State", [eq("SubmissionInt", 0)], duration=0.1)]})
+        any_state.append(to(name, [eq("SubmissionInt", value)], duration=0.1))
+    # The ground clinch (from underneath, or the top fighter letting go): 501 keeps the fight on
+    # the ground, back in the ground idles.
+    for trigger, idle in (("GroundClinchTop", "IdleAttacker"), ("GroundClinchBottom", "IdleDefender")):
+        clips.append(clip(trigger, 1.2, loop=True, events=[ev(0.2, "PlayGrapSound")]))
+        states.append({"name": trigger, "clip": trigger,
+                       "transitions": [rejected, to(idle, [eq("SubmissionInt", 501)], duration=0.1)]})
+        any_state.append(to(trigger, [cond_if(trigger)], duration=0.1))
+    # The release (500): both get up, back to physics; the clip's end clears "SubmissionInt".
+    clips.append(clip("GrappleRelease", 1.0, events=[ev(0.5, "ActivatePhyisics"), ev(1.0, "SubmissionEndOF")]))
+    states.append({"name": "GrappleRelease", "clip": "GrappleRelease",
+                   "transitions": [to("New State", [eq("SubmissionInt", 0)], duration=0.1)]})
+    any_state.insert(0, to("GrappleRelease", [eq("SubmissionInt", 500)], duration=0.1))
+    return {"name": "Grapple", "weight": 1, "defaultState": "New State", "anyState": any_state,
+            "states": states}
+
+
 def build():
     params = ([{"name": n, "type": "int", "default": 0} for n in INTS] +
               [{"name": n, "type": "bool", "default": False} for n in BOOLS] +
@@ -206,25 +326,6 @@ def build():
         base_states.append({"name": name, "clip": name})
         any_state.append(to(name, [cond_if("CelebrationPunch"), eq("CelebrationAnim", celebration)],
                             duration=0.1))
-    for trigger in GROUND_TRIGGERS:
-        clips.append(clip(trigger, 1.5))
-        base_states.append({"name": trigger, "clip": trigger,
-                            "transitions": [to("GroundIdle", exit_time=1.0, duration=0.1)]})
-        any_state.append(to(trigger, [cond_if(trigger)], duration=0.1))
-    clips.append(clip("GroundIdle", 1.0, loop=True))
-    base_states.append({"name": "GroundIdle", "clip": "GroundIdle",
-                        "transitions": [to("idle", [eq("GroundInt", 0), eq("SubmissionInt", 0)],
-                                           duration=0.2)]})
-    for sub in [200, 201, 202, 203, 5, 6]:
-        name = "Submission%d" % sub
-        clips.append(clip(name, 1.2, loop=True))
-        base_states.append({"name": name, "clip": name,
-                            "transitions": [to("idle", [eq("SubmissionInt", 0)], duration=0.2),
-                                            to("SubmissionRelease", [eq("SubmissionInt", 500)])]})
-        any_state.append(to(name, [eq("SubmissionInt", sub)], duration=0.1))
-    clips.append(clip("SubmissionRelease", 0.8))
-    base_states.append({"name": "SubmissionRelease", "clip": "SubmissionRelease",
-                        "transitions": [to("idle", exit_time=1.0, duration=0.1)]})
     clips.append(clip("InjuredWalk", 1.0, loop=True))
     base_states.append({"name": "Injured", "clip": "InjuredWalk",
                         "transitions": [to("idle", [cond_ifnot("Injured")], duration=0.2)]})
@@ -257,6 +358,7 @@ def build():
     attack_states = [{"name": "New State",
                       "behaviours": [{"type": "PunchesReset",
                                       "values": {"_name": "New State", "enter": True, "ResetDistance": True}}]},
+                     {"name": "NoAttack", "transitions": [to("New State", exit_time=0.1)]},
                      {"name": "ExitAnim", "transitions": [
         to("New State", exit_time=0.2)]}]
     attack_any = []
@@ -299,12 +401,16 @@ def build():
         {"name": "Base Layer", "defaultState": "idle", "anyState": any_state, "states": base_states},
         {"name": "Reactions", "weight": 1, "defaultState": "New State", "anyState": react_any,
          "states": react_states},
-        {"name": "UpperBody", "weight": 0, "states": [{"name": "New State"}]},
+        grapple_layer(clips),
         {"name": "Attacks", "weight": 1, "defaultState": "New State", "anyState": attack_any,
          "states": attack_states},
         {"name": "Guard", "weight": 1, "defaultState": "NoBlock", "anyState": block_any,
          "states": block_states},
         {"name": "GettingUp", "weight": 0, "defaultState": "Layer5Idle", "states": getup_states},
+        # The clips set the block intensity (1 or 0.65); the landing puts the ground pose at 0.9.
+        {"name": "BlockIntensity", "weight": 0.65, "states": [{"name": "BlockIntensity"}]},
+        {"name": "Layer7", "weight": 0, "states": [{"name": "Layer7Idle"}]},
+        {"name": "GroundPose", "weight": 0, "states": [{"name": "GroundPose"}]},
     ]
     return {"name": "NewBoxerAC 1", "parameters": params, "clips": clips, "layers": layers}
 

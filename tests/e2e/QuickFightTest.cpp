@@ -96,9 +96,9 @@ TEST_F(QuickFightTest, FiveRoundsGoToThePointsDecisionAndTheBoardPaysTheWinner) 
   // What was saved: a quick fight pays half, by the two strengths and the blows the player landed.
   engine::Stores::Open(data_->Path().string());
   engine::PreferenceStore& prefs = engine::Stores::Prefs();
-  EXPECT_EQ(prefs.GetInt("Silver", -1), 450);
-  EXPECT_EQ(prefs.GetInt("ShowCoins", -1), 450);
-  EXPECT_EQ(prefs.GetInt("Experience", -1), 45);
+  EXPECT_EQ(prefs.GetInt("Silver", -1), 380);
+  EXPECT_EQ(prefs.GetInt("ShowCoins", -1), 380);
+  EXPECT_EQ(prefs.GetInt("Experience", -1), 38);
   EXPECT_EQ(prefs.GetString("Map"), "MegaArena");
   engine::Stores::Close();
 }
@@ -112,7 +112,7 @@ TEST_F(QuickFightTest, TheFightToTheBoardLogsNoAnimatorWarning) {
 
 // Any change of the fight's behaviour shows here: update the hash only for an intended change.
 TEST_F(QuickFightTest, TheSeededFightsTranscriptIsPinned) {
-  EXPECT_EQ(result_->transcriptHash, "b67b51f7b6166c4e") << [&] {
+  EXPECT_EQ(result_->transcriptHash, "8cea090fbd0303dc") << [&] {
     std::string all;
     for (const std::string& line : result_->transcript) all += line + "\n";
     return all;

@@ -13,6 +13,8 @@
 #include "game/fight/MidPosition.h"
 #include "game/fight_controls/AICombat.h"
 #include "game/fight_controls/AIMovement.h"
+#include "game/fight_controls/Tackle.h"
+#include "game/presentation/Transcript.h"
 #include "tests/game/support/FightAnimatorFixture.h"
 #include "tests/game/support/GameContentFixture.h"
 #include "tests/game/support/ScriptedAIRandom.h"
@@ -48,6 +50,8 @@ class AICombatGroundTest : public ::testing::Test {
     auto* movement = computer->AddComponent<game::AIMovement>();
     movement->SetEnabled(false);
     movement->Distance = 1.0f;
+    tackle = computer->AddComponent<game::Tackle>();
+    tackle->AiBool = true;
     ring = GameObject::Create("RingMiddle")->AddComponent<game::MidPosition>();
     ring->PlayersInTheRing = 2;
     ai = computer->AddComponent<game::AICombat>();
@@ -64,9 +68,13 @@ class AICombatGroundTest : public ::testing::Test {
     driver.StepFrame();  // the computer looks up its own components and the player's health
   }
 
-  // One frame of the clinch check with its timer just past ready; true when a clinch was tried.
+  // One frame of the clinch check with its timer just past ready; true when a clinch was tried (the
+  // clinch itself starts, as a started clinch locks the next check out until it ends).
   bool CheckOnce(int roll) {
+    ai->NoEventBool = false;  // an earlier clinch has ended
+    look->Distance = 1.0f;
     const int before = ai->ClinchTwice2;
+    ai->NoEventBool = false;  // the last clinch has been released
     ai->GroundTimerF = 19.0f;
     random->ints.push_back(roll);
     driver.StepFrame();
@@ -92,8 +100,17 @@ class AICombatGroundTest : public ::testing::Test {
   game::InputScript* input = nullptr;
   game::LookAtScript* look = nullptr;
   game::MidPosition* ring = nullptr;
+  game::Tackle* tackle = nullptr;
   game::AICombat* ai = nullptr;
 };
+
+// The transcript's lines from the given one on, joined.
+std::string LinesFrom(std::size_t first) {
+  std::string text;
+  const std::vector<std::string>& lines = game::Transcript::Current().Lines();
+  for (std::size_t i = first; i < lines.size(); ++i) text += lines[i] + "\n";
+  return text;
+}
 
 TEST_F(AICombatGroundTest, TheClinchCheckTriesOnlyWhenEveryConditionHolds) {
   struct Case {
@@ -194,6 +211,11 @@ TEST_F(AICombatGroundTest, AtMostOneClinchARoundAndTwoAFightFromTheCheck) {
   ai->NoTMoreThenOneClinchEvent2 = 0;
   EXPECT_FALSE(CheckOnce(0));  // the fight's two are used
   EXPECT_EQ(ai->ClinchTwice2, 2);
+  int started = 0;
+  for (const std::string& line : game::Transcript::Current().Lines()) {
+    if (line.find("Grapple: the opponent starts a clinch") != std::string::npos) ++started;
+  }
+  EXPECT_EQ(started, 2);
 }
 
 TEST_F(AICombatGroundTest, TheCheckRepeatsEveryFrameUntilItsConditionsHoldThenWaitsNineSeconds) {
@@ -229,31 +251,47 @@ TEST_F(AICombatGroundTest, EachGroundDecisionByPlaceChoiceAndReadiness) {
     int draw;
     int groundBlows;
     const char* playerState;
+    bool tutorial;
     int blowsAfter;
     int topSpecialsAfter;
+    const char* action;  // the computer's grappling line, or none
   } cases[] = {
-      {"on top, hammer ready", true, 1499, 6, "New State", 0, 1},
-      {"on top, hammer not ready", true, 1499, 5, "New State", 5, 0},
-      {"on top, elbow ready", true, 2499, 6, "New State", 0, 1},
-      {"on top, elbow not ready", true, 2499, 5, "New State", 5, 0},
-      {"underneath, ground clinch on an idle top fighter", false, 2499, 6, "IdleAttacker", 0, 0},
-      {"underneath, ground clinch during a right jab", false, 2499, 6, "Ground_RightJab", 0, 0},
-      {"underneath, ground clinch during a left jab", false, 2499, 6, "GroundLeftJab", 0, 0},
-      {"underneath, ready but the top fighter busy", false, 2499, 6, "New State", 6, 0},
-      {"underneath, not ready", false, 2499, 5, "IdleAttacker", 5, 0},
-      {"underneath, choice 1 only strikes", false, 1499, 6, "IdleAttacker", 6, 0},
+      {"on top, hammer ready", true, 1499, 6, "New State", false, 0, 1, "Ground: the opponent right hammer"},
+      {"on top, hammer not ready", true, 1499, 5, "New State", false, 5, 0, nullptr},
+      {"on top, elbow ready", true, 2499, 6, "New State", false, 0, 1, "Ground: the opponent right elbow"},
+      {"on top, elbow not ready", true, 2499, 5, "New State", false, 5, 0, nullptr},
+      {"underneath, ground clinch on an idle top fighter", false, 2499, 6, "IdleAttacker", false, 0, 0,
+       "Ground clinch: the opponent ties up from underneath"},
+      {"underneath, ground clinch during a right jab", false, 2499, 6, "Ground_RightJab", false, 0, 0,
+       "Ground clinch: the opponent ties up from underneath"},
+      {"underneath, ground clinch during a left jab", false, 2499, 6, "GroundLeftJab", false, 0, 0,
+       "Ground clinch: the opponent ties up from underneath"},
+      {"underneath in the tutorial: the blows are spent, no clinch", false, 2499, 6, "IdleAttacker", true, 0, 0,
+       nullptr},
+      {"underneath, ready but the top fighter busy", false, 2499, 6, "New State", false, 6, 0, nullptr},
+      {"underneath, not ready", false, 2499, 5, "IdleAttacker", false, 5, 0, nullptr},
+      {"underneath, choice 1 only strikes", false, 1499, 6, "IdleAttacker", false, 6, 0, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ai->AI_IsON_TOP_Ground_Bool = c.onTop;
+    ai->TutorialBool = c.tutorial;
     ai->SpecialAttackPunches = c.groundBlows;
     ai->Submission_ON_TopCounter = 0;
+    tackle->HammerCounter = tackle->ElbowCounter = 0;
     playerAnimator->Play(c.playerState, 2);
     driver.StepFrame();
+    const std::size_t before = game::Transcript::Current().Lines().size();
     GroundDecision(c.draw);
     EXPECT_EQ(ai->SpecialAttackPunches, c.blowsAfter);
     EXPECT_EQ(ai->Submission_ON_TopCounter, c.topSpecialsAfter);
     EXPECT_FALSE(ai->DeactivateGroundForNow);
+    const std::string said = LinesFrom(before);
+    if (c.action != nullptr) {
+      EXPECT_NE(said.find(c.action), std::string::npos) << said;
+    } else {
+      EXPECT_EQ(said.find("Ground"), std::string::npos) << said;
+    }
   }
 }
 

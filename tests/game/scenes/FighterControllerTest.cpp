@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/MethodTable.h"
@@ -11,6 +12,11 @@
 #include "engine/core/Transform.h"
 #include "game/common/BodyModels.h"
 #include "game/common/TransformDeepChildExtension.h"
+#include "game/fight/HealthScript.h"
+#include "game/fight/InputScript.h"
+#include "game/fight/LookAtScript.h"
+#include "game/fight_controls/AICombat.h"
+#include "game/fight_controls/Tackle.h"
 #include "tests/engine/core/support/HeadlessTest.h"
 
 using engine::GameObject;
@@ -78,17 +84,42 @@ class FighterControllerTest : public engine::HeadlessTest {
 };
 
 TEST_F(FighterControllerTest, TheLayersRestInTheStatesTheFightQueries) {
-  ASSERT_EQ(animator->LayerCount(), 6);
+  ASSERT_EQ(animator->LayerCount(), 9);
   EXPECT_EQ(State(0), "idle");
   EXPECT_EQ(State(1), "New State");
+  EXPECT_EQ(State(2), "New State");
   EXPECT_EQ(State(3), "New State");
   EXPECT_EQ(State(4), "NoBlock");
   EXPECT_EQ(State(5), "Layer5Idle");
-  for (const char* parameter :
-       {"Attack",        "Passiv",      "KO",       "EndingInt",         "SubmissionInt", "GroundInt",
-        "IdleInt",       "Block",       "DodgeInt", "BlockUp",           "Injured",       "StartFight",
-        "StopFightBool", "PlayerAhead", "ExitBool", "IdleFloat",         "IdleFloat2",    "Speed",
-        "MovementSpeed", "distance",    "Dodge1",   "GettingUpContinue", "GettingUpFail", "CelebrationPunch"}) {
+  for (const char* parameter : {"Attack",
+                                "Passiv",
+                                "KO",
+                                "EndingInt",
+                                "SubmissionInt",
+                                "GroundInt",
+                                "IdleInt",
+                                "Block",
+                                "DodgeInt",
+                                "BlockUp",
+                                "Injured",
+                                "StartFight",
+                                "StopFightBool",
+                                "PlayerAhead",
+                                "ExitBool",
+                                "IdleFloat",
+                                "IdleFloat2",
+                                "Speed",
+                                "MovementSpeed",
+                                "distance",
+                                "Dodge1",
+                                "GettingUpContinue",
+                                "GettingUpFail",
+                                "CelebrationPunch",
+                                "RejectTacle",
+                                "SlamAttacker",
+                                "GroundClinchTop",
+                                "GRHammerLeft",
+                                "KneebarDefender"}) {
     EXPECT_TRUE(animator->HasParameter(parameter)) << parameter;
   }
 }
@@ -208,9 +239,38 @@ std::vector<PlayedState> StatesTheFightPlays() {
                                      {"SittingDazedKO", 0},
                                      {"CONFIDENT ENDING", 0},
                                      {"FinalIdleEnding_Looser", 0},
-                                     {"FinalIdleEnding_Winner", 0}};
+                                     {"FinalIdleEnding_Winner", 0},
+                                     // The forced end of the ground game.
+                                     {"NoAttack", -1}};
   for (int n = 0; n < 8; ++n) states.push_back({"Fence VICTORY " + std::to_string(n), 0});
   return states;
+}
+
+// The grappling layer's states that the fight's code queries (the computer's ground decisions,
+// the ground finish, the dodge and guard code).
+TEST_F(FighterControllerTest, EveryGrapplingStateTheFightQueriesIsOnLayerTwo) {
+  const auto& layer = animator->Controller()->layers[2];
+  for (const char* state : {"New State", "IdleAttacker", "IdleDefender", "RightPunchDefender", "LeftPunchDefender",
+                            "Ground_RightJab", "GroundLeftJab", "ClinchIdleDefnder"}) {
+    EXPECT_GE(layer.FindState(state), 0) << state;
+  }
+}
+
+// Every event of every clip is answered by a component the fighters carry.
+TEST_F(FighterControllerTest, EveryClipEventIsAnswered) {
+  const engine::MethodTable* tables[] = {
+      &engine::ComponentType::Of<game::InputScript>().methods, &engine::ComponentType::Of<game::HealthScript>().methods,
+      &engine::ComponentType::Of<game::Tackle>().methods, &engine::ComponentType::Of<game::LookAtScript>().methods,
+      &engine::ComponentType::Of<game::AICombat>().methods};
+  for (const auto& clip : animator->Controller()->clips) {
+    for (const auto& event : clip.events) {
+      bool answered = false;
+      for (const engine::MethodTable* table : tables) {
+        answered = answered || table->Find(event.functionName) != nullptr;
+      }
+      EXPECT_TRUE(answered) << clip.name << ": " << event.functionName;
+    }
+  }
 }
 
 TEST_F(FighterControllerTest, EveryStateTheFightPlaysByNameExists) {

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/game/GameRunner.h"
+#include "engine/core/Log.h"
+#include "engine/stores/PreferenceStore.h"
+#include "engine/stores/Stores.h"
+#include "tests/engine/core/support/TempDirectory.h"
+
+namespace {
+
+std::string Repository() {
+  const char* root = std::getenv("PROJECT_SOURCE_DIR");
+  return root != nullptr ? root : ".";
+}
+
+// The first line holding the text, or -1.
+int Find(const std::vector<std::string>& lines, const std::string& text, int from = 0) {
+  for (int i = from; i < static_cast<int>(lines.size()); ++i) {
+    if (lines[static_cast<std::size_t>(i)].find(text) != std::string::npos) return i;
+  }
+  return -1;
+}
+
+// A quick fight through the runner in which the player grapples: the script walks the player
+// in, strikes, uses the special buttons as they light, clinches from the lit clinch button,
+// takes the takedowns the game offers (mashing too slowly for the first, fast enough for the
+// second), strikes on the ground, uses the elbow, hammer and submission buttons and mashes the
+// submission through. The computer plays its own code: it steps, strikes and clinches from its
+// own check.
+class GrappleFightTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    data_ = std::make_unique<engine::TempDirectory>();
+    runner::RunnerOptions o;
+    o.dataDir = data_->Path().string();
+    o.scene = "MMA_GameScene";
+    o.contentDir = Repository() + "/content";
+    o.inputFile = Repository() + "/content/InputScripts/GrappleFight.txt";
+    o.seed = kSeed;
+    o.fighter = "OrenHale";
+    o.opponent = "KenjiMorrow";
+    o.logLevel = engine::LogLevel::Error;
+    result_ = std::make_unique<runner::RunResult>(runner::RunGame(o));
+  }
+  static void TearDownTestSuite() {
+    result_.reset();
+    data_.reset();
+  }
+
+  static constexpr std::uint32_t kSeed = 3;
+  static std::unique_ptr<engine::TempDirectory> data_;
+  static std::unique_ptr<runner::RunResult> result_;
+};
+
+std::unique_ptr<engine::TempDirectory> GrappleFightTest::data_;
+std::unique_ptr<runner::RunResult> GrappleFightTest::result_;
+
+std::string All(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  return all;
+}
+
+}  // namespace
+
+TEST_F(GrappleFightTest, TheFightEndsBySubmissionOnTheGroundAndTheBoardFollows) {
+  const runner::RunResult& r = *result_;
+  const std::vector<std::string>& t = r.transcript;
+  ASSERT_EQ(r.exitCode, 0);
+  ASSERT_TRUE(r.boardShown) << All(t);
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.errorsLogged, 0);
+  EXPECT_TRUE(r.scriptFailures.empty()) << r.scriptFailures.front();
+  const int finish = Find(t, "Ground finish: the opponent submits");
+  ASSERT_GE(finish, 0) << All(t);
+  EXPECT_GT(Find(t, "Verdict: the player wins", finish), finish);
+  EXPECT_GT(Find(t, "Results board shown", finish), finish);
+  EXPECT_GE(Find(t, "Board: WINNER"), 0);
+  EXPECT_GE(Find(t, "Board: exit buttons shown"), 0);
+  // What was saved: the board's Silver reward.
+  const int reward = Find(t, "Reward: ");
+  ASSERT_GE(reward, 0);
+  int silver = 0;
+  const std::string& line = t[static_cast<std::size_t>(reward)];
+  ASSERT_EQ(std::sscanf(line.c_str() + line.find("Reward: "), "Reward: %d Silver", &silver), 1) << line;
+  EXPECT_GT(silver, 0);
+  engine::Stores::Open(data_->Path().string());
+  EXPECT_EQ(engine::Stores::Prefs().GetInt("Silver", -1), silver);
+  engine::Stores::Close();
+}
+
+TEST_F(GrappleFightTest, TheSpecialButtonsLightAndAreUsed) {
+  const std::vector<std::string>& t = result_->transcript;
+  for (const char* lit : {"Special button 1 lit: super punch", "Special button 2 lit: combo"}) {
+    EXPECT_GE(Find(t, lit), 0) << lit << "\n" << All(t);
+  }
+  EXPECT_GT(Find(t, "Special button 1 used: super punch"), Find(t, "Special button 1 lit: super punch"));
+  EXPECT_GT(Find(t, "Special button 2 used: combo"), Find(t, "Special button 2 lit: combo"));
+}
+
+TEST_F(GrappleFightTest, BothFightersClinch) {
+  const std::vector<std::string>& t = result_->transcript;
+  const int lit = Find(t, "Clinch button lit");
+  ASSERT_GE(lit, 0) << All(t);
+  EXPECT_GT(Find(t, "Grapple: the player starts a clinch", lit), lit) << All(t);
+  EXPECT_GE(Find(t, "Grapple: the opponent starts a clinch"), 0) << All(t);
+}
+
+TEST_F(GrappleFightTest, OneTakedownIsRefusedAndOneLands) {
+  const std::vector<std::string>& t = result_->transcript;
+  const int refused = Find(t, "Mash: the player's takedown is refused");
+  ASSERT_GE(refused, 0) << All(t);
+  const int through = Find(t, "Mash: the player's takedown goes through");
+  ASSERT_GE(through, 0) << All(t);
+  EXPECT_GT(Find(t, "Landing: the player is on top", through), through) << All(t);
+}
+
+TEST_F(GrappleFightTest, OnTheGroundThePlayerStrikesAndUsesEveryGroundButton) {
+  const std::vector<std::string>& t = result_->transcript;
+  EXPECT_GE(Find(t, "Ground: the opponent takes a ground blow"), 0) << All(t);
+  for (const char* button : {"elbow", "hammer", "submission"}) {
+    const int lit = Find(t, std::string("Ground button lit: ") + button);
+    EXPECT_GE(lit, 0) << button << "\n" << All(t);
+    EXPECT_GT(Find(t, std::string("Ground button used: ") + button, lit), lit) << button;
+  }
+}
+
+TEST_F(GrappleFightTest, EveryRoundShowsTheComputersSteps) {
+  const std::vector<std::string>& t = result_->transcript;
+  int rounds = 0;
+  for (int at = Find(t, "Bell: round "); at >= 0; at = Find(t, "Bell: round ", at + 1)) {
+    ++rounds;
+    const std::string round = std::to_string(rounds);
+    const int steps = Find(t, "Computer's steps in round " + round + ": ", at);
+    ASSERT_GT(steps, at) << "round " << round << "\n" << All(t);
+    int count = 0;
+    const std::string& line = t[static_cast<std::size_t>(steps)];
+    ASSERT_EQ(std::sscanf(line.c_str() + line.find(": ", line.find("round")) + 2, "%d", &count), 1) << line;
+    EXPECT_GT(count, 0) << line;
+  }
+  EXPECT_GE(rounds, 1);
+}
