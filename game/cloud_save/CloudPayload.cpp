@@ -176,19 +176,6 @@ std::int32_t CloudPayload::ParseInt(const std::string& text) {
   return value;
 }
 
-const std::vector<std::pair<std::string, std::string>>& CloudPayload::CurrencyCounters() {
-  static const std::vector<std::pair<std::string, std::string>> counters = {
-      {"Gold", "Gold"},
-      {"Silver", "Coins"},
-      {"Experience", "XP"},
-      {"Boosts", "Boost"},
-      {"PermanentBoosts", "PermanentBoost"},
-      {"AbillityPoints", "AbillityPoints"},
-      {"MultiplayerAbillityPoints", "MultiplayerAbillityPoints"},
-  };
-  return counters;
-}
-
 // ---- writer ----
 
 std::string CloudPayload::Skins() {

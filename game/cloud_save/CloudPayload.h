@@ -69,9 +69,6 @@ class CloudPayload {
   static std::string FormatFloat(float value);
   static float ParseFloat(std::string text);
   static std::int32_t ParseInt(const std::string& text);
-
-  // The currency keys whose counters a restore redraws, with the counter's object name.
-  static const std::vector<std::pair<std::string, std::string>>& CurrencyCounters();
 };
 
 }  // namespace game

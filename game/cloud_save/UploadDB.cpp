@@ -10,7 +10,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
@@ -23,7 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/common/Stores.h"
-#include "game/common/TransformDeepChildExtension.h"
+#include "game/economy/CurrencyBar.h"
 #include "game/sync/ServerCall.h"
 
 namespace game {
@@ -463,15 +462,11 @@ engine::Routine UploadDB::Restore() {
 }
 
 void UploadDB::RefreshCounters(const std::vector<CloudPayload::StoreWrite>& writes) {
-  engine::GameObject* bar = engine::GameObject::Find("All_GlobalPoints_Prefab");
-  if (bar == nullptr) return;
   for (const CloudPayload::StoreWrite& write : writes) {
     if (!write.preference) continue;
-    for (const auto& [key, counter] : CloudPayload::CurrencyCounters()) {
-      if (write.address != key) continue;
-      engine::Transform* child = TransformDeepChildExtension::FindDeepChild(bar->GetTransform(), counter);
-      engine::Text* text = child != nullptr ? child->GetGameObject().GetComponent<engine::Text>() : nullptr;
-      if (text != nullptr) text->SetText(std::to_string(Stores::Prefs().GetInt(key, 0)));
+    const std::string display = CurrencyBar::ObjectNameOf(write.address);
+    if (!display.empty()) {
+      CurrencyBar::Write(CurrencyBar::FindOnBar(display), Stores::Prefs().GetInt(write.address, 0), false);
     }
   }
 }

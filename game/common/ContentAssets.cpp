@@ -6,6 +6,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/render/Texture2D.h"
+#include "game/common/CountryTable.h"
 
 namespace game {
 
@@ -31,6 +32,13 @@ void RegisterSolid(const std::string& path) {
   engine::Resources::RegisterAsset<engine::Texture2D>(path, [path] { return Solid(path); });
 }
 
+// One flag per country code.
+std::vector<std::string> FlagNames() {
+  std::vector<std::string> names;
+  for (const CountryTable::Row& row : CountryTable::Rows()) names.emplace_back(row.code);
+  return names;
+}
+
 }  // namespace
 
 const std::vector<ContentAssets::Category>& ContentAssets::Textures() {
@@ -41,13 +49,12 @@ const std::vector<ContentAssets::Category>& ContentAssets::Textures() {
       {"Normalmap", {"Normal_Default"}},
       {"ZombieNormals", {"Zombie_Normal", "Mutant_Normal"}},
       {"SpecularMap", {"Spec_Default"}},
-      {"Eyes", {"Eyes_Brown", "Eyes_Blue", "Eyes_Green"}},
+      {"Eyes", {"Eyes_Brown", "Eyes_Blue", "Eyes_Green", "Eye Brown"}},
       {"Gloves",
        {"Gloves_Red", "Gloves_Blue", "Gloves_Black", "Gloves_Gold", "Gloves Gold", "Prison_Wraps", "Warzone_Wraps"}},
       {"Shorts", {"Shorts_Red", "Shorts_Blue", "Shorts_Black", "Shorts_White"}},
-      {"Flags",
-       {"Brazil", "Bulgaria", "Canada", "Croatia", "England", "Germany", "Ireland", "Italy", "Jamaica", "Japan",
-        "Mexico", "Nigeria", "Samoa"}},
+      {"Flags", FlagNames()},
+      {"Weights", {"Lightweight", "Middleweight", "Heavyweight"}},
   };
   return categories;
 }

@@ -1,6 +1,8 @@
 #include "game/common/FighterSaveFile.h"
 
+#include <cstring>
 #include <type_traits>
+#include <variant>
 
 #include "engine/core/Log.h"
 #include "engine/stores/SaveFileStore.h"
@@ -53,13 +55,32 @@ void FighterTags(Io& io, FighterStats& f) {
   io.Tag("haircolor", f.haircolor, TagUse::WriteOnly);
 }
 
+using Value = std::variant<std::int32_t, float, std::string>;
+
+// The overridden value of a tag, if any.
+std::optional<Value> OverrideOf(const char* tag, const FighterSaveFile::Overrides& o) {
+  auto is = [tag](const char* name) { return std::strcmp(tag, name) == 0; };
+  if (o.Eyes_Name && is("Eyes_Name")) return *o.Eyes_Name;
+  if (o.ColorEnum && (is("ColorEnum") || is("ColorEnum_Beard"))) return *o.ColorEnum;
+  if (o.Tattoo_Name && is("Tattoo_Name")) return *o.Tattoo_Name;
+  if (o.BodyShapes && (is("Fat") || is("Muscle") || is("Afro") || is("Chinese"))) return *o.BodyShapes;
+  if (o.Stats && (is("Health") || is("Power") || is("Speed") || is("Stamina") || is("Defense"))) return *o.Stats;
+  if (o.fightingStyleInt && is("fightingStyleInt")) return *o.fightingStyleInt;
+  if (o.fightingStyle && is("fightingStyle")) return *o.fightingStyle;
+  return std::nullopt;
+}
+
 class Writer {
  public:
-  Writer(const std::string& fighter, float statDivisor) : fighter_(fighter), statDivisor_(statDivisor) {}
+  Writer(const std::string& fighter, float statDivisor, const FighterSaveFile::Overrides& overrides)
+      : fighter_(fighter), statDivisor_(statDivisor), overrides_(overrides) {}
 
   template <class T>
   void Tag(const char* tag, const T& value, TagUse use = TagUse::Both) {
-    if constexpr (std::is_enum_v<T>) {
+    if (overrides_.onlyMissing && Stores::Saves().Exists(FighterSaveFile::Address(fighter_, tag))) return;
+    if (auto replaced = OverrideOf(tag, overrides_)) {
+      std::visit([&](const auto& v) { Put(tag, v); }, *replaced);
+    } else if constexpr (std::is_enum_v<T>) {
       Put(tag, static_cast<std::int32_t>(value));
     } else if constexpr (std::is_same_v<T, float>) {
       Put(tag, use == TagUse::Stat ? value / statDivisor_ : value);
@@ -77,6 +98,7 @@ class Writer {
 
   const std::string& fighter_;
   float statDivisor_;
+  const FighterSaveFile::Overrides& overrides_;
   bool ok_ = true;
 };
 
@@ -123,7 +145,28 @@ void MarkOwned(FighterStats& f, const std::string& fileName, const FighterSaveFi
   f.YourFighter = true;
 }
 
+// Collects the tags a file lacks.
+class MissingLister {
+ public:
+  explicit MissingLister(const std::string& fighter) : fighter_(fighter) {}
+  template <class T>
+  void Tag(const char* tag, const T&, TagUse = TagUse::Both) {
+    if (!Stores::Saves().Exists(FighterSaveFile::Address(fighter_, tag))) missing.emplace_back(tag);
+  }
+  std::vector<std::string> missing;
+
+ private:
+  const std::string& fighter_;
+};
+
 }  // namespace
+
+std::vector<std::string> FighterSaveFile::MissingTags(const std::string& fileName) {
+  FighterStats scratch;
+  MissingLister lister(fileName);
+  FighterTags(lister, scratch);
+  return lister.missing;
+}
 
 std::string FighterSaveFile::FileOf(const std::string& fighterName) {
   return fighterName + ".txt";
@@ -134,13 +177,18 @@ std::string FighterSaveFile::Address(const std::string& fighterName, const std::
 }
 
 bool FighterSaveFile::Write(FighterStats& f, const std::string& fileName, bool finalValues) {
+  return Write(f, fileName, finalValues, Overrides{});
+}
+
+bool FighterSaveFile::Write(FighterStats& f, const std::string& fileName, bool finalValues,
+                            const Overrides& overrides) {
   if (fileName.empty() || !Stores::ValidSaveName(FileOf(fileName))) {
     engine::Log::Error("Fighter \"{0}\" cannot be saved: the name is not a valid save-file name", fileName);
     return false;
   }
   f.Weight_Classes();
   f.Fighting_Style();
-  Writer w(fileName, finalValues ? 1.0f : 10.0f);
+  Writer w(fileName, finalValues ? 1.0f : 10.0f, overrides);
   FighterTags(w, f);
   if (!w.Ok()) {
     engine::Log::Error("Fighter \"{0}\" could not be saved completely", fileName);

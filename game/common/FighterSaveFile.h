@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -39,6 +42,23 @@ class FighterSaveFile {
   static ReadOptions RosterReading();
   // The selection screens': no shorts, eyes or tattoo, PantsBool from its tag.
   static ReadOptions SelectionReading();
+
+  // Values a default file writes in place of the record's, and the repair's mode.
+  struct Overrides {
+    std::optional<std::string> Eyes_Name;
+    std::optional<std::int32_t> ColorEnum;  // "ColorEnum" and "ColorEnum_Beard"; "haircolor" stays
+    std::optional<std::string> Tattoo_Name;
+    std::optional<float> BodyShapes;  // "Fat", "Muscle", "Afro", "Chinese"
+    std::optional<float> Stats;       // the five stats, as stored
+    std::optional<std::int32_t> fightingStyleInt;
+    std::optional<std::string> fightingStyle;
+    // Writes only the tags the file lacks; every stored value stays.
+    bool onlyMissing = false;
+  };
+  static bool Write(FighterStats& fighter, const std::string& fileName, bool finalValues, const Overrides& overrides);
+
+  // The writer's tags that "<fileName>.txt" lacks, in file order (all of them without a file).
+  static std::vector<std::string> MissingTags(const std::string& fileName);
 
   // Overwrites the record from "<fileName>.txt". A missing tag (or file) keeps the record's
   // template value. PantsBool as the options say; QuickFight and YourFighter become true (not

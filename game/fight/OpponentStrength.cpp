@@ -79,15 +79,11 @@ OpponentStrength::Result OpponentStrength::Compute(const Inputs& in) {
   } else if (mode == "Prison_Challenge") {
     result.values = Scaled(in.opponent, FactorTo(in.opponent, in.totalStrengthP1) * (in.challengePrison + 1.0f));
   } else if (result.playOffs) {
-    const std::int32_t s = in.playOffStage;
-    const float k = s <= 1 ? 1.0f : (s <= 3 ? static_cast<float>(s) : 3.0f);
-    result.values = Scaled(in.opponent, FactorTo(in.opponent, in.totalStrengthP1) * (k * 0.001f + 1.05f));
+    result.values =
+        Scaled(in.opponent, FactorTo(in.opponent, in.totalStrengthP1) * RosterServices::PlayOffFactor(in.playOffStage));
     engine::Log::Info("Play-offs: player strength {0}, opponent health {1}", in.totalStrengthP1, result.values.Health);
   } else if (result.tournament) {
-    // Stages past the final do not occur; they keep the final's factor.
-    static constexpr float kFactors[] = {1.1f, 1.2f, 1.3f, 1.3f};
-    const std::int32_t s = in.tournamentStage < 0 ? 0 : (in.tournamentStage > 3 ? 3 : in.tournamentStage);
-    result.values = Scaled(in.player, kFactors[s]);
+    result.values = Scaled(in.player, RosterServices::TournamentFactor(in.tournamentStage));
   } else if (result.league) {
     result.values = in.league;
     result.leagueWritesRecord = true;

@@ -1,26 +1,28 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
-class Sprite;
+class AudioClip;
+class MethodTable;
 }  // namespace engine
 
 namespace game {
 
-// The shared success sound of stores and menus.
+// The shared success sound of stores and menus; on a second object with another clip, the
+// refusal beep.
 class PlaySingleAudio : public engine::Component {
  public:
-  void SucessSound() {}
+  static void RegisterMethods(engine::MethodTable& table);
+
+  // Plays SoundFile once on the audio source of this object (looping off). A caller may set
+  // SoundFile just before the call.
+  void SucessSound();
   void SucessSoundRandom() {}
+
+  std::shared_ptr<engine::AudioClip> SoundFile;
 };
 
 }  // namespace game

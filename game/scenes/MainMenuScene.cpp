@@ -19,6 +19,8 @@
 #include "engine/ui/Text.h"
 #include "game/cloud_save/UploadDB.h"
 #include "game/common/Stores.h"
+#include "game/roster/CreateNewPlayer.h"
+#include "game/scenes/GlobalPointsBar.h"
 #include "game/scenes/SceneUi.h"
 #include "game/shell/ChangeGameMode.h"
 #include "game/shell/CheckDataPath.h"
@@ -113,6 +115,8 @@ void MainMenuScene::Register() {
 
 void MainMenuScene::Build() {
   const MenuValues values = LoadValues();
+  // First: its creation grants the first run's currencies before any counter shows them.
+  GameObject::Create("CreateNewPlayer")->AddComponent<CreateNewPlayer>();
   GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
   GameObject* canvas = SceneUi::Canvas();
 
@@ -136,6 +140,7 @@ void MainMenuScene::Build() {
   Ref<LoadLevel> routerRef = router;
 
   GameObject* menu = SceneUi::Panel("Main Menu", canvas, {0, 0}, {1280, 720});
+  GlobalPointsBar::Build(canvas);
   auto* mainMenu = menuObject->AddComponent<MainMenu>();
   Ref<MainMenu> mainMenuRef = mainMenu;
   SceneUi::Button("Play", menu, {0, 200}, "PLAY", [mainMenuRef] {

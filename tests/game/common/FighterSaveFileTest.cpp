@@ -21,7 +21,7 @@ FighterStats SampleFighter() {
   f.ShownName = "Testy";
   f.Skin_Name = "Skin_Tan";
   f.Surname = "McTest3";
-  f.CountryName = "Canada";
+  f.CountryName = "CA";
   f.Prefab_MeshName = "BasePants";
   f.PantsBool = true;
   f.Shorts_Name = "Shorts_Red";
@@ -272,4 +272,50 @@ TEST(FighterSaveFile, ARefusedNameWritesNothing) {
   }
   auto files = std::filesystem::directory_iterator(stores.Folder() + "/SaveFiles");
   EXPECT_EQ(std::distance(files, std::filesystem::directory_iterator{}), 0);
+}
+
+TEST(FighterSaveFile, OverridesReplaceOnlyTheirTagsAndTheRepairKeepsStoredValues) {
+  gametest::TempStores stores;
+  FighterStats f = SampleFighter();
+  FighterSaveFile::Overrides o;
+  o.Eyes_Name = "Eye Brown";
+  o.ColorEnum = 6;
+  o.Tattoo_Name = "Tattoo 0";
+  o.BodyShapes = 0.0f;
+  o.Stats = 160.0f;
+  o.fightingStyleInt = 0;
+  o.fightingStyle = "STANDARD";
+  ASSERT_TRUE(FighterSaveFile::Write(f, "TestFighter", false, o));
+  auto& saves = engine::Stores::SaveFiles();
+  EXPECT_TRUE(FighterSaveFile::MissingTags("TestFighter").empty());
+  EXPECT_EQ(saves.LoadString("TestFighter.txt?tag=Eyes_Name").Value(), "Eye Brown");
+  EXPECT_EQ(saves.LoadInt("TestFighter.txt?tag=ColorEnum").Value(), 6);
+  EXPECT_EQ(saves.LoadInt("TestFighter.txt?tag=ColorEnum_Beard").Value(), 6);
+  EXPECT_EQ(saves.LoadInt("TestFighter.txt?tag=haircolor").Value(), 12);  // the record's
+  EXPECT_EQ(saves.LoadString("TestFighter.txt?tag=Tattoo_Name").Value(), "Tattoo 0");
+  for (const char* tag : {"Fat", "Muscle", "Afro", "Chinese"}) {
+    EXPECT_EQ(saves.LoadFloat(std::string("TestFighter.txt?tag=") + tag).Value(), 0.0f) << tag;
+  }
+  // The overridden stats are stored as given, not divided.
+  EXPECT_EQ(saves.LoadFloat("TestFighter.txt?tag=Defense").Value(), 160.0f);
+  EXPECT_EQ(saves.LoadInt("TestFighter.txt?tag=fightingStyleInt").Value(), 0);
+  EXPECT_EQ(saves.LoadString("TestFighter.txt?tag=fightingStyle").Value(), "STANDARD");
+  EXPECT_EQ(saves.LoadInt("TestFighter.txt?tag=Height").Value(), 188);
+  EXPECT_EQ(saves.LoadString("TestFighter.txt?tag=Hair_Name").Value(), "Hair_Long");
+
+  // The repair: only absent tags are written, each after the file's own.
+  saves.Save("TestFighter.txt?tag=Health", 999.0f);
+  saves.DeleteTag("TestFighter.txt?tag=Name");
+  saves.DeleteTag("TestFighter.txt?tag=Gloves_Name");
+  EXPECT_EQ(FighterSaveFile::MissingTags("TestFighter"), (std::vector<std::string>{"Name", "Gloves_Name"}));
+  FighterSaveFile::Overrides repair;
+  repair.onlyMissing = true;
+  repair.Stats = 160.0f;
+  f.Gloves_Name = "Gloves_Blue";
+  ASSERT_TRUE(FighterSaveFile::Write(f, "TestFighter", true, repair));
+  EXPECT_EQ(saves.LoadString("TestFighter.txt?tag=Name").Value(), "TestFighter");
+  EXPECT_EQ(saves.LoadString("TestFighter.txt?tag=Gloves_Name").Value(), "Gloves_Blue");
+  EXPECT_EQ(saves.LoadFloat("TestFighter.txt?tag=Health").Value(), 999.0f);
+  EXPECT_EQ(saves.LoadString("TestFighter.txt?tag=Eyes_Name").Value(), "Eye Brown");
+  EXPECT_EQ(FighterSaveFile::MissingTags("Nobody").size(), 32u);
 }

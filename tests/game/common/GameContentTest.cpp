@@ -13,6 +13,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/stores/AppSettings.h"
+#include "game/common/CountryTable.h"
 #include "game/common/FighterStats.h"
 #include "game/common/Fighting_Styles.h"
 #include "game/common/GameContent.h"
@@ -102,6 +103,11 @@ TEST(GameContent, EveryStyleOfTheStyleTableLoads) {
       EXPECT_NE(move->GetComponent<game::Moves>(), nullptr) << name;
     }
   }
+  // The enumeration's spelling of the eighth style, and the online opponent's, find it too.
+  for (const char* spelling : {"OLD_SCHOOLD", "OLD_SCHOOL"}) {
+    ASSERT_NE(game::Fighting_Styles::Find(spelling), nullptr) << spelling;
+    EXPECT_EQ(game::Fighting_Styles::Find(spelling)->FightingStyle, "OLD SCHOOL");
+  }
   const auto* illegal = Resources::Load<game::Fighting_Styles>("IllegalMoves/ILLEGAL MOVES");
   ASSERT_NE(illegal, nullptr);
   for (const auto& move : illegal->Standup_List) {
@@ -126,6 +132,17 @@ TEST(GameContent, EveryTextureAFighterNamesExists) {
     for (const std::string& path : paths) {
       EXPECT_NE(Resources::Load<engine::Texture2D>(path), nullptr) << f->Name << ": " << path;
     }
+    // A fighter's country is a code of the country table (the monsters have none).
+    if (!f->monster) {
+      EXPECT_NE(game::CountryTable::NameOf(f->CountryName), nullptr) << f->Name << ": " << f->CountryName;
+    }
+  }
+  // The pictures the screens show by name: every flag, the default files' eyes, the classes.
+  for (const auto& row : game::CountryTable::Rows()) {
+    EXPECT_NE(Resources::Load<engine::Texture2D>(std::string("Flags/") + row.code), nullptr) << row.code;
+  }
+  for (const char* path : {"Eyes/Eye Brown", "Weights/Lightweight", "Weights/Middleweight", "Weights/Heavyweight"}) {
+    EXPECT_NE(game::GameContent::LoadSprite(path), nullptr) << path;
   }
 }
 

@@ -144,6 +144,7 @@ TEST_F(LoadMovesTest, RosterAndCustomFighterDamageLists) {
   FighterStats* saved = Fighter("My_LW_Fighter");
   ASSERT_TRUE(game::FighterSaveFile::Read(*saved, "My_LW_Fighter"));
   ASSERT_FLOAT_EQ(saved->Power, 100.0f);
+  saved->fightingStyle = FighterStats::FightingStyle::CLASSIC;  // the style whose moves are listed below
   saved->Fighting_Style();
   ASSERT_TRUE(game::MoveLevels::SetLevel("My_LW_Fighter", "Jab Cross Combo", 4));
 

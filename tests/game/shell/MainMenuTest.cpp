@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -16,9 +20,12 @@
 #include "engine/stores/Stores.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/TransformDeepChildExtension.h"
+#include "game/presentation/Transcript.h"
 #include "game/scenes/EmptyScene.h"
+#include "game/scenes/GameSetup.h"
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ShellScenes.h"
@@ -218,6 +225,52 @@ TEST_F(MainMenuSceneTest, AFirstStartMakesMyFolderAndTheModeToggleWritesTheQuick
   EXPECT_TRUE(At("Multiplayer Question")->ActiveSelf());
   EXPECT_FALSE(At("Tutorial Offer")->ActiveSelf());
   engine::AppSettings::Apply(previous);
+}
+
+TEST_F(MainMenuSceneTest, AFirstVisitGrantsTheStartingWalletsAndMakesThePlayersFighters) {
+  const char* root = std::getenv("PROJECT_SOURCE_DIR");
+  engine::Resources::SetContentRoot(std::string(root != nullptr ? root : ".") + "/content");
+  game::GameSetup::RegisterContent();  // the custom fighters' templates
+  Enter("MainMenu");
+  for (const auto& [display, text] : {std::pair<const char*, const char*>{"Gold", "100"}, {"Coins", "2.500"}}) {
+    GameObject* object = At(std::string("All_GlobalPoints_Prefab/") + display);
+    ASSERT_NE(object, nullptr) << display;
+    EXPECT_EQ(object->GetComponent<engine::Text>()->GetText(), text) << display;
+  }
+  auto& saves = engine::Stores::SaveFiles();
+  for (const char* fighter : {"My_LW_Fighter", "My_Multiplayer_Fighter"}) {
+    EXPECT_TRUE(saves.Exists(std::string(fighter) + ".txt?tag=Name")) << fighter;
+    EXPECT_TRUE(saves.Exists(std::string("ALL_MY_FIGHTERS.txt?tag=") + fighter)) << fighter;
+  }
+  // A second visit grants nothing.
+  Enter("MainMenu");
+  EXPECT_EQ(At("All_GlobalPoints_Prefab/Coins")->GetComponent<engine::Text>()->GetText(), "2.500");
+}
+
+TEST_F(MainMenuSceneTest, TheCurrencyBarShowsEveryWallet) {
+  auto& prefs = engine::Stores::Prefs();
+  prefs.SetInt("VeryFirstTime", 1);  // a later visit: no first-run grant
+  prefs.SetInt("Gold", 100);
+  prefs.SetInt("Silver", 2620);
+  prefs.SetInt("AbillityPoints", 1500);
+  prefs.SetInt("MultiplayerAbillityPoints", 30);
+  prefs.SetInt("Boosts", 12000);
+  prefs.SetInt("PermanentBoosts", 2);
+  GameModeFile::Write("QuickFight");
+  Enter("MainMenu");
+  const std::pair<const char*, const char*> shown[] = {
+      {"Gold", "100"},         {"Coins", "2.620"}, {"AbillityPoints", "1.500"}, {"MultiplayerAbillityPoints", "30"},
+      {"Boost", "12000"},  // the boost wallet shows plain digits
+      {"PermanentBoost", "2"},
+  };
+  for (const auto& [display, text] : shown) {
+    GameObject* object = At(std::string("All_GlobalPoints_Prefab/") + display);
+    ASSERT_NE(object, nullptr) << display;
+    EXPECT_EQ(object->GetComponent<engine::Text>()->GetText(), text) << display;
+  }
+  const std::vector<std::string>& lines = game::Transcript::Current().Lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.ends_with("Counter Silver: 2.620"); }));
 }
 
 }  // namespace

@@ -101,9 +101,9 @@ TEST_F(MenuByTouchTest, AnOpenPopupTakesTheTouchesMeantForTheMenu) {
 
 }  // namespace
 
-// With no stored pair, the quick fight leads to the fighter selection, which shows its fallback
-// pair (the last side-1 fighter, the eighth opponent) and stores it for the fight.
-TEST_F(MenuByTouchTest, TheQuickFightWithoutAStoredPairShowsTheSelectionsFallbacks) {
+// With no stored pair, the menu's first run seeds one, and the quick fight leads to the fighter
+// selection, which shows it and keeps it for the fight.
+TEST_F(MenuByTouchTest, TheQuickFightWithoutAStoredPairShowsTheFirstRunsPair) {
   game::FirstFight::Begin();
   game::FirstFight::Finish();
   auto& prefs = engine::Stores::Prefs();
@@ -119,7 +119,7 @@ TEST_F(MenuByTouchTest, TheQuickFightWithoutAStoredPairShowsTheSelectionsFallbac
   StepSeconds(3.0f);
   EXPECT_TRUE(Failures().empty()) << Failures().front();
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "CharacterScene");
-  EXPECT_EQ(prefs.GetString("Player1"), "TomasArdeni");
-  EXPECT_EQ(prefs.GetString("Player2"), "RickyValdez");
+  EXPECT_EQ(prefs.GetString("Player1"), "RickyValdez");
+  EXPECT_EQ(prefs.GetString("Player2"), "JonahKrell");
   EXPECT_EQ(game::GameModeFile::Read(), "QuickFight");
 }

@@ -1,0 +1,47 @@
+#include "game/economy/CurrencyCounter.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/data/NumberFormat.h"
+#include "engine/stores/PreferenceStore.h"
+#include "engine/ui/Text.h"
+#include "game/common/Stores.h"
+#include "game/presentation/Transcript.h"
+
+namespace game {
+
+std::int32_t CurrencyCounter::AddToWallet(const std::string& key, std::int64_t delta) {
+  auto& prefs = Stores::Prefs();
+  const std::int64_t sum = static_cast<std::int64_t>(prefs.GetInt(key, 0)) + delta;
+  const auto balance = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                                          std::numeric_limits<std::int32_t>::max()));
+  prefs.SetInt(key, balance);
+  return balance;
+}
+
+void CurrencyCounter::Start() {
+  const std::optional<std::string> key = WalletKey();
+  Render(key ? Stores::Prefs().GetInt(*key, 0) : 0);
+}
+
+void CurrencyCounter::SpendAndRender(std::int32_t cost) {
+  Fields fields = TextFields();
+  fields.plain.clear();
+  fields.shown.clear();
+  const std::optional<std::string> key = WalletKey();
+  // Without a wallet nothing is read or written: 0 - cost is shown.
+  Render(key ? AddToWallet(*key, -static_cast<std::int64_t>(cost)) : -static_cast<std::int64_t>(cost));
+}
+
+void CurrencyCounter::Render(std::int64_t balance) {
+  Fields fields = TextFields();
+  fields.plain = std::to_string(balance);
+  fields.length = static_cast<std::int32_t>(fields.plain.size());
+  fields.shown = engine::NumberFormat::GroupThousands(balance);
+  if (auto* text = GetComponent<engine::Text>()) text->SetText(fields.shown);
+  const std::optional<std::string> key = WalletKey();
+  Transcript::Current().Add("Counter " + (key ? *key : WalletName()) + ": " + fields.shown);
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "game/economy/GlobalMultiplayerAttributes.h"
+
+#include "engine/core/MethodTable.h"
+#include "engine/stores/PreferenceStore.h"
+#include "game/common/Stores.h"
+#include "game/presentation/PlaySingleAudio.h"
+
+namespace game {
+
+void GlobalMultiplayerAttributes::RegisterMethods(engine::MethodTable& table) {
+  table.Add("CalcAbillityPoints", &GlobalMultiplayerAttributes::CalcAbillityPoints);
+  table.Add("Fake_Buy_Points", &GlobalMultiplayerAttributes::Fake_Buy_Points);
+}
+
+void GlobalMultiplayerAttributes::CalcAbillityPoints(std::int32_t AbillityPoints_Cost) {
+  SpendAndRender(AbillityPoints_Cost);
+}
+
+void GlobalMultiplayerAttributes::Fake_Buy_Points(std::int32_t Amount_That_You_Buy) {
+  auto& prefs = Stores::Prefs();
+  const std::int32_t gold = prefs.GetInt("Gold", 0);
+  if (gold < PointsPrice) {
+    if (auto* sound = GetComponent<PlaySingleAudio>()) sound->SucessSound();
+    return;
+  }
+  AddToWallet(Key, Amount_That_You_Buy);
+  CalcAbillityPoints(0);
+  if (engine::GameObject* fake = FakeGO.Get()) {
+    if (auto* second = fake->GetComponent<GlobalMultiplayerAttributes>()) second->CalcAbillityPoints(0);
+  }
+  prefs.SetInt("Gold", gold - PointsPrice);
+}
+
+}  // namespace game

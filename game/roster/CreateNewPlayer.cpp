@@ -1,0 +1,190 @@
+#include "game/roster/CreateNewPlayer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/stores/PreferenceStore.h"
+#include "engine/stores/SaveFileStore.h"
+#include "engine/ui/Text.h"
+#include "game/common/FighterSaveFile.h"
+#include "game/common/FighterStats.h"
+#include "game/common/GameContent.h"
+#include "game/common/RosterServices.h"
+#include "game/common/Stores.h"
+#include "game/shell/FirstFight.h"
+
+namespace game {
+
+namespace {
+
+// The last-opponent stage keys the first run sets to -1.
+constexpr const char* kLastOpponentStages[] = {"My_Last_Opponent_Stage_LW",
+                                               "My_Last_Opponent_Stage_MW",
+                                               "My_Last_Opponent_Stage_HW",
+                                               "My_Last_Opponent_Stage_LW_Tournament",
+                                               "My_Last_Opponent_Stage_MW_Tournament",
+                                               "My_Last_Opponent_Stage_HW_Tournament"};
+
+// What both default files write in place of the template's values.
+FighterSaveFile::Overrides DefaultFile() {
+  FighterSaveFile::Overrides o;
+  o.Eyes_Name = "Eye Brown";
+  o.BodyShapes = 0.0f;
+  o.Stats = CreateNewPlayer::DefaultStat;
+  o.fightingStyle = "STANDARD";
+  return o;
+}
+
+FighterSaveFile::Overrides LightweightFile() {
+  FighterSaveFile::Overrides o = DefaultFile();
+  o.ColorEnum = static_cast<std::int32_t>(FighterStats::HairColor::Black);
+  return o;
+}
+
+FighterSaveFile::Overrides MultiplayerFile() {
+  FighterSaveFile::Overrides o = DefaultFile();
+  o.ColorEnum = engine::Random::Range(0, 14);
+  o.Tattoo_Name = "Tattoo 0";
+  o.fightingStyleInt = 0;
+  return o;
+}
+
+FighterStats* RecordOf(engine::GameObject* fighter, const std::string& fileName) {
+  FighterStats* record = fighter != nullptr ? fighter->GetComponent<FighterStats>() : nullptr;
+  if (record == nullptr) {
+    engine::Log::Error("No fighter template for \"{0}\": its default save file is not written", fileName);
+  }
+  return record;
+}
+
+bool FileExists(const std::string& fighter) {
+  return Stores::Saves().Exists(FighterSaveFile::FileOf(fighter));
+}
+
+}  // namespace
+
+void CreateNewPlayer::Awake() {
+  if (!Stores::Ready()) {
+    engine::Log::Error("CreateNewPlayer: the stores are not open; the player's fighters are not checked");
+    return;
+  }
+  auto& prefs = Stores::Prefs();
+  const bool firstRun = prefs.GetInt("VeryFirstTime", 0) == 0;
+  if (prefs.GetInt("VeryFirstTime2", 0) == 0) {
+    prefs.SetString("Player1", FirstFight::PlayerFighter);
+    prefs.SetString("Player2", FirstFight::OpponentFighter);
+    prefs.SetInt("VeryFirstTime2", 1);
+  }
+  if (firstRun) {
+    for (const char* key : kLastOpponentStages) prefs.SetInt(key, -1);
+    prefs.SetString("Player2", FirstFight::OpponentFighter);
+    const std::int32_t silver = prefs.GetInt("Silver", 0) + FirstRunSilver;
+    const std::int32_t gold = prefs.GetInt("Gold", 0) + FirstRunGold;
+    prefs.SetInt("Silver", silver);
+    prefs.SetInt("Gold", gold);
+    if (SilverText_global) SilverText_global->SetText(std::to_string(silver));
+    if (GoldText) GoldText->SetText(std::to_string(gold));
+    prefs.SetInt("QualitySetting", 2);
+    Stores::PlainPrefs().SetString("MenuScene", "Career");
+    prefs.SetInt("VeryFirstTime", 1);
+    prefs.SetString("Current_Career_Fighter", LightweightFighter);
+    FindTemplates();
+    WriteLightweightWhenMissing();
+    prefs.SetInt("Created_Fighter", 1);
+  } else if (!FileExists(LightweightFighter)) {
+    // The store sets an unreadable file aside: the fighter gets its defaults again.
+    engine::Log::Warning("\"{0}.txt\" is missing: the custom fighter gets its default file again", LightweightFighter);
+    CreateNewFighters();
+  }
+  CreateMultiplayerFighter();
+  Repair_Custom_SaveFile(LightweightFighter);
+}
+
+void CreateNewPlayer::CreateMultiplayerFighter() {
+  if (!Stores::Ready()) return;
+  if (!Stores::Saves().Exists(FighterSaveFile::Address(MultiplayerFighter, "Name"))) {
+    if (!FileExists(MultiplayerFighter)) {
+      FighterStats* record = TemplateOf(MultiplayerFighter);
+      Save_Custom_SaveFile_Multiplayer(record != nullptr ? &record->GetGameObject() : nullptr, MultiplayerFighter);
+    }
+    // A file without "Name" keeps its values: the repair below adds what it lacks.
+    RosterServices::AddOwned(MultiplayerFighter);
+  }
+  Repair_Custom_SaveFile(MultiplayerFighter);
+}
+
+bool CreateNewPlayer::Save_Custom_SaveFile(engine::GameObject* Fighter, const std::string& Fighter_File_Name) {
+  FighterStats* record = RecordOf(Fighter, Fighter_File_Name);
+  return record != nullptr && FighterSaveFile::Write(*record, Fighter_File_Name, true, LightweightFile());
+}
+
+bool CreateNewPlayer::Save_Custom_SaveFile_Multiplayer(engine::GameObject* Fighter,
+                                                       const std::string& Fighter_File_Name) {
+  FighterStats* record = RecordOf(Fighter, Fighter_File_Name);
+  if (record == nullptr || !FighterSaveFile::Write(*record, Fighter_File_Name, true, MultiplayerFile())) {
+    return false;
+  }
+  engine::Log::Info("YEH CREATED MULTIPLAYER FIGHTER");
+  return true;
+}
+
+void CreateNewPlayer::Repair_Custom_SaveFile(const std::string& Fighter_File_Name) {
+  if (!Stores::Ready() || !Stores::ValidSaveName(FighterSaveFile::FileOf(Fighter_File_Name)) ||
+      !FileExists(Fighter_File_Name)) {
+    return;
+  }
+  auto& saves = Stores::Saves();
+  auto addMissing = [&](const char* tag, auto value) {
+    const std::string address = FighterSaveFile::Address(Fighter_File_Name, tag);
+    if (!saves.Exists(address)) saves.Save(address, value);
+  };
+  addMissing("Tattoo_Name", std::string("Tattoo 0"));
+  addMissing("Afro", 0.0f);
+  addMissing("Chinese", 0.0f);
+  // Any other tag an older or damaged file lacks comes from the fighter's default file.
+  const bool multiplayer = Fighter_File_Name == MultiplayerFighter;
+  if (!multiplayer && Fighter_File_Name != LightweightFighter) return;
+  if (FighterSaveFile::MissingTags(Fighter_File_Name).empty()) return;
+  FighterStats* record = TemplateOf(Fighter_File_Name);
+  if (record == nullptr) {
+    engine::Log::Error("No fighter template for \"{0}\": its missing tags are not added", Fighter_File_Name);
+    return;
+  }
+  FighterSaveFile::Overrides fill = multiplayer ? MultiplayerFile() : LightweightFile();
+  fill.onlyMissing = true;
+  engine::Log::Warning("\"{0}.txt\" lacks tags of a fighter file: the missing ones get their default values",
+                       Fighter_File_Name);
+  FighterSaveFile::Write(*record, Fighter_File_Name, true, fill);
+}
+
+void CreateNewPlayer::CreateNewFighters() {
+  if (!Stores::Ready()) return;
+  FindTemplates();
+  WriteLightweightWhenMissing();
+  Stores::Prefs().SetInt("Created_Fighter", 1);
+}
+
+void CreateNewPlayer::FindTemplates() {
+  AllFighters.clear();
+  for (engine::GameObject* fighter : GameContent::LoadAllTemplates("Fighters")) {
+    AllFighters.push_back(fighter);
+    const FighterStats* record = fighter->GetComponent<FighterStats>();
+    if (record == nullptr) continue;
+    if (record->Your_Customize_Fighter_LW) Light_Weight = fighter;
+    if (record->Your_Customize_Fighter_MW) Middle_Weight = fighter;
+    if (record->Your_Customize_Fighter_HW) Heavy_Weight = fighter;
+    if (record->Your_Customize_Fighter_Multiplayer) Multiplayer = fighter;
+  }
+}
+
+void CreateNewPlayer::WriteLightweightWhenMissing() {
+  if (FileExists(LightweightFighter)) return;
+  if (Save_Custom_SaveFile(Light_Weight.Get(), LightweightFighter)) RosterServices::AddOwned(LightweightFighter);
+}
+
+FighterStats* CreateNewPlayer::TemplateOf(const std::string& fileName) {
+  engine::Ref<engine::GameObject>& slot = fileName == MultiplayerFighter ? Multiplayer : Light_Weight;
+  if (!slot) FindTemplates();
+  return slot ? slot->GetComponent<FighterStats>() : nullptr;
+}
+
+}  // namespace game
