@@ -1,14 +1,36 @@
 #include "apps/game/FightObserver.h"
 
+#include <iterator>
+#include <string>
+
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/fight/CountDown.h"
 #include "game/fight/RoundTimer.h"
+#include "game/fight/SpawnScript.h"
+#include "game/fight_controls/AIMovement.h"
 #include "game/presentation/Transcript.h"
 #include "game/presentation/WinningByPoints.h"
 #include "game/scenes/MMA_GameScene.h"
 
 namespace runner {
+
+// A step begins when one of the computer's step bools turns on.
+void FightObserver::CountComputerSteps(engine::GameObject& logic) {
+  if (!computer_) {
+    if (const game::SpawnScript* spawn = logic.GetComponent<game::SpawnScript>()) computer_ = spawn->Player2;
+  }
+  const engine::GameObject* computer = computer_.Get();
+  const engine::Animator* animator = computer != nullptr ? computer->GetComponent<engine::Animator>() : nullptr;
+  if (animator == nullptr) return;
+  std::uint32_t on = 0;
+  for (std::uint32_t i = 0; i < std::size(game::AIMovement::StepBools); ++i) {
+    if (animator->GetBool(game::AIMovement::StepBools[i])) on |= 1u << i;
+  }
+  for (std::uint32_t rising = on & ~computerSteps_; rising != 0; rising &= rising - 1) ++stepsThisRound_;
+  computerSteps_ = on;
+}
 
 void FightObserver::Frame() {
   game::Transcript& t = game::Transcript::Current();
@@ -30,9 +52,14 @@ void FightObserver::Frame() {
     const bool on = clock->Enabled();
     if (on && !clockOn_) {
       round_ = clock->RoundsInt1;
+      stepsThisRound_ = 0;
       t.Add("Bell: round " + std::to_string(round_));
     }
-    if (!on && clockOn_) t.Add("Bell: end of round " + std::to_string(round_));
+    if (on) CountComputerSteps(*logic);
+    if (!on && clockOn_) {
+      t.Add("Computer's steps in round " + std::to_string(round_) + ": " + std::to_string(stepsThisRound_));
+      t.Add("Bell: end of round " + std::to_string(round_));
+    }
     clockOn_ = on;
   }
   if (const game::WinningByPoints* points = logic->GetComponent<game::WinningByPoints>()) {

@@ -10,12 +10,15 @@ namespace runner {
 
 // Watches the fight scene once per frame and writes to the transcript what a player sees there
 // that the fight's own components do not announce: the bells and rounds, the judges' running
-// totals, the referee's count and the options panel.
+// totals, the referee's count, the options panel and how many steps the computer took each
+// round.
 class FightObserver {
  public:
   void Frame();
 
  private:
+  void CountComputerSteps(engine::GameObject& logic);
+
   bool clockOn_ = false;
   int round_ = 0;
   std::int32_t points1_ = 0;
@@ -23,10 +26,14 @@ class FightObserver {
   bool counting_ = false;
   std::string countText_;
   bool optionsShown_ = false;
+  // The computer's step bools last frame, and the steps begun this round.
+  std::uint32_t computerSteps_ = 0;
+  int stepsThisRound_ = 0;
   // The watched objects, kept once found (a search by name walks the whole scene).
   engine::Ref<engine::GameObject> options_;
   engine::Ref<engine::GameObject> logic_;
   engine::Ref<engine::GameObject> count_;
+  engine::Ref<engine::GameObject> computer_;
   int frame_ = 0;
 };
 

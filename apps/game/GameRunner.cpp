@@ -14,6 +14,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/UtcClock.h"
 #include "engine/input/InputRuntime.h"
 #include "engine/input/InputScript.h"
 #include "engine/net/Network.h"
@@ -122,6 +123,8 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
   engine::HeadlessDriver driver(engine);
   engine::Random::InitState(options.seed);
   engine::Time::SetTimeScale(1.0f);
+  engine::UtcClock::StartAt(engine::UtcClock::TimePoint(std::chrono::seconds(options.startUtc)));
+  engine::UtcClock::SetLocalOffset(std::chrono::seconds(0));
   engine::Resources::SetContentRoot(options.contentDir.empty() ? "content" : options.contentDir);
   std::error_code ec;
   std::filesystem::create_directories(options.dataDir, ec);

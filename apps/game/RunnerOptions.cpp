@@ -20,6 +20,13 @@ bool ParseSeed(const std::string& text, std::uint32_t& out) {
   return ec == std::errc() && ptr == end && !text.empty();
 }
 
+bool ParseUnixSeconds(const std::string& text, std::int64_t& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  // 0001-01-01 .. 9999-12-31.
+  return ec == std::errc() && ptr == end && out >= -62135596800LL && out <= 253402300799LL;
+}
+
 bool ParseLevel(const std::string& text, engine::LogLevel& out) {
   struct Name {
     const char* name;
@@ -55,6 +62,7 @@ const char* Usage() {
          "  --input FILE            timed input script (docs/input-script.md)\n"
          "  --server URL            game-server base address, http:// or https:// (default: offline)\n"
          "  --max-game-seconds S    stop after S seconds of unscaled game time (default: 1800)\n"
+         "  --start-utc SECONDS     UTC wall clock at the start, Unix seconds (default: 1799064000)\n"
          "  --log-level LEVEL       debug, info, warning or error (default: warning)\n"
          "  --fighter NAME          the player's fighter of a quick fight (default: RickyValdez)\n"
          "  --opponent NAME         the opponent of a quick fight (default: JonahKrell)\n"
@@ -76,7 +84,7 @@ ParsedOptions ParseRunnerOptions(const std::vector<std::string>& args) {
     }
     static constexpr const char* valued[] = {"--data",     "--content",          "--scene",     "--seed",
                                              "--input",    "--server",           "--log-level", "--fighter",
-                                             "--opponent", "--max-game-seconds", "--arena"};
+                                             "--opponent", "--max-game-seconds", "--arena",     "--start-utc"};
     bool known = false;
     for (const char* v : valued) known = known || flag == v;
     if (!known) return fail("unknown option '" + flag + "'");
@@ -100,6 +108,9 @@ ParsedOptions ParseRunnerOptions(const std::vector<std::string>& args) {
     } else if (flag == "--max-game-seconds") {
       if (!ParseSeconds(value, o.maxGameSeconds))
         return fail("--max-game-seconds takes a number of seconds above 0, not '" + value + "'");
+    } else if (flag == "--start-utc") {
+      if (!ParseUnixSeconds(value, o.startUtc))
+        return fail("--start-utc takes Unix seconds of the years 1 to 9999, not '" + value + "'");
     } else if (flag == "--log-level") {
       if (!ParseLevel(value, o.logLevel))
         return fail("--log-level takes debug, info, warning or error, not '" + value + "'");

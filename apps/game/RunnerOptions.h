@@ -18,6 +18,9 @@ struct RunnerOptions {
   std::string inputFile;  // empty: no scripted input
   std::string serverUrl;  // empty: offline
   double maxGameSeconds = 1800.0;
+  // The UTC wall clock at the first frame, in Unix seconds (2027-01-04 12:00 UTC, a Monday); it
+  // moves on with the game's unscaled time, and the local zone is UTC, so a run repeats.
+  std::int64_t startUtc = 1799064000;
   engine::LogLevel logLevel = engine::LogLevel::Warning;
   // The quick fight's pair and place, as the selection scene would write them.
   std::string fighter = "RickyValdez";

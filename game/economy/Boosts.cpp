@@ -10,6 +10,7 @@
 #include "game/common/FighterInfo.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
+#include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
 #include "game/economy/CurrencyCounter.h"
 #include "game/league/League.h"
@@ -25,6 +26,14 @@ namespace {
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* go = object.Get()) go->SetActive(shown);
+}
+
+// A notice the player sees, into the transcript as the other pop-ups go.
+void ShowPopup(const engine::Ref<engine::GameObject>& panel) {
+  if (engine::GameObject* go = panel.Get()) {
+    go->SetActive(true);
+    Transcript::Current().Add("Pop-up: " + go->Name());
+  }
 }
 
 void Write(const engine::Ref<engine::Text>& text, float value) {
@@ -80,12 +89,10 @@ void Boosts::Add_Boost_Points() {
 
   if (wallet <= 0 || applied >= MaxApplied) {
     if (applied == MaxApplied) {
-      Show(InfoBorder, true);
+      ShowPopup(InfoBorder);
       if (auto* sound = GetComponent<PlaySingleAudio>()) sound->SucessSound();
-      Transcript::Current().Add("Boosts: the fighter has the most boosts");
     } else {
-      Show(GetMoreBoostPanel, true);
-      Transcript::Current().Add("Boosts: get more boosts");
+      ShowPopup(GetMoreBoostPanel);
     }
   } else {
     Show(Boost_Flash_Light_GO, true);
@@ -119,7 +126,7 @@ void Boosts::CalcAndShow_Boosts() {
   Script_Prefab_Player1 = ShownRecord();
   const FighterStats* record = Script_Prefab_Player1.Get();
   if (record == nullptr) return;
-  const std::int32_t permanent = Stores::Prefs().GetInt("PermanentBoost" + record->Name, 0);
+  const std::int32_t permanent = RosterServices::PermanentBoost(record->Name);
 
   Write(Health_Text, Boosted(record->Health, applied, permanent));
   Write(Stamina_Text, Boosted(record->Stamina, applied, permanent));

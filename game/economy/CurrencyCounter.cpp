@@ -22,7 +22,7 @@ std::int32_t CurrencyCounter::AddToWallet(const std::string& key, std::int64_t d
 
 void CurrencyCounter::Start() {
   const std::optional<std::string> key = WalletKey();
-  Render(key ? Stores::Prefs().GetInt(*key, 0) : 0);
+  Render(key ? Stores::Prefs().GetInt(*key, 0) : 0, key);
 }
 
 void CurrencyCounter::SpendAndRender(std::int32_t cost) {
@@ -31,16 +31,15 @@ void CurrencyCounter::SpendAndRender(std::int32_t cost) {
   fields.shown.clear();
   const std::optional<std::string> key = WalletKey();
   // Without a wallet nothing is read or written: 0 - cost is shown.
-  Render(key ? AddToWallet(*key, -static_cast<std::int64_t>(cost)) : -static_cast<std::int64_t>(cost));
+  Render(key ? AddToWallet(*key, -static_cast<std::int64_t>(cost)) : -static_cast<std::int64_t>(cost), key);
 }
 
-void CurrencyCounter::Render(std::int64_t balance) {
+void CurrencyCounter::Render(std::int64_t balance, const std::optional<std::string>& key) {
   Fields fields = TextFields();
   fields.plain = std::to_string(balance);
   fields.length = static_cast<std::int32_t>(fields.plain.size());
   fields.shown = engine::NumberFormat::GroupThousands(balance);
   if (auto* text = GetComponent<engine::Text>()) text->SetText(fields.shown);
-  const std::optional<std::string> key = WalletKey();
   Transcript::Current().Add("Counter " + (key ? *key : WalletName()) + ": " + fields.shown);
 }
 

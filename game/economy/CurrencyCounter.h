@@ -37,7 +37,7 @@ class CurrencyCounter : public engine::Component {
   void SpendAndRender(std::int32_t cost);
   // Fills the three fields and the text of this object from the balance: the shown text has
   // "." between digit groups by length (NumberFormat::GroupThousands), a negative its sign.
-  void Render(std::int64_t balance);
+  void Render(std::int64_t balance, const std::optional<std::string>& key);
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/stores/PreferenceStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -39,12 +40,14 @@
 #include "game/fight_controls/AIMovement.h"
 #include "game/fight_controls/Controller.h"
 #include "game/fight_controls/CornerMiniGame.h"
+#include "game/fight_controls/Tackle.h"
 #include "game/fight_controls/TouchScript.h"
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/GettingUpCam.h"
 #include "game/presentation/PlaySingleAudio.h"
 #include "game/presentation/Sounds.h"
+#include "game/presentation/Transcript.h"
 
 namespace game {
 
@@ -64,6 +67,14 @@ constexpr float kCriticalDecaySeconds = 1.65f;
 constexpr float kCriticalDecayBreakSeconds = 2.35f;
 constexpr float kKnockDownValue = 5.5f;
 constexpr float kMaxKnockoutValue = 6.0f;
+// Ground blows: offset, share, recoverable share and cap, the submission floor.
+constexpr float kGroundOffset = 3.0f;
+constexpr float kGroundShare = 0.7f;
+constexpr float kGroundRecoverableShare = -0.65f;
+constexpr float kGroundRecoverableCap = 0.5f;
+constexpr float kSubmissionFloor = 0.05f;
+// The player's clinch button can be pressed within this distance.
+constexpr float kClinchReach = 1.2f;
 
 std::string Whole(float value) {
   return std::to_string(static_cast<long long>(std::llround(value)));
@@ -85,11 +96,42 @@ engine::Animator* AnimatorOf(engine::GameObject* object) {
   return object != nullptr ? object->GetComponent<engine::Animator>() : nullptr;
 }
 
+// The meter bars: plain images whose rectangle's width is drawn.
+float BarWidth(engine::Image* bar) {
+  const auto* rect = bar != nullptr ? bar->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+  return rect != nullptr ? rect->SizeDelta().x : 0.0f;
+}
+
+void SetBarWidth(engine::Image* bar, float width) {
+  if (auto* rect = bar != nullptr ? bar->GetGameObject().GetComponent<engine::RectTransform>() : nullptr) {
+    rect->SetSizeDelta({width, rect->SizeDelta().y});
+  }
+}
+
+float PerBlow(float width, std::int32_t interval) {
+  return interval > 0 ? width / static_cast<float>(interval) : 0.0f;
+}
+
+void ShowPicture(engine::GameObject* button, const std::shared_ptr<engine::Sprite>& picture) {
+  button->SetActive(true);
+  if (auto* image = button->GetComponent<engine::Image>()) {
+    image->SetSprite(picture);
+  }
+}
+
+// A picture counter past the end of its list starts again at 0.
+void Wrap(std::int32_t& counter, std::size_t size) {
+  if (counter < 0 || static_cast<std::size_t>(counter) >= size) {
+    counter = 0;
+  }
+}
+
 }  // namespace
 
 HealthScript::HealthScript() = default;
 
 void HealthScript::RegisterMethods(engine::MethodTable& table) {
+  table.Add("Get_LifeGround", &HealthScript::Get_LifeGround);
   table.Add("PauseRegen", &HealthScript::PauseRegen);
   table.Add("WaitWithRegenCounter", &HealthScript::WaitWithRegenCounter);
   table.Add("GetExtraDamageFunc", &HealthScript::GetExtraDamageFunc);
@@ -139,6 +181,7 @@ void HealthScript::Start() {
   if (MainCamGO) {
     camScript = MainCamGO->GetComponent<CameraScript>();
   }
+  MeasureMeters();
   ThisAudioSource = GetGameObject().GetComponent<engine::AudioSource>();
   StartLife = StartLife * lifePercentage / 100.0f;
   life = StartLife;
@@ -197,7 +240,7 @@ void HealthScript::KeepStartEnergyPositive() {
 void HealthScript::FixedUpdate() {
   const float step = engine::Time::DeltaTime();
   if (!TutorialBool) {
-    // The clinch button's interactivity belongs to the meters; the critical decay runs here.
+    ClinchButtonReach();
     RegenerationTimerF += step;
     const float cadence = BetweenTheRoundsRegen ? kCriticalDecayBreakSeconds : kCriticalDecaySeconds;
     if (RegenerationTimerF >= cadence) {
@@ -451,6 +494,8 @@ void HealthScript::LandedHit(game::InputScript* attacker, game::InputScript* own
     }
   }
   if (ComputerFighter() && !TutorialBool) {
+    SuperPunchHits += 1;
+    ComboPunchHits += 1;
     if (ModeAllowsFaces()) {
       if (auto* look = GetGameObject().GetComponent<LookAtScript>()) {
         look->Z_Pain();
@@ -460,11 +505,13 @@ void HealthScript::LandedHit(game::InputScript* attacker, game::InputScript* own
     if (KOInteger >= 7 && KOInteger <= 12) {
       StartEnergy += (attacker != nullptr && attacker->ComboMissedBool) ? -0.9f : -0.45f;
     }
+    SuperPunchAndComboMeters(attacker);
   } else if (!ComputerFighter()) {
     if (attacker != nullptr && attacker->AI_CombatScript) {
       attacker->AI_CombatScript->superHitCounter += 1;
       attacker->AI_CombatScript->superComboCounter += 1;
     }
+    ClinchMeter();
     LandedMoveDrain();
   }
   KeepStartEnergyPositive();
@@ -629,6 +676,351 @@ void HealthScript::GuardCount() {
         combat->BlockTimer = 0.0f;
       }
     }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ground damage
+
+void HealthScript::Get_LifeGround(std::int32_t PassivInt) {
+  game::InputScript* attacker = OtherInput();
+  if (!ComputerFighter()) {
+    if (engine::GameObject* computer = ComputerObject()) {
+      if (auto* combat = computer->GetComponent<AICombat>()) {
+        combat->SpecialAttackPunches += 1;
+      }
+    }
+  }
+  struct Reaction {
+    std::int32_t passivInt;
+    std::int32_t passiv;
+    std::int32_t koInteger;
+    bool camera;
+  };
+  static constexpr Reaction kReactions[] = {
+      {1, 130, 200, true}, {2, 131, 201, true}, {3, 132, 202, false}, {4, 132, 203, false}};
+  for (const Reaction& r : kReactions) {
+    if (r.passivInt != PassivInt) {
+      continue;
+    }
+    if (PlayerAnimator) {
+      PlayerAnimator->SetInteger("Passiv", r.passiv);
+    }
+    KOInteger = r.koInteger;
+    if (r.camera && camScript) {
+      camScript->RandomCamMovementGround();
+      camScript->AddExtraMovment();
+    }
+  }
+  if (DontCalcITonEndBool) {
+    return;
+  }
+  const bool blockedAtStart = PlayerAnimator && PlayerAnimator->GetBool("BlockUp");
+  const bool submissionRuns =
+      cornerMinigameS && (cornerMinigameS->Player1_DMG_MiniGame || cornerMinigameS->Player2_DMG_MiniGame);
+  if (ComputerFighter() && !blockedAtStart && !submissionRuns) {
+    GroundMeter(attacker);
+  }
+
+  LifeFloat2 = std::max(LifeFloat2, kMaxRawDamage);
+  RegenTimer = 0.0f;
+  LifeRegenBool = true;
+  float g = 1.0f;
+  if (attacker != nullptr && attacker->ComboBool) {
+    g = attacker->ComboCounter == 1   ? 2.0f
+        : attacker->ComboCounter == 2 ? 2.1f
+        : attacker->ComboCounter == 3 ? 2.5f
+                                      : 1.0f;
+  }
+  ExtraDamageForSomeTime = std::max(ExtraDamageForSomeTime, 1.0f);
+  const float raw = LifeFloat2 * DefenceValue - kGroundOffset;
+  life += ExtraDamageForSomeTime * (g * raw * kGroundShare);
+  if (DoNot_KO_HIM_Now && life <= 0.0f) {
+    DoNot_KO_HIM_Now = false;
+    life = 10.0f;
+  }
+  if (!TutorialBool) {
+    RecorveryDamage += raw * kGroundRecoverableShare;
+  }
+  if (PassivInt == 3 || PassivInt == 4) {
+    const auto* own = GetGameObject().GetComponent<Tackle>();
+    const bool underneath = own != nullptr && own->Player1_LAY_On_Ground_Bool;
+    if ((!underneath && !ComputerFighter()) || underneath) {
+      if (life < StartLife * kSubmissionFloor) {
+        life = StartLife * kSubmissionFloor;
+        if (OtherPlayerAnimC) {
+          if (auto* hold = OtherPlayerAnimC->GetGameObject().GetComponent<Tackle>()) {
+            hold->GetOutOfGround_FromTop();
+          }
+        }
+      }
+    }
+  }
+  if (!TutorialBool) {
+    RecorveryDamage = std::min(RecorveryDamage, StartLife * kGroundRecoverableCap);
+  }
+  SetLifeBarWidth(HealthBGBorderImage.Get(), HealthBGBorder.Get(), (life + RecorveryDamage) * LifePointMultiplicator);
+  if (PassivInt == 700) {
+    PlayPunchSoundGround();
+  }
+  const bool barShown = MiniGameBarBorderGO && MiniGameBarBorderGO->ActiveInHierarchy();
+  if (PlayerAnimator && PlayerAnimator->GetBool("BlockUp")) {
+    if (!barShown) {
+      PlayBlockSound();
+    }
+    GroundGuardCount();
+    return;
+  }
+  if (!barShown) {
+    PlayPunchSoundGround();
+  }
+  if (PassivInt >= 1 && PassivInt <= 4) {
+    static constexpr const char* kKinds[] = {"ground blow", "ground blow", "hold", "hold"};
+    Transcript::Current().Add(std::string("Ground: ") + (ComputerFighter() ? "the opponent" : "the player") +
+                              " takes a " + kKinds[PassivInt - 1] + " (health " + Whole(std::max(life, 0.0f)) + ")");
+  }
+  if (life <= 0.0f) {
+    GroundFinish(PassivInt, attacker);
+  }
+  life = std::min(life, StartLife);
+  DrawLife();
+}
+
+void HealthScript::GroundGuardCount() {
+  BlockCounter2 += 1;
+  const bool injured = PlayerAnimator && PlayerAnimator->GetBool("Injured");
+  const bool breaks =
+      injured && ComputerFighter() ? BlockCounter2 >= MinusBlockToWeak + 4 : BlockCounter2 >= ExtraBlockInt + 2;
+  if (!breaks) {
+    return;
+  }
+  if (!(injured && ComputerFighter())) {
+    BlockCounter2 = 0;
+  }
+  if (Controller_Script) {
+    Controller_Script->BlockingUp = false;
+  }
+  SetBlockUp(false);
+}
+
+void HealthScript::GroundFinish(std::int32_t PassivInt, game::InputScript* attacker) {
+  engine::GameObject* computer = ComputerObject();
+  engine::GameObject* playerFighter =
+      ComputerFighter() ? (OtherPlayerAnimC ? &OtherPlayerAnimC->GetGameObject() : nullptr) : &GetGameObject();
+  if (PlayerAnimator) {
+    PlayerAnimator->SetInteger("GroundInt", 0);
+  }
+  if (OtherPlayerAnimC) {
+    OtherPlayerAnimC->SetInteger("GroundInt", 0);
+  }
+  if (playerFighter != nullptr) {
+    if (auto* tackle = playerFighter->GetComponent<Tackle>()) {
+      tackle->DeactivateGround();
+    }
+  }
+  if (auto* own = GetGameObject().GetComponent<Tackle>()) {
+    Show(own->GroundBarGO.Get(), false);
+  }
+  const bool inClinch = PlayerAnimator && PlayerAnimator->LayerCount() > 2 &&
+                        PlayerAnimator->GetCurrentAnimatorStateInfo(2).IsName("ClinchIdleDefnder");
+  if (EndingS) {
+    if (PassivInt == 1 || PassivInt == 2) {
+      EndingS->TKO_Bool = true;
+    } else {
+      EndingS->WinnerBySubmission = true;
+    }
+    if (inClinch) {
+      EndingS->WinnerBySubmission = false;
+      EndingS->KO_Bool = true;
+    }
+    EndingS->EndingOnGroundBool = true;
+    if (!EndingS->useRagdollOnKO && PlayerAnimator) {
+      PlayerAnimator->SetInteger("KO", 1);
+    }
+  }
+  life = 0.0f;
+  CriticalInt = 0;
+  CriticalCounter = 0.0f;
+  Enable(Controller_Script.Get(), false);
+  Enable(touchS.Get(), false);
+  if (StartScriptS) {
+    StartScriptS->DisableInputScript();
+  }
+  Enable(GetGameObject().GetComponent<LookAtScript>(), false);
+  if (OtherPlayerAnimC) {
+    Enable(OtherPlayerAnimC->GetGameObject().GetComponent<LookAtScript>(), false);
+  }
+  if (computer != nullptr) {
+    Enable(computer->GetComponent<AIMovement>(), false);
+    Enable(computer->GetComponent<AICombat>(), false);
+  }
+  const bool submission = EndingS && EndingS->WinnerBySubmission;
+  Transcript::Current().Add(std::string("Ground finish: ") + (ComputerFighter() ? "the opponent" : "the player") +
+                            (submission ? " submits" : " is stopped on the ground"));
+  if (EndingS) {
+    if (ComputerFighter()) {
+      EndingS->Player1WinsBool = true;
+    }
+    EndingS->StartEndScene(attacker != nullptr && attacker->ComboMissedBool ? ComboInt : KOInteger);
+  }
+  Show(TimerGO.Get(), false);
+  DontCalcITonEndBool = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Special-move meters
+
+void HealthScript::MeasureMeters() {
+  if (ComputerFighter()) {
+    SuperBarMultiplicator = PerBlow(BarWidth(KickBarOtherPlayer.Get()), SuperPunchIntervall);
+    SetBarWidth(KickBarOtherPlayer.Get(), 0.0f);
+    if (!TutorialBool) {
+      ComboBarMultiplicator = PerBlow(BarWidth(ComboBarOtherPlayer.Get()), ComboInterval);
+      SetBarWidth(ComboBarOtherPlayer.Get(), 0.0f);
+    }
+    GroundBarMultiplicator = PerBlow(BarWidth(GroundBarImage.Get()), GroundPunchIntervall2);
+    SetBarWidth(GroundBarImage.Get(), 0.0f);
+  } else if (!TutorialBool) {
+    ClinchBarMultiplicator = PerBlow(BarWidth(ClinchBarOtherPlayer.Get()), ClinchInterval);
+    SetBarWidth(ClinchBarOtherPlayer.Get(), 0.0f);
+  }
+}
+
+void HealthScript::SuperPunchAndComboMeters(game::InputScript* attacker) {
+  if (SuperPunchHits >= SuperPunchIntervall) {
+    if (SuperPunchBtn1 && !PunchImage.empty()) {
+      PlayParticleSound();
+      Wrap(PunchImage_Counter, PunchImage.size());
+      ShowPicture(SuperPunchBtn1.Get(), PunchImage[static_cast<std::size_t>(PunchImage_Counter)]);
+      if (attacker != nullptr) {
+        attacker->Punch_ID1 = PunchImage_Counter;
+      }
+      PunchImage_Counter += 1;
+      if (attacker != nullptr) {
+        attacker->SuperBtn1Int = 1;
+        if (attacker->GroundBtnGO1 == SuperPunchBtn1) {
+          attacker->GroundBtnGO1 = nullptr;
+          if (attacker->ControllerScript) {
+            attacker->ControllerScript->GroundBtnGO1 = nullptr;
+          }
+        }
+      }
+      SpecialGenerationCounter += 1;
+      SuperPunchBtnCounter += 1;
+      Transcript::Current().Add("Special button 1 lit: super punch");
+    }
+    SuperPunchHits = 0;
+  }
+  SetBarWidth(KickBarOtherPlayer.Get(), SuperBarMultiplicator * static_cast<float>(SuperPunchHits));
+  if (ComboPunchHits >= ComboInterval) {
+    if (SuperPunchBtn2 && !KickImage.empty()) {
+      PlayParticleSound();
+      Wrap(KickImage_Counter, KickImage.size());
+      ShowPicture(SuperPunchBtn2.Get(), KickImage[static_cast<std::size_t>(KickImage_Counter)]);
+      if (attacker != nullptr) {
+        attacker->SuperBtn2Int = 2;
+        attacker->Kick_ID2 = KickImage_Counter;
+        if (attacker->GroundBtnGO2 == SuperPunchBtn2) {
+          attacker->GroundBtnGO2 = nullptr;
+          if (attacker->ControllerScript) {
+            attacker->ControllerScript->GroundBtnGO2 = nullptr;
+          }
+        }
+      }
+      KickImage_Counter += 1;
+      Transcript::Current().Add("Special button 2 lit: combo");
+    }
+    ComboPunchHits = 0;
+  }
+  SetBarWidth(ComboBarOtherPlayer.Get(), ComboBarMultiplicator * static_cast<float>(ComboPunchHits));
+}
+
+void HealthScript::ClinchMeter() {
+  ClinchHits += 1;
+  if (IsTutorial()) {
+    return;
+  }
+  SetBarWidth(ClinchBarOtherPlayer.Get(), ClinchBarMultiplicator * static_cast<float>(ClinchHits));
+  if (ClinchHits >= ClinchInterval) {
+    if (this_InpustScript && this_InpustScript->clinchButton) {
+      this_InpustScript->clinchButton->SetActive(true);
+      Transcript::Current().Add("Clinch button lit");
+    }
+    ClinchHits = 0;
+    SetBarWidth(ClinchBarOtherPlayer.Get(), 0.0f);
+  }
+}
+
+void HealthScript::ClinchButtonReach() {
+  if (ComputerFighter() || !this_InpustScript || !this_InpustScript->clinchButton) {
+    return;
+  }
+  if (auto* button = this_InpustScript->clinchButton->GetComponent<engine::Button>()) {
+    const auto* look = GetGameObject().GetComponent<LookAtScript>();
+    button->SetInteractable(look != nullptr && look->Distance < kClinchReach);
+  }
+}
+
+void HealthScript::GroundMeter(game::InputScript* attacker) {
+  SuperGroundAttacks += 1;
+  if (SuperGroundAttacks >= GroundPunchIntervall2) {
+    SuperGroundBtnCounter += 1;
+    SuperGroundAttacks = 0;
+    const auto* own = GetGameObject().GetComponent<Tackle>();
+    const bool underneath = own != nullptr && own->Player1_LAY_On_Ground_Bool;
+    switch (SuperGroundBtnCounter) {
+      case 1:
+        LightGroundButton(SuperGroundBtn1.Get(), SuperGroundBtn1_Passiv.Get(), underneath,
+                          attacker != nullptr ? &attacker->SuperPunchAvaibleCounter : nullptr, Elbow_Images,
+                          Elbow_Images_Counter, false, "elbow");
+        break;
+      case 2:
+        LightGroundButton(SuperGroundBtn2.Get(), SuperGroundBtn2_Passiv.Get(), underneath,
+                          attacker != nullptr ? &attacker->SuperKicksAvaibleCounter : nullptr, Hammer_Images,
+                          Hammer_Images_Counter, true, "hammer");
+        break;
+      default:
+        LightGroundButton(SuperGroundBtn3.Get(), SuperGroundBtn3_Passiv.Get(), underneath, nullptr, SubmissionImage,
+                          SubmissionImage_Counter, true, "submission");
+        SuperGroundBtnCounter = 0;
+        break;
+    }
+  }
+  SetBarWidth(GroundBarImage.Get(), GroundBarMultiplicator * static_cast<float>(SuperGroundAttacks));
+}
+
+// One ground special button lights: the twin when the player lies underneath, else the top
+// button with its next picture. A button lit again while shown stores one extra use.
+void HealthScript::LightGroundButton(engine::GameObject* button, engine::GameObject* twin, bool underneath,
+                                     std::int32_t* extraUses,
+                                     const std::vector<std::shared_ptr<engine::Sprite>>& pictures,
+                                     std::int32_t& pictureCounter, bool advancePicture, const char* name) {
+  engine::GameObject* lit = underneath ? twin : button;
+  if (lit == nullptr || (!underneath && pictures.empty())) {
+    return;
+  }
+  if (lit->ActiveSelf() && extraUses != nullptr) {
+    *extraUses += 1;
+  }
+  PlayParticleSound();
+  if (underneath) {
+    lit->SetActive(true);
+  } else {
+    Wrap(pictureCounter, pictures.size());
+    ShowPicture(lit, pictures[static_cast<std::size_t>(pictureCounter)]);
+    if (advancePicture) {
+      pictureCounter += 1;
+    }
+  }
+  Transcript::Current().Add(std::string("Ground button lit: ") + name + (underneath ? " (underneath)" : ""));
+}
+
+void HealthScript::ResetGroundBtns() {
+  SuperGroundAttacks = 0;
+  SuperGroundBtnCounter = 0;
+  for (const auto* button : {&SuperGroundBtn1, &SuperGroundBtn2, &SuperGroundBtn3, &SuperGroundBtn1_Passiv,
+                             &SuperGroundBtn2_Passiv, &SuperGroundBtn3_Passiv}) {
+    Show(button->Get(), false);
   }
 }
 

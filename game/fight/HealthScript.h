@@ -62,6 +62,11 @@ class HealthScript : public engine::Component {
 
   // The standing hit, from the hitbox that landed (null: no impact particles).
   void GetLife2(HitScript* attackHit);
+  // A ground blow, clinch strike or submission tick whose damage the attacker wrote into
+  // LifeFloat2. PassivInt: 1, 2 ground blows; 3, 4 holds; 500 a mash tick; 700 a clinch strike.
+  void Get_LifeGround(std::int32_t PassivInt);
+  // The ground special meter's count and its six buttons.
+  void ResetGroundBtns();
   void UpdateLife();
   void RecoveryDamageF(float RecoveryHealth);
   void PauseRegen();
@@ -266,20 +271,66 @@ class HealthScript : public engine::Component {
   bool ExtraTimeCriticalEventBool = false;
   bool GetStaminaBoostOnCombo = false;
 
-  // Special-move pictures, filled by the move-set loading.
+  // Ground damage: the next knock-out blow on the ground leaves 10 health instead.
+  bool DoNot_KO_HIM_Now = false;
+
+  // Special-move meters: the super-punch, combo and ground meters fill on the computer's
+  // component with the player's blows, the clinch meter on the player's with the blows taken.
+  std::int32_t SuperPunchIntervall = 0;
+  std::int32_t ComboInterval = 0;
+  std::int32_t ClinchInterval = 0;
+  float ComboBarMultiplicator = 0.0f;
+  float ClinchBarMultiplicator = 0.0f;
+  float SuperBarMultiplicator = 0.0f;
+  std::int32_t GroundPunchIntervall2 = 0;
+  float GroundBarMultiplicator = 0.0f;
+  engine::Ref<engine::Image> GroundBarImage;
+  engine::Ref<engine::Image> KickBarOtherPlayer;
+  engine::Ref<engine::Image> ComboBarOtherPlayer;
+  engine::Ref<engine::Image> ClinchBarOtherPlayer;
+  std::int32_t SuperPunchHits = 0;
+  std::int32_t ComboPunchHits = 0;
+  std::int32_t ClinchHits = 0;
+  engine::Ref<engine::GameObject> SuperPunchBtn1;
+  engine::Ref<engine::GameObject> SuperPunchBtn2;
+  std::int32_t SuperGroundAttacks = 0;
+  std::int32_t SuperGroundBtnCounter = 0;
+  engine::Ref<engine::GameObject> SuperGroundBtn1;
+  engine::Ref<engine::GameObject> SuperGroundBtn2;
+  engine::Ref<engine::GameObject> SuperGroundBtn3;
+  engine::Ref<engine::GameObject> SuperGroundBtn1_Passiv;
+  engine::Ref<engine::GameObject> SuperGroundBtn2_Passiv;
+  engine::Ref<engine::GameObject> SuperGroundBtn3_Passiv;
+  std::int32_t SubmissionImage_Counter = 0;
+  std::int32_t Hammer_Images_Counter = 0;
+  std::int32_t Elbow_Images_Counter = 0;
+  std::int32_t PunchImage_Counter = 0;
+  std::int32_t KickImage_Counter = 0;
+  // Special-move pictures, filled by the move-set loading and used in turn.
   std::vector<std::shared_ptr<engine::Sprite>> PunchImage;
   std::vector<std::shared_ptr<engine::Sprite>> KickImage;
   std::vector<std::shared_ptr<engine::Sprite>> GroundImage;
   std::vector<std::shared_ptr<engine::Sprite>> SubmissionImage;
   std::vector<std::shared_ptr<engine::Sprite>> Hammer_Images;
   std::vector<std::shared_ptr<engine::Sprite>> Elbow_Images;
-  std::vector<std::string> SpecialGenerationList;
-  engine::Ref<engine::GameObject> SuperPunchBtn2;
   std::shared_ptr<engine::Sprite> ClinchImage;
-  std::int32_t GroundPunchIntervall2 = 0;
+  std::shared_ptr<engine::Sprite> Clinch_Knee_Image;
+  std::vector<std::string> SpecialGenerationList;
+  std::int32_t SpecialGenerationCounter = 0;
+  std::int32_t SuperPunchBtnCounter = 0;
 
  private:
   void LandedHit(game::InputScript* attacker, game::InputScript* own, HealthScript* opponent);
+  void MeasureMeters();
+  void SuperPunchAndComboMeters(game::InputScript* attacker);
+  void ClinchMeter();
+  void ClinchButtonReach();
+  void GroundMeter(game::InputScript* attacker);
+  void LightGroundButton(engine::GameObject* button, engine::GameObject* twin, bool underneath, std::int32_t* extraUses,
+                         const std::vector<std::shared_ptr<engine::Sprite>>& pictures, std::int32_t& pictureCounter,
+                         bool advancePicture, const char* name);
+  void GroundGuardCount();
+  void GroundFinish(std::int32_t PassivInt, game::InputScript* attacker);
   void Damage(game::InputScript* attacker, float& comboFactor);
   void ComboProgression(game::InputScript* attacker);
   void Bruises();

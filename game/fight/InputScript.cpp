@@ -22,6 +22,7 @@
 #include "game/fight/SpawnScript.h"
 #include "game/fight_controls/AICombat.h"
 #include "game/fight_controls/Controller.h"
+#include "game/presentation/Transcript.h"
 
 namespace game {
 
@@ -763,6 +764,10 @@ void InputScript::LockBlockButton() {
 // What a special button of this kind starts (1 super punches, 2 super kicks, 3 takedown, 4
 // clinch, 5 clinch knee); `button` is 1 or 2.
 void InputScript::RunSuperButton(std::int32_t kind, std::int32_t button) {
+  static constexpr const char* kKinds[] = {"super punch", "combo", "takedown", "clinch", "knee clinch"};
+  if (!AI_Bool && kind >= 1 && kind <= 5) {
+    Transcript::Current().Add("Special button " + std::to_string(button) + " used: " + kKinds[kind - 1]);
+  }
   switch (kind) {
     case 1:
       SuperPunchesFunc(button);

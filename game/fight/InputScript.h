@@ -118,6 +118,9 @@ class InputScript : public engine::Component {
   std::vector<std::int32_t> SuperKicksF;
   std::int32_t SuperBtn1Int = 0;
   std::int32_t SuperBtn2Int = 0;
+  // Extra uses of the elbow and hammer buttons, stored when they are lit again while shown.
+  std::int32_t SuperPunchAvaibleCounter = 0;
+  std::int32_t SuperKicksAvaibleCounter = 0;
   bool SuccesfullDodge = false;
   engine::Ref<game::LookAtScript> LookAtScript;
   bool AI_Bool = false;

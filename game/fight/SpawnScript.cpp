@@ -724,7 +724,7 @@ void SpawnScript::BodyStructure(FighterStats& record, bool player1) {
 void SpawnScript::MultiPlayerStrenght(std::int32_t strengthInt) {
   const std::int32_t e = strengthInt;
   CornerMiniGame* miniGame = AI_CornerMinigame.Get();
-  if (miniGame != nullptr) miniGame->MultiplayerBool = true;
+  if (miniGame != nullptr) miniGame->Multiplayerbool = true;
   playe2healthscript->Multiplayerbool = true;
   player1Inputscript->Multiplayerbool = true;
   playe2healthscript->counterat = 0;

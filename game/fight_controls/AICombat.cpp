@@ -1,10 +1,14 @@
 #include "game/fight_controls/AICombat.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/LookAtScript.h"
+#include "game/fight/MidPosition.h"
 #include "game/fight_controls/AIMovement.h"
 #include "game/fight_controls/Tackle.h"
 
@@ -25,6 +29,20 @@ constexpr StrikeRow kUppercut{"Layer5Idle", "LeftUppercut", 3, 6, false};
 constexpr StrikeRow kJabBody{"Layer5Idle", "LeftJabBody", 7, 10, true};
 constexpr StrikeRow kHookLow{"Layer5Idle", "RightUppercutBody", 8, 11, false};
 constexpr StrikeRow kHookBody{"Layer5Idle", "LeftHookBody", 9, 12, false};
+
+// The clinch check: its timer grows by 5 a second and passes above 19; the check past the punch
+// gate sets it back to -30. The blows the computer must have landed are 60 / GroundFighterInt.
+constexpr float kClinchTimerRate = 5.0f;
+constexpr float kClinchTimerReady = 19.0f;
+constexpr float kClinchTimerReset = -30.0f;
+constexpr float kClinchMinDistance = 0.35f;
+constexpr float kClinchMaxDistance = 1.4f;
+constexpr int kClinchPunchGate = 60;
+constexpr int kClinchRollTop = 4499;
+// A ground decision every 0.45 s; the pause holds the timer at -3.
+constexpr float kGroundDecisionInterval = 0.45f;
+constexpr float kGroundPauseTimer = -3.0f;
+constexpr int kSpecialsBeforePause = 3;
 
 // Follow-up routines: 0 DoubleAttackAI, 1 DoubleAttackAI2, 2 DoubleAttackAI3.
 enum FollowUpKind { kJabFollow = 0, kUppercutFollow = 1, kHookFollow = 2 };
@@ -47,6 +65,11 @@ void AICombat::Start() {
 bool AICombat::InState(int layer, const char* state) const {
   return AI_Animator && AI_Animator->LayerCount() > layer &&
          AI_Animator->GetCurrentAnimatorStateInfo(layer).IsName(state);
+}
+
+bool AICombat::PlayerInState(int layer, const char* state) const {
+  return Player1Animator && Player1Animator->LayerCount() > layer &&
+         Player1Animator->GetCurrentAnimatorStateInfo(layer).IsName(state);
 }
 
 bool AICombat::Hurt() const {
@@ -402,8 +425,10 @@ void AICombat::Update() {
       if (AI_HealthScript) AI_HealthScript->BlockCounter2 = 0;
     }
   }
-  // The clinch and ground checks and the ground decisions come with the grappling.
-  if (!GroundBool2 && MayAttack() && !AI_Animator->GetBool("BlockUp") && !Hurt() && !NoMoreAttack) {
+  if (!TutorialBool) ClinchCheck(dt);
+  if (GroundBool2) {
+    if (!DeactivateGroundForNow) GroundDecisions(dt);
+  } else if (MayAttack() && !AI_Animator->GetBool("BlockUp") && !Hurt() && !NoMoreAttack) {
     const float s = Stamina() / StartStamina();
     AttackTimer += dt;
     if (AttackTimer > 1.95f - MoreAgressivF && distance < 1.25f) {
@@ -439,6 +464,100 @@ void AICombat::Update() {
     }
     if (AIMovement) AIMovement->DefensiveMovement();
   }
+}
+
+bool AICombat::PunchGate() const {
+  return GroundFighterInt > 0 && AI_Inputscript && AI_Inputscript->TotalPunches > kClinchPunchGate / GroundFighterInt;
+}
+
+void AICombat::ClinchCheck(float dt) {
+  GroundTimerF += kClinchTimerRate * dt;
+  const float distance = LookDistance();
+  if (GroundTimerF <= kClinchTimerReady || !MidPositionScript || MidPositionScript->PlayersInTheRing != 2 ||
+      NoEventBool || GroundBool2 || GroundStartedBool || !PlayerInState(2, "New State") ||
+      distance <= kClinchMinDistance || distance >= kClinchMaxDistance || !PunchGate()) {
+    return;
+  }
+  const int r = random->Range(0, 10000);
+  if (r <= kClinchRollTop && RandomGroundF > static_cast<float>(r / 100) && !NotCloseToTheEndOfTheRound &&
+      player1HealthScript) {
+    // One clinch chance per "CD" of the style order; the limits stop all but the first.
+    const std::vector<std::string> order = player1HealthScript->SpecialGenerationList;
+    for (const std::string& entry : order) {
+      if (entry != "CD") continue;
+      if (ClinchTwice2 < GroundFighterInt && NoTMoreThenOneClinchEvent2 == 0 && notmorenow == 0 && PunchGate()) {
+        ClinchFunction();
+        NoTMoreThenOneClinchEvent2 += 1;
+        ClinchTwice2 += 1;
+        NO_Clinch_Counter2 += 1;
+      }
+    }
+  }
+  GroundTimerF = kClinchTimerReset;
+}
+
+void AICombat::GroundDecisions(float dt) {
+  AttackTimer += dt;
+  RandomAttack = random->Range(1499, 2499) / 1000;
+  if (AttackTimer > kGroundDecisionInterval) {
+    ON_GroundAI();
+    AttackTimer = 0.0f;
+  }
+}
+
+void AICombat::ON_GroundAI() {
+  if (AI_Animator) AI_Animator->SetBool("BlockUp", false);
+  BlockTimer = 0.0f;
+  const bool ready = SpecialAttackPunches > neededSpecialPunches;
+  Tackle* tackle = TackleScript.Get();
+  auto regular = [tackle] {
+    if (tackle != nullptr) tackle->RegularAttacks();
+  };
+  if (AI_IsON_TOP_Ground_Bool) {
+    if (RandomAttack == 1) {
+      if (ready) {
+        if (tackle != nullptr) tackle->HammerSlamGroundF();
+        SpecialAttackPunches = 0;
+        Submission_ON_TopCounter += 1;
+      } else {
+        regular();
+      }
+      PauseTest(false);
+    } else if (RandomAttack == 2) {
+      if (ready) {
+        Submission_ON_TopCounter += 1;
+        if (tackle != nullptr) tackle->ElbowGround();
+        SpecialAttackPunches = 0;
+      } else {
+        regular();
+      }
+      PauseTest(true);
+    }
+    return;
+  }
+  if (RandomAttack == 2) {
+    if (!ready) {
+      regular();
+    } else if (PlayerInState(2, "IdleAttacker") || PlayerInState(2, "Ground_RightJab") ||
+               PlayerInState(2, "GroundLeftJab")) {
+      if (!TutorialBool && tackle != nullptr) tackle->Submission2(0);
+      SpecialAttackPunches = 0;
+    }
+  } else if (RandomAttack == 1) {
+    regular();
+  }
+}
+
+void AICombat::PauseTest(bool afterElbow) {
+  if (Submission_ON_TopCounter < kSpecialsBeforePause) return;
+  if (!PlayerInState(2, "IdleDefender") && !PlayerInState(2, "RightPunchDefender") &&
+      !PlayerInState(2, "LeftPunchDefender")) {
+    return;
+  }
+  Submission_ON_TopCounter = 0;
+  DeactivateGroundForNow = true;
+  AttackTimer = kGroundPauseTimer;
+  if (afterElbow) SpecialAttackPunches = 0;
 }
 
 }  // namespace game

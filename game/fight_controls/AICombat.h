@@ -21,12 +21,13 @@ class AIMovement;
 class HealthScript;
 class InputScript;
 class LookAtScript;
+class MidPosition;
 class Tackle;
 
 // The computer opponent's striking: every frame it raises or drops its guard and, by distance
 // band, stamina and its attack timer, throws strikes from its decision tables, with follow-ups,
-// super punches and combos, counters and dodges. The clinch and ground decisions of the same
-// loop come with the grappling.
+// super punches and combos, counters and dodges. The same loop starts the computer's clinches
+// while standing and, on the ground, throws its ground specials or escapes with a ground clinch.
 class AICombat : public engine::Component {
  public:
   void Start() override;
@@ -55,6 +56,9 @@ class AICombat : public engine::Component {
   void Block_Multiplayer();
   // Clinch and ground decisions come with the grappling.
   void ClinchFunction() {}
+  // One ground decision: a hammer or an elbow from on top once enough ground blows landed on the
+  // player, the ground clinch from underneath, and the pause after the third special.
+  void ON_GroundAI();
 
   // Per multiplayer stage (8 and the belt fight): the ranges of the focus and rage phases.
   static constexpr int kStages = 8;
@@ -86,7 +90,8 @@ class AICombat : public engine::Component {
   std::int32_t SuperPunchesCounter = 0;
   std::int32_t superHitCounter = 0;
   std::int32_t superComboCounter = 0;
-  std::vector<std::int32_t> SpecialAttackPunches;
+  // Ground blows the player has taken since the computer's last ground special.
+  std::int32_t SpecialAttackPunches = 0;
   std::vector<std::int32_t> SpecialAttackKicks;
   std::int32_t neededSpecialPunches = 0;
   bool GroundBool2 = false;
@@ -122,6 +127,7 @@ class AICombat : public engine::Component {
   std::int32_t NO_Clinch_Counter2 = 0;
   std::int32_t NotMoreThenTwoGround = 0;
   bool ClinchPosFixBool = false;
+  engine::Ref<MidPosition> MidPositionScript;
 
   // The draws of the decisions (the game's seeded source unless a test scripts them).
   std::shared_ptr<AIRandom> random = AIRandom::Game();
@@ -145,6 +151,13 @@ class AICombat : public engine::Component {
   void RollMiddle();
   void RaiseGuard(float layerWeight);
   engine::Routine FollowUp(float firstWait, int kind);
+  // The standing clinch check and the ground decisions of each frame.
+  void ClinchCheck(float dt);
+  void GroundDecisions(float dt);
+  bool PunchGate() const;
+  bool PlayerInState(int layer, const char* state) const;
+  // After the third special from on top, while the player lies idle: the ground decisions pause.
+  void PauseTest(bool afterElbow);
 };
 
 }  // namespace game

@@ -13,10 +13,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kSteps[] = {"StepForward", "StepBackward",   "StepLeft",
-                                  "StepRight",   "BigStepForward", "BigStepBackward",
-                                  "BigStepLeft", "BigStepRight",   "BigStepBackwardSkilled"};
-
 constexpr int kFramesPerDecision = 5;
 constexpr float kFarDistance = 2.5f;
 constexpr float kClosingDistance = 2.05f;
@@ -114,7 +110,7 @@ void AIMovement::StepLoop() {
 
 void AIMovement::ResetMovement() {
   if (!AI_AnimC) return;
-  for (const char* step : kSteps) AI_AnimC->SetBool(step, false);
+  for (const char* step : StepBools) AI_AnimC->SetBool(step, false);
 }
 
 void AIMovement::SetStep(const char* step) {

@@ -24,6 +24,11 @@ class AIMovement : public engine::Component {
  public:
   void Update() override;
 
+  // The nine step bools of the fighter's animator.
+  static constexpr const char* StepBools[] = {"StepForward", "StepBackward",   "StepLeft",
+                                              "StepRight",   "BigStepForward", "BigStepBackward",
+                                              "BigStepLeft", "BigStepRight",   "BigStepBackwardSkilled"};
+
   // All nine step bools off.
   void ResetMovement();
   // A small defensive step (the low-stamina defence and the random choice call it).

@@ -98,6 +98,20 @@ void Controller::ResetBlock() {
   BlockingUp = false;
 }
 
+void Controller::DodgeActiv() {
+  InputScript* input = PlayerAnimator ? PlayerAnimator->GetGameObject().GetComponent<InputScript>() : nullptr;
+  if (input == nullptr) return;
+  input->DodgeChance = 100.0f;
+  StartRoutine(ActiveDodge());
+}
+
+engine::Routine Controller::ActiveDodge() {
+  co_await engine::WaitForSeconds(0.6f);
+  InputScript* input = PlayerAnimator ? PlayerAnimator->GetGameObject().GetComponent<InputScript>() : nullptr;
+  // A later tap or another writer of the chance keeps its own value.
+  if (input != nullptr && input->DodgeChance == 100.0f) input->DodgeChance = 0.0f;
+}
+
 void Controller::DodgeUP() {
   if (!YouCanDodgeAgain) return;
   ResetBlock();

@@ -43,6 +43,9 @@ class Controller : public engine::Component {
   void ResetBlock();
   void DodgeUP();
   void ResetDodge();
+  // The joystick tap: the player's dodge chance is 100 for 0.6 s.
+  void DodgeActiv();
+  engine::Routine ActiveDodge();
 
   // The four-way pad: SendInput2 sets, SendInput clears the bool of direction 0..3.
   void SendInput(std::int32_t InputInt);

@@ -22,8 +22,29 @@ class Tackle : public engine::Component {
   void DeactivateGround() {}
   void GetOutOfGround_FromTop() {}
   void Submission2(std::int32_t) {}
+  void ContinueGround() {}
+  void ContinueGroundDelay() {}
+  void EndGroundDelay(float DelayT) { DelayTimeF = DelayT; }
+  void EndGround() {}
+  void Correcty_MY_POSITION() {}
+  void ElbowGround() {}
+  void HammerSlamGroundF() {}
+  void RandomSubmission() {}
+  void RegularAttacks() {}
 
   bool GameOverBool = false;
+  float DelayTimeF = 0.0f;
+  std::int32_t HammerCounter = 0;
+  std::int32_t ElbowCounter = 0;
+  float DamageValue2 = 0.0f;
+  engine::Ref<engine::GameObject> Passiv_Ground_Bar;
+  engine::Ref<engine::GameObject> Activ_Ground_Bar;
+  engine::Ref<engine::GameObject> SuperBunchBtn1;
+  engine::Ref<engine::GameObject> SuperBunchBtn2;
+  engine::Ref<engine::GameObject> SuperBunchBtn3;
+  engine::Ref<engine::GameObject> SuperPassivBtn1;
+  engine::Ref<engine::GameObject> SuperPassivBtn2;
+  engine::Ref<engine::GameObject> SuperPassivBtn3;
   float Player1SpeedF = 1.0f;
   float Player2SpeedF = 1.0f;
   float Damage_RegularPunches = 0.0f;

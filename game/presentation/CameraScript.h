@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 class Sprite;
@@ -20,14 +21,23 @@ namespace game {
 class CameraScript : public engine::Component {
  public:
   void StartSingleShake() {}
+  // A hit in the ground game: new ground offsets, distance and angle about their start values.
+  void RandomCamMovementGround();
+  void AddExtraMovment() {}
 
   bool KnockDownBool = false;
   bool CamRotatePlayer1 = false;
   bool CamRotatePlayer2 = false;
   bool Player1WinsBool = false;
   bool GroundBool = false;
-  bool RandomCamMovementGround = false;
-  bool AddExtraMovment = false;
+  // The ground view and its start values (kept when the camera starts).
+  engine::Vector3 Ground_Offset;
+  engine::Vector3 StartGround__Offset;
+  engine::Vector3 RandomOffset;
+  float DistanceCamMid = 0.0f;
+  float StartDistanceCamMid = 0.0f;
+  float GroundAngle = 0.0f;
+  float StartGroundAngle = 0.0f;
   float CameraAngle = 0.0f;
 };
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -144,6 +145,29 @@ bool FightSceneValues::Parse(const std::string& text, FightSceneValues& values, 
   r.Number("skipCornerBool", read.skipCornerBool);
   r.Nested("fightCore", "lifePercentage", read.lifePercentage);
   r.Nested("fightCore", "facingTimerFloat", read.facingTimerFloat);
+  r.Nested("miniGame", "intervallGet", read.intervallGet);
+  r.Nested("miniGame", "interval", read.interval);
+  r.Nested("miniGame", "hardTime", read.hardTime);
+  r.Nested("miniGame", "armbarDmg_P2", read.armbarDmgP2);
+  r.Nested("miniGame", "kneeBarDmg_P2", read.kneeBarDmgP2);
+  r.Nested("miniGame", "guitineDmg_P2", read.guitineDmgP2);
+  r.Nested("meters", "superPunchIntervall", read.superPunchIntervall);
+  r.Nested("meters", "comboInterval", read.comboInterval);
+  r.Nested("meters", "clinchInterval", read.clinchInterval);
+  // Divisors: the bar's step and the meters' bar widths per blow.
+  const std::pair<const char*, double> divisors[] = {
+      {"miniGame.intervallGet", read.intervallGet},
+      {"miniGame.interval", read.interval},
+      {"meters.superPunchIntervall", read.superPunchIntervall},
+      {"meters.comboInterval", read.comboInterval},
+      {"meters.clinchInterval", read.clinchInterval},
+  };
+  for (const auto& [key, value] : divisors) {
+    if (r.Error().empty() && !(value > 0.0)) {
+      error = std::string("\"") + key + "\" must be positive";
+      return false;
+    }
+  }
   if (auto core = parsed.Value().find("fightCore"); core != parsed.Value().end() && core->is_object()) {
     if (auto keys = core->find("staminaRegeneration"); keys != core->end()) {
       std::vector<engine::Keyframe> frames;

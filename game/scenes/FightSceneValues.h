@@ -50,6 +50,18 @@ struct FightSceneValues {
   float lifePercentage = 100.0f;
   engine::AnimationCurve staminaRegeneration = engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
   float facingTimerFloat = 0.35f;
+  // The mash bar: presses that fill it, seconds between two shrink steps, the shrink factor, and
+  // the tick of each of the computer's submissions on the player.
+  float intervallGet = 12.0f;
+  float interval = 0.25f;
+  float hardTime = 0.8f;
+  float armbarDmgP2 = 12.0f;
+  float kneeBarDmgP2 = 10.0f;
+  float guitineDmgP2 = 14.0f;
+  // Blows that light the super-punch, combo and clinch buttons.
+  int superPunchIntervall = 12;
+  int comboInterval = 18;
+  int clinchInterval = 10;
 
   // The values of the content file, or the defaults (logged) when it is missing or malformed.
   static FightSceneValues Load();

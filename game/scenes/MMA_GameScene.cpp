@@ -10,6 +10,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/input/VirtualJoystick.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -57,6 +58,7 @@
 #include "game/presentation/Ending.h"
 #include "game/presentation/SkipScript.h"
 #include "game/presentation/Sounds.h"
+#include "game/presentation/Transcript.h"
 #include "game/presentation/WinBoard.h"
 #include "game/presentation/WinningByPoints.h"
 #include "game/scenes/FightSceneValues.h"
@@ -466,6 +468,162 @@ void WireFightEnd(const FightEndScene& s) {
   b.QuitGO = quit;
 }
 
+// The ground game's and the meters' part of the HUD: the mash bar with its button, the special
+// buttons, the meter bars and the three ground panels (on top: punches and the elbow, hammer and
+// submission buttons; the ground meter; underneath: the ground clinch buttons).
+struct GroundScene {
+  GameObject* canvas;
+  GameObject* attackButtons;
+  GameObject* miniGame;
+  GameObject* topPanel;
+  GameObject* meterPanel;
+  GameObject* underneathPanel;
+  GameObject* player1;
+  GameObject* player2;
+  GameObject* mainCamera;
+  const FightSceneValues* values;
+};
+
+void WireGroundGame(const GroundScene& s) {
+  const FightSceneValues& v = *s.values;
+  auto* player = s.player1->GetComponent<HealthScript>();
+  auto* computer = s.player2->GetComponent<HealthScript>();
+  auto* input = s.player1->GetComponent<InputScript>();
+  auto* playerTackle = s.player1->GetComponent<Tackle>();
+  auto* computerAnimator = s.player2->GetComponent<engine::Animator>();
+  auto* playerAnimator = s.player1->GetComponent<engine::Animator>();
+
+  // The mash bar: its object stays active until the mini-game's start hides it.
+  auto* mini = s.miniGame->GetComponent<CornerMiniGame>();
+  mini->ProgressBarImg = Picture("ProgressBar", s.miniGame, {0.5f, 0.5f}, {-80, 0}, {40, 200});
+  engine::Button* mash = ButtonObject("Mash", s.miniGame, {0.5f, 0.5f}, {80, 0}, "MASH", {160, 110});
+  mash->OnClick().AddListener([bar = engine::Ref<CornerMiniGame>(mini)] {
+    if (CornerMiniGame* m = bar.Get()) m->ButtonPushEnergy();
+  });
+  mini->Player_1 = s.player1;
+  mini->Player_2 = s.player2;
+  mini->MainCamScript = s.mainCamera->GetComponent<CameraScript>();
+  mini->GroundButtons = s.topPanel;
+  mini->IntervallGet = v.intervallGet;
+  mini->Interval = v.interval;
+  mini->HardTime = v.hardTime;
+  mini->ArmbarDmg_P2 = v.armbarDmgP2;
+  mini->KneeBarDmg_P2 = v.kneeBarDmgP2;
+  mini->GuitineDmg_P2 = v.guitineDmgP2;
+  for (HealthScript* health : {player, computer}) {
+    health->cornerMinigameS = mini;
+    health->MiniGameBarBorderGO = s.miniGame;
+  }
+
+  // The two special buttons (codes 7 and 8), lit by the super-punch and combo meters.
+  engine::GameObject* special[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    const std::string name = "SuperPunchBtn" + std::to_string(i + 1);
+    engine::Button* button =
+        ButtonObject(name, s.attackButtons, {0.5f, 0.5f}, {i == 0 ? -60.0f : 60.0f, 180}, "SPECIAL", {110, 70});
+    auto* handler = button->GetGameObject().AddComponent<ButtonPressedHandler>();
+    handler->controllerScript = input->ControllerScript;
+    handler->SwitchInt = 7 + i;
+    handler->InputS = input;
+    special[i] = &button->GetGameObject();
+    special[i]->SetActive(false);
+  }
+  input->SuperPunchBtn1 = computer->SuperPunchBtn1 = special[0];
+  input->SuperPunchBtn2 = computer->SuperPunchBtn2 = special[1];
+
+  // The meter bars: super punch and combo fill on the computer's component, the clinch meter
+  // on the player's.
+  GameObject* meters = Rect("MeterBars", s.canvas, {0.5f, 1.0f}, {0, -150}, {600, 40});
+  computer->KickBarOtherPlayer = Picture("SuperBar", meters, {0.0f, 0.5f}, {90, 10}, {160, 8});
+  computer->ComboBarOtherPlayer = Picture("ComboBar", meters, {0.0f, 0.5f}, {90, -10}, {160, 8});
+  player->ClinchBarOtherPlayer = Picture("ClinchBar", meters, {1.0f, 0.5f}, {-90, 0}, {160, 8});
+  computer->SuperPunchIntervall = v.superPunchIntervall;
+  computer->ComboInterval = v.comboInterval;
+  player->ClinchInterval = v.clinchInterval;
+  computer->GroundBarImage = Picture("GroundBar", s.meterPanel, {0.5f, 0.5f}, {0, 0}, {180, 12});
+
+  // On top: two punches (the same trigger on the striker and, for its reaction, the struck
+  // fighter) and the three specials; underneath: the ground clinch by button 1 to 3.
+  auto strike = [&](const char* name, const char* trigger, Vector2 at) {
+    engine::Button* button = ButtonObject(name, s.topPanel, {0.5f, 0.5f}, at, name, {90, 60});
+    button->OnClick().AddListener([own = engine::Ref<engine::Animator>(playerAnimator),
+                                   other = engine::Ref<engine::Animator>(computerAnimator), trigger] {
+      if (engine::Animator* a = own.Get()) a->SetTrigger(trigger);
+      if (engine::Animator* a = other.Get()) a->SetTrigger(trigger);
+    });
+  };
+  strike("GroundJabLeft", "GroundJabLeft", {-140, 30});
+  strike("GroundJabRight", "GroundJabRight", {-40, 30});
+  using Special = void (*)(Tackle&, engine::Animator*);
+  struct SpecialButton {
+    const char* name;
+    const char* use;
+    Special run;
+  };
+  static const SpecialButton tops[] = {
+      {"Elbow", "elbow",
+       [](Tackle& t, engine::Animator* other) {
+         const bool left = t.ElbowCounter % 2 == 1;
+         t.ElbowGround();
+         if (other != nullptr) other->SetTrigger(left ? "GRElbowLeft" : "GRElbowRight");
+       }},
+      {"Hammer", "hammer",
+       [](Tackle& t, engine::Animator* other) {
+         const bool left = t.HammerCounter % 2 == 1;
+         t.HammerSlamGroundF();
+         if (other != nullptr) other->SetTrigger(left ? "GRHammerLeft" : "GRHammerRight");
+       }},
+      {"Submission", "submission", [](Tackle& t, engine::Animator*) { t.RandomSubmission(); }},
+  };
+  GameObject* topButtons[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    const SpecialButton& b = tops[i];
+    engine::Button* button =
+        ButtonObject(b.name, s.topPanel, {0.5f, 0.5f}, {60.0f + 80.0f * static_cast<float>(i), 30}, b.name, {80, 60});
+    button->OnClick().AddListener(
+        [tackle = engine::Ref<Tackle>(playerTackle), other = engine::Ref<engine::Animator>(computerAnimator), &b] {
+          if (Tackle* t = tackle.Get()) {
+            Transcript::Current().Add(std::string("Ground button used: ") + b.use);
+            b.run(*t, other.Get());
+          }
+        });
+    topButtons[i] = &button->GetGameObject();
+    topButtons[i]->SetActive(false);
+  }
+  GameObject* underneathButtons[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    const std::int32_t btn = i + 1;
+    engine::Button* button = ButtonObject("GroundClinch" + std::to_string(btn), s.underneathPanel, {0.5f, 0.5f},
+                                          {-100.0f + 100.0f * static_cast<float>(i), 0}, "CLINCH", {90, 60});
+    button->OnClick().AddListener([tackle = engine::Ref<Tackle>(playerTackle), btn] {
+      if (Tackle* t = tackle.Get()) {
+        Transcript::Current().Add("Ground button used: clinch from underneath " + std::to_string(btn));
+        t->Submission2(btn);
+      }
+    });
+    underneathButtons[i] = &button->GetGameObject();
+    underneathButtons[i]->SetActive(false);
+  }
+  computer->SuperGroundBtn1 = topButtons[0];
+  computer->SuperGroundBtn2 = topButtons[1];
+  computer->SuperGroundBtn3 = topButtons[2];
+  computer->SuperGroundBtn1_Passiv = underneathButtons[0];
+  computer->SuperGroundBtn2_Passiv = underneathButtons[1];
+  computer->SuperGroundBtn3_Passiv = underneathButtons[2];
+  for (GameObject* fighter : {s.player1, s.player2}) {
+    Tackle& t = *fighter->GetComponent<Tackle>();
+    t.Activ_Ground_Bar = s.topPanel;
+    t.Passiv_Ground_Bar = s.underneathPanel;
+    t.GroundBarGO = s.meterPanel;
+    t.SuperBunchBtn1 = topButtons[0];
+    t.SuperBunchBtn2 = topButtons[1];
+    t.SuperBunchBtn3 = topButtons[2];
+    t.SuperPassivBtn1 = underneathButtons[0];
+    t.SuperPassivBtn2 = underneathButtons[1];
+    t.SuperPassivBtn3 = underneathButtons[2];
+  }
+}
+
 }  // namespace
 
 void MMA_GameScene::Register() {
@@ -631,6 +789,10 @@ void MMA_GameScene::Build() {
   GameObject* groundPassiv = Rect("AllGround_Passiv", canvas, {0.5f, 0.0f}, {0, 120}, {400, 90});
   groundPassiv->SetActive(false);
   GameObject* joystick = Rect("JoyStick", canvas, {0.0f, 0.0f}, {160, 160}, {260, 260});
+  // The stick "Movement" the touch steps read, centred on its panel.
+  auto* movementStick =
+      Rect("Movement", joystick, {0.5f, 0.5f}, {0, 0}, {260, 260})->AddComponent<engine::VirtualJoystick>();
+  movementStick->Place({160.0f, 160.0f}, 130.0f);
   joystick->SetActive(false);
   auto* joystickShow = joystick->AddComponent<JoyStickShow>();
   auto* optionsJoystickShow = bigBorder->AddComponent<JoyStickShow>();
@@ -692,9 +854,8 @@ void MMA_GameScene::Build() {
   ads->AddComponent<MyBannerAds>();
 
   // The corner mini-game bar.
-  GameObject* miniGameObject = Rect("CornerMiniGame", canvas, {0.5f, 0.5f}, {0, -200}, {600, 60});
+  GameObject* miniGameObject = Rect("CornerMiniGame", canvas, {0.5f, 0.5f}, {0, -150}, {400, 220});
   auto* miniGame = miniGameObject->AddComponent<CornerMiniGame>();
-  miniGameObject->SetActive(false);
 
   // The controller object with the fight's one-per-scene components. The set-up comes first: it
   // builds the fighters in its awake, before any fight component starts.
@@ -876,6 +1037,9 @@ void MMA_GameScene::Build() {
   controls->Player2Collider = {p2.leftArm, p2.rightArm, p2.leftLeg, p2.rightLeg};
   controls->PlayerAnimator = p1.root->GetComponent<engine::Animator>();
   controls->OtherPlayerAnimC = p2.root->GetComponent<engine::Animator>();
+  touch->PlayerAnimator = p1.root->GetComponent<engine::Animator>();
+  touch->HealthScriptS = p1.root->GetComponent<HealthScript>();
+  touch->Joystick = movementStick;
   const FightCoreScene core{controls, director, ending, count, timer, points, touch, &v};
   WireFightCore(p1, p2, true, core);
   WireFightCore(p2, p1, false, core);
@@ -887,8 +1051,7 @@ void MMA_GameScene::Build() {
   movement->RingMiddle = &middle->GetTransform();
   p2.root->GetComponent<AICombat>()->AIMovement = movement;
   p2.root->GetComponent<AICombat>()->Player1Animator = p1.root->GetComponent<engine::Animator>();
-  controls->GroundBtnGO1 = groundBtns1;
-  controls->GroundBtnGO2 = groundBtns2;
+  p2.root->GetComponent<AICombat>()->MidPositionScript = middleScript;
   skip->BtnGO = &skipButton->GetGameObject();
   skip->skipBtns = skipButtons;
   ending->MainCamGO = mainCamera;
@@ -902,6 +1065,8 @@ void MMA_GameScene::Build() {
   attackBtns->AddComponent<ComboBarsScript>();
   WireFightEnd({canvas, attackBtns, cameras, joystick, miniGameObject, soundsObject, ads, winBoard, logic, p1.root,
                 p2.root, controls, ending, decision});
+  WireGroundGame(
+      {canvas, attackBtns, miniGameObject, groundBtns1, groundBtns2, groundPassiv, p1.root, p2.root, mainCamera, &v});
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/cloud_save/UploadDB.h"
 #include "game/common/Stores.h"
+#include "game/multiplayer/CooldownTimer.h"
 #include "game/roster/CreateNewPlayer.h"
 #include "game/scenes/GlobalPointsBar.h"
 #include "game/scenes/SceneUi.h"
@@ -109,8 +110,6 @@ void KeepAPair() {
 
 void MainMenuScene::Register() {
   engine::SceneManager::RegisterScene(Name, [] { Build(); });
-  // The online lobby's scene is a placeholder until the lobby is built.
-  if (!engine::SceneManager::IsSceneInBuild("Multiplayer")) engine::SceneManager::RegisterScene("Multiplayer", [] {});
 }
 
 void MainMenuScene::Build() {
@@ -222,6 +221,10 @@ void MainMenuScene::Build() {
   SceneUi::CloseButton("Close", earned, {0, -80}, "OK");
 
   menuObject->AddComponent<CheckDataPath>();
+
+  // The fight energy's kept timer (the lobby brings one too; one copy stays).
+  GameObject::Create("CooldownTimer")->AddComponent<CooldownTimer>()->cooldownAmount =
+      CooldownTimer::DefaultCooldownSeconds;
 
   // Cloud save: the main menu pulls the row once on a new install, then pushes on request.
   auto* cloudSave = GameObject::Create("UploadDB")->AddComponent<UploadDB>();

@@ -75,6 +75,7 @@ TEST_F(KnockOutTest, AQuickFightWonByKnockOutRunsTheReplayToTheBoard) {
       "0 wait 120 press \"OptionsPanel/CloseButton\"\n"
       "0 wait 120 press \"Attacks/Jab\"\n"
       "0 every 0.35 for 600 press \"Attacks/Jab\"\n"
+      "0 every 0.12 for 600 press \"Mash\"\n"
       "3 key tap space\n"  // the development builds' cheat: the opponent's life drops to 10
       "1 wait 600 press \"ReplayPanel/EndReplay\"\n",
       400.0f);
@@ -96,14 +97,13 @@ TEST_F(KnockOutTest, AQuickFightWonByKnockOutRunsTheReplayToTheBoard) {
   EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Animator on"));
 }
 
-// The player never strikes and the computer outpoints him. (A knocked-down player would be
-// counted out until the get-up mini-game comes with the grappling; the computer's blows here
-// bring no knock-down within the five rounds.)
+// The player never strikes and the computer outpoints him; knocked down, he would mash to rise.
 TEST_F(KnockOutTest, AQuickFightLostPaysTheLosersFifthAndNoWinFlag) {
   engine::LogCapture log;
   const bool shown = PlayToTheBoard(
       "clock realtime\n"
-      "0 wait 120 press \"OptionsPanel/CloseButton\"\n",
+      "0 wait 120 press \"OptionsPanel/CloseButton\"\n"
+      "0 every 0.12 for 600 press \"Mash\"\n",
       500.0f, "TomasArdeni", "SamuTalavi");
   ASSERT_TRUE(shown);
   EXPECT_FALSE(ending->Player1WinsBool);
@@ -126,6 +126,7 @@ TEST_F(KnockOutTest, AQuickFightLostByKnockOutShowsTheLoserTheBoard) {
       "clock realtime\n"
       "0 wait 120 press \"OptionsPanel/CloseButton\"\n"
       "0 every 0.7 for 600 press \"Attacks/Jab\"\n"
+      "0 every 0.12 for 600 press \"Mash\"\n"
       "1 wait 600 press \"ReplayPanel/EndReplay\"\n",
       500.0f, "TomasArdeni", "SamuTalavi", 1.0f);
   ASSERT_TRUE(shown);

@@ -33,7 +33,9 @@ TEST(RunnerOptionsTest, EveryFlagTakesItsValue) {
                                     "--opponent",
                                     "IvoBrankov",
                                     "--arena",
-                                    "Gym"});
+                                    "Gym",
+                                    "--start-utc",
+                                    "1798761600"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   const runner::RunnerOptions& o = *parsed.options;
   EXPECT_EQ(o.dataDir, "d");
@@ -47,6 +49,7 @@ TEST(RunnerOptionsTest, EveryFlagTakesItsValue) {
   EXPECT_EQ(o.fighter, "DarioVelk");
   EXPECT_EQ(o.opponent, "IvoBrankov");
   EXPECT_EQ(o.arena, "Gym");
+  EXPECT_EQ(o.startUtc, 1798761600);
   EXPECT_FALSE(o.help);
 }
 
@@ -75,6 +78,8 @@ TEST(RunnerOptionsTest, BadFlagsAndValuesAreClearErrors) {
       {{"--log-level", "loud"}, "debug, info, warning or error"},
       {{"--server", "ftp://host"}, "http:// or https://"},
       {{"--server", "http://"}, "http:// or https://"},
+      {{"--start-utc", "noon"}, "Unix seconds"},
+      {{"--start-utc", "253402300800"}, "Unix seconds"},
   };
   for (const Case& c : cases) {
     auto parsed = ParseRunnerOptions(c.args);

@@ -11,6 +11,9 @@
 #include "engine/ui/Text.h"
 #include "game/cloud_save/SaveToDB.h"
 #include "game/cloud_save/UpdateDatabase.h"
+#include "game/economy/CurrencyBar.h"
+#include "game/scenes/GlobalPointsBar.h"
+#include "game/scenes/SceneUi.h"
 #include "tests/game/cloud_save/PayloadFixture.h"
 #include "tests/game/sync/SyncFixture.h"
 
@@ -180,6 +183,21 @@ TEST_F(UploadDBTest, RestoreOutcomes) {
     EXPECT_EQ(engine::Stores::Prefs().GetInt("FirstTimeOnline", 0), c.movesWritten ? 1 : 0);
     Settle(60.0f);
   }
+}
+
+TEST_F(UploadDBTest, ARestoreWritesTheRestoredWalletsIntoTheCurrencyBar) {
+  game::GlobalPointsBar::Build(game::SceneUi::Canvas());
+  sync.Frames(1);
+  const std::string progress = "_SKINS/_CLOTHES/_SHORTS/_HAIRS/_TATTOOS/Gold/12345/Silver/2620/";
+  const std::string fighters = "_FIGHTER/My_LW_Fighter/" + std::string(35, '/') + "_STYLES-CLASSIC/";
+  sync.Answer("get.php", engine::ScriptedReply::Ok(Row(progress, fighters, "My_LW_Fighter.txt?tag=Jab/4/")));
+  runner->UpdateDB_MainMenu();
+  SyncLog::RunHandle run = runner->logRun;
+  sync.driver.StepUntil([&] { return run->Ended; }, 30.0f);
+  ASSERT_EQ(run->Result, SyncStatus::Result::Ok);
+  // Plain digits: the counter's next redraw groups them again.
+  EXPECT_EQ(game::CurrencyBar::FindOnBar("Gold")->GetComponent<engine::Text>()->GetText(), "12345");
+  EXPECT_EQ(game::CurrencyBar::FindOnBar("Coins")->GetComponent<engine::Text>()->GetText(), "2620");
 }
 
 TEST_F(UploadDBTest, APushDuringARestoreOnlyModesTheReRun) {

@@ -101,6 +101,9 @@ TEST_F(BoostsTest, PressesMoveBoostsFromTheWalletOntoTheFighter) {
       EXPECT_EQ(GameObject::Find(panel) != nullptr, shown) << panel;
     }
     EXPECT_EQ(source->IsPlaying(), c.panel != nullptr && std::string(c.panel) == "Boosts Info");
+    if (c.panel != nullptr) {
+      EXPECT_TRUE(Lines().back().ends_with(std::string("Pop-up: ") + c.panel)) << Lines().back();
+    }
     StepSeconds(1.2f);
     EXPECT_FALSE(boosts->locked);
     EXPECT_EQ(GameObject::Find("Boost Flash"), nullptr) << "the flash is hidden a second after a press";

@@ -341,6 +341,25 @@ TEST_F(CharacterSceneTest, MultiplayerShowsTheOnlinePairAndWritesTheOpponentsMov
   EXPECT_EQ(Prefs().GetString("Player2"), "GenericJay");
 }
 
+// The entry-file modes measure the opponent by side 1: the rumble at stage 2 makes each of its
+// stats the player's times 1.1; the play-offs scale its total to 1.051 times the shown total.
+TEST_F(CharacterSceneTest, EntryFileModesScaleTheOpponentBySideOne) {
+  Own("My_LW_Fighter", [](FighterStats& f) { f.Health = f.Power = f.Speed = f.Stamina = f.Defense = 200; });
+  Saves().Save("MY_Challange_Rumble.txt?tag=Name", std::string("My_LW_Fighter"));
+  Saves().Save("MY_Challange_Rumble.txt?tag=MyOpponent", std::string("SamuTalavi"));
+  Prefs().SetInt("My_Slected_Opponent_Stage", 2);
+  Open("Rumble_Challenge");
+  EXPECT_EQ(Label("Player2/Health"), "220");
+  EXPECT_EQ(Label("Player2/Total"), "1100");
+
+  Saves().Save("MY_Cyber_League.txt?tag=Name", std::string("My_LW_Fighter"));
+  Prefs().SetString("Player2", "SamuTalavi");
+  Prefs().SetInt("My_Slected_Opponent_Stage_League", 0);
+  Open("CyberLeague_PlayOffs");
+  EXPECT_EQ(Label("Player1/Total"), "1000");
+  EXPECT_EQ(Label("Player2/Total"), "1051");
+}
+
 // A named fighter without a template is refused with an error, not a crash.
 TEST_F(CharacterSceneTest, AnEntryFileNamingNoFighterShowsNothingForThatSide) {
   Saves().Save("MY_Challange_Lightweight.txt?tag=Name", std::string("Nobody"));

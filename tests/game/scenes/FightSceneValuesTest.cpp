@@ -32,6 +32,22 @@ TEST(FightSceneValuesTest, ReadsTheFightCoreValues) {
   EXPECT_FLOAT_EQ(values.staminaRegeneration.Evaluate(1.0f), 0.3f);
 }
 
+TEST(FightSceneValuesTest, ReadsTheGrapplingValues) {
+  game::FightSceneValues values;
+  std::string error;
+  ASSERT_TRUE(game::FightSceneValues::Parse(
+      R"({"miniGame": {"intervallGet": 8, "interval": 0.5, "hardTime": 0, "guitineDmg_P2": 3},
+          "meters": {"comboInterval": 4}})",
+      values, error))
+      << error;
+  EXPECT_FLOAT_EQ(values.intervallGet, 8.0f);
+  EXPECT_FLOAT_EQ(values.interval, 0.5f);
+  EXPECT_FLOAT_EQ(values.hardTime, 0.0f) << "a bar that never shrinks is allowed";
+  EXPECT_FLOAT_EQ(values.guitineDmgP2, 3.0f);
+  EXPECT_EQ(values.comboInterval, 4);
+  EXPECT_EQ(values.superPunchIntervall, 12);
+}
+
 TEST(FightSceneValuesTest, RefusesMalformedFilesAndKeepsTheDefaults) {
   const char* cases[] = {
       "not json",
@@ -53,6 +69,14 @@ TEST(FightSceneValuesTest, RefusesMalformedFilesAndKeepsTheDefaults) {
       R"({"hitbox": {"radius": true}})",
       R"({"hints": ["one", 2]})",
       "[1, 2, 3]",
+      // The bar's and the meters' divisors must be positive.
+      R"({"miniGame": {"intervallGet": 0}})",
+      R"({"miniGame": {"interval": -0.25}})",
+      R"({"meters": {"superPunchIntervall": 0}})",
+      R"({"meters": {"comboInterval": -3}})",
+      R"({"meters": {"clinchInterval": 0}})",
+      R"({"meters": {"clinchInterval": 2.5}})",
+      R"({"miniGame": {"hardTime": "hard"}})",
   };
   for (const char* text : cases) {
     game::FightSceneValues values;

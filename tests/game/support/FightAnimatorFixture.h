@@ -10,8 +10,8 @@ namespace gametest {
 
 // A small fighter controller with the fight's parameters and the layer states the controls,
 // the computer opponent and the ending test: layer 0 strikes and end poses, layer 1 and 2
-// "New State", layer 4 "NoBlock", layer 5 "Layer5Idle". No transitions: tests set states with
-// Animator::Play.
+// "New State" (layer 2 also the ground poses), layer 4 "NoBlock", layer 5 "Layer5Idle". No transitions: tests set
+// states with Animator::Play.
 inline engine::AnimatorControllerPtr FightController() {
   using engine::AnimatorParameterType;
   auto c = std::make_shared<engine::AnimatorController>();
@@ -52,7 +52,8 @@ inline engine::AnimatorControllerPtr FightController() {
   for (int i = 0; i < 8; ++i) base.push_back("Fence VICTORY " + std::to_string(i));
   layer("Base", base);
   layer("Dodge", {"New State", "Dodging"});
-  layer("Hits", {"New State", "Hit"});
+  layer("Hits", {"New State", "Hit", "IdleAttacker", "Ground_RightJab", "GroundLeftJab", "IdleDefender",
+                 "RightPunchDefender", "LeftPunchDefender"});
   layer("Layer3", {"New State"});
   layer("Guard", {"NoBlock", "Block"});
   layer("Supers", {"Layer5Idle", "Super"});
