@@ -212,11 +212,11 @@ TEST_F(MultiplayerUsernameCreatorTest, TheFighterNameNeedsBothFieldsAndAnUpdate)
 }
 
 TEST_F(MultiplayerUsernameCreatorTest, TheChosenFlagShows) {
-  Prefs().SetString("!MP_COUNTRY", "Japan");
+  Prefs().SetString("!MP_COUNTRY", "JP");
   MultiplayerUsernameCreator& a = Account();
   Frames(2);
   ASSERT_NE(a.countryIcon.Get()->GetSprite(), nullptr);
-  EXPECT_EQ(a.countryIcon.Get()->GetSprite()->Name(), "Japan");
+  EXPECT_EQ(a.countryIcon.Get()->GetSprite()->Name(), "JP");
 }
 
 }  // namespace
