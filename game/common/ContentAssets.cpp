@@ -54,7 +54,8 @@ const std::vector<ContentAssets::Category>& ContentAssets::Textures() {
        {"Gloves_Red", "Gloves_Blue", "Gloves_Black", "Gloves_Gold", "Gloves Gold", "Prison_Wraps", "Warzone_Wraps"}},
       {"Shorts", {"Shorts_Red", "Shorts_Blue", "Shorts_Black", "Shorts_White"}},
       {"Flags", FlagNames()},
-      {"Weights", {"Lightweight", "Middleweight", "Heavyweight"}},
+      // Equipment icons of ladder rewards.
+      {"IconsEQ", {"Gloves Gold"}},
   };
   return categories;
 }

@@ -135,16 +135,6 @@ class Reader {
   const FighterSaveFile::ReadOptions& options_;
 };
 
-bool IsOnlineFile(const std::string& fileName) {
-  return fileName == "My_Multiplayer_Fighter" || fileName == "MultiplayerOpponent";
-}
-
-void MarkOwned(FighterStats& f, const std::string& fileName, const FighterSaveFile::ReadOptions& options) {
-  if (options.onlineUnowned && IsOnlineFile(fileName)) return;
-  f.QuickFight = true;
-  f.YourFighter = true;
-}
-
 // Collects the tags a file lacks.
 class MissingLister {
  public:
@@ -158,6 +148,16 @@ class MissingLister {
  private:
   const std::string& fighter_;
 };
+
+bool IsOnlineFile(const std::string& fileName) {
+  return fileName == "My_Multiplayer_Fighter" || fileName == "MultiplayerOpponent";
+}
+
+void MarkOwned(FighterStats& f, const std::string& fileName, const FighterSaveFile::ReadOptions& options) {
+  if (options.onlineUnowned && IsOnlineFile(fileName)) return;
+  f.QuickFight = true;
+  f.YourFighter = true;
+}
 
 }  // namespace
 

@@ -23,6 +23,23 @@ class FighterSaveFile {
   // refuses writes nothing and returns false (logged).
   static bool Write(FighterStats& fighter, const std::string& fileName, bool finalValues);
 
+  // Values a default file writes in place of the record's, and the repair's mode.
+  struct Overrides {
+    std::optional<std::string> Eyes_Name;
+    std::optional<std::int32_t> ColorEnum;  // "ColorEnum" and "ColorEnum_Beard"; "haircolor" stays
+    std::optional<std::string> Tattoo_Name;
+    std::optional<float> BodyShapes;  // "Fat", "Muscle", "Afro", "Chinese"
+    std::optional<float> Stats;       // the five stats, as stored
+    std::optional<std::int32_t> fightingStyleInt;
+    std::optional<std::string> fightingStyle;
+    // Writes only the tags the file lacks; every stored value stays.
+    bool onlyMissing = false;
+  };
+  static bool Write(FighterStats& fighter, const std::string& fileName, bool finalValues, const Overrides& overrides);
+
+  // The writer's tags that "<fileName>.txt" lacks, in file order (all of them without a file).
+  static std::vector<std::string> MissingTags(const std::string& fileName);
+
   // How a screen's reading differs from the fight's.
   struct ReadOptions {
     // Where PantsBool comes from.
@@ -42,23 +59,6 @@ class FighterSaveFile {
   static ReadOptions RosterReading();
   // The selection screens': no shorts, eyes or tattoo, PantsBool from its tag.
   static ReadOptions SelectionReading();
-
-  // Values a default file writes in place of the record's, and the repair's mode.
-  struct Overrides {
-    std::optional<std::string> Eyes_Name;
-    std::optional<std::int32_t> ColorEnum;  // "ColorEnum" and "ColorEnum_Beard"; "haircolor" stays
-    std::optional<std::string> Tattoo_Name;
-    std::optional<float> BodyShapes;  // "Fat", "Muscle", "Afro", "Chinese"
-    std::optional<float> Stats;       // the five stats, as stored
-    std::optional<std::int32_t> fightingStyleInt;
-    std::optional<std::string> fightingStyle;
-    // Writes only the tags the file lacks; every stored value stays.
-    bool onlyMissing = false;
-  };
-  static bool Write(FighterStats& fighter, const std::string& fileName, bool finalValues, const Overrides& overrides);
-
-  // The writer's tags that "<fileName>.txt" lacks, in file order (all of them without a file).
-  static std::vector<std::string> MissingTags(const std::string& fileName);
 
   // Overwrites the record from "<fileName>.txt". A missing tag (or file) keeps the record's
   // template value. PantsBool as the options say; QuickFight and YourFighter become true (not

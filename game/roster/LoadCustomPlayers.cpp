@@ -19,20 +19,13 @@ namespace {
 
 constexpr const char* kMultiplayerFighter = "My_Multiplayer_Fighter";
 
-// Owned, not the online fighter, not a heavyweight (the class as the record's weightclass says).
-bool InOwnedRoster(FighterStats& record) {
-  if (!RosterServices::OwnsFighter(record.Name) || record.Your_Customize_Fighter_Multiplayer) return false;
-  record.Weight_Classes();
-  return record.WeightClassString != "Heavyweight";
-}
-
 }  // namespace
 
 void LoadCustomPlayers::Start() {
   for (engine::GameObject* fighter : GameContent::LoadAllTemplates("Fighters")) {
     All_MY_Fighters.push_back(fighter);
     FighterStats* record = fighter->GetComponent<FighterStats>();
-    if (record != nullptr && InOwnedRoster(*record)) All_MY_Avaible_Fighters.push_back(fighter);
+    if (record != nullptr && RosterServices::InOwnedRoster(*record)) All_MY_Avaible_Fighters.push_back(fighter);
   }
 
   SelectionScene* selection = GetComponent<SelectionScene>();

@@ -108,7 +108,7 @@ std::string OpponentTemplate(const std::string& name) {
   for (const char* folder :
        {"Fighters/", "Fighters/Generic/", "Fighters/LegendaryBoxer/", "Fighters/RealBoxer/", "Fighters/NotInCareer/"}) {
     const std::string path = folder + name;
-    if (engine::Resources::Exists<FighterStats>(path)) return path;
+    if (engine::Resources::TemplateExists(path)) return path;
   }
   return "";
 }
@@ -311,11 +311,13 @@ void SelectionScene::ShowMultiplayerPair() {
     engine::Log::Error("Selection: no template for the online opponent \"{0}\"", opponentName);
   } else {
     opponent = GameContent::CopyTemplate(GameContent::LoadTemplate(opponentPath));
-    opponent->GetTransform().SetPositionAndRotation(GetTransform().Position(), GetTransform().Rotation());
+    if (opponent != nullptr) {
+      opponent->GetTransform().SetPositionAndRotation(GetTransform().Position(), GetTransform().Rotation());
+    }
   }
 
   GameObject* player = FighterCopy("My_Multiplayer_Fighter");
-  if (player == nullptr) return;
+  if (player == nullptr) return;  // FighterCopy checked the record
   FighterStats& mine = *RecordOf(player);
   Load_Saved_PlayerStats_To_GO(player, mine.Name);
   CreatePlayer1(player, Player1GO.Get());
@@ -330,7 +332,10 @@ void SelectionScene::ShowMultiplayerPair() {
     }
   }
 
-  if (opponent == nullptr) return;
+  if (RecordOf(opponent) == nullptr) {
+    engine::Log::Error("Selection: the online opponent \"{0}\" has no fighter record", opponentName);
+    return;
+  }
   FighterStats& theirs = *RecordOf(opponent);
   Load_Saved_Script_Prefab_Player1_To_GO(opponent, "MultiplayerOpponent");
   CreatePlayer2(opponent, Player2GO.Get());

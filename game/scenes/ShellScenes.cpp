@@ -18,8 +18,8 @@ void ShellScenes::Register() {
   IntroScene::Register();
   MainMenuScene::Register();
   EmptyScene::Register();
-  CharacterScene::Register();
   MultiplayerScene::Register();
+  CharacterScene::Register();
   // The hooks are kept for the whole process; they run once per engine.
   static const bool hooked = [] {
     engine::SceneManager::AddBeforeFirstSceneHook(BuildLogSettings::DisableLogStackTraces);

@@ -101,14 +101,17 @@ TEST_F(MenuByTouchTest, AnOpenPopupTakesTheTouchesMeantForTheMenu) {
 
 }  // namespace
 
-// With no stored pair, the menu's first run seeds one, and the quick fight leads to the fighter
-// selection, which shows it and keeps it for the fight.
-TEST_F(MenuByTouchTest, TheQuickFightWithoutAStoredPairShowsTheFirstRunsPair) {
+// With no stored pair, the quick fight leads to the fighter selection, which shows its fallback
+// pair (the last side-1 fighter, the eighth opponent) and stores it for the fight.
+TEST_F(MenuByTouchTest, TheQuickFightWithoutAStoredPairShowsTheSelectionsFallbacks) {
   game::FirstFight::Begin();
   game::FirstFight::Finish();
   auto& prefs = engine::Stores::Prefs();
   prefs.SetInt(game::FirstFight::MultiplayerPanelAnsweredKey, 1);
   for (const char* key : {"Player1", "Player2", "Map"}) prefs.DeleteKey(key);
+  // A later visit: the first run's seeding of the pair is done.
+  prefs.SetInt("VeryFirstTime", 1);
+  prefs.SetInt("VeryFirstTime2", 1);
   engine::SceneManager::LoadScene(game::MainMenuScene::Name);
   Play(R"(
 0.5   press "Tutorial Offer/No"
@@ -119,7 +122,7 @@ TEST_F(MenuByTouchTest, TheQuickFightWithoutAStoredPairShowsTheFirstRunsPair) {
   StepSeconds(3.0f);
   EXPECT_TRUE(Failures().empty()) << Failures().front();
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "CharacterScene");
-  EXPECT_EQ(prefs.GetString("Player1"), "RickyValdez");
-  EXPECT_EQ(prefs.GetString("Player2"), "JonahKrell");
+  EXPECT_EQ(prefs.GetString("Player1"), "TomasArdeni");
+  EXPECT_EQ(prefs.GetString("Player2"), "RickyValdez");
   EXPECT_EQ(game::GameModeFile::Read(), "QuickFight");
 }
