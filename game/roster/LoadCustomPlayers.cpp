@@ -9,6 +9,8 @@
 #include "game/common/GameContent.h"
 #include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
+#include "game/modes/CareerSelection.h"
+#include "game/modes/ChallengeSelection.h"
 #include "game/roster/SelectionScene.h"
 
 namespace game {
@@ -27,6 +29,7 @@ void LoadCustomPlayers::Start() {
   }
 
   SelectionScene* selection = GetComponent<SelectionScene>();
+  CareerSelection* career = GetComponent<CareerSelection>();
   const engine::Vector3 position = GetTransform().Position();
   const engine::Quaternion rotation = GetTransform().Rotation();
   for (const engine::Ref<engine::GameObject>& owned : All_MY_Avaible_Fighters) {
@@ -43,12 +46,18 @@ void LoadCustomPlayers::Start() {
       Load_Saved_PlayerStats_To_GO(copy, name);
     }
     All_MY_Avaible_CustomFighters.push_back(copy);
-    if (selection != nullptr) {
-      copy->GetComponent<FighterStats>()->Weight_Classes();
-      selection->Light_Weight_list.push_back(copy);
-    }
+    if (selection != nullptr || career != nullptr) copy->GetComponent<FighterStats>()->Weight_Classes();
+    if (selection != nullptr) selection->Light_Weight_list.push_back(copy);
+    if (career != nullptr) career->Light_Weight_list.push_back(copy);
   }
+  // The pickers start only now, with the owned roster in their lists.
   if (selection != nullptr) selection->SetEnabled(true);
+  if (career != nullptr) career->SetEnabled(true);
+  if (ChallengeSelection* challenge = GetComponent<ChallengeSelection>()) {
+    challenge->YourFighters.insert(challenge->YourFighters.end(), All_MY_Avaible_CustomFighters.begin(),
+                                   All_MY_Avaible_CustomFighters.end());
+    challenge->StartChallange();
+  }
 }
 
 void LoadCustomPlayers::Load_Saved_PlayerStats_To_GO(engine::GameObject* PrefabGO,

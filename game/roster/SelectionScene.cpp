@@ -18,12 +18,18 @@
 #include "game/common/FighterLook.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
+#include "game/common/Fighting_Styles.h"
 #include "game/common/GameContent.h"
 #include "game/common/GameModeFile.h"
+#include "game/common/MoveLevels.h"
+#include "game/common/Moves.h"
 #include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
 #include "game/common/TransformDeepChildExtension.h"
+#include "game/economy/Boosts.h"
+#include "game/roster/CountryStrings.h"
 #include "game/roster/LoadCustomPlayers.h"
+#include "game/roster/StageStrength.h"
 
 namespace game {
 
@@ -86,6 +92,25 @@ std::int32_t Stepped(std::int32_t index, int step, std::size_t size) {
   if (index < 0) return last;
   if (index > last) return 0;
   return index;
+}
+
+// The fighting-style enumeration's member name of a record's style ("OLD_SCHOOLD" for the
+// eighth).
+std::string StyleMember(const FighterStats& record) {
+  if (record.fightingStyle == FighterStats::FightingStyle::OLD_SCHOOLD) return "OLD_SCHOOLD";
+  return FighterStats::StyleString(record.fightingStyle);
+}
+
+// The template of an online opponent: "Fighters/<name>", else the first of that name in the
+// roster's sub-folders.
+std::string OpponentTemplate(const std::string& name) {
+  if (name.empty() || name.find_first_of("/\\") != std::string::npos) return "";
+  for (const char* folder :
+       {"Fighters/", "Fighters/Generic/", "Fighters/LegendaryBoxer/", "Fighters/RealBoxer/", "Fighters/NotInCareer/"}) {
+    const std::string path = folder + name;
+    if (engine::Resources::TemplateExists(path)) return path;
+  }
+  return "";
 }
 
 }  // namespace
@@ -235,6 +260,10 @@ void SelectionScene::CheckGameMode(const std::string& GameModeString) {
 }
 
 void SelectionScene::ShowFighters_QuickFight() {
+  if (MultiplayerBool) {
+    ShowMultiplayerPair();
+    return;
+  }
   auto& prefs = Stores::Prefs();
   const std::string player1 = prefs.GetString("Player1", "");
   if (!player1.empty()) {
@@ -271,6 +300,55 @@ void SelectionScene::ShowFighters_QuickFight() {
     Player1SwipeL();
     eighthOpponent();
   }
+}
+
+void SelectionScene::ShowMultiplayerPair() {
+  auto& saves = Stores::Saves();
+  const std::string opponentName = saves.LoadString("MultiplayerOpponent.txt?tag=Name").ValueOr("");
+  const std::string opponentPath = OpponentTemplate(opponentName);
+  GameObject* opponent = nullptr;
+  if (opponentPath.empty()) {
+    engine::Log::Error("Selection: no template for the online opponent \"{0}\"", opponentName);
+  } else {
+    opponent = GameContent::CopyTemplate(GameContent::LoadTemplate(opponentPath));
+    if (opponent != nullptr) {
+      opponent->GetTransform().SetPositionAndRotation(GetTransform().Position(), GetTransform().Rotation());
+    }
+  }
+
+  GameObject* player = FighterCopy("My_Multiplayer_Fighter");
+  if (player == nullptr) return;  // FighterCopy checked the record
+  FighterStats& mine = *RecordOf(player);
+  Load_Saved_PlayerStats_To_GO(player, mine.Name);
+  CreatePlayer1(player, Player1GO.Get());
+  if (const Fighting_Styles* style = Fighting_Styles::Find(StyleMember(mine))) {
+    for (const Ref<GameObject>& move : style->Standup_List) {
+      Moves* record = move ? move->GetComponent<Moves>() : nullptr;
+      if (record == nullptr) continue;
+      std::int32_t level = 1;
+      if (!MoveLevels::TryGetLevel(mine.Name, record->Name, level)) level = 1;
+      ourMoves.push_back(record);
+      ourMoveLevels.push_back(level);
+    }
+  }
+
+  if (RecordOf(opponent) == nullptr) {
+    engine::Log::Error("Selection: the online opponent \"{0}\" has no fighter record", opponentName);
+    return;
+  }
+  FighterStats& theirs = *RecordOf(opponent);
+  Load_Saved_Script_Prefab_Player1_To_GO(opponent, "MultiplayerOpponent");
+  CreatePlayer2(opponent, Player2GO.Get());
+  const std::string member = StyleMember(theirs);
+  engine::Log::Info("Looking for {0}.", member);
+  if (const Fighting_Styles* style = Fighting_Styles::Find(member == "OLD_SCHOOLD" ? "OLD_SCHOOL" : member)) {
+    for (const Ref<GameObject>& move : style->Standup_List) {
+      Moves* record = move ? move->GetComponent<Moves>() : nullptr;
+      if (record != nullptr && record->Name != "Clinch") opponentMoves.push_back(record);
+    }
+  }
+  saves.DeleteFile(MoveLevels::FileOf(theirs.Name));
+  StartRoutine(UpdateMovesOpponent(1.0f));
 }
 
 void SelectionScene::CreatePlayer1(GameObject* List_Player, GameObject* Player_GO) {
@@ -315,6 +393,7 @@ void SelectionScene::CreatePlayer2(GameObject* List_Player, GameObject* Player_G
     return;
   }
   Script_Prefab_Player2 = record;
+  ScaleOpponent(*record);
   Show(Player2Health, Whole(record->Health));
   Show(Player2Stamina, Whole(record->Stamina));
   Show(Player2Power, Whole(record->Power));
@@ -338,6 +417,32 @@ void SelectionScene::CreatePlayer2(GameObject* List_Player, GameObject* Player_G
   Stores::Prefs().SetString("Player2", record->Name);
 }
 
+void SelectionScene::ScaleOpponent(FighterStats& opponent) {
+  const FighterStats* player = Script_Prefab_Player1.Get();
+  if (MultiplayerBool) {
+    if (player == nullptr) {
+      engine::Log::Error("Selection: no player's fighter to measure the online opponent by");
+      return;
+    }
+    StageStrength::MultiplayerRanges ranges;
+    const float bounds[][2] = {{minStrengthStage1, maxStrengthStage1}, {minStrengthStage2, maxStrengthStage2},
+                               {minStrengthStage3, maxStrengthStage3}, {minStrengthStage4, maxStrengthStage4},
+                               {minStrengthStage5, maxStrengthStage5}, {minStrengthStage6, maxStrengthStage6},
+                               {minStrengthStage7, maxStrengthStage7}, {minStrengthStage8, maxStrengthStage8}};
+    for (std::size_t e = 0; e < ranges.events.size(); ++e) ranges.events[e] = {bounds[e][0], bounds[e][1]};
+    ranges.belt = {minStrengthStageBelt, maxStrengthStageBelt};
+    StageStrength::Multiplayer(opponent, *player, ranges, StageStrength::Random::Game());
+    return;
+  }
+  if (!ChallangeBool && !TournamentBool && !PlayOffsBool) return;  // quick fights keep roster values
+  if (player == nullptr) {
+    engine::Log::Error("Selection: no player's fighter to measure the opponent by");
+    return;
+  }
+  StageStrength::ApplyMode(GameModeFile::Read(), opponent, *player, TotalStrengthPlayer1,
+                           StageStrength::Random::Game());
+}
+
 void SelectionScene::ShowCountry(FighterStats& record, const Ref<engine::Text>& country, const Ref<engine::Image>& flag,
                                  const std::string& onlineFile) {
   if (onlineFile.empty()) {
@@ -346,7 +451,10 @@ void SelectionScene::ShowCountry(FighterStats& record, const Ref<engine::Text>& 
   }
   const std::string code = Stores::Saves().LoadString(Stores::Address(onlineFile + ".txt", "CountryName")).ValueOr("");
   ShowSprite(flag, "Flags/" + code);
-  (void)country;
+  if (CountryStrings* countries = GetComponent<CountryStrings>()) {
+    countries->GiveMeCountrySting(code);
+    Show(country, countries->CountryString);
+  }
 }
 
 GameObject* SelectionScene::ShowModel(FighterStats& record, GameObject* anchor, Ref<GameObject>& previous,
@@ -397,6 +505,15 @@ void SelectionScene::ChangeTextures(engine::SkinnedMeshRenderer* PlayerMesh, Fig
 
 engine::Routine SelectionScene::UpdateMovesOpponent(float waitTime) {
   co_await engine::WaitForSeconds(waitTime);
+  ourMoveLevelAverage = StageStrength::AverageLevel(ourMoveLevels, ourMoveLevelAverage);
+  const FighterStats* opponent = Script_Prefab_Player2.Get();
+  if (opponent == nullptr) co_return;
+  std::vector<std::string> names;
+  for (const Ref<Moves>& move : opponentMoves) {
+    if (move) names.push_back(move->Name);
+  }
+  StageStrength::WriteMoveLevels(opponent->Name, names, Stores::Prefs().GetInt("MultiplayerEvent", 0),
+                                 ourMoveLevelAverage, StageStrength::Random::Game());
 }
 
 GameObject* SelectionScene::FighterCopy(const std::string& name) {
@@ -411,7 +528,8 @@ GameObject* SelectionScene::FighterCopy(const std::string& name) {
 }
 
 void SelectionScene::RefreshBoosts() {
-  if (GameObject* boosts = RecalcBoosts.Get()) boosts->SendMessage("CalcAndShow_Boosts");
+  GameObject* object = RecalcBoosts.Get();
+  if (Boosts* boosts = object != nullptr ? object->GetComponent<Boosts>() : nullptr) boosts->CalcAndShow_Boosts();
 }
 
 }  // namespace game

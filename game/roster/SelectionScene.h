@@ -125,6 +125,10 @@ class SelectionScene : public engine::Component {
   // when no such template loads.
   engine::GameObject* FighterCopy(const std::string& name);
   void RefreshBoosts();
+  // Multiplayer: the online fighter against the searched opponent, and the moves of both.
+  void ShowMultiplayerPair();
+  // The mode's strength rule on the shown opponent, measured by side 1.
+  void ScaleOpponent(FighterStats& opponent);
   // Shows the index of a side's list, or nothing on an empty list.
   void ShowSide1(std::int32_t index);
   void ShowSide2(std::int32_t index);

@@ -9,9 +9,13 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/economy/Boosts.h"
+#include "game/roster/CountryStrings.h"
 #include "game/roster/LoadCustomPlayers.h"
 #include "game/roster/SelectionScene.h"
+#include "game/scenes/BoostsDisplay.h"
 #include "game/scenes/GameSetup.h"
+#include "game/scenes/GlobalPointsBar.h"
 #include "game/scenes/SceneUi.h"
 #include "game/shell/LoadLevel.h"
 #include "game/shell/LoadingScreen.h"
@@ -103,21 +107,34 @@ void CharacterScene::Build() {
   selection->Player1GO = anchor1;
   selection->Player2GO = anchor2;
   object->AddComponent<LoadCustomPlayers>();
+  object->AddComponent<CountryStrings>();
   SideLabels(canvas, *selection, 1, -420);
   SideLabels(canvas, *selection, 2, 420);
 
+  // The wallets, and the bar's boost counter applying boosts to side 1's fighter.
+  GameObject* bar = GlobalPointsBar::Build(canvas);
+  const BoostsDisplay::StatLabels side1{selection->Player1Health,
+                                        selection->Player1Power,
+                                        selection->Player1Speed,
+                                        selection->Player1Stamina,
+                                        selection->Player1Defence,
+                                        selection->Player1TotalStrength,
+                                        {}};
+  if (Boosts* boosts = BoostsDisplay::Build(canvas, bar, object, side1))
+    selection->RecalcBoosts = &boosts->GetGameObject();
+
   GameObject* controls = SceneUi::Panel("Controls", canvas, {0, 0}, {1280, 720});
-  SelectionButton("Player1 Left", controls, {-560, -300}, "<", *selection, &SelectionScene::Player1SwipeL);
-  SelectionButton("Player1 Right", controls, {-300, -300}, ">", *selection, &SelectionScene::Player1SwipeR);
-  SelectionButton("Player2 Left", controls, {300, -300}, "<", *selection, &SelectionScene::Player2SwipeL);
-  SelectionButton("Player2 Right", controls, {560, -300}, ">", *selection, &SelectionScene::Player2SwipeR);
-  SelectionButton("Player1 Class Left", controls, {-560, 320}, "<", *selection,
+  SelectionButton("Player1 Left", controls, {-560, -200}, "<", *selection, &SelectionScene::Player1SwipeL);
+  SelectionButton("Player1 Right", controls, {-300, -200}, ">", *selection, &SelectionScene::Player1SwipeR);
+  SelectionButton("Player2 Left", controls, {300, -200}, "<", *selection, &SelectionScene::Player2SwipeL);
+  SelectionButton("Player2 Right", controls, {560, -200}, ">", *selection, &SelectionScene::Player2SwipeR);
+  SelectionButton("Player1 Class Left", controls, {-560, 240}, "<", *selection,
                   &SelectionScene::SwipeL_WeightClass_player1);
-  SelectionButton("Player1 Class Right", controls, {-300, 320}, ">", *selection,
+  SelectionButton("Player1 Class Right", controls, {-300, 240}, ">", *selection,
                   &SelectionScene::SwipeR_WeightClass_player1);
-  SelectionButton("Player2 Class Left", controls, {300, 320}, "<", *selection,
+  SelectionButton("Player2 Class Left", controls, {300, 240}, "<", *selection,
                   &SelectionScene::SwipeL_WeightClass_player2);
-  SelectionButton("Player2 Class Right", controls, {560, 320}, ">", *selection,
+  SelectionButton("Player2 Class Right", controls, {560, 240}, ">", *selection,
                   &SelectionScene::SwipeR_WeightClass_player2);
 
   // The fight: the ready pause of the selection screens, then the fight scene.
@@ -136,7 +153,7 @@ void CharacterScene::Build() {
   SceneUi::Button("Fight", controls, {0, -300}, "FIGHT", [fightRef] {
     if (LoadLevel* r = fightRef.Get()) r->LoadLevelFunc("MMA_GameScene");
   });
-  SceneUi::Button("Back", controls, {0, 320}, "BACK", [backRef] {
+  SceneUi::Button("Back", controls, {0, 240}, "BACK", [backRef] {
     if (LoadLevel* r = backRef.Get()) r->LoadLevelFunc("MainMenu");
   });
 

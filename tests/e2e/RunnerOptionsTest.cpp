@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,47 @@ TEST(RunnerTest, AnUnknownSceneOrFighterStopsTheRunWithoutPlaying) {
   EXPECT_EQ(runner::RunGame(o).exitCode, 1);
   o.inputFile = data.Path().string() + "/missing.txt";
   EXPECT_EQ(runner::RunGame(o).exitCode, 1);
+}
+
+// The run ends once its script has played out, the router's scene change is done and the last
+// scene has been up a second: the fight button's change (the selection's ready pause of 1.75 s)
+// still runs to the fight scene after the script's last press. Without a script the start scene's
+// first second ends the run.
+TEST(RunnerTest, TheRunEndsWhereTheScriptsLastSceneChangeLeads) {
+  engine::TempDirectory data;
+  const std::string script = (data.Path() / "fight.txt").string();
+  std::ofstream(script) << "clock realtime\n"
+                           "0 wait 10 press \"Multiplayer Question/No\"\n"
+                           "0 wait 10 press \"Sync Panel/Close\"\n"
+                           "0 wait 10 press \"Main Menu/Play\"\n"
+                           "0 wait 5 press \"Main Menu/Quick Fight\"\n"
+                           "0 wait 10 press \"Controls/Fight\"\n";
+  runner::RunnerOptions o;
+  o.dataDir = (data.Path() / "data").string();
+  o.contentDir = std::string(std::getenv("PROJECT_SOURCE_DIR")) + "/content";
+  o.scene = "MainMenu";
+  o.inputFile = script;
+  o.logLevel = engine::LogLevel::Error;
+  const runner::RunResult fight = runner::RunGame(o);
+  ASSERT_EQ(fight.exitCode, 0);
+  EXPECT_FALSE(fight.timedOut);
+  EXPECT_TRUE(fight.scriptFailures.empty()) << fight.scriptFailures.front();
+  ASSERT_FALSE(fight.transcript.empty());
+  std::string lastScene;
+  for (const std::string& line : fight.transcript) {
+    if (const auto at = line.find("] Scene: "); at != std::string::npos) lastScene = line.substr(at + 9);
+  }
+  EXPECT_EQ(lastScene, "MMA_GameScene");
+  EXPECT_GE(fight.unscaledSeconds, 1.75 + 1.0);
+  EXPECT_FALSE(fight.menuReached);
+
+  o.inputFile.clear();
+  const runner::RunResult plain = runner::RunGame(o);
+  ASSERT_EQ(plain.exitCode, 0);
+  EXPECT_TRUE(plain.menuReached);
+  EXPECT_FALSE(plain.timedOut);
+  EXPECT_GE(plain.unscaledSeconds, 1.0);
+  EXPECT_LT(plain.unscaledSeconds, 1.5);
 }
 
 TEST(TranscriptTest, LinesCarryTheGameTimeAndTheHashFollowsEveryByte) {

@@ -295,6 +295,71 @@ TEST_F(CharacterSceneTest, EntryFileModesShowTheirPair) {
   }
 }
 
+// Multiplayer: the online fighter (its surname the player's user name, its country in words)
+// against the searched opponent, found in a roster sub-folder, copied from the player times the
+// event's draw; a second later the opponent's move file holds a level for each of its style's
+// stand-up moves, drawn for the event.
+TEST_F(CharacterSceneTest, MultiplayerShowsTheOnlinePairAndWritesTheOpponentsMoves) {
+  Own("My_Multiplayer_Fighter", [](FighterStats& f) {
+    f.CountryName = "DE";
+    f.Health = 1000;
+  });
+  Saves().Save("MultiplayerOpponent.txt?tag=Name", std::string("GenericJay"));
+  Saves().Save("MultiplayerOpponent.txt?tag=CountryName", std::string("US"));
+  Saves().Save("ALL_MY_MOVESGenericJay.txt?tag=Stale", 9);
+  Prefs().SetString("!MP_USERNAME", "Bob7");
+  Prefs().SetInt("MultiplayerEvent", 3);
+  game::GameModeFile::Write("Multiplayer");
+  engine::SceneManager::LoadScene(game::CharacterScene::Name);
+  selection = engine::GameObject::Find(game::CharacterScene::SelectionObject)->GetComponent<SelectionScene>();
+  selection->MultiplayerBool = true;  // as the opponent search sets it
+  selection->minStrengthStage4 = selection->maxStrengthStage4 = 1.5f;
+  StepFrames(2);
+
+  EXPECT_EQ(Side1(), "My_Multiplayer_Fighter");
+  EXPECT_EQ(Label("Player1/SurName"), "Bob7");
+  EXPECT_EQ(Label("Player1/Country"), "Germany");
+  EXPECT_EQ(Side2(), "GenericJay");
+  EXPECT_EQ(Label("Player2/Country"), "USA");
+  EXPECT_EQ(Label("Player2/Health"), "1500") << "the player's health times the event's draw";
+  EXPECT_FLOAT_EQ(Saves().LoadFloat("MultiplayerOpponent.txt?tag=Health").ValueOr(0), 1500.0f);
+  EXPECT_FLOAT_EQ(Prefs().GetFloat("Fake_Health", 0), 1500.0f);
+  EXPECT_EQ(selection->ourMoveLevels.size(), selection->ourMoves.size());
+  EXPECT_FALSE(selection->opponentMoves.empty());
+  EXPECT_FALSE(Saves().Exists("ALL_MY_MOVESGenericJay.txt")) << "the old move file goes at once";
+
+  StepSeconds(1.1f);
+  auto tags = Saves().Tags("ALL_MY_MOVESGenericJay.txt");
+  ASSERT_TRUE(tags.Ok());
+  ASSERT_EQ(tags.Value().size(), selection->opponentMoves.size());
+  for (const std::string& move : tags.Value()) {
+    const int level = Saves().LoadInt("ALL_MY_MOVESGenericJay.txt?tag=" + move).ValueOr(0);
+    EXPECT_GE(level, 3) << move;  // event 3 with a player's average of 1
+    EXPECT_LE(level, 9) << move;  // the upper bound 10 is excluded
+  }
+  EXPECT_EQ(Prefs().GetString("Player1"), "My_Multiplayer_Fighter");
+  EXPECT_EQ(Prefs().GetString("Player2"), "GenericJay");
+}
+
+// The entry-file modes measure the opponent by side 1: the rumble at stage 2 makes each of its
+// stats the player's times 1.1; the play-offs scale its total to 1.051 times the shown total.
+TEST_F(CharacterSceneTest, EntryFileModesScaleTheOpponentBySideOne) {
+  Own("My_LW_Fighter", [](FighterStats& f) { f.Health = f.Power = f.Speed = f.Stamina = f.Defense = 200; });
+  Saves().Save("MY_Challange_Rumble.txt?tag=Name", std::string("My_LW_Fighter"));
+  Saves().Save("MY_Challange_Rumble.txt?tag=MyOpponent", std::string("SamuTalavi"));
+  Prefs().SetInt("My_Slected_Opponent_Stage", 2);
+  Open("Rumble_Challenge");
+  EXPECT_EQ(Label("Player2/Health"), "220");
+  EXPECT_EQ(Label("Player2/Total"), "1100");
+
+  Saves().Save("MY_Cyber_League.txt?tag=Name", std::string("My_LW_Fighter"));
+  Prefs().SetString("Player2", "SamuTalavi");
+  Prefs().SetInt("My_Slected_Opponent_Stage_League", 0);
+  Open("CyberLeague_PlayOffs");
+  EXPECT_EQ(Label("Player1/Total"), "1000");
+  EXPECT_EQ(Label("Player2/Total"), "1051");
+}
+
 // A named fighter without a template is refused with an error, not a crash.
 TEST_F(CharacterSceneTest, AnEntryFileNamingNoFighterShowsNothingForThatSide) {
   Saves().Save("MY_Challange_Lightweight.txt?tag=Name", std::string("Nobody"));
