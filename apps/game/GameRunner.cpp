@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "apps/game/FightObserver.h"
+#include "apps/game/SelectionObserver.h"
 #include "engine/audio/FullScreenMovie.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -26,10 +27,13 @@
 #include "game/scenes/MMA_GameScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ShellScenes.h"
+#include "game/shell/LoadLevel.h"
 
 namespace runner {
 
 namespace {
+
+constexpr double kSettleSeconds = 1.0;
 
 // The quick fight's selection, written as the selection scene writes it.
 void WriteQuickFight(const RunnerOptions& o) {
@@ -66,6 +70,19 @@ bool FighterExists(const std::string& name) {
 bool BoardShown() {
   engine::GameObject* board = engine::GameObject::Find("WinBoard");
   return board != nullptr && board->ActiveInHierarchy();
+}
+
+// The run is over: the input script (if any) has played out, no router is changing scenes, and
+// the last scene loaded has been up for a second (its start-up, its pop-ups).
+bool PlayedOut(double sceneSince, int sceneLoads) {
+  if (sceneLoads == 0) return false;
+  if (const engine::InputScriptPlayer* player = engine::InputRuntime::Current().Player()) {
+    if (!player->Finished()) return false;
+  }
+  for (const game::LoadLevel* router : engine::Object::FindObjectsOfType<game::LoadLevel>(true)) {
+    if (router->Loading()) return false;
+  }
+  return engine::Time::UnscaledTime() - sceneSince >= kSettleSeconds;
 }
 
 }  // namespace
@@ -148,44 +165,32 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
     }
     WriteQuickFight(options);
   }
-  const bool toTheMenu = !quickFight && !options.inputFile.empty();
-
+  double sceneSince = 0.0;  // unscaled time of the last scene load
+  int sceneLoads = 0;
+  SelectionObserver selection;
+  int settled = engine::SceneManager::AddSceneLoadedListener([&](const engine::Scene&, engine::LoadSceneMode) {
+    sceneSince = engine::Time::UnscaledTime();
+    ++sceneLoads;
+    selection.SceneLoaded();
+  });
   engine::SceneManager::LoadScene(options.scene);
   if (!options.inputFile.empty()) engine::UiRuntime::Ensure().PlayInputScript(std::move(script));
 
   const double limit = options.maxGameSeconds;
   FightObserver observer;
-  auto step = [&] {
-    driver.StepFrame();
-    observer.Frame();
-  };
-  double menuSince = -1.0;
-  while (toTheMenu || !BoardShown()) {
+  while (!PlayedOut(sceneSince, sceneLoads)) {
     if (engine::Time::UnscaledTime() >= limit) {
       result.timedOut = true;
       transcript.Add("Stopped: the time limit of " + engine::Log::Format("{0}", limit) + " s passed");
       break;
     }
-    if (!quickFight && engine::SceneManager::ActiveSceneName() == game::MainMenuScene::Name) {
-      // The menu's first second: its start-up and its pop-ups.
-      if (menuSince < 0.0) menuSince = engine::Time::UnscaledTime();
-      if (engine::Time::UnscaledTime() - menuSince >= 1.0) {
-        result.menuReached = true;
-        break;
-      }
-    }
-    step();
+    driver.StepFrame();
+    observer.Frame();
+    selection.Frame();
+    result.boardShown = result.boardShown || BoardShown();
   }
-  if (!result.timedOut && !result.menuReached) {
-    // The board's reveal runs to its last step (the exit buttons), then the run ends.
-    const std::size_t shown = transcript.Lines().size();
-    for (int frame = 0; frame < 60 * 15; ++frame) {
-      step();
-      const auto& lines = transcript.Lines();
-      if (lines.size() > shown && lines.back().ends_with("Board: exit buttons shown")) break;
-    }
-    result.boardShown = true;
-  }
+  result.menuReached = engine::SceneManager::ActiveSceneName() == game::MainMenuScene::Name;
+  engine::SceneManager::RemoveSceneLoadedListener(settled);
 
   result.gameSeconds = engine::Time::GameTime();
   result.unscaledSeconds = engine::Time::UnscaledTime();

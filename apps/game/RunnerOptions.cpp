@@ -68,8 +68,9 @@ const char* Usage() {
          "  --opponent NAME         the opponent of a quick fight (default: JonahKrell)\n"
          "  --arena KEY             the quick fight's place (default: MegaArena)\n"
          "  --help                  this text\n"
-         "The runner prints what a player would see and stops when the results board is shown\n"
-         "or the time limit passes. The same seed and input give the same transcript.\n";
+         "The runner prints what a player would see. It stops once the input script has played\n"
+         "out and the last scene it led to has been up for a second, or when the time limit\n"
+         "passes. The same seed and input give the same transcript.\n";
 }
 
 ParsedOptions ParseRunnerOptions(const std::vector<std::string>& args) {

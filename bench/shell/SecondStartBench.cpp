@@ -89,6 +89,7 @@ void BM_SecondStartThroughTheRunner(benchmark::State& state) {
   o.dataDir = folder;
   o.contentDir = content.string();
   o.logLevel = engine::LogLevel::Error;
+  o.inputFile = (content / "InputScripts" / "ToTheMenu.txt").string();
   for (auto _ : state) {
     const runner::RunResult result = runner::RunGame(o);
     if (!result.menuReached) state.SkipWithError("the second start did not reach the main menu");

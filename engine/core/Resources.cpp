@@ -251,6 +251,17 @@ GameObject* Resources::LoadTemplate(std::string_view requested, bool warn) {
   return root;
 }
 
+bool Resources::TemplateExists(std::string_view requested) {
+  const std::string path = Normalize(requested);
+  if (path.empty() || !IsSafePath(path)) return false;
+  ResourceRegistry& registry = Registry();
+  if (registry.templates.count(path) != 0) return true;
+  for (const FolderTemplate& folder : registry.folderTemplates) {
+    if (IsUnder(path, folder.folder) && InsideRoot(FileFor(path, folder.extension))) return true;
+  }
+  return false;
+}
+
 std::vector<GameObject*> Resources::LoadAllTemplates(std::string_view requested) {
   std::string folder = Normalize(requested);
   std::vector<GameObject*> out;
@@ -305,7 +316,7 @@ std::shared_ptr<void> LoadFile(std::type_index type, const LoaderEntry& loader, 
 }  // namespace
 
 std::shared_ptr<void> Resources::LoadErased(std::type_index type, const std::string& typeName,
-                                            std::string_view requested, bool warn) {
+                                            std::string_view requested) {
   std::string path = Normalize(requested);
   if (path.empty() || !IsSafePath(path)) {
     Log::Warning("Resources.Load: refused path \"{0}\"", requested);
@@ -327,7 +338,6 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, const std::str
       if (std::shared_ptr<void> asset = LoadFile(type, loader, path, typeName)) return asset;
     }
   }
-  if (!warn) return nullptr;
   bool somethingThere = AnyFileAt(path) || registry.templates.count(path) > 0;
   WarnOnce(codeKey, somethingThere ? Log::Format("Resources.Load: \"{0}\" is not a {1}", path, typeName)
                                    : Log::Format("Resources.Load: no {1} at \"{0}\"", path, typeName));

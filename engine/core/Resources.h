@@ -44,10 +44,6 @@ class Resources {
   static T* Load(std::string_view path);
   template <class T>
   static std::vector<T*> LoadAll(std::string_view folder);
-  // True when Load<T>(path) would give an asset; a missing one logs nothing, so fall-back
-  // searches can ask path after path (a refused path still warns).
-  template <class T>
-  static bool Exists(std::string_view path);
 
   // A template built by code: the root is named after the last path segment; objects the
   // builder creates (GameObject::Create, Instantiate) become part of the template.
@@ -62,6 +58,10 @@ class Resources {
   static void RegisterLoader(std::vector<std::string> extensions,
                              std::function<std::unique_ptr<T>(const ResourceFile&)> loader);
 
+  // A template is at the path (registered by code or a record file of a template folder); asks
+  // quietly, for searches that try several places, and builds nothing.
+  static bool TemplateExists(std::string_view path);
+
   // Raw content of a file given with its extension ("Records/Moves.json"); empty when missing
   // or refused (with a warning).
   static std::optional<std::string> ReadText(std::string_view pathWithExtension);
@@ -74,7 +74,7 @@ class Resources {
   using ErasedLoader = std::function<Erased(const ResourceFile&)>;
   using ErasedFactory = std::function<Erased()>;
 
-  static Erased LoadErased(std::type_index type, const std::string& typeName, std::string_view path, bool warn = true);
+  static Erased LoadErased(std::type_index type, const std::string& typeName, std::string_view path);
   static std::vector<Erased> LoadAllErased(std::type_index type, std::string_view folder);
   static GameObject* LoadTemplate(std::string_view path, bool warn);
   static std::vector<GameObject*> LoadAllTemplates(std::string_view folder);
@@ -91,18 +91,6 @@ T* Resources::Load(std::string_view path) {
     return root == nullptr ? nullptr : root->GetComponent<T>();
   } else {
     return static_cast<T*>(LoadErased(std::type_index(typeid(T)), DemangleTypeName(typeid(T).name()), path).get());
-  }
-}
-
-template <class T>
-bool Resources::Exists(std::string_view path) {
-  if constexpr (std::is_same_v<T, GameObject>) {
-    return LoadTemplate(path, false) != nullptr;
-  } else if constexpr (std::is_base_of_v<Component, T>) {
-    GameObject* root = LoadTemplate(path, false);
-    return root != nullptr && root->GetComponent<T>() != nullptr;
-  } else {
-    return LoadErased(std::type_index(typeid(T)), DemangleTypeName(typeid(T).name()), path, false) != nullptr;
   }
 }
 

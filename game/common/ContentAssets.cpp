@@ -43,6 +43,7 @@ std::vector<std::string> FlagNames() {
 
 const std::vector<ContentAssets::Category>& ContentAssets::Textures() {
   static const std::vector<Category> categories{
+      {"Weights", {"Lightweight", "Middleweight", "Heavyweight"}},
       {"Skins", {"Skin_Light", "Skin_Tan", "Skin_Dark"}},
       {"ZombieSkins", {"Zombie_Skin", "Mutant_Skin"}},
       {"Normalmap", {"Normal_Default"}},
@@ -53,7 +54,8 @@ const std::vector<ContentAssets::Category>& ContentAssets::Textures() {
        {"Gloves_Red", "Gloves_Blue", "Gloves_Black", "Gloves_Gold", "Gloves Gold", "Prison_Wraps", "Warzone_Wraps"}},
       {"Shorts", {"Shorts_Red", "Shorts_Blue", "Shorts_Black", "Shorts_White"}},
       {"Flags", FlagNames()},
-      {"Weights", {"Lightweight", "Middleweight", "Heavyweight"}},
+      // Equipment icons of ladder rewards.
+      {"IconsEQ", {"Gloves Gold"}},
   };
   return categories;
 }

@@ -64,15 +64,32 @@ bool IsDressableBody(const std::string& mesh) {
 
 }  // namespace
 
+FighterLook::Options FighterLook::SelectionLook() {
+  Options o;
+  o.specularProperty = "_Spec";
+  o.monsterTextures = false;
+  o.shorts = false;
+  o.prisonGloves = false;
+  return o;
+}
+
 void FighterLook::ChangeTextures(engine::SkinnedMeshRenderer* body, FighterStats& record, engine::GameObject* model,
                                  bool prisonerSetUp) {
-  if (record.monster) {
+  Options options;
+  options.prisonerSetUp = prisonerSetUp;
+  ChangeTextures(body, record, model, options);
+}
+
+void FighterLook::ChangeTextures(engine::SkinnedMeshRenderer* body, FighterStats& record, engine::GameObject* model,
+                                 const Options& options) {
+  const bool prisonerSetUp = options.prisonerSetUp;
+  if (record.monster && options.monsterTextures) {
     SetTexture(body, kBodySlot, "_BaseMap", "ZombieSkins/" + record.Skin_Name);
     SetTexture(body, kBodySlot, "_BumpMap", "ZombieNormals/" + record.NormalMap_Name);
   } else {
     SetTexture(body, kBodySlot, "_BaseMap", "Skins/" + record.Skin_Name);
     SetTexture(body, kBodySlot, "_BumpMap", "Normalmap/" + record.NormalMap_Name);
-    SetTexture(body, kBodySlot, "_SpecGlossMap", "SpecularMap/" + record.SpecularMap_Name);
+    SetTexture(body, kBodySlot, options.specularProperty, "SpecularMap/" + record.SpecularMap_Name);
     SetTexture(body, kEyesSlot, "_BaseMap", "Eyes/" + record.Eyes_Name);
   }
 
@@ -124,7 +141,7 @@ void FighterLook::ChangeTextures(engine::SkinnedMeshRenderer* body, FighterStats
 
     engine::Transform* shorts =
         model != nullptr ? TransformDeepChildExtension::FindDeepChild(model->GetTransform(), "Shorts") : nullptr;
-    if (!record.PantsBool && shorts != nullptr) {
+    if (options.shorts && !record.PantsBool && shorts != nullptr) {
       engine::GameObject& shortsObject = shorts->GetGameObject();
       if (auto material = Slot(RendererOf(shortsObject), 0)) {
         material->SetMainTexture(GameContent::LoadTexture("Shorts/" + record.Shorts_Name));
@@ -141,7 +158,7 @@ void FighterLook::ChangeTextures(engine::SkinnedMeshRenderer* body, FighterStats
 
   if (GameModeFile::Exists() && Stores::Ready() && record.Name == Stores::Prefs().GetString("Player1", "")) {
     const std::string mode = GameModeFile::Read();
-    if (mode == "Prison_Challenge") {
+    if (mode == "Prison_Challenge" && options.prisonGloves) {
       SetTexture(body, kGlovesSlot, engine::Material::MainTextureProperty, "Gloves/" + record.PrisonerCloth);
     } else if (mode == "Rumble_Challenge") {
       SetTexture(body, kGlovesSlot, engine::Material::MainTextureProperty, "Gloves/" + record.Shorts_Warzone);

@@ -15,10 +15,25 @@ class FighterStats;
 // that step. Nothing is ever switched off.
 class FighterLook {
  public:
-  // prisonerSetUp: the fight set-up's prisoner flag (a "BasePants" body then keeps its
-  // gloves, hair, beard and shorts as the model has them).
+  // How a screen's dressing differs from the fight's.
+  struct Options {
+    // The fight set-up's prisoner flag (a "BasePants" body then keeps its gloves, hair, beard
+    // and shorts as the model has them).
+    bool prisonerSetUp = false;
+    // The body material's property for the specular map.
+    const char* specularProperty = "_SpecGlossMap";
+    bool monsterTextures = true;  // a monster wears the zombie skin and normals
+    bool shorts = true;           // paints the shorts
+    bool prisonGloves = true;     // the prison challenge's gloves on the player's fighter
+  };
+  // The selection screens' dressing: the specular map on "_Spec"; no monster textures, shorts
+  // or prison gloves.
+  static Options SelectionLook();
+
   static void ChangeTextures(engine::SkinnedMeshRenderer* body, FighterStats& record, engine::GameObject* model,
                              bool prisonerSetUp);
+  static void ChangeTextures(engine::SkinnedMeshRenderer* body, FighterStats& record, engine::GameObject* model,
+                             const Options& options);
 };
 
 }  // namespace game

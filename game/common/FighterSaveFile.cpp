@@ -14,9 +14,9 @@ namespace game {
 namespace {
 
 // How a tag of the fighter file is used: written and read back, written only (kept for the
-// readers of other versions), or a skill stat (written divided by ten until the values are
-// final, read as stored).
-enum class TagUse { Both, WriteOnly, Stat };
+// readers of other versions), a skill stat (written divided by ten until the values are final,
+// read as stored), or read only by some screens (the tattoo; the shorts and eyes).
+enum class TagUse { Both, WriteOnly, Stat, Tattoo, Clothing };
 
 // The fighter file's tags in file order: the one list the writer and the reader both walk.
 template <class Io>
@@ -28,14 +28,14 @@ void FighterTags(Io& io, FighterStats& f) {
   io.Tag("CountryName", f.CountryName);
   io.Tag("Prefab_MeshName", f.Prefab_MeshName);
   io.Tag("PantsBool", f.PantsBool);
-  io.Tag("Shorts_Name", f.Shorts_Name);
+  io.Tag("Shorts_Name", f.Shorts_Name, TagUse::Clothing);
   io.Tag("Gloves_Name", f.Gloves_Name);
-  io.Tag("Eyes_Name", f.Eyes_Name);
+  io.Tag("Eyes_Name", f.Eyes_Name, TagUse::Clothing);
   io.Tag("ColorEnum", f.haircolor);
   io.Tag("ColorEnum_Beard", f.haircolor, TagUse::WriteOnly);
   io.Tag("NormalMap_Name", f.NormalMap_Name);
   io.Tag("SpecularMap_Name", f.SpecularMap_Name);
-  io.Tag("Tattoo_Name", f.Tattoo_Name, TagUse::WriteOnly);
+  io.Tag("Tattoo_Name", f.Tattoo_Name, TagUse::Tattoo);
   io.Tag("Hair_Name", f.Hair_Name);
   io.Tag("Beard_Name", f.Beard_Name);
   io.Tag("Height", f.Height);
@@ -105,11 +105,15 @@ class Writer {
 // A missing tag keeps the template's value; a tag of another type too, with the store's warning.
 class Reader {
  public:
-  explicit Reader(const std::string& fighter) : fighter_(fighter) {}
+  Reader(const std::string& fighter, const FighterSaveFile::ReadOptions& options)
+      : fighter_(fighter), options_(options) {}
 
   template <class T>
   void Tag(const char* tag, T& out, TagUse use = TagUse::Both) {
-    if (use == TagUse::WriteOnly) return;
+    if (use == TagUse::WriteOnly || (use == TagUse::Tattoo && !options_.tattoo) ||
+        (use == TagUse::Clothing && !options_.shortsAndEyes)) {
+      return;
+    }
     engine::SaveFileStore& saves = Stores::Saves();
     const std::string address = FighterSaveFile::Address(fighter_, tag);
     if constexpr (std::is_enum_v<T>) {
@@ -128,6 +132,7 @@ class Reader {
 
  private:
   const std::string& fighter_;
+  const FighterSaveFile::ReadOptions& options_;
 };
 
 // Collects the tags a file lacks.
@@ -143,6 +148,16 @@ class MissingLister {
  private:
   const std::string& fighter_;
 };
+
+bool IsOnlineFile(const std::string& fileName) {
+  return fileName == "My_Multiplayer_Fighter" || fileName == "MultiplayerOpponent";
+}
+
+void MarkOwned(FighterStats& f, const std::string& fileName, const FighterSaveFile::ReadOptions& options) {
+  if (options.onlineUnowned && IsOnlineFile(fileName)) return;
+  f.QuickFight = true;
+  f.YourFighter = true;
+}
 
 }  // namespace
 
@@ -181,20 +196,42 @@ bool FighterSaveFile::Write(FighterStats& f, const std::string& fileName, bool f
   return w.Ok();
 }
 
-bool FighterSaveFile::Read(FighterStats& f, const std::string& fileName) {
+FighterSaveFile::ReadOptions FighterSaveFile::RosterReading() {
+  ReadOptions o;
+  o.pants = ReadOptions::Pants::NoShorts;
+  o.tattoo = true;
+  o.onlineUnowned = true;
+  return o;
+}
+
+FighterSaveFile::ReadOptions FighterSaveFile::SelectionReading() {
+  ReadOptions o;
+  o.pants = ReadOptions::Pants::OwnTag;
+  o.shortsAndEyes = false;
+  return o;
+}
+
+bool FighterSaveFile::Read(FighterStats& f, const std::string& fileName, const ReadOptions& options) {
   const bool exists =
       !fileName.empty() && Stores::ValidSaveName(FileOf(fileName)) && Stores::Saves().Exists(FileOf(fileName));
   if (!exists) {
     engine::Log::Warning("No save file for fighter \"{0}\": the template's values stay", fileName);
-    f.QuickFight = true;
-    f.YourFighter = true;
+    MarkOwned(f, fileName, options);
     return false;
   }
-  Reader r(fileName);
+  Reader r(fileName, options);
   FighterTags(r, f);
-  f.PantsBool = f.Shorts_Name.empty();
-  f.QuickFight = true;
-  f.YourFighter = true;
+  switch (options.pants) {
+    case ReadOptions::Pants::NoShortsName:
+      f.PantsBool = f.Shorts_Name.empty();
+      break;
+    case ReadOptions::Pants::NoShorts:
+      f.PantsBool = f.Shorts_Name.empty() || f.Shorts_Name == "NoShorts";
+      break;
+    case ReadOptions::Pants::OwnTag:
+      break;
+  }
+  MarkOwned(f, fileName, options);
   return true;
 }
 

@@ -40,10 +40,31 @@ class FighterSaveFile {
   // The writer's tags that "<fileName>.txt" lacks, in file order (all of them without a file).
   static std::vector<std::string> MissingTags(const std::string& fileName);
 
+  // How a screen's reading differs from the fight's.
+  struct ReadOptions {
+    // Where PantsBool comes from.
+    enum class Pants {
+      NoShortsName,  // true exactly when Shorts_Name is empty
+      NoShorts,      // true when Shorts_Name is empty or "NoShorts"
+      OwnTag,        // the file's "PantsBool"
+    };
+    Pants pants = Pants::NoShortsName;
+    bool tattoo = false;         // also reads "Tattoo_Name"
+    bool shortsAndEyes = true;   // reads "Shorts_Name" and "Eyes_Name"
+    bool onlineUnowned = false;  // the online files leave QuickFight and YourFighter as they are
+  };
+  // The fight's reading.
+  static ReadOptions FightReading() { return {}; }
+  // The owned roster's: tattoo too, "NoShorts" means no shorts, the online fighters not owned.
+  static ReadOptions RosterReading();
+  // The selection screens': no shorts, eyes or tattoo, PantsBool from its tag.
+  static ReadOptions SelectionReading();
+
   // Overwrites the record from "<fileName>.txt". A missing tag (or file) keeps the record's
-  // template value. PantsBool becomes true exactly when Shorts_Name is empty; QuickFight and
-  // YourFighter become true. Returns false when the file does not exist (logged).
-  static bool Read(FighterStats& fighter, const std::string& fileName);
+  // template value. PantsBool as the options say; QuickFight and YourFighter become true (not
+  // for "My_Multiplayer_Fighter" and "MultiplayerOpponent" when onlineUnowned). Returns false
+  // when the file does not exist (logged).
+  static bool Read(FighterStats& fighter, const std::string& fileName, const ReadOptions& options = FightReading());
 };
 
 }  // namespace game

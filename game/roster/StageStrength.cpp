@@ -80,10 +80,14 @@ void SetAll(FighterStats& f, float value) {
   f.Health = f.Power = f.Speed = f.Stamina = f.Defense = value;
 }
 
+// A factor range: two numbers, 0 <= min <= max <= 1000 (a larger factor is no opponent).
 bool ReadRange(const engine::JsonValue& value, StageStrength::Range& out) {
   if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return false;
-  out = {value[0].get<float>(), value[1].get<float>()};
-  return out.min <= out.max;
+  const double min = value[0].get<double>();
+  const double max = value[1].get<double>();
+  if (!(min >= 0.0 && min <= max && max <= 1000.0)) return false;
+  out = {static_cast<float>(min), static_cast<float>(max)};
+  return true;
 }
 
 }  // namespace
@@ -107,31 +111,35 @@ StageStrength::MultiplayerRanges StageStrength::MultiplayerRanges::Defaults() {
   return r;
 }
 
-StageStrength::MultiplayerRanges StageStrength::MultiplayerRanges::Load() {
-  const MultiplayerRanges defaults = Defaults();
-  const auto text = engine::Resources::ReadText(kRangesPath);
-  if (!text) {
-    engine::Log::Error("{0}: missing; the built-in online strength ranges are used", kRangesPath);
-    return defaults;
-  }
-  auto parsed = engine::Json::ParseObject(*text);
+bool StageStrength::MultiplayerRanges::Parse(const std::string& text, MultiplayerRanges& out, std::string& error) {
+  auto parsed = engine::Json::ParseObject(text);
   if (!parsed) {
-    engine::Log::Error("{0}: {1}; the built-in online strength ranges are used", kRangesPath, parsed.Error().message);
-    return defaults;
+    error = parsed.Error().message;
+    return false;
   }
   const engine::JsonValue& json = parsed.Value();
   MultiplayerRanges r;
-  const bool eventsOk = json.contains("events") && json["events"].is_array() && json["events"].size() == 8;
-  bool ok = eventsOk && json.contains("belt") && ReadRange(json["belt"], r.belt);
-  for (std::size_t e = 0; ok && e < r.events.size(); ++e) ok = ReadRange(json["events"][e], r.events[e]);
+  const auto events = json.find("events");
+  const auto belt = json.find("belt");
+  bool ok = events != json.end() && events->is_array() && events->size() == r.events.size() && belt != json.end() &&
+            ReadRange(*belt, r.belt);
+  for (std::size_t e = 0; ok && e < r.events.size(); ++e) ok = ReadRange((*events)[e], r.events[e]);
   if (!ok) {
-    engine::Log::Error(
-        "{0}: needs \"events\" (eight [min, max] pairs) and \"belt\" ([min, max]); the built-in "
-        "online strength ranges are used",
-        kRangesPath);
-    return defaults;
+    error = "needs \"events\" (eight [min, max] pairs) and \"belt\" ([min, max]), 0 <= min <= max <= 1000";
+    return false;
   }
-  return r;
+  out = r;
+  return true;
+}
+
+StageStrength::MultiplayerRanges StageStrength::MultiplayerRanges::Load() {
+  MultiplayerRanges ranges = Defaults();
+  const auto text = engine::Resources::ReadText(kRangesPath);
+  std::string error = "missing";
+  if (!text || !Parse(*text, ranges, error)) {
+    engine::Log::Error("{0}: {1}; the built-in online strength ranges are used", kRangesPath, error);
+  }
+  return ranges;
 }
 
 bool StageStrength::ChallengeRange(const std::string& mode, std::int32_t stage, Range& out) {

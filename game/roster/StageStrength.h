@@ -40,6 +40,9 @@ class StageStrength {
     // The file's ranges; a missing or malformed file logs an error and gives the defaults.
     static MultiplayerRanges Load();
     static MultiplayerRanges Defaults();
+    // {"events": eight [min, max] pairs, "belt": [min, max]}, each 0 <= min <= max <= 1000.
+    // False with the reason for any other text (out is then untouched).
+    static bool Parse(const std::string& text, MultiplayerRanges& out, std::string& error);
   };
 
   // The factor range of a challenge road's stage ("MW_Challenge", "Prison_Challenge",

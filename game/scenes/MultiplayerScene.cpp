@@ -16,14 +16,21 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/cloud_save/UploadDB.h"
+#include "game/common/FighterStats.h"
+#include "game/economy/Abillity_Script.h"
+#include "game/economy/GlobalGoldScript.h"
+#include "game/economy/GlobalMultiplayerAttributes.h"
 #include "game/multiplayer/CooldownTimer.h"
 #include "game/multiplayer/FlagIcons.h"
 #include "game/multiplayer/FlagSelect.h"
 #include "game/multiplayer/MPCONF.h"
+#include "game/multiplayer/MultiplayerAbilityPointsStore.h"
 #include "game/multiplayer/MultiplayerMoves.h"
 #include "game/multiplayer/MultiplayerOnlineStats.h"
 #include "game/multiplayer/MultiplayerStats.h"
+#include "game/multiplayer/MultiplayerTraining.h"
 #include "game/multiplayer/MultiplayerUsernameCreator.h"
+#include "game/scenes/GlobalPointsBar.h"
 #include "game/scenes/SceneUi.h"
 #include "game/shell/LoadLevel.h"
 #include "game/shell/ShowObjects.h"
@@ -41,6 +48,8 @@ struct LobbyValues {
   int streakSlots = MultiplayerStats::BeltFightStreak;
   std::vector<std::string> rewardKinds = {"Gold", "Silver", "AP", "EQ"};
   std::vector<float> rewardGridStart = {900.0f, 300.0f};
+  std::vector<float> storePrices = {2000.0f};
+  std::vector<std::int32_t> storeAmounts = {100};
 };
 
 LobbyValues LoadValues() {
@@ -59,6 +68,8 @@ LobbyValues LoadValues() {
     values.streakSlots = json.value("streakSlots", values.streakSlots);
     values.rewardKinds = json.value("rewardKinds", values.rewardKinds);
     values.rewardGridStart = json.value("rewardGridStart", values.rewardGridStart);
+    values.storePrices = json.value("storePrices", values.storePrices);
+    values.storeAmounts = json.value("storeAmounts", values.storeAmounts);
   } catch (const std::exception& error) {
     engine::Log::Error("Scenes/Multiplayer.json: {0}", error.what());
   }
@@ -258,6 +269,53 @@ void BuildFlags(MultiplayerScene::Lobby& lobby) {
   });
 }
 
+// The training tab: the multiplayer fighter's five stat bars.
+void BuildTraining(GameObject* trainPanel) {
+  auto* training = trainPanel->AddComponent<Abillity_Script>();
+  training->Script_Prefab_Player1 = engine::Resources::Load<FighterStats>(MultiplayerStats::FighterTemplate);
+  const char* names[] = {"Health", "Power", "Speed", "Stamina", "Defence"};
+  Ref<engine::Image>* bars[] = {&training->HealthBar_Image, &training->PowerBar_Image, &training->SpeedBar_Image,
+                                &training->StaminaBar_Image, &training->Defence_Image};
+  const float full = 400.0f;
+  for (int i = 0; i < 5; ++i) {
+    SceneUi::Label(std::string(names[i]) + " Label", trainPanel, {-350, 200.0f - 80.0f * static_cast<float>(i)},
+                   names[i]);
+    GameObject* bar = SceneUi::Panel(std::string(names[i]) + " Bar", trainPanel,
+                                     {0, 200.0f - 80.0f * static_cast<float>(i)}, {full, 30});
+    *bars[i] = bar->AddComponent<engine::Image>();
+  }
+  training->BarStartSize = full;
+  trainPanel->AddComponent<MultiplayerTraining>()->AS = training;
+  SceneUi::CloseButton("Close", trainPanel, {440, 260}, "X");
+}
+
+// The points store on its panel, paying from the currency bar's Gold and points counters.
+void BuildStore(GameObject* storePanel, GameObject* bar, const LobbyValues& values) {
+  auto* store = storePanel->AddComponent<MultiplayerAbilityPointsStore>();
+  store->prices = values.storePrices;
+  store->amount = values.storeAmounts;
+  store->priceText = SceneUi::Label("Price", storePanel, {40, 0}, "");
+  GameObject* icon = SceneUi::Panel("Gold Icon", storePanel, {-40, 0}, {40, 40}, false);
+  store->goldIcon = icon->AddComponent<engine::Image>();
+  store->amountText = SceneUi::Label("Amount", storePanel, {0, 80}, "");
+  for (int i = 0; i < bar->GetTransform().ChildCount(); ++i) {
+    GameObject& display = bar->GetTransform().GetChild(i)->GetGameObject();
+    if (auto* gold = display.GetComponent<GlobalGoldScript>()) store->GoldScript = gold;
+    if (auto* points = display.GetComponent<GlobalMultiplayerAttributes>()) store->GMA = points;
+  }
+  Ref<MultiplayerAbilityPointsStore> ref = store;
+  SceneUi::Button("Buy", storePanel, {0, -120}, "BUY", [ref] {
+    if (MultiplayerAbilityPointsStore* s = ref.Get()) s->BuyProduct();
+  });
+  SceneUi::Button("Left", storePanel, {-300, 0}, "<", [ref] {
+    if (MultiplayerAbilityPointsStore* s = ref.Get()) s->ChangeProductLeft();
+  });
+  SceneUi::Button("Right", storePanel, {300, 0}, ">", [ref] {
+    if (MultiplayerAbilityPointsStore* s = ref.Get()) s->ChangeProductRight();
+  });
+  SceneUi::CloseButton("Close", storePanel, {440, 260}, "X");
+}
+
 // The tabs: the lobby comes up on its fight tab, pressed once by `MultiplayerMoves`.
 void BuildTabs(MultiplayerScene::Lobby& lobby, engine::GameObject* trainPanel) {
   auto* fightTab = lobby.lobbyObject->AddComponent<ShowObjects>();
@@ -315,7 +373,18 @@ void MultiplayerScene::Build() {
   BuildPanel(lobby, values);
   BuildAccount(lobby);
   BuildFlags(lobby);
+  BuildTraining(lobby.panel->trainPanel.Get());
+  GameObject* bar = GlobalPointsBar::Build(lobby.canvas);
+  BuildStore(lobby.panel->storePanel.Get(), bar, values);
+  Ref<GameObject> storeRef = lobby.panel->storePanel;
+  SceneUi::Button("Store Tab", lobby.screen, {-200, -340}, "POINTS", [storeRef] {
+    if (GameObject* t = storeRef.Get()) t->SetActive(true);
+  });
   BuildTabs(lobby, lobby.panel->trainPanel.Get());
+  Ref<GameObject> trainRef = lobby.panel->trainPanel;
+  SceneUi::Button("Training Tab", lobby.screen, {-400, -340}, "TRAIN", [trainRef] {
+    if (GameObject* t = trainRef.Get()) t->SetActive(true);
+  });
   Ref<GameObject> accountRef = lobby.stats->firstTimePanel;
   SceneUi::Button("Account", lobby.screen, {-400, -200}, "ACCOUNT", [accountRef] {
     if (GameObject* a = accountRef.Get()) a->SetActive(true);

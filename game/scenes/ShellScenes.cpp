@@ -1,6 +1,7 @@
 #include "game/scenes/ShellScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/scenes/CharacterScene.h"
 #include "game/scenes/EmptyScene.h"
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/MainMenuScene.h"
@@ -18,6 +19,7 @@ void ShellScenes::Register() {
   MainMenuScene::Register();
   EmptyScene::Register();
   MultiplayerScene::Register();
+  CharacterScene::Register();
   // The hooks are kept for the whole process; they run once per engine.
   static const bool hooked = [] {
     engine::SceneManager::AddBeforeFirstSceneHook(BuildLogSettings::DisableLogStackTraces);

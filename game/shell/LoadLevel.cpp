@@ -127,6 +127,7 @@ void LoadLevel::LoadLevelFunc_Multiplayer(const std::string& LevelName) {
 }
 
 engine::Routine LoadLevel::StartLoading(std::string LevelName) {
+  ++loading_;
   if (DelayBool) {
     co_await engine::WaitForSeconds(1.0f);
     if (SelectionSceneBool) co_await engine::WaitForSeconds(0.75f);
@@ -139,6 +140,7 @@ engine::Routine LoadLevel::StartLoading(std::string LevelName) {
   }
   auto operation = engine::SceneManager::LoadSceneAsync(LevelName);
   if (operation) co_await operation;
+  --loading_;
 }
 
 void LoadLevel::CoverScreen() {

@@ -62,6 +62,8 @@ class LoadLevel : public engine::Component {
   void QuitExit();
   // The result post of a multiplayer fight that was quit.
   engine::Routine MultiplayerServer_WinLose(float waitTime, std::int32_t currentExperience);
+  // A scene change is under way: waiting to load or loading.
+  bool Loading() const { return loading_ > 0; }
 
   bool Connected_Bool = false;
   bool BackBtn = false;
@@ -83,6 +85,8 @@ class LoadLevel : public engine::Component {
   void CoverScreen();
   // Reads a stage tag into YourStageInt when it exists; keeps the last value otherwise.
   void ReadStage(const std::string& address);
+
+  int loading_ = 0;
 };
 
 }  // namespace game

@@ -428,6 +428,17 @@ def referee(name, states):
                                 {"name": "End", "type": "bool", "default": False}])
 
 
+def selection(name, idle):
+    """A selection-screen fighter: its own idle until "Ready" (the fight button), then the ready
+    pose, back to the idle when cleared."""
+    return {"name": name, "parameters": [{"name": "Ready", "type": "bool", "default": False}],
+            "clips": [clip(idle, 2.5, loop=True), clip("Ready", 1.5, loop=True)],
+            "layers": [{"name": "Base Layer", "defaultState": idle, "states": [
+                {"name": idle, "clip": idle, "transitions": [to("Ready", [cond_if("Ready")], duration=0.2)]},
+                {"name": "Ready", "clip": "Ready",
+                 "transitions": [to(idle, [cond_ifnot("Ready")], duration=0.2)]}]}]}
+
+
 # The scene's other animators: intro walk and greet, the referee's, the logo wipe, the count's
 # number, the fight and corner cameras.
 SCENE_CONTROLLERS = {
@@ -444,6 +455,9 @@ SCENE_CONTROLLERS = {
                                    [{"name": "CamShakeLoop", "type": "bool", "default": False},
                                     {"name": "CamShake", "type": "trigger"}]),
     "Animators/CornerCamera": small("CornerCamera", [("Pan", 3.0)]),
+    # The selection screen's two fighters, facing each other.
+    "Animators/SelectionAnimP1": selection("SelectionAnimP1", "SelectionIdleP1"),
+    "Animators/SelectionAnimP2": selection("SelectionAnimP2", "SelectionIdleP2"),
 }
 
 

@@ -35,11 +35,11 @@ bool Has(const runner::RunResult& r, const std::string& text) {
   return false;
 }
 
-runner::RunResult Start(const std::string& data) {
+runner::RunResult Start(const std::string& data, const std::string& script) {
   runner::RunnerOptions o;
   o.dataDir = data;
   o.contentDir = Repository() + "/content";
-  o.inputFile = Repository() + "/content/InputScripts/FirstLaunch.txt";
+  o.inputFile = Repository() + "/content/InputScripts/" + script;
   o.seed = 1;
   o.logLevel = engine::LogLevel::Error;
   return runner::RunGame(o);
@@ -47,12 +47,12 @@ runner::RunResult Start(const std::string& data) {
 
 }  // namespace
 
-// `make run` twice on one data folder: the first launch goes from the intro through the
+// Two starts on one data folder: the first launch (`make run`) goes from the intro through the
 // first-launch fight to the main menu; the second goes from the intro straight to the menu.
 // One test, so that the whole fight is played once.
 TEST(FirstLaunchTest, IntroFirstFightMenuThenStraightToTheMenu) {
   engine::TempDirectory data;
-  const runner::RunResult first = Start(data.Path().string());
+  const runner::RunResult first = Start(data.Path().string(), "FirstLaunch.txt");
   ASSERT_EQ(first.exitCode, 0);
   EXPECT_TRUE(first.menuReached);
   EXPECT_FALSE(first.timedOut);
@@ -76,9 +76,10 @@ TEST(FirstLaunchTest, IntroFirstFightMenuThenStraightToTheMenu) {
   engine::Stores::Close();
   EXPECT_TRUE(std::filesystem::is_directory(data.Path() / "MY FOLDER"));
 
-  const runner::RunResult second = Start(data.Path().string());
+  const runner::RunResult second = Start(data.Path().string(), "ToTheMenu.txt");
   ASSERT_EQ(second.exitCode, 0);
   EXPECT_TRUE(second.menuReached);
+  EXPECT_TRUE(second.scriptFailures.empty()) << second.scriptFailures.front();
   EXPECT_EQ(Scenes(second), (std::vector<std::string>{"IntroScene", "MainMenu"}));
   EXPECT_LT(second.unscaledSeconds, 5.0) << "the shipped intro and the menu's first second";
   EXPECT_TRUE(Has(second, "Pop-up: Tutorial Offer")) << "until it is answered";

@@ -87,12 +87,12 @@ TEST_F(KnockOutTest, AQuickFightWonByKnockOutRunsTheReplayToTheBoard) {
   EXPECT_TRUE(Has("Board: WINNER"));
   EXPECT_TRUE(Object("WinBoard")->GetComponent<game::WinBoard>()->YouWonByKOBool);
   EXPECT_GT(engine::Stores::Prefs().GetInt("Silver", 0), 0);
-  // The board's leave button: the selection scene is not built yet, so the menu.
+  // The board's leave button: back to the fighter selection of the quick fight.
   game::ShellScenes::Register();
   std::string why;
   ASSERT_TRUE(engine::UiDriver::Press("RematchGO/Leave", &why)) << why;
   driver.StepSeconds(3.0f);
-  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "CharacterScene");
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Animator on"));
 }

@@ -86,28 +86,6 @@ TEST_F(ResourcesTest, TypedLoadCachesAndGivesNullWithAWarning) {
   EXPECT_EQ(nullptr, Resources::Load<FakeTexture>("UI/SyncIndicator"));
 }
 
-TEST_F(ResourcesTest, ExistsAnswersWithoutAWarningAndLeavesLoadsWarning) {
-  LogCapture capture;
-  EXPECT_TRUE(Resources::Exists<FakeTexture>("Skins/Bob"));
-  EXPECT_TRUE(Resources::Exists<GameObject>("Fighters/Old/Max"));
-  EXPECT_TRUE(Resources::Exists<FighterRecord>("Fighters/Zed"));
-  EXPECT_TRUE(Resources::Exists<GameObject>("UI/SyncIndicator"));
-  EXPECT_FALSE(Resources::Exists<GameObject>("Fighters/Max"));  // only in a sub-folder
-  EXPECT_FALSE(Resources::Exists<FakeTexture>("Skins/Nobody"));
-  EXPECT_FALSE(Resources::Exists<FakeTexture>("Skins/Notes"));
-  EXPECT_FALSE(Resources::Exists<FakeTexture>("Skins/Broken"));
-  EXPECT_FALSE(Resources::Exists<FighterRecord>("UI/SyncIndicator"));
-  EXPECT_EQ(0u, capture.Count(LogLevel::Warning));
-  // A later load of a missing path still says so.
-  EXPECT_EQ(nullptr, Resources::Load<GameObject>("Fighters/Max"));
-  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "no template at \"Fighters/Max\""));
-  EXPECT_EQ(nullptr, Resources::Load<FakeTexture>("Skins/Nobody"));
-  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "no FakeTexture at \"Skins/Nobody\""));
-  // A refused path is refused loudly either way.
-  EXPECT_FALSE(Resources::Exists<GameObject>("../secret"));
-  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "refused path"));
-}
-
 TEST_F(ResourcesTest, PathsCannotLeaveTheContentRoot) {
   LogCapture capture;
   const char* refused[] = {"../secret",  "Skins/../../secret", "/etc/passwd", "Skins\\Bob",
@@ -161,6 +139,25 @@ TEST_F(ResourcesTest, TemplatesFromCodeAndFromRecordFiles) {
   StepFrame();
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "cannot be destroyed"));
   EXPECT_EQ(al, Resources::Load<GameObject>("Fighters/Al"));
+}
+
+// The quiet look-up builds nothing and warns about nothing, whatever it is asked.
+TEST_F(ResourcesTest, TemplateExistsAsksQuietly) {
+  LogCapture capture;
+  EXPECT_TRUE(Resources::TemplateExists("Fighters/Al"));
+  EXPECT_TRUE(Resources::TemplateExists("Fighters/Old/Max"));
+  EXPECT_TRUE(Resources::TemplateExists("UI/SyncIndicator"));
+  EXPECT_FALSE(Resources::TemplateExists("Fighters/Nobody"));
+  EXPECT_FALSE(Resources::TemplateExists("Fighters/Max"));  // only under Old/
+  EXPECT_FALSE(Resources::TemplateExists("Skins/Bob"));     // a file, not a template
+  EXPECT_FALSE(Resources::TemplateExists("../secret"));     // outside the root
+  EXPECT_FALSE(Resources::TemplateExists(""));
+  EXPECT_EQ(capture.Count(LogLevel::Warning), 0);
+  EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+  EXPECT_EQ(nullptr, GameObject::Find("Al"));
+  // A later load of a path asked about quietly still says what is missing.
+  EXPECT_EQ(nullptr, Resources::Load<GameObject>("Fighters/Max"));
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "no template at \"Fighters/Max\""));
 }
 
 TEST_F(ResourcesTest, RegisteredAssetsJoinTypedAndFolderLoads) {

@@ -168,6 +168,51 @@ TEST(FighterSaveFile, PantsFollowTheShortsName) {
   EXPECT_TRUE(read.PantsBool);
 }
 
+// The screens read the same file their own way: the fight, the owned roster (tattoo too,
+// "NoShorts" is no shorts, the online fighters not owned) and the selection (no shorts, eyes or
+// tattoo; the pants from their tag).
+TEST(FighterSaveFile, EachReadingTakesItsOwnTags) {
+  gametest::TempStores stores;
+  using Options = FighterSaveFile::ReadOptions;
+  struct Case {
+    const char* name;
+    Options options;
+    const char* file;
+    const char* shorts;
+    bool storedPants;
+    bool pants, tattooRead, clothingRead, owned;
+  } cases[] = {
+      {"fight", FighterSaveFile::FightReading(), "TestFighter", "NoShorts", true, false, false, true, true},
+      {"roster", FighterSaveFile::RosterReading(), "TestFighter", "NoShorts", false, true, true, true, true},
+      {"roster, shorts", FighterSaveFile::RosterReading(), "TestFighter", "Shorts_Red", true, false, true, true, true},
+      {"roster, online", FighterSaveFile::RosterReading(), "My_Multiplayer_Fighter", "", false, true, true, true,
+       false},
+      {"roster, opponent", FighterSaveFile::RosterReading(), "MultiplayerOpponent", "Shorts_Red", false, false, true,
+       true, false},
+      {"selection", FighterSaveFile::SelectionReading(), "TestFighter", "", false, false, false, false, true},
+      {"selection, online", FighterSaveFile::SelectionReading(), "MultiplayerOpponent", "Shorts_Red", true, true, false,
+       false, true},
+  };
+  for (const Case& c : cases) {
+    FighterStats f = SampleFighter();
+    f.Shorts_Name = c.shorts;
+    f.PantsBool = c.storedPants;
+    ASSERT_TRUE(FighterSaveFile::Write(f, c.file, true));
+    FighterStats read;
+    read.Shorts_Name = "Template_Shorts";
+    read.Eyes_Name = "Template_Eyes";
+    read.Tattoo_Name = "Template_Tattoo";
+    ASSERT_TRUE(FighterSaveFile::Read(read, c.file, c.options)) << c.name;
+    EXPECT_EQ(read.PantsBool, c.pants) << c.name;
+    EXPECT_EQ(read.Tattoo_Name, c.tattooRead ? "Tattoo_Dragon" : "Template_Tattoo") << c.name;
+    EXPECT_EQ(read.Shorts_Name, c.clothingRead ? c.shorts : "Template_Shorts") << c.name;
+    EXPECT_EQ(read.Eyes_Name, c.clothingRead ? "Eyes_Green" : "Template_Eyes") << c.name;
+    EXPECT_EQ(read.YourFighter, c.owned) << c.name;
+    EXPECT_EQ(read.QuickFight, c.owned) << c.name;
+    EXPECT_FLOAT_EQ(read.Health, 1000.0f) << c.name;
+  }
+}
+
 TEST(FighterSaveFile, MissingTagsKeepTheTemplateValues) {
   gametest::TempStores stores;
   auto& saves = engine::Stores::SaveFiles();

@@ -184,7 +184,8 @@ class BoostedStatsTest : public BoostsTest {
 TEST_F(BoostedStatsTest, StatsAddTheAppliedAndThePermanentBoosts) {
   engine::Stores::SaveFiles().Save(kApplied, std::int32_t{2});
   engine::Stores::Prefs().SetInt("PermanentBoostTomasArdeni", 10);
-  boosts->CalcAndShow_Boosts();
+  // Fighter screens ask by name on the object that carries the display.
+  boosts->GetGameObject().SendMessage("CalcAndShow_Boosts");
   EXPECT_EQ(Text("Health"), "224");
   EXPECT_EQ(Text("Power"), "168");  // 150 + 3 + 15
   EXPECT_EQ(Text("Speed"), "112");

@@ -8,8 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/common/ContentAssets.h"
+#include "game/economy/GlobalGoldScript.h"
 #include "game/multiplayer/FlagSelect.h"
+#include "game/multiplayer/MultiplayerAbilityPointsStore.h"
 #include "tests/game/multiplayer/LobbyFixture.h"
 
 namespace {
@@ -53,6 +56,37 @@ TEST_F(FlagIconsTest, EveryFlagGetsAButtonInRowsOfEightAndAChoiceIsStored) {
   EXPECT_EQ(game::Stores::Saves().LoadString("My_Multiplayer_Fighter.txt?tag=CountryName").Value(),
             flags->allFlags[0]->Name());
   EXPECT_EQ(Prefs().GetString("!MP_COUNTRY"), flags->allFlags[0]->Name());
+}
+
+}  // namespace
+
+namespace {
+
+class PointsStoreTest : public ::testing::Test, public gametest::LobbyFixture {};
+
+TEST_F(PointsStoreTest, OneHundredPointsCostTwoThousandGold) {
+  LoggedIn();
+  Prefs().SetInt("Gold", 1999);
+  Prefs().SetInt("MultiplayerAbillityPoints", 5);
+  Prefs().SetInt("!MP_MAPGIFT", 1);
+  OpenLobby();
+  auto found = engine::Object::FindObjectsOfType<game::MultiplayerAbilityPointsStore>(true);
+  ASSERT_EQ(found.size(), 1u);
+  game::MultiplayerAbilityPointsStore& store = *found[0];
+  store.GetGameObject().SetActive(true);
+  Frames(2);
+  EXPECT_EQ(store.priceText.Get()->GetText(), "2000");
+  EXPECT_EQ(store.amountText.Get()->GetText(), "100");
+  store.ChangeProductRight();
+  EXPECT_EQ(store.productID, 0);
+  store.BuyProduct();
+  EXPECT_EQ(Prefs().GetInt("Gold"), 1999);
+  EXPECT_EQ(Prefs().GetInt("MultiplayerAbillityPoints"), 5);
+  Prefs().SetInt("Gold", 2000);
+  store.BuyProduct();
+  EXPECT_EQ(Prefs().GetInt("Gold"), 0);
+  EXPECT_EQ(Prefs().GetInt("MultiplayerAbillityPoints"), 105);
+  EXPECT_EQ(store.GoldScript.Get()->GetGameObject().GetComponent<engine::Text>()->GetText(), "0");
 }
 
 }  // namespace

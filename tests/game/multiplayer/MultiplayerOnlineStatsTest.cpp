@@ -91,6 +91,20 @@ TEST_F(MultiplayerOnlineStatsTest, PlainAnswersShowTheirMessages) {
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
 }
 
+TEST_F(MultiplayerOnlineStatsTest, APlayerLoggedInThisRunIsGreetedOnceAndNotLoggedInAgain) {
+  Prefs().SetString("!MP_USERNAME", "Ana");
+  Prefs().SetInt("!MP_Connected", 1);
+  OpenLobby();
+  EXPECT_EQ(TextOf(Lobby()->log), "Welcome back, Ana!");
+  EXPECT_TRUE(Lobby()->logPanel.Get()->ActiveSelf());
+  EXPECT_EQ(TextOf(Lobby()->username), "Ana");
+  EXPECT_EQ(TextOf(Lobby()->train_Username), "Ana");
+  EXPECT_EQ(Prefs().GetInt("!MP_WelcomeBack"), 1);
+  OpenLobby();
+  EXPECT_FALSE(Lobby()->logPanel.Get()->ActiveSelf());
+  EXPECT_TRUE(transport->SentRequests().empty());
+}
+
 TEST_F(MultiplayerOnlineStatsTest, AHostileLoginReplyLeavesTheDataFolderAsItWas) {
   LoggedIn();
   game::Stores::Saves().Save("My_Multiplayer_Fighter.txt?tag=Multiplayer_Wins", 1);

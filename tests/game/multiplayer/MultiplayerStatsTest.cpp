@@ -8,7 +8,10 @@
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/common/FighterStats.h"
+#include "game/economy/Abillity_Script.h"
 #include "game/multiplayer/CooldownTimer.h"
 #include "game/multiplayer/MPCONF.h"
 #include "tests/game/multiplayer/LobbyFixture.h"
@@ -127,10 +130,41 @@ TEST_F(MultiplayerStatsTest, OneRequestOpensTheStorePanelOnce) {
   // The fight tab was pressed once as the lobby came up, and its button hid itself.
   EXPECT_EQ(engine::GameObject::Find("Fight Tab"), nullptr);
   EXPECT_TRUE(engine::GameObject::Find("Lobby") != nullptr);
-  // A training request opens the tab after that press.
+  // A training request opens the tab after that press; its bars show the fighter's stats.
   Prefs().SetInt("MP_TRAIN", 1);
   OpenLobby();
-  EXPECT_TRUE(Panel()->trainPanel.Get()->ActiveSelf());
+  engine::GameObject* train = Panel()->trainPanel.Get();
+  EXPECT_TRUE(train->ActiveSelf());
+  Seconds(0.2f);
+  auto* training = train->GetComponent<game::Abillity_Script>();
+  ASSERT_NE(training->Script_Prefab_Player1.Get(), nullptr);
+  const game::FighterStats& fighter = *training->Script_Prefab_Player1.Get();
+  auto width = [](const engine::Ref<engine::Image>& bar) {
+    return bar.Get()->GetGameObject().GetComponent<engine::RectTransform>()->SizeDelta().x;
+  };
+  EXPECT_FLOAT_EQ(width(training->HealthBar_Image), training->BarStartSize / 4000.0f * fighter.Health);
+  EXPECT_FLOAT_EQ(width(training->Defence_Image), training->BarStartSize / 4000.0f * fighter.Defense);
+  EXPECT_FLOAT_EQ(width(training->SpeedBar_Image), training->BarStartSize / 4000.0f * fighter.Speed);
+}
+
+TEST(AbillityScriptTest, ALightweightCustomFighterFillsItsBarsAtTwoThousand) {
+  gametest::GameContentFixture content;
+  auto* object = engine::GameObject::Create("Training");
+  auto* training = object->AddComponent<game::Abillity_Script>();
+  auto* record = object->AddComponent<game::FighterStats>();
+  auto* bar = engine::GameObject::Create("Bar");
+  auto* rect = bar->AddComponent<engine::RectTransform>();
+  rect->SetSizeDelta({400, 30});
+  auto* image = bar->AddComponent<engine::Image>();
+  training->BarStartSize = 400.0f;
+  training->Script_Prefab_Player1 = record;
+  record->Name = "My_LW_Fighter";
+  training->Re_Calc_Bars(image, 1000.0f);
+  EXPECT_FLOAT_EQ(rect->SizeDelta().x, 200.0f);
+  EXPECT_FLOAT_EQ(rect->SizeDelta().y, 30.0f);
+  record->Name = "My_MW_Fighter";
+  training->Re_Calc_Bars(image, 1000.0f);
+  EXPECT_FLOAT_EQ(rect->SizeDelta().x, 100.0f);
 }
 
 TEST_F(MultiplayerStatsTest, EachVisitKeepsOneTimerAndOneGuardAndPausingLogsOut) {

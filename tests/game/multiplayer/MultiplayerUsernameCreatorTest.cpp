@@ -220,3 +220,33 @@ TEST_F(MultiplayerUsernameCreatorTest, TheChosenFlagShows) {
 }
 
 }  // namespace
+
+namespace {
+
+class AccountChipTest : public ::testing::Test, public gametest::LobbyFixture {};
+
+// The status chip says "saved" only for the server's "updated".
+TEST_F(AccountChipTest, ARefusedChangeNeverShowsSaved) {
+  OpenLobby();
+  auto* a = engine::GameObject::Find("Account")->GetComponent<MultiplayerUsernameCreator>();
+  Prefs().SetString("!MP_USERNAME", "Ana");
+  auto savedWithin = [this](const char* answer, engine::Ref<engine::InputField> field, MultiplayerUsernameCreator* s) {
+    // A slow answer, so the chip gets past its waiting look.
+    Answer("mp_update_user.php", gametest::Delayed(answer, 1.5));
+    field.Get()->SetText(std::string("Bea") + answer[0]);
+    s->ChangeUsername();
+    bool saved = false;
+    for (int i = 0; i < 200; ++i) {
+      Frames(1);
+      if (game::SyncIndicator* chip = game::SyncIndicator::Current()) {
+        saved = saved || chip->State() == game::SyncIndicator::ChipState::Done;
+      }
+    }
+    return saved;
+  };
+  EXPECT_FALSE(savedWithin("Username exists", a->usernameField, a));
+  EXPECT_FALSE(savedWithin("device cant be empty", a->usernameField, a));
+  EXPECT_TRUE(savedWithin("updated", a->usernameField, a));
+}
+
+}  // namespace

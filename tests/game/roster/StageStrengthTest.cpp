@@ -111,7 +111,7 @@ TEST_F(StageStrengthTest, ChallengeFactorsByRoadAndStage) {
     for (int stage = 0; stage < 8; ++stage) {
       for (bool high : {false, true}) {
         SCOPED_TRACE(std::string(row.mode) + " stage " + std::to_string(stage) + (high ? " high" : " low"));
-        EndDraws draws{high};
+        EndDraws draws{high, 0, {}};
         prefs.SetInt("My_Slected_Opponent_Stage", stage);
         prefs.SetInt(row.lastKey, stage - 1);
         Fresh();
@@ -124,7 +124,7 @@ TEST_F(StageStrengthTest, ChallengeFactorsByRoadAndStage) {
         EXPECT_FLOAT_EQ(opponent.Health, opponent.Power);  // scaled evenly
 
         // Lost and replayed: the same stage draws nothing and gives the same opponent.
-        EndDraws again{!high};
+        EndDraws again{!high, 0, {}};
         Fresh();
         StageStrength::ApplyMode(row.mode, opponent, player, t1, again.Source());
         EXPECT_EQ(again.floats, 0);
@@ -306,7 +306,7 @@ TEST_F(StageStrengthTest, MultiplayerMoveLevelsByEventAndAverage) {
   for (const Row& row : rows) {
     SCOPED_TRACE("event " + std::to_string(row.event) + " average " + std::to_string(row.average));
     for (bool high : {false, true}) {
-      EndDraws draws{high};
+      EndDraws draws{high, 0, {}};
       const int level = StageStrength::MoveLevel(row.event, row.average, draws.Source());
       ASSERT_EQ(draws.intRanges.size(), 1u);
       EXPECT_EQ(draws.intRanges[0], std::make_pair(row.low, row.high));
@@ -322,7 +322,7 @@ TEST_F(StageStrengthTest, MultiplayerMoveLevelsByEventAndAverage) {
   }
 
   engine::LogCapture log;
-  EndDraws draws{true};
+  EndDraws draws{true, 0, {}};
   StageStrength::WriteMoveLevels("Them", {"Front Kick", "Left Jab Super"}, 3, 1, draws.Source());
   auto& saves = Stores::Saves();
   EXPECT_EQ(saves.Tags("ALL_MY_MOVESThem.txt").Value(), (std::vector<std::string>{"Front Kick", "Left Jab Super"}));
@@ -342,6 +342,38 @@ TEST_F(StageStrengthTest, TheShippedRangesAreTheDefaults) {
   EXPECT_FLOAT_EQ(loaded.belt.min, defaults.belt.min);
   EXPECT_FLOAT_EQ(loaded.belt.max, defaults.belt.max);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MultiplayerRanges, TheReaderRefusesEveryMalformedFile) {
+  const char* refused[] = {
+      "",
+      "[]",
+      R"({"events": [], "belt": [1, 2]})",
+      R"({"events": [[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2]], "belt": [1, 2]})",
+      R"({"events": [[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2]]})",
+      R"({"events": [[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[2,1]], "belt": [1, 2]})",
+      R"({"events": [[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2]], "belt": [-1, 2]})",
+      R"({"events": [[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2]], "belt": [1e300, 1e301]})",
+      R"({"events": [[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],["1",2]], "belt": [1, 2]})",
+      R"({"events": [[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2,3]], "belt": [1, 2]})",
+  };
+  for (const char* text : refused) {
+    StageStrength::MultiplayerRanges ranges = StageStrength::MultiplayerRanges::Defaults();
+    std::string error;
+    EXPECT_FALSE(StageStrength::MultiplayerRanges::Parse(text, ranges, error)) << text;
+    EXPECT_FALSE(error.empty()) << text;
+    EXPECT_FLOAT_EQ(ranges.belt.min, 1.30f) << text;  // untouched
+  }
+  StageStrength::MultiplayerRanges ranges;
+  std::string error;
+  ASSERT_TRUE(StageStrength::MultiplayerRanges::Parse(
+      R"({"events": [[0,0],[1,2],[1,2],[1,2],[1,2],[1,2],[1,2],[3,4]], "belt": [5, 6]})", ranges, error));
+  EXPECT_FLOAT_EQ(ranges.events[7].max, 4.0f);
+  EXPECT_FLOAT_EQ(ranges.belt.min, 5.0f);
 }
 
 }  // namespace

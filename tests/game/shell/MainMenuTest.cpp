@@ -208,7 +208,7 @@ TEST_F(MainMenuSceneTest, AfterTheFirstFightTheMenuShowsItsPopupsAndLeadsToAFigh
   EXPECT_EQ(GameModeFile::Read(), "QuickBrawl");
   EXPECT_TRUE(At("Loading Screen")->ActiveSelf());
   StepFrames(2);
-  EXPECT_EQ(Active(), "MMA_GameScene") << "no selection scene in this build yet";
+  EXPECT_EQ(Active(), "CharacterScene") << "the fighter selection";
   EXPECT_EQ(engine::Stores::PlainPrefs().GetString("MenuScene"), "MainMenu");
 }
 

@@ -78,7 +78,7 @@ TEST_F(MenuByTouchTest, SecondStartSkipsToTheMenuAndAQuickBrawlIsChosenByTouch) 
   EXPECT_EQ(engine::Stores::Prefs().GetString("Map"), "Dubai");
   EXPECT_EQ(game::GameModeFile::Read(), "QuickBrawl");
   StepSeconds(1.5f);
-  EXPECT_EQ(Active(), "MMA_GameScene");
+  EXPECT_EQ(Active(), "CharacterScene");
   EXPECT_TRUE(Failures().empty()) << Failures().front();
 }
 
@@ -101,14 +101,17 @@ TEST_F(MenuByTouchTest, AnOpenPopupTakesTheTouchesMeantForTheMenu) {
 
 }  // namespace
 
-// With no stored pair or place, the mode button that leads straight to the fight (its own scene
-// is not in the build) stores the first-launch ones before the fight scene reads them.
-TEST_F(MenuByTouchTest, TheDirectFightWithoutAStoredPairTakesTheFirstLaunchOne) {
+// With no stored pair, the quick fight leads to the fighter selection, which shows its fallback
+// pair (the last side-1 fighter, the eighth opponent) and stores it for the fight.
+TEST_F(MenuByTouchTest, TheQuickFightWithoutAStoredPairShowsTheSelectionsFallbacks) {
   game::FirstFight::Begin();
   game::FirstFight::Finish();
   auto& prefs = engine::Stores::Prefs();
   prefs.SetInt(game::FirstFight::MultiplayerPanelAnsweredKey, 1);
   for (const char* key : {"Player1", "Player2", "Map"}) prefs.DeleteKey(key);
+  // A later visit: the first run's seeding of the pair is done.
+  prefs.SetInt("VeryFirstTime", 1);
+  prefs.SetInt("VeryFirstTime2", 1);
   engine::SceneManager::LoadScene(game::MainMenuScene::Name);
   Play(R"(
 0.5   press "Tutorial Offer/No"
@@ -118,8 +121,8 @@ TEST_F(MenuByTouchTest, TheDirectFightWithoutAStoredPairTakesTheFirstLaunchOne) 
 )");
   StepSeconds(3.0f);
   EXPECT_TRUE(Failures().empty()) << Failures().front();
-  EXPECT_EQ(prefs.GetString("Player1"), game::FirstFight::PlayerFighter);
-  EXPECT_EQ(prefs.GetString("Player2"), game::FirstFight::OpponentFighter);
-  EXPECT_EQ(prefs.GetString("Map"), game::FirstFight::Map);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "CharacterScene");
+  EXPECT_EQ(prefs.GetString("Player1"), "TomasArdeni");
+  EXPECT_EQ(prefs.GetString("Player2"), "RickyValdez");
   EXPECT_EQ(game::GameModeFile::Read(), "QuickFight");
 }

@@ -1,0 +1,417 @@
+#include "game/roster/SelectionScene.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Wait.h"
+#include "engine/data/NumberFormat.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/stores/PreferenceStore.h"
+#include "engine/stores/SaveFileStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/common/FighterLook.h"
+#include "game/common/FighterSaveFile.h"
+#include "game/common/FighterStats.h"
+#include "game/common/GameContent.h"
+#include "game/common/GameModeFile.h"
+#include "game/common/RosterServices.h"
+#include "game/common/Stores.h"
+#include "game/common/TransformDeepChildExtension.h"
+#include "game/roster/LoadCustomPlayers.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+// The modes whose pair comes from an entry file: side 1 is its "Name", side 2 its "MyOpponent"
+// (the play-offs: the preference "Player2").
+struct EntryMode {
+  const char* mode;
+  bool SelectionScene::*flag;
+  const char* file;
+  bool opponentFromPreference = false;
+};
+
+constexpr std::array<EntryMode, 10> kEntryModes{{
+    {"LW_Challenge", &SelectionScene::ChallangeBool, "MY_Challange_Lightweight.txt"},
+    {"MW_Challenge", &SelectionScene::ChallangeBool, "MY_Challange_Middleweight.txt"},
+    {"HW_Challenge", &SelectionScene::ChallangeBool, "MY_Challange_Heavyweight.txt"},
+    {"Rumble_Challenge", &SelectionScene::ChallangeBool, "MY_Challange_Rumble.txt"},
+    {"Prison_Challenge", &SelectionScene::ChallangeBool, "MY_Challange_Prison.txt"},
+    {"LW_Tournament", &SelectionScene::TournamentBool, "MY_Tournament_Lightweight.txt"},
+    {"MW_Tournament", &SelectionScene::TournamentBool, "MY_Tournament_Middleweight.txt"},
+    {"HW_Tournament", &SelectionScene::TournamentBool, "MY_Tournament_Heavyweight.txt"},
+    {"Rumble_Tournament", &SelectionScene::TournamentBool, "MY_Tournament_Rumble.txt"},
+    {"CyberLeague_PlayOffs", &SelectionScene::PlayOffsBool, "MY_Cyber_League.txt", true},
+}};
+
+bool IsQuickMode(const std::string& mode) {
+  return mode == "QuickFight" || mode == "QuickBrawl" || mode == "Multiplayer";
+}
+
+FighterStats* RecordOf(GameObject* object) {
+  return object != nullptr ? object->GetComponent<FighterStats>() : nullptr;
+}
+
+void Show(const Ref<engine::Text>& label, const std::string& text) {
+  if (engine::Text* t = label.Get()) t->SetText(text);
+}
+
+std::string Whole(float value) {
+  return engine::NumberFormat::Format(value, "0");
+}
+
+std::string WithoutDigits(std::string text) {
+  text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }), text.end());
+  return text;
+}
+
+void ShowSprite(const Ref<engine::Image>& image, const std::string& path) {
+  if (engine::Image* i = image.Get()) i->SetSprite(GameContent::LoadSprite(path));
+}
+
+// Index one step left or right of `index` in a list of `size`, wrapping at both ends.
+std::int32_t Stepped(std::int32_t index, int step, std::size_t size) {
+  const auto last = static_cast<std::int32_t>(size) - 1;
+  index += step;
+  if (index < 0) return last;
+  if (index > last) return 0;
+  return index;
+}
+
+}  // namespace
+
+void SelectionScene::RegisterMethods(engine::MethodTable& table) {
+  table.Add("Player1SwipeL", &SelectionScene::Player1SwipeL);
+  table.Add("Player1SwipeR", &SelectionScene::Player1SwipeR);
+  table.Add("Player2SwipeL", &SelectionScene::Player2SwipeL);
+  table.Add("Player2SwipeR", &SelectionScene::Player2SwipeR);
+  table.Add("SwipeL_WeightClass_player1", &SelectionScene::SwipeL_WeightClass_player1);
+  table.Add("SwipeR_WeightClass_player1", &SelectionScene::SwipeR_WeightClass_player1);
+  table.Add("SwipeL_WeightClass_player2", &SelectionScene::SwipeL_WeightClass_player2);
+  table.Add("SwipeR_WeightClass_player2", &SelectionScene::SwipeR_WeightClass_player2);
+  table.Add("SaveMultiplayerOppoenentStrenght", &SelectionScene::SaveMultiplayerOppoenentStrenght);
+  table.Add("CheckGameMode", &SelectionScene::CheckGameMode);
+  table.Add("ShowFighters_QuickFight", &SelectionScene::ShowFighters_QuickFight);
+  table.Add("UpdateMovesOpponent", &SelectionScene::UpdateMovesOpponent);
+}
+
+void SelectionScene::Start() {
+  for (GameObject* fighter : GameContent::LoadAllTemplates("Fighters")) {
+    AllFighters.push_back(fighter);
+    FighterStats* record = RecordOf(fighter);
+    if (record == nullptr) continue;
+    record->Weight_Classes();
+    if (record->QuickFight && record->Name != "My_LW_Fighter") {
+      Light_Weight_list.push_back(fighter);
+      Light_Weight_list_Player2.push_back(fighter);
+    }
+  }
+  // An owned fighter is listed once, by its dressed copy: its roster template goes. The copies
+  // stay whatever their flags say (one without a save file keeps its template's flags).
+  if (const LoadCustomPlayers* owned = GetComponent<LoadCustomPlayers>()) {
+    auto ownedName = [owned](const std::string& name) {
+      for (const Ref<GameObject>& o : owned->All_MY_Avaible_Fighters) {
+        const FighterStats* r = RecordOf(o.Get());
+        if (r != nullptr && r->Name == name) return true;
+      }
+      return false;
+    };
+    std::erase_if(Light_Weight_list, [&](const Ref<GameObject>& entry) {
+      const GameObject* object = entry.Get();
+      const FighterStats* r = RecordOf(entry.Get());
+      return object != nullptr && object->IsTemplate() && r != nullptr && !r->YourFighter && ownedName(r->Name);
+    });
+  }
+  if (Stores::Saves().Exists(GameModeFile::Address)) CheckGameMode(GameModeFile::Read());
+}
+
+void SelectionScene::Player1SwipeL() {
+  Check_WeightClass_Left(WeightClass_Counter);
+  RefreshBoosts();
+}
+
+void SelectionScene::Player1SwipeR() {
+  Check_WeightClass_Right(WeightClass_Counter);
+  RefreshBoosts();
+}
+
+void SelectionScene::Player2SwipeL() {
+  Check_WeightClass_Left_Player2(WeightClass_Counter_Player2);
+}
+
+void SelectionScene::Player2SwipeR() {
+  Check_WeightClass_Right_Player2(WeightClass_Counter_Player2);
+}
+
+void SelectionScene::SwipeL_WeightClass_player1() {
+  if (--WeightClass_Counter < 0) WeightClass_Counter = 1;
+  Player1SwipeL();
+}
+
+void SelectionScene::SwipeR_WeightClass_player1() {
+  WeightClass_Counter = WeightClass_Counter > 0 ? 0 : WeightClass_Counter + 1;
+  Player1SwipeR();
+}
+
+void SelectionScene::SwipeL_WeightClass_player2() {
+  if (--WeightClass_Counter_Player2 < 0) WeightClass_Counter_Player2 = 1;
+  Check_WeightClass_Right_Player2(WeightClass_Counter_Player2);
+}
+
+void SelectionScene::SwipeR_WeightClass_player2() {
+  WeightClass_Counter_Player2 = WeightClass_Counter_Player2 > 0 ? 0 : WeightClass_Counter_Player2 + 1;
+  Check_WeightClass_Right_Player2(WeightClass_Counter_Player2);
+}
+
+void SelectionScene::SaveMultiplayerOppoenentStrenght(int StrenghtInt) {
+  Stores::Saves().Save("OpponentStrenght.txt?tag=OpponentStrenght", static_cast<std::int32_t>(StrenghtInt));
+}
+
+void SelectionScene::Check_WeightClass_Left(int c) {
+  if (c != 0 || Light_Weight_list.empty()) return;
+  ShowSide1(Stepped(Player1Counter, -1, Light_Weight_list.size()));
+}
+
+void SelectionScene::Check_WeightClass_Right(int c) {
+  if (c != 0 || Light_Weight_list.empty()) return;
+  ShowSide1(Stepped(Player1Counter, +1, Light_Weight_list.size()));
+}
+
+void SelectionScene::Check_WeightClass_Left_Player2(int c) {
+  if (c != 0 || Light_Weight_list_Player2.empty()) return;
+  ShowSide2(Stepped(Player2Counter, -1, Light_Weight_list_Player2.size()));
+}
+
+void SelectionScene::Check_WeightClass_Right_Player2(int c) {
+  if (c != 0 || Light_Weight_list_Player2.empty()) return;
+  ShowSide2(Stepped(Player2Counter, +1, Light_Weight_list_Player2.size()));
+}
+
+void SelectionScene::ShowSide1(std::int32_t index) {
+  Player1Counter = index;
+  CreatePlayer1(Light_Weight_list[static_cast<std::size_t>(index)].Get(), Player1GO.Get());
+}
+
+void SelectionScene::ShowSide2(std::int32_t index) {
+  Player2Counter = index;
+  CreatePlayer2(Light_Weight_list_Player2[static_cast<std::size_t>(index)].Get(), Player2GO.Get());
+}
+
+void SelectionScene::CheckGameMode(const std::string& GameModeString) {
+  if (IsQuickMode(GameModeString)) {
+    ShowFighters_QuickFight();
+    return;
+  }
+  const EntryMode* entry = nullptr;
+  for (const EntryMode& m : kEntryModes) {
+    if (GameModeString == m.mode) entry = &m;
+  }
+  if (entry == nullptr) return;  // a mode without a selection: nothing shown
+  this->*(entry->flag) = true;
+  auto& saves = Stores::Saves();
+  const std::string player = saves.LoadString(Stores::Address(entry->file, "Name")).ValueOr("");
+  const std::string opponent = entry->opponentFromPreference
+                                   ? Stores::Prefs().GetString("Player2", "")
+                                   : saves.LoadString(Stores::Address(entry->file, "MyOpponent")).ValueOr("");
+  if (GameObject* side1 = FighterCopy(player)) {
+    Load_Saved_PlayerStats_To_GO(side1, player);
+    CreatePlayer1(side1, Player1GO.Get());
+    RefreshBoosts();
+  }
+  if (GameObject* side2 = FighterCopy(opponent)) {
+    if (saves.Exists(FighterSaveFile::FileOf(opponent))) Load_Saved_PlayerStats_To_GO(side2, opponent);
+    CreatePlayer2(side2, Player2GO.Get());
+  }
+}
+
+void SelectionScene::ShowFighters_QuickFight() {
+  auto& prefs = Stores::Prefs();
+  const std::string player1 = prefs.GetString("Player1", "");
+  if (!player1.empty()) {
+    for (std::size_t i = 0; i < Light_Weight_list.size(); ++i) {
+      const FighterStats* r = RecordOf(Light_Weight_list[i].Get());
+      if (r == nullptr || r->Name != player1) continue;
+      FighterInt = static_cast<std::int32_t>(i) + 1;
+      WeightClass_Counter = 0;
+      Player1Counter = static_cast<std::int32_t>(i);
+      CreatePlayer1(Light_Weight_list[i].Get(), Player1GO.Get());
+      RefreshBoosts();
+    }
+  }
+  // The eighth opponent when none is named or found; the last one on a shorter list.
+  auto eighthOpponent = [this] {
+    Player2Counter = static_cast<std::int32_t>(std::min<std::size_t>(8, Light_Weight_list_Player2.size()));
+    Check_WeightClass_Left_Player2(WeightClass_Counter_Player2);
+  };
+  const std::string player2 = prefs.GetString("Player2", "");
+  if (!player2.empty()) {
+    for (std::size_t i = 0; i < Light_Weight_list_Player2.size(); ++i) {
+      const FighterStats* r = RecordOf(Light_Weight_list_Player2[i].Get());
+      if (r == nullptr || r->Name != player2) continue;
+      Player2Counter = static_cast<std::int32_t>(i);
+      WeightClass_Counter_Player2 = 0;
+      ++NoFighterFound;
+      CreatePlayer2(Light_Weight_list_Player2[i].Get(), Player2GO.Get());
+    }
+  } else {
+    eighthOpponent();
+  }
+  if (NoFighterFound == 0) eighthOpponent();
+  if (FighterInt == 0 || player1.empty()) {
+    Player1SwipeL();
+    eighthOpponent();
+  }
+}
+
+void SelectionScene::CreatePlayer1(GameObject* List_Player, GameObject* Player_GO) {
+  FighterStats* record = RecordOf(List_Player);
+  if (record == nullptr) {
+    engine::Log::Warning("Selection: side 1 was given no fighter record");
+    return;
+  }
+  Script_Prefab_Player1 = record;
+  const float b = static_cast<float>(RosterServices::PermanentBoost(record->Name));
+  auto boosted = [b](float v) { return v + v * b / 100.0f; };
+  Show(Player1Health, Whole(boosted(record->Health)));
+  Show(Player1Stamina, Whole(boosted(record->Stamina)));
+  Show(Player1Power, Whole(boosted(record->Power)));
+  Show(Player1Defence, Whole(boosted(record->Defense)));
+  Show(Player1Speed, Whole(boosted(record->Speed)));
+  const float s = record->Health + record->Stamina + record->Power + record->Defense + record->Speed;
+  TotalStrengthPlayer1 = boosted(s);
+  Show(Player1TotalStrength, Whole(TotalStrengthPlayer1));
+
+  Show(Player1Country, record->CountryName);
+  if (GameObject* border = UnlockBorder_Challenge.Get()) border->SetActive(false);
+  record->Fighting_Style();
+  Show(Player1Style, record->FightinStyle_String);
+  Show(Player1Name, WithoutDigits(record->ShownName));
+  Show(Player1SurName, WithoutDigits(record->Surname));
+  if (MultiplayerBool) Show(Player1SurName, Stores::Prefs().GetString("!MP_USERNAME", ""));
+  ShowCountry(*record, Player1Country, Player1FlagImage, MultiplayerBool ? "My_Multiplayer_Fighter" : "");
+
+  record->Weight_Classes();
+  ShowSprite(Player1WeightClassImage, "Weights/" + record->WeightClassString);
+  ShowSprite(Player1_WeightClassImage, "Weights/" + record->WeightClassString);
+
+  ShowModel(*record, Player_GO, PreviousPlayer1GO, "Animators/SelectionAnimP1");
+  Stores::Prefs().SetString("Player1", record->Name);
+}
+
+void SelectionScene::CreatePlayer2(GameObject* List_Player, GameObject* Player_GO) {
+  FighterStats* record = RecordOf(List_Player);
+  if (record == nullptr) {
+    engine::Log::Warning("Selection: side 2 was given no fighter record");
+    return;
+  }
+  Script_Prefab_Player2 = record;
+  Show(Player2Health, Whole(record->Health));
+  Show(Player2Stamina, Whole(record->Stamina));
+  Show(Player2Power, Whole(record->Power));
+  Show(Player2Defence, Whole(record->Defense));
+  Show(Player2Speed, Whole(record->Speed));
+  Show(Player2TotalStrength, Whole(record->Strength()));
+
+  Show(Player2Country, record->CountryName);
+  record->Fighting_Style();
+  Show(Player2Style, record->FightinStyle_String);
+  Show(Player2Name, WithoutDigits(record->ShownName));
+  Show(Player2SurName, WithoutDigits(record->Surname));
+  ShowCountry(*record, Player2Country, Player2FlagImage, MultiplayerBool ? "MultiplayerOpponent" : "");
+
+  record->Weight_Classes();
+  ShowSprite(Player2WeightClassImage, "Weights/" + record->WeightClassString);
+  ShowSprite(Player2_WeightClassImage, "Weights/" + record->WeightClassString);
+
+  ShowModel(*record, Player_GO, PreviousPlayer2GO, "Animators/SelectionAnimP2");
+  engine::Log::Info("{0}", record->Name);
+  Stores::Prefs().SetString("Player2", record->Name);
+}
+
+void SelectionScene::ShowCountry(FighterStats& record, const Ref<engine::Text>& country, const Ref<engine::Image>& flag,
+                                 const std::string& onlineFile) {
+  if (onlineFile.empty()) {
+    ShowSprite(flag, "Flags/" + record.CountryName);
+    return;
+  }
+  const std::string code = Stores::Saves().LoadString(Stores::Address(onlineFile + ".txt", "CountryName")).ValueOr("");
+  ShowSprite(flag, "Flags/" + code);
+  (void)country;
+}
+
+GameObject* SelectionScene::ShowModel(FighterStats& record, GameObject* anchor, Ref<GameObject>& previous,
+                                      const char* controller) {
+  if (GameObject* old = previous.Get()) engine::Object::Destroy(old);
+  previous = nullptr;
+  if (anchor == nullptr) return nullptr;
+  GameObject* model = GameContent::CopyTemplate(GameContent::LoadTemplate("PrefabMeshes/" + record.Prefab_MeshName));
+  if (model == nullptr) return nullptr;
+  engine::Transform& at = anchor->GetTransform();
+  model->GetTransform().SetPositionAndRotation(at.Position(), at.Rotation());
+  previous = model;
+  model->GetTransform().SetParent(&at, true);
+  model->GetTransform().SetLocalScale(engine::Vector3::One());
+  engine::Transform* mesh = TransformDeepChildExtension::FindDeepChild(model->GetTransform(), "Mesh");
+  if (mesh == nullptr) {
+    engine::Log::Warning("Selection: body \"{0}\" has no \"Mesh\"; {1} is shown undressed", record.Prefab_MeshName,
+                         record.Name);
+  } else {
+    ChangeTextures(mesh->GetGameObject().GetComponent<engine::SkinnedMeshRenderer>(), record, model);
+  }
+  engine::Animator* animator = model->GetComponent<engine::Animator>();
+  if (animator == nullptr) animator = model->AddComponent<engine::Animator>();
+  animator->LoadController(controller);
+  animator->SetApplyRootMotion(true);
+  animator->SetEnabled(true);
+  if (engine::Animator* own = anchor->GetComponent<engine::Animator>()) own->Rebind();
+  anchor->SetActive(false);
+  anchor->SetActive(true);
+  return model;
+}
+
+void SelectionScene::Load_Saved_PlayerStats_To_GO(GameObject* PrefabGO, const std::string& Player_SaveFileName) {
+  if (FighterStats* record = RecordOf(PrefabGO)) {
+    FighterSaveFile::Read(*record, Player_SaveFileName, FighterSaveFile::SelectionReading());
+  }
+}
+
+void SelectionScene::Load_Saved_Script_Prefab_Player1_To_GO(GameObject* PrefabGO,
+                                                            const std::string& Player_SaveFileName) {
+  Load_Saved_PlayerStats_To_GO(PrefabGO, Player_SaveFileName);
+}
+
+void SelectionScene::ChangeTextures(engine::SkinnedMeshRenderer* PlayerMesh, FighterStats& Playerer_Script,
+                                    GameObject* PlayerGO) {
+  FighterLook::ChangeTextures(PlayerMesh, Playerer_Script, PlayerGO, FighterLook::SelectionLook());
+}
+
+engine::Routine SelectionScene::UpdateMovesOpponent(float waitTime) {
+  co_await engine::WaitForSeconds(waitTime);
+}
+
+GameObject* SelectionScene::FighterCopy(const std::string& name) {
+  GameObject* templ = name.empty() ? nullptr : GameContent::LoadTemplate("Fighters/" + name);
+  if (RecordOf(templ) == nullptr) {
+    engine::Log::Error("Selection: no fighter \"{0}\" under Fighters/", name);
+    return nullptr;
+  }
+  GameObject* copy = GameContent::CopyTemplate(templ);
+  copy->GetTransform().SetPositionAndRotation(GetTransform().Position(), GetTransform().Rotation());
+  return copy;
+}
+
+void SelectionScene::RefreshBoosts() {
+  if (GameObject* boosts = RecalcBoosts.Get()) boosts->SendMessage("CalcAndShow_Boosts");
+}
+
+}  // namespace game
