@@ -76,7 +76,7 @@ TEST_F(KnockOutTest, AQuickFightWonByKnockOutRunsTheReplayToTheBoard) {
       "0 wait 120 press \"Attacks/Jab\"\n"
       "0 every 0.35 for 600 press \"Attacks/Jab\"\n"
       "0 every 0.12 for 600 press \"Mash\"\n"
-      "3 key tap space\n"  // the development builds' cheat: the opponent's life drops to 10
+      "0.5 key tap space\n"  // the development builds' cheat: the opponent's life drops to 10
       "1 wait 600 press \"ReplayPanel/EndReplay\"\n",
       400.0f);
   ASSERT_TRUE(shown);

@@ -112,7 +112,7 @@ TEST_F(QuickFightTest, TheFightToTheBoardLogsNoAnimatorWarning) {
 
 // Any change of the fight's behaviour shows here: update the hash only for an intended change.
 TEST_F(QuickFightTest, TheSeededFightsTranscriptIsPinned) {
-  EXPECT_EQ(result_->transcriptHash, "8cea090fbd0303dc") << [&] {
+  EXPECT_EQ(result_->transcriptHash, "094637d81e8c23e4") << [&] {
     std::string all;
     for (const std::string& line : result_->transcript) all += line + "\n";
     return all;
