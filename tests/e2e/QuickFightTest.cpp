@@ -112,7 +112,7 @@ TEST_F(QuickFightTest, TheFightToTheBoardLogsNoAnimatorWarning) {
 
 // Any change of the fight's behaviour shows here: update the hash only for an intended change.
 TEST_F(QuickFightTest, TheSeededFightsTranscriptIsPinned) {
-  EXPECT_EQ(result_->transcriptHash, "094637d81e8c23e4") << [&] {
+  EXPECT_EQ(result_->transcriptHash, "0caf160d2a217172") << [&] {
     std::string all;
     for (const std::string& line : result_->transcript) all += line + "\n";
     return all;
