@@ -331,9 +331,22 @@ engine::Routine MultiplayerOnlineStats::ClaimLRewards(float waitTime, std::strin
   co_await engine::WaitForSeconds(waitTime);
   std::string* ids = RewardIds(LadderIndex(type));
   if (ids == nullptr) co_return;
+  const std::string rewardIds = *ids;
+  // Push the local progress first and let it end: every run of the cloud-save runner reads the
+  // row, and that read hands out the server's pending credits, so a push after the claim would
+  // write the row back without them. Pushed first, the row holds all local progress; the claim
+  // credits it and the pull after it brings both back.
+  engine::Ref<UploadDB> runnerRef = udb;
+  if (UploadDB* runner = runnerRef.Get()) {
+    runner->UpdateDB();
+    co_await engine::WaitWhile([runnerRef] {
+      const UploadDB* r = runnerRef.Get();
+      return r != nullptr && (r->syncRunning || r->syncQueued);
+    });
+  }
   engine::HttpForm form;
   form.AddField("boxing_device_id", android_id);
-  form.AddField("reward_ids", *ids);
+  form.AddField("reward_ids", rewardIds);
   auto call = ServerCall::Save(this, "mp_claim_reward.php", form,
                                [](const std::string& answer) { return answer == "claimed"; });
   co_await call;
@@ -349,17 +362,7 @@ engine::Routine MultiplayerOnlineStats::ClaimLRewards(float waitTime, std::strin
     if (panel.Get() != nullptr && !panel.Get()->ActiveSelf()) ++hidden;
   }
   co_await engine::WaitForSeconds(0.3f);
-  // Push the local progress first and let it end, then pull: the pull alone would write the
-  // row over progress not yet pushed; the server keeps the credits until a pull returns them.
-  if (UploadDB* runner = udb.Get()) {
-    runner->UpdateDB();
-    engine::Ref<UploadDB> runnerRef = runner;
-    co_await engine::WaitWhile([runnerRef] {
-      const UploadDB* r = runnerRef.Get();
-      return r != nullptr && (r->syncRunning || r->syncQueued);
-    });
-    if (UploadDB* still = runnerRef.Get()) still->UpdateDB_Multiplayer();
-  }
+  if (UploadDB* runner = runnerRef.Get()) runner->UpdateDB_Multiplayer();
   if (hidden > 2) SetActive(rewardPanelBG, false);
   LogPanel("Rewards granted!", true);
 }

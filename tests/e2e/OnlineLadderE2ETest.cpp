@@ -3,7 +3,8 @@
 // start of the lobby. Each registers and logs in, pays an event's fee, gets an opponent from the
 // server and books its fight through the results board's multiplayer bookkeeping (A wins, B
 // loses); the ladders then rank A first and B second. After the server's day ends, the second
-// start of the day shows A its daily rewards, and the bar spent the day before is back.
+// start of the day shows A its daily rewards, and the bar spent the day before is back; A claims
+// them (the Gold arrives once), spends two bars, and two cooldowns later its bars are full.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -25,6 +26,7 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
 #include "engine/stores/Stores.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/cloud_save/UploadDB.h"
@@ -267,6 +269,37 @@ TEST_F(OnlineLadderE2E, TwoDevicesRegisterFightAndRankOnEveryLadder) {
     bool gold = false;
     for (const auto& row : lobby->RewardsListDaily) gold = gold || row.reward_name == "Gold";
     EXPECT_TRUE(gold) << "first place of the day pays Gold";
+    int paid = 0;
+    for (const auto& row : lobby->RewardsListDaily) {
+      if (row.reward_name == "Gold") paid += std::atoi(row.amount_name.c_str());
+    }
+    const int before = Device::Prefs().GetInt("Gold");
+    // A claim ends with the pull's restore; a second claim of the same rewards adds nothing.
+    const auto idle = [lobby] {
+      const game::UploadDB* runner = lobby->udb.Get();
+      return runner != nullptr && !runner->syncRunning && !runner->syncQueued;
+    };
+    for (int claim = 0; claim < 2; ++claim) {
+      lobby->log.Get()->SetText("");
+      lobby->ClaimRewards("d");
+      ASSERT_TRUE(a.Until([lobby] {
+        return lobby->log.Get()->GetText() == "Rewards granted!" && lobby->logPanelButton.Get()->Interactable();
+      })) << "claim "
+          << claim;
+      a.driver.Frames(5);
+      ASSERT_TRUE(a.Until(idle)) << "the pull after claim " << claim;
+      EXPECT_EQ(Device::Prefs().GetInt("Gold"), before + paid) << "claim " << claim;
+    }
+    ASSERT_TRUE(game::CooldownTimer::SpendEnergy());
+    ASSERT_TRUE(game::CooldownTimer::SpendEnergy());
+    EXPECT_EQ(game::CooldownTimer::RefreshEnergy(), game::CooldownTimer::MaxEnergy - 2);
+  }
+  // Two cooldowns later a fresh start shows the bars full again.
+  server.now += 2 * 900 + 5;
+  {
+    Device a(folderA.Path().string(), server.BaseUrl(), server.now);
+    ASSERT_TRUE(LoggedIn(a));
+    EXPECT_EQ(Device::Prefs().GetInt(game::CooldownTimer::EnergyKey), game::CooldownTimer::MaxEnergy);
   }
 }
 

@@ -272,19 +272,18 @@ TEST_F(MultiplayerOnlineStatsTest, AClaimPushesTheProgressThenPullsTheRow) {
   const std::size_t from = transport->SentRequests().size();
   lobby->rewardPanels[0].Get()->SetActive(false);
   lobby->ClaimRewards("d");
-  Seconds(0.2f);
-  ASSERT_GT(transport->SentRequests().size(), from);
-  EXPECT_EQ(Field(from, "reward_ids"), "12,13,");
-  EXPECT_EQ(TextOf(lobby->log), "Rewards granted!");
-  EXPECT_FALSE(lobby->logPanelButton.Get()->Interactable());
   Seconds(20.0f);
   const std::vector<std::string> sent = SentFiles(from);
-  // The claim, the push (its row check and upload), then the pull's row read.
-  ASSERT_GE(sent.size(), 4u);
-  EXPECT_EQ(sent[0], "mp_claim_reward.php");
+  // The push (its row check and upload) ends before the claim; the pull's row read follows it:
+  // a push after the claim would read the row, taking the claim's credit, and write it back
+  // without it.
   const auto upload = std::find(sent.begin(), sent.end(), "upload.php");
+  const auto claim = std::find(sent.begin(), sent.end(), "mp_claim_reward.php");
   ASSERT_NE(upload, sent.end());
-  EXPECT_NE(std::find(upload + 1, sent.end(), "get.php"), sent.end());
+  ASSERT_NE(claim, sent.end());
+  EXPECT_LT(upload - sent.begin(), claim - sent.begin());
+  EXPECT_NE(std::find(claim + 1, sent.end(), "get.php"), sent.end());
+  EXPECT_EQ(Field(from + static_cast<std::size_t>(claim - sent.begin()), "reward_ids"), "12,13,");
   EXPECT_TRUE(lobby->logPanelButton.Get()->Interactable());
   EXPECT_EQ(TextOf(lobby->log), "Rewards granted!");
   // All three panels hidden: the background goes too.
@@ -299,14 +298,18 @@ TEST_F(MultiplayerOnlineStatsTest, AClaimOnlyCountsWhenTheServerSaysClaimed) {
   Answer("mp_claim_reward.php", engine::ScriptedReply::Ok("device cant be empty"));
   const std::size_t from = transport->SentRequests().size();
   lobby->ClaimRewards("w");
-  Seconds(5.0f);
-  EXPECT_EQ(SentFiles(from), std::vector<std::string>{"mp_claim_reward.php"});
+  Seconds(20.0f);
+  // The push goes first; after the refused claim nothing more is sent.
+  const std::vector<std::string> sent = SentFiles(from);
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back(), "mp_claim_reward.php");
   EXPECT_EQ(TextOf(lobby->log), "There was an error, check your internet connection.");
   EXPECT_TRUE(lobby->rewardPanels[1].Get()->ActiveSelf());
   // Another type does nothing.
+  const std::size_t before = transport->SentRequests().size();
   lobby->ClaimRewards("x");
   Seconds(1.0f);
-  EXPECT_EQ(transport->SentRequests().size(), from + 1);
+  EXPECT_EQ(transport->SentRequests().size(), before);
 }
 
 }  // namespace
