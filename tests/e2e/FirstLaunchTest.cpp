@@ -9,14 +9,12 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
 #include "engine/stores/Stores.h"
+#include "tests/e2e/support/RunnerTranscript.h"
 #include "tests/engine/core/support/TempDirectory.h"
 
 namespace {
 
-std::string Repository() {
-  const char* root = std::getenv("PROJECT_SOURCE_DIR");
-  return root != nullptr ? root : ".";
-}
+using e2e::Repository;
 
 // The scenes a run went through, in order.
 std::vector<std::string> Scenes(const runner::RunResult& r) {
@@ -29,10 +27,7 @@ std::vector<std::string> Scenes(const runner::RunResult& r) {
 }
 
 bool Has(const runner::RunResult& r, const std::string& text) {
-  for (const std::string& line : r.transcript) {
-    if (line.find(text) != std::string::npos) return true;
-  }
-  return false;
+  return e2e::Has(r.transcript, text);
 }
 
 runner::RunResult Start(const std::string& data, const std::string& script) {

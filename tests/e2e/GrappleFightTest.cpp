@@ -10,22 +10,14 @@
 #include "engine/core/Log.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
+#include "tests/e2e/support/RunnerTranscript.h"
 #include "tests/engine/core/support/TempDirectory.h"
 
 namespace {
 
-std::string Repository() {
-  const char* root = std::getenv("PROJECT_SOURCE_DIR");
-  return root != nullptr ? root : ".";
-}
-
-// The first line holding the text, or -1.
-int Find(const std::vector<std::string>& lines, const std::string& text, int from = 0) {
-  for (int i = from; i < static_cast<int>(lines.size()); ++i) {
-    if (lines[static_cast<std::size_t>(i)].find(text) != std::string::npos) return i;
-  }
-  return -1;
-}
+using e2e::All;
+using e2e::Find;
+using e2e::Repository;
 
 // A quick fight through the runner in which the player grapples: the script walks the player
 // in, strikes, uses the special buttons as they light, clinches from the lit clinch button,
@@ -60,12 +52,6 @@ class GrappleFightTest : public ::testing::Test {
 
 std::unique_ptr<engine::TempDirectory> GrappleFightTest::data_;
 std::unique_ptr<runner::RunResult> GrappleFightTest::result_;
-
-std::string All(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& line : lines) all += line + "\n";
-  return all;
-}
 
 }  // namespace
 

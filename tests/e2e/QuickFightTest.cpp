@@ -10,21 +10,13 @@
 #include "engine/core/LogCapture.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
+#include "tests/e2e/support/RunnerTranscript.h"
 #include "tests/engine/core/support/TempDirectory.h"
 
 namespace {
 
-std::string Repository() {
-  const char* root = std::getenv("PROJECT_SOURCE_DIR");
-  return root != nullptr ? root : ".";
-}
-
-bool Has(const std::vector<std::string>& lines, const std::string& text) {
-  for (const std::string& line : lines) {
-    if (line.find(text) != std::string::npos) return true;
-  }
-  return false;
-}
+using e2e::Has;
+using e2e::Repository;
 
 // The demo quick fight through the runner, played once for the suite: the player jabs and hooks
 // where it stands; the computer steps in, circles and falls back, and both land blows. With this
@@ -112,9 +104,5 @@ TEST_F(QuickFightTest, TheFightToTheBoardLogsNoAnimatorWarning) {
 
 // Any change of the fight's behaviour shows here: update the hash only for an intended change.
 TEST_F(QuickFightTest, TheSeededFightsTranscriptIsPinned) {
-  EXPECT_EQ(result_->transcriptHash, "0caf160d2a217172") << [&] {
-    std::string all;
-    for (const std::string& line : result_->transcript) all += line + "\n";
-    return all;
-  }();
+  EXPECT_EQ(result_->transcriptHash, "0caf160d2a217172") << e2e::All(result_->transcript);
 }

@@ -13,14 +13,12 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
 #include "engine/stores/Stores.h"
+#include "tests/e2e/support/RunnerTranscript.h"
 #include "tests/engine/core/support/TempDirectory.h"
 
 namespace {
 
-std::string Repository() {
-  const char* root = std::getenv("PROJECT_SOURCE_DIR");
-  return root != nullptr ? root : ".";
-}
+using e2e::Repository;
 
 runner::RunResult RunFromTheMenu(const std::string& data, const std::string& script) {
   runner::RunnerOptions o;
@@ -74,16 +72,11 @@ int Rewarded(const runner::RunResult& r, const std::string& what) {
 }
 
 bool Has(const runner::RunResult& r, const std::string& text) {
-  for (const std::string& e : Events(r)) {
-    if (e.find(text) != std::string::npos) return true;
-  }
-  return false;
+  return e2e::Has(Events(r), text);
 }
 
 std::string Failures(const runner::RunResult& r) {
-  std::string all;
-  for (const std::string& f : r.scriptFailures) all += f + "\n";
-  return all;
+  return e2e::All(r.scriptFailures);
 }
 
 // From the main menu on a fresh data folder, through the fighter selection to a fight and back,

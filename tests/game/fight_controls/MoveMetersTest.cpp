@@ -46,9 +46,9 @@ std::vector<std::shared_ptr<engine::Sprite>> Pictures(const std::string& prefix,
 
 // The meters on the fight fixture: super punch every 3 blows, combo every 4, clinch every 2,
 // ground every 2; bars 120 wide.
-class SpecialMetersTest : public GrappleFixture {
+class MoveMetersTest : public GrappleFixture {
  protected:
-  SpecialMetersTest() {
+  MoveMetersTest() {
     game::HealthScript& c = *computer.health;
     c.MaxStepsCounter = 10000;
     player.health->MaxStepsCounter = 10000;
@@ -104,7 +104,7 @@ class SpecialMetersTest : public GrappleFixture {
   engine::GameObject* ground[6] = {};
 };
 
-TEST_F(SpecialMetersTest, BarsAreMeasuredAndEmptiedAtTheStart) {
+TEST_F(MoveMetersTest, BarsAreMeasuredAndEmptiedAtTheStart) {
   EXPECT_FLOAT_EQ(computer.health->SuperBarMultiplicator, 40.0f);
   EXPECT_FLOAT_EQ(computer.health->ComboBarMultiplicator, 30.0f);
   EXPECT_FLOAT_EQ(computer.health->GroundBarMultiplicator, 60.0f);
@@ -112,7 +112,7 @@ TEST_F(SpecialMetersTest, BarsAreMeasuredAndEmptiedAtTheStart) {
   for (const engine::Image* bar : {superBar, comboBar, groundBar, clinchBar}) EXPECT_FLOAT_EQ(Width(bar), 0.0f);
 }
 
-TEST_F(SpecialMetersTest, LandedBlowsLightTheSuperPunchAndTheComboInTurn) {
+TEST_F(MoveMetersTest, LandedBlowsLightTheSuperPunchAndTheComboInTurn) {
   Standing(computer.health);
   Standing(computer.health);
   EXPECT_FLOAT_EQ(Width(superBar), 80.0f);
@@ -141,7 +141,7 @@ TEST_F(SpecialMetersTest, LandedBlowsLightTheSuperPunchAndTheComboInTurn) {
   EXPECT_TRUE(Logged("Special button 2 lit: combo"));
 }
 
-TEST_F(SpecialMetersTest, ALitButtonIsUsedOnce) {
+TEST_F(MoveMetersTest, ALitButtonIsUsedOnce) {
   player.input->SuperPunchesF = {101, 102};
   for (int i = 0; i < 3; ++i) Standing(computer.health);
   ASSERT_TRUE(special1->ActiveSelf());
@@ -155,7 +155,7 @@ TEST_F(SpecialMetersTest, ALitButtonIsUsedOnce) {
   EXPECT_FALSE(Logged("used")) << "an unlit button performs nothing";
 }
 
-TEST_F(SpecialMetersTest, ASuperPunchTakesTheButtonBackFromAGroundKind) {
+TEST_F(MoveMetersTest, ASuperPunchTakesTheButtonBackFromAGroundKind) {
   player.input->GroundBtnGO1 = special1;
   controls->GroundBtnGO1 = special1;
   for (int i = 0; i < 3; ++i) Standing(computer.health);
@@ -163,7 +163,7 @@ TEST_F(SpecialMetersTest, ASuperPunchTakesTheButtonBackFromAGroundKind) {
   EXPECT_EQ(controls->GroundBtnGO1.Get(), nullptr);
 }
 
-TEST_F(SpecialMetersTest, NoButtonFromAnEmptyPictureList) {
+TEST_F(MoveMetersTest, NoButtonFromAnEmptyPictureList) {
   computer.health->PunchImage.clear();
   for (int i = 0; i < 3; ++i) Standing(computer.health);
   EXPECT_FALSE(special1->ActiveSelf());
@@ -171,7 +171,7 @@ TEST_F(SpecialMetersTest, NoButtonFromAnEmptyPictureList) {
   EXPECT_EQ(computer.health->SuperPunchHits, 0) << "the meter starts again";
 }
 
-TEST_F(SpecialMetersTest, BlockedBlowsAndTheTutorialFillNothing) {
+TEST_F(MoveMetersTest, BlockedBlowsAndTheTutorialFillNothing) {
   for (int i = 0; i < 3; ++i) {
     computer.animator->SetBool("BlockUp", true);  // the guard breaks at the second
     Standing(computer.health);
@@ -184,7 +184,7 @@ TEST_F(SpecialMetersTest, BlockedBlowsAndTheTutorialFillNothing) {
   EXPECT_FALSE(special1->ActiveSelf());
 }
 
-TEST_F(SpecialMetersTest, BlowsTakenLightTheClinchButtonWithinReach) {
+TEST_F(MoveMetersTest, BlowsTakenLightTheClinchButtonWithinReach) {
   Standing(player.health);
   EXPECT_FLOAT_EQ(Width(clinchBar), 60.0f);
   Standing(player.health);
@@ -201,7 +201,7 @@ TEST_F(SpecialMetersTest, BlowsTakenLightTheClinchButtonWithinReach) {
   EXPECT_TRUE(Logged("Clinch button lit"));
 }
 
-TEST_F(SpecialMetersTest, InTheTutorialTheClinchMeterOnlyCounts) {
+TEST_F(MoveMetersTest, InTheTutorialTheClinchMeterOnlyCounts) {
   spawn->TutorialBool = true;
   Standing(player.health);
   Standing(player.health);
@@ -210,7 +210,7 @@ TEST_F(SpecialMetersTest, InTheTutorialTheClinchMeterOnlyCounts) {
   EXPECT_FLOAT_EQ(Width(clinchBar), 0.0f);
 }
 
-TEST_F(SpecialMetersTest, GroundBlowsLightElbowHammerAndSubmissionInTurn) {
+TEST_F(MoveMetersTest, GroundBlowsLightElbowHammerAndSubmissionInTurn) {
   Ground();
   EXPECT_FLOAT_EQ(Width(groundBar), 60.0f);
   Ground();
@@ -238,7 +238,7 @@ TEST_F(SpecialMetersTest, GroundBlowsLightElbowHammerAndSubmissionInTurn) {
   EXPECT_TRUE(Logged("Ground button lit: hammer"));
 }
 
-TEST_F(SpecialMetersTest, UnderneathTheTwinsLight) {
+TEST_F(MoveMetersTest, UnderneathTheTwinsLight) {
   computerTackle->Player1_LAY_On_Ground_Bool = true;
   for (int i = 0; i < 6; ++i) Ground();
   for (int i = 0; i < 3; ++i) {
@@ -252,7 +252,7 @@ TEST_F(SpecialMetersTest, UnderneathTheTwinsLight) {
   EXPECT_FALSE(ground[2]->ActiveSelf());
 }
 
-TEST_F(SpecialMetersTest, NoGroundMeterWhileBlockingOrInASubmission) {
+TEST_F(MoveMetersTest, NoGroundMeterWhileBlockingOrInASubmission) {
   computer.animator->SetBool("BlockUp", true);
   Ground();
   computer.animator->SetBool("BlockUp", false);
@@ -270,7 +270,7 @@ TEST_F(SpecialMetersTest, NoGroundMeterWhileBlockingOrInASubmission) {
   EXPECT_EQ(player.health->SuperGroundAttacks, 0);
 }
 
-TEST_F(SpecialMetersTest, ResetGroundButtonsEmptiesTheCountButNotTheBar) {
+TEST_F(MoveMetersTest, ResetGroundButtonsEmptiesTheCountButNotTheBar) {
   for (int i = 0; i < 3; ++i) Ground();
   ASSERT_TRUE(ground[0]->ActiveSelf());
   ground[4]->SetActive(true);

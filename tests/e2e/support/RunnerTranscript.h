@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+// Helpers of the runner's end-to-end suites: where the repository is, and look-ups in the
+// lines of a transcript.
+namespace e2e {
+
+// The repository's root (the test's working folder when the build does not say).
+inline std::string Repository() {
+  const char* root = std::getenv("PROJECT_SOURCE_DIR");
+  return root != nullptr ? root : ".";
+}
+
+// The first line at or after `from` holding the text, or -1.
+inline int Find(const std::vector<std::string>& lines, const std::string& text, int from = 0) {
+  for (int i = from; i < static_cast<int>(lines.size()); ++i) {
+    if (lines[static_cast<std::size_t>(i)].find(text) != std::string::npos) return i;
+  }
+  return -1;
+}
+
+inline bool Has(const std::vector<std::string>& lines, const std::string& text) {
+  return Find(lines, text) >= 0;
+}
+
+// The lines, one to a line, for a failure's message.
+inline std::string All(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  return all;
+}
+
+}  // namespace e2e
