@@ -295,6 +295,8 @@ TEST_F(MultiplayerOnlineStatsTest, AClaimOnlyCountsWhenTheServerSaysClaimed) {
   OpenLobby();
   game::MultiplayerOnlineStats* lobby = Lobby();
   lobby->reward_id_weekly = "7,";
+  Answer("get.php", engine::ScriptedReply::Ok("User does not exists"));
+  Answer("upload.php", engine::ScriptedReply::Ok("ok"));
   Answer("mp_claim_reward.php", engine::ScriptedReply::Ok("device cant be empty"));
   const std::size_t from = transport->SentRequests().size();
   lobby->ClaimRewards("w");
@@ -310,6 +312,44 @@ TEST_F(MultiplayerOnlineStatsTest, AClaimOnlyCountsWhenTheServerSaysClaimed) {
   lobby->ClaimRewards("x");
   Seconds(1.0f);
   EXPECT_EQ(transport->SentRequests().size(), before);
+}
+
+// The claim's push must end "Ok": a failed push (the server down, a refused upload) claims
+// nothing and pulls nothing, so the pull cannot overwrite what the device did not push.
+TEST_F(MultiplayerOnlineStatsTest, AClaimWhosePushFailsClaimsAndPullsNothing) {
+  struct Case {
+    const char* name;
+    engine::ScriptedReply get;
+    engine::ScriptedReply upload;
+    int rowReads;  // the push's get.php attempts
+  };
+  const engine::ScriptedReply down = engine::ScriptedReply::Fail(engine::HttpResult::ConnectionError, "refused");
+  const Case cases[] = {
+      {"get.php down", down, engine::ScriptedReply::Ok("ok"), 3},
+      {"upload.php down", engine::ScriptedReply::Ok("User does not exists"), down, 1},
+      {"upload.php refused", engine::ScriptedReply::Ok("User does not exists"),
+       engine::ScriptedReply::Ok("text too large"), 1},
+  };
+  LoggedIn();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenLobby();
+    game::MultiplayerOnlineStats* lobby = Lobby();
+    lobby->reward_id_daily = "12,";
+    Answer("get.php", c.get);
+    Answer("upload.php", c.upload);
+    Answer("mp_claim_reward.php", engine::ScriptedReply::Ok("claimed"));
+    const std::size_t from = transport->SentRequests().size();
+    lobby->rewardPanels[0].Get()->SetActive(false);
+    lobby->ClaimRewards("d");
+    Seconds(20.0f);
+    const std::vector<std::string> sent = SentFiles(from);
+    EXPECT_EQ(std::find(sent.begin(), sent.end(), "mp_claim_reward.php"), sent.end());
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "get.php"), c.rowReads) << "the push's row read only";
+    EXPECT_EQ(TextOf(lobby->log), game::MultiplayerOnlineStats::ClaimErrorText);
+    EXPECT_TRUE(lobby->logPanelButton.Get()->Interactable());
+    EXPECT_TRUE(lobby->rewardPanels[0].Get()->ActiveSelf()) << "the ladder's panel again";
+  }
 }
 
 }  // namespace
