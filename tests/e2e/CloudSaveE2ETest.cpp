@@ -258,4 +258,47 @@ TEST_F(CloudSaveE2E, TheMainMenuBacksUpANewInstallAndItsMultiplayerEntryOpensThe
   EXPECT_TRUE(driver.Until([] { return engine::SceneManager::ActiveSceneName() == "Multiplayer"; }, 5.0f));
 }
 
+// A new install backs itself up on its first main menu; progress made offline afterwards (a
+// fight's pay) is not restored over by the next visit, and reaches the server on the next push.
+TEST_F(CloudSaveE2E, TheMenuPullsOnceSoOfflineProgressSurvivesTheNextVisit) {
+  e2e::LoopbackServer server(serverFolder.Path().string());
+  ASSERT_TRUE(server.Running()) << server.Output();
+  UseServer(server.BaseUrl());
+  game::MainMenuScene::Register();
+  auto menuRunner = [] {
+    engine::GameObject* object = engine::GameObject::Find("UploadDB");
+    return object != nullptr ? object->GetComponent<UploadDB>() : nullptr;
+  };
+  engine::SceneManager::LoadScene("MainMenu");
+  driver.Frames(2);
+  UploadDB* runner = menuRunner();
+  ASSERT_NE(runner, nullptr);
+  ASSERT_TRUE(Finished(runner));
+  EXPECT_EQ(runner->lastResult, SyncStatus::Result::Created);
+  Indicator().CloseDialog();
+
+  // An offline fight pays Silver; nothing is pushed.
+  const int silver = engine::Stores::Prefs().GetInt("Silver") + 750;
+  engine::Stores::Prefs().SetInt("Silver", silver);
+  engine::SceneManager::LoadScene("MainMenu");
+  driver.Frames(2);
+  runner = menuRunner();
+  ASSERT_NE(runner, nullptr);
+  EXPECT_FALSE(runner->syncRunning) << "the first-online pull is done";
+  driver.Frames(100);
+  EXPECT_EQ(engine::Stores::Prefs().GetInt("Silver"), silver);
+
+  // The next push takes it to the server: a reinstall restores it.
+  runner->UpdateDB();
+  ASSERT_TRUE(Finished(runner));
+  EXPECT_EQ(runner->lastResult, SyncStatus::Result::Ok);
+  Reinstall();
+  engine::SceneManager::LoadScene("MainMenu");
+  driver.Frames(2);
+  runner = menuRunner();
+  ASSERT_TRUE(Finished(runner));
+  EXPECT_EQ(runner->lastResult, SyncStatus::Result::Ok);
+  EXPECT_EQ(engine::Stores::Prefs().GetInt("Silver"), silver);
+}
+
 }  // namespace

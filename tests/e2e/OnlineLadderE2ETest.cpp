@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,7 @@
 #include "game/multiplayer/UploadDBMultiplayer.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/WinBoard.h"
+#include "game/roster/StageStrength.h"
 #include "game/scenes/GameSetup.h"
 #include "game/scenes/ShellScenes.h"
 #include "game/sync/ServerCall.h"
@@ -53,6 +55,7 @@
 #include "server/HttpServer.h"
 #include "server/Schema.h"
 #include "server/SqliteDatabase.h"
+#include "tests/e2e/support/LoopbackServer.h"
 #include "tests/e2e/support/WallClockDriver.h"
 #include "tests/engine/core/support/TempDirectory.h"
 
@@ -153,7 +156,8 @@ class OnlineLadderE2E : public ::testing::Test {
   }
 
   // Pays the first event's fee in the picker and gets an opponent from the server.
-  void FeeAndOpponent(Device& device) {
+  // `inSearch` runs once the search scene is up, before the opponent is made.
+  void FeeAndOpponent(Device& device, const std::function<void()>& inSearch = {}) {
     Device::Prefs().SetInt("Gold", 100);  // the first run's Gold
     auto* start = engine::Object::FindObjectOfType<game::StartMultiplayer>(true);
     auto* picker = engine::Object::FindObjectOfType<game::ScrollScript>(true);
@@ -166,6 +170,7 @@ class OnlineLadderE2E : public ::testing::Test {
     picker->TEST_LoadLevelIfClicked();
     EXPECT_EQ(Device::Prefs().GetInt("Gold"), 100 - game::MultiplayerEvents::Load().EntyFee_Int[0]);
     ASSERT_TRUE(device.Until([] { return engine::SceneManager::ActiveSceneName() == "MultiPlayerSelection"; }));
+    if (inSearch) inSearch();
     ASSERT_TRUE(
         device.Until([] { return engine::Stores::SaveFiles().Exists("MultiplayerOpponent.txt?tag=Surname"); }, 20.0f));
     const std::string opponent =
@@ -224,6 +229,43 @@ class OnlineLadderE2E : public ::testing::Test {
     device.Enter("Multiplayer");
     return device.Until([] { return Device::Prefs().GetInt("!MP_Connected") == 1; });
   }
+
+  // A: registered, one won fight pushed; the next day's second start shows its daily rewards.
+  // Returns the Gold those rewards pay.
+  int DailyRewardsShown(InProcessServer& server, std::unique_ptr<Device>& a) {
+    {
+      Device first(folderA.Path().string(), server.BaseUrl(), server.now);
+      Register(first, "alpha_A");
+      FeeAndOpponent(first);
+      BookFight(first, true);
+      first.Enter("Multiplayer");
+      EXPECT_TRUE(Push(first));
+    }
+    server.now = kStart + 12 * 3600 + 30;
+    {
+      Device noted(folderA.Path().string(), server.BaseUrl(), server.now);
+      EXPECT_TRUE(LoggedIn(noted));
+    }
+    a = std::make_unique<Device>(folderA.Path().string(), server.BaseUrl(), server.now);
+    EXPECT_TRUE(LoggedIn(*a));
+    auto* lobby = engine::Object::FindObjectOfType<game::MultiplayerOnlineStats>(true);
+    EXPECT_TRUE(a->Until([lobby] { return !lobby->RewardsListDaily.empty(); }, 10.0f)) << "the daily rewards show";
+    int paid = 0;
+    for (const auto& row : lobby->RewardsListDaily) {
+      if (row.reward_name == "Gold") paid += std::atoi(row.amount_name.c_str());
+    }
+    return paid;
+  }
+  static game::MultiplayerOnlineStats* Lobby() {
+    return engine::Object::FindObjectOfType<game::MultiplayerOnlineStats>(true);
+  }
+  static bool RunnerIdle(Device& device) {
+    return device.Until([] {
+      const game::UploadDB* runner = Lobby()->udb.Get();
+      return runner != nullptr && !runner->syncRunning && !runner->syncQueued;
+    });
+  }
+  static bool OwnsGoldGloves() { return engine::Stores::SaveFiles().Exists("ALL_MY_GLOVES.txt?tag=Gloves Gold"); }
 
   engine::TempDirectory serverFolder, folderA, folderB;
 };
@@ -300,6 +342,92 @@ TEST_F(OnlineLadderE2E, TwoDevicesRegisterFightAndRankOnEveryLadder) {
     Device a(folderA.Path().string(), server.BaseUrl(), server.now);
     ASSERT_TRUE(LoggedIn(a));
     EXPECT_EQ(Device::Prefs().GetInt(game::CooldownTimer::EnergyKey), game::CooldownTimer::MaxEnergy);
+  }
+}
+
+// A claim whose pull is cut off, then a fight and its push: the push (which reads the row first,
+// as every run does) keeps the claimed Gold and glove in the row, and the next pull brings them
+// with the fight's pay. Before that, a claim whose own push fails claims and pulls nothing.
+TEST_F(OnlineLadderE2E, AClaimedRewardSurvivesACutOffPullAndTheNextPush) {
+  InProcessServer server(serverFolder.Path().string());
+  std::unique_ptr<Device> a;
+  const int paid = DailyRewardsShown(server, a);
+  ASSERT_GT(paid, 0);
+  game::MultiplayerOnlineStats* lobby = Lobby();
+  const int gold = Device::Prefs().GetInt("Gold");
+  ASSERT_FALSE(OwnsGoldGloves());
+
+  // The claim's push fails: no claim, no pull, the connection message, nothing changed.
+  engine::Network::Settings().gameServerBaseUrl = "http://127.0.0.1:" + std::to_string(e2e::ClosedPort()) + "/varnok/";
+  lobby->ClaimRewards("d");
+  ASSERT_TRUE(
+      a->Until([lobby] { return lobby->log.Get()->GetText() == game::MultiplayerOnlineStats::ClaimErrorText; }));
+  ASSERT_TRUE(RunnerIdle(*a));
+  EXPECT_EQ(lobby->udb.Get()->lastResult, game::SyncStatus::Result::Failed);
+  EXPECT_EQ(Device::Prefs().GetInt("Gold"), gold);
+  EXPECT_FALSE(OwnsGoldGloves());
+  engine::Network::Settings().gameServerBaseUrl = server.BaseUrl();
+
+  // The claim goes through; its pull is cut off before it reaches the server.
+  lobby->log.Get()->SetText("");
+  lobby->ClaimRewards("d");
+  ASSERT_TRUE(a->Until([lobby] {
+    return lobby->log.Get()->GetText() == "Rewards granted!" && !lobby->logPanelButton.Get()->Interactable();
+  })) << "the claim was delivered, so the first claim had claimed nothing";
+  engine::Network::Settings().gameServerBaseUrl = "http://127.0.0.1:" + std::to_string(e2e::ClosedPort()) + "/varnok/";
+  a->driver.Frames(30);
+  ASSERT_TRUE(RunnerIdle(*a));
+  EXPECT_EQ(lobby->udb.Get()->lastResult, game::SyncStatus::Result::Failed) << "the pull was cut off";
+  EXPECT_EQ(Device::Prefs().GetInt("Gold"), gold);
+  engine::Network::Settings().gameServerBaseUrl = server.BaseUrl();
+
+  // A won fight, then its push.
+  Device::Prefs().SetInt("MultiplayerEvent", 0);
+  BookFight(*a, true);
+  const int prize = game::MultiplayerEvents::Load().Gold_Prices_Int.at(0);
+  ASSERT_EQ(Device::Prefs().GetInt("Gold"), gold + prize);
+  ASSERT_TRUE(Push(*a));
+  EXPECT_EQ(lobby->udb.Get()->lastResult, game::SyncStatus::Result::Ok);
+
+  // The next pull: the claim and the fight's pay, on the device and so in the row.
+  lobby->udb.Get()->UpdateDB_Multiplayer();
+  a->driver.Frames(2);
+  ASSERT_TRUE(RunnerIdle(*a));
+  EXPECT_EQ(lobby->udb.Get()->lastResult, game::SyncStatus::Result::Ok);
+  EXPECT_EQ(Device::Prefs().GetInt("Gold"), gold + paid + prize);
+  EXPECT_TRUE(OwnsGoldGloves());
+  // Pushed and pulled again (the upload echoes the restored sequence): counted once.
+  ASSERT_TRUE(Push(*a));
+  lobby->udb.Get()->UpdateDB_Multiplayer();
+  a->driver.Frames(2);
+  ASSERT_TRUE(RunnerIdle(*a));
+  EXPECT_EQ(Device::Prefs().GetInt("Gold"), gold + paid + prize);
+}
+
+// The real opponent search and versus screen against a player whose multiplayer fighter has 1000
+// in every stat: the opponent is that fighter times a draw from the event's range.
+TEST_F(OnlineLadderE2E, TheOnlineOpponentScalesWithThePlayersFighter) {
+  InProcessServer server(serverFolder.Path().string());
+  Device a(folderA.Path().string(), server.BaseUrl(), server.now);
+  Register(a, "gamma_G");
+  engine::SaveFileStore& saves = engine::Stores::SaveFiles();
+  const char* stats[] = {"Health", "Power", "Speed", "Stamina", "Defense"};
+  FeeAndOpponent(a, [&] {
+    ASSERT_TRUE(saves.Exists("My_Multiplayer_Fighter.txt?tag=Name")) << "the search scene made it";
+    for (const char* stat : stats) saves.Save(std::string("My_Multiplayer_Fighter.txt?tag=") + stat, 1000.0f);
+  });
+  ASSERT_TRUE(a.Until([] { return Device::Prefs().HasKey("Fake_Health"); }, 10.0f)) << "the versus screen scaled it";
+  const auto range = game::StageStrength::MultiplayerRanges::Load().events[0];
+  ASSERT_GT(range.max, 0.0f);
+  for (const char* stat : stats) {
+    const float value = saves.LoadFloat(std::string("MultiplayerOpponent.txt?tag=") + stat).ValueOr(-1.0f);
+    EXPECT_GE(value, 1000.0f * range.min - 0.5f) << stat;
+    EXPECT_LE(value, 1000.0f * range.max + 0.5f) << stat;
+  }
+  const char* fakes[] = {"Fake_Health", "Fake_Power", "Fake_Speed", "Fake_Stamina", "Fake_Defence"};
+  for (const char* fake : fakes) {
+    EXPECT_GE(Device::Prefs().GetFloat(fake, -1.0f), 1000.0f * range.min - 0.5f) << fake;
+    EXPECT_LE(Device::Prefs().GetFloat(fake, -1.0f), 1000.0f * range.max + 0.5f) << fake;
   }
 }
 
