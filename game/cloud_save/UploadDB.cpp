@@ -15,7 +15,6 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/net/Network.h"
 #include "engine/services/DiagnosticsConsole.h"
-#include "engine/stores/AppSettings.h"
 #include "engine/stores/DeviceId.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/Stores.h"
 #include "game/economy/CurrencyBar.h"
+#include "game/sync/GameVersion.h"
 #include "game/sync/ServerCall.h"
 
 namespace game {
@@ -41,11 +41,6 @@ const std::vector<std::string>& MainMenuOnly() {
 const std::vector<std::string>& MultiplayerOnly() {
   static const std::vector<std::string> scenes = {"Multiplayer"};
   return scenes;
-}
-
-std::string AppVersion() {
-  const std::string& configured = engine::AppSettings::Current().version;
-  return configured.empty() ? engine::AppSettings::BuildVersion() : configured;
 }
 
 std::optional<std::string> TextField(const nlohmann::json& row, const char* key, std::string& error) {
@@ -162,7 +157,7 @@ void UploadDB::Start() {
   if (engine::Stores::IsOpen()) android_id = engine::Stores::Device().Value();
   deviceID = android_id;
   SyncLog::SetDeviceId(deviceID);
-  prefs.SetString("CurrentGameVersion", AppVersion());
+  prefs.SetString("CurrentGameVersion", GameVersion::Current());
   if (restoreOnFirstOnline && prefs.GetInt(FirstOnlineKey, 0) != 1) UpdateDB_MainMenu();
 }
 

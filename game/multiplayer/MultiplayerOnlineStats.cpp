@@ -9,7 +9,6 @@
 #include "engine/core/Wait.h"
 #include "engine/data/NumberFormat.h"
 #include "engine/net/HttpForm.h"
-#include "engine/stores/AppSettings.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
 #include "engine/stores/Stores.h"
@@ -23,6 +22,7 @@
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/multiplayer/MultiplayerStats.h"
 #include "game/multiplayer/ServerReply.h"
+#include "game/sync/GameVersion.h"
 #include "game/sync/ServerCall.h"
 
 namespace game {
@@ -156,7 +156,7 @@ engine::Routine MultiplayerOnlineStats::CheckData(float waitTime) {
   }
   prefs.SetInt("Multiplayer_Experience", user.total_mxp);
   SetText(totalXP, std::to_string(user.total_mxp));
-  prefs.SetString("CurrentGameVersion", engine::AppSettings::BuildVersion());
+  prefs.SetString("CurrentGameVersion", GameVersion::Current());
   CheckTime();
   StartRoutine(CheckStages(0.1f));
   prefs.SetInt("!MP_Connected", 1);

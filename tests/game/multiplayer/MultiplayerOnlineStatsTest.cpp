@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/stores/AppSettings.h"
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/sync/GameVersion.h"
 #include "tests/game/multiplayer/LobbyFixture.h"
 
 namespace {
@@ -68,6 +70,7 @@ TEST_F(MultiplayerOnlineStatsTest, ALoginFillsTheProfileAndTheKeysTheGameReads) 
   EXPECT_EQ(saves.LoadString("Current_GameMode.txt?tag=Name").Value(), "Multiplayer");
   // The login does not rewrite the stored name.
   EXPECT_EQ(Prefs().GetString("!MP_USERNAME"), "Ana_B");
+  EXPECT_EQ(Prefs().GetString("CurrentGameVersion"), engine::AppSettings::BuildVersion());
   EXPECT_EQ(game::MultiplayerOnlineStats::WinRate(0, 0), "-");
   EXPECT_EQ(game::MultiplayerOnlineStats::WinRate(2, 1), "66.67%");
 }
@@ -350,6 +353,23 @@ TEST_F(MultiplayerOnlineStatsTest, AClaimWhosePushFailsClaimsAndPullsNothing) {
     EXPECT_TRUE(lobby->logPanelButton.Get()->Interactable());
     EXPECT_TRUE(lobby->rewardPanels[0].Get()->ActiveSelf()) << "the ladder's panel again";
   }
+}
+
+// The lobby, the cloud-save runner and the version check report one version: the configured
+// one when the app is given it.
+TEST_F(MultiplayerOnlineStatsTest, TheLoginStoresTheConfiguredVersionAsTheCloudSaveDoes) {
+  const engine::AppSettings before = engine::AppSettings::Current();
+  engine::AppSettings configured = before;
+  configured.version = "4.5.6";
+  engine::AppSettings::Apply(configured);
+  EXPECT_EQ(game::GameVersion::Current(), "4.5.6");
+  Prefs().SetString("!MP_USERNAME", "Ana_B");
+  Answer("mp_sign.php", engine::ScriptedReply::Ok(LoginBody));
+  OpenLobby();
+  Seconds(0.5f);
+  EXPECT_EQ(Prefs().GetInt("!MP_Connected"), 1);
+  EXPECT_EQ(Prefs().GetString("CurrentGameVersion"), "4.5.6");
+  engine::AppSettings::Apply(before);
 }
 
 }  // namespace
