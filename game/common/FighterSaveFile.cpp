@@ -70,36 +70,36 @@ std::optional<Value> OverrideOf(const char* tag, const FighterSaveFile::Override
   return std::nullopt;
 }
 
+// Puts the tags into one batch of the file, committed once: the file is rewritten whole, in one
+// atomic write, or not at all.
 class Writer {
  public:
   Writer(const std::string& fighter, float statDivisor, const FighterSaveFile::Overrides& overrides)
-      : fighter_(fighter), statDivisor_(statDivisor), overrides_(overrides) {}
+      : fighter_(fighter),
+        statDivisor_(statDivisor),
+        overrides_(overrides),
+        batch_(Stores::Saves().BeginBatch(FighterSaveFile::FileOf(fighter))) {}
 
   template <class T>
   void Tag(const char* tag, const T& value, TagUse use = TagUse::Both) {
     if (overrides_.onlyMissing && Stores::Saves().Exists(FighterSaveFile::Address(fighter_, tag))) return;
     if (auto replaced = OverrideOf(tag, overrides_)) {
-      std::visit([&](const auto& v) { Put(tag, v); }, *replaced);
+      std::visit([&](const auto& v) { batch_.Save(tag, v); }, *replaced);
     } else if constexpr (std::is_enum_v<T>) {
-      Put(tag, static_cast<std::int32_t>(value));
+      batch_.Save(tag, static_cast<std::int32_t>(value));
     } else if constexpr (std::is_same_v<T, float>) {
-      Put(tag, use == TagUse::Stat ? value / statDivisor_ : value);
+      batch_.Save(tag, use == TagUse::Stat ? value / statDivisor_ : value);
     } else {
-      Put(tag, value);
+      batch_.Save(tag, value);
     }
   }
-  bool Ok() const { return ok_; }
+  engine::SaveStatus Commit() { return batch_.Commit(); }
 
  private:
-  template <class T>
-  void Put(const char* tag, const T& value) {
-    if (ok_ && !Stores::Saves().Save(FighterSaveFile::Address(fighter_, tag), value)) ok_ = false;
-  }
-
   const std::string& fighter_;
   float statDivisor_;
   const FighterSaveFile::Overrides& overrides_;
-  bool ok_ = true;
+  engine::SaveFileStore::Batch batch_;
 };
 
 // A missing tag keeps the template's value; a tag of another type too, with the store's warning.
@@ -190,10 +190,11 @@ bool FighterSaveFile::Write(FighterStats& f, const std::string& fileName, bool f
   f.Fighting_Style();
   Writer w(fileName, finalValues ? 1.0f : 10.0f, overrides);
   FighterTags(w, f);
-  if (!w.Ok()) {
-    engine::Log::Error("Fighter \"{0}\" could not be saved completely", fileName);
+  if (!w.Commit()) {
+    engine::Log::Error("Fighter \"{0}\" could not be saved", fileName);
+    return false;
   }
-  return w.Ok();
+  return true;
 }
 
 FighterSaveFile::ReadOptions FighterSaveFile::RosterReading() {

@@ -276,6 +276,9 @@ TEST_F(CloudSaveE2E, TheMenuPullsOnceSoOfflineProgressSurvivesTheNextVisit) {
   ASSERT_TRUE(Finished(runner));
   EXPECT_EQ(runner->lastResult, SyncStatus::Result::Created);
   Indicator().CloseDialog();
+  // The first arrival wrote each custom fighter's file once, whole.
+  EXPECT_EQ(engine::Stores::SaveFiles().WriteCount("My_LW_Fighter.txt"), 1u);
+  EXPECT_EQ(engine::Stores::SaveFiles().WriteCount("My_Multiplayer_Fighter.txt"), 1u);
 
   // An offline fight pays Silver; nothing is pushed.
   const int silver = engine::Stores::Prefs().GetInt("Silver") + 750;
