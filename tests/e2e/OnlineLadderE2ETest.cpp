@@ -53,11 +53,10 @@
 #include "server/GameContext.h"
 #include "server/GameServer.h"
 #include "server/HttpServer.h"
-#include "server/Schema.h"
-#include "server/SqliteDatabase.h"
 #include "tests/e2e/support/LoopbackServer.h"
 #include "tests/e2e/support/WallClockDriver.h"
 #include "tests/engine/core/support/TempDirectory.h"
+#include "tests/server/TestSupport.h"
 
 namespace {
 
@@ -66,14 +65,11 @@ namespace fs = std::filesystem;
 // 27 December 2026, 12:00 UTC (a Sunday).
 constexpr std::int64_t kStart = 1798372800;
 
-// The game server in this process: SQLite in a temporary folder, its clock the test's.
+// The game server in this process on a test store (a SQLite file, or a schema of the test
+// cluster's PostgreSQL), its clock the test's.
 class InProcessServer {
  public:
-  explicit InProcessServer(const std::string& folder)
-      : db_(folder + "/game-server.db", 2),
-        context_((gameserver::MigrateSchema(db_, gameserver::SeedContent{"1.0.0"}), db_),
-                 [this] { return now.load(); }),
-        game_(context_) {
+  explicit InProcessServer(gameserver::Database& db) : context_(db, [this] { return now.load(); }), game_(context_) {
     gameserver::HttpOptions options;
     options.port = 0;
     options.threads = 2;
@@ -87,7 +83,6 @@ class InProcessServer {
   std::atomic<std::int64_t> now{kStart};
 
  private:
-  gameserver::SqliteDatabase db_;
   gameserver::GameContext context_;
   gameserver::GameServer game_;
   std::unique_ptr<gameserver::HttpServer> http_;
@@ -138,8 +133,25 @@ std::string TextOf(engine::GameObject* root, const std::string& name) {
   return text ? text->GetText() : "<none>";
 }
 
-class OnlineLadderE2E : public ::testing::Test {
+using gameserver::test::Backend;
+
+class OnlineLadderE2E : public ::testing::TestWithParam<Backend> {
  protected:
+  void SetUp() override {
+    store = std::make_unique<gameserver::test::TestStore>(GetParam());
+    REQUIRE_STORE(*store);
+  }
+  // The stored GameProgress of a device's row, empty without one.
+  std::string StoredProgress(const std::string& device) {
+    std::string text;
+    store->Db().Transact(gameserver::TxKind::Read, [&](gameserver::Connection& c) {
+      const gameserver::SqlResult row =
+          c.Run("SELECT game_progress FROM cloud_rows WHERE device_id = $1", {std::string_view(device)});
+      if (!row.Empty()) text = row.Text(0, 0);
+    });
+    return text;
+  }
+
   // Registers and logs in the device's account in the lobby.
   void Register(Device& device, const std::string& name) {
     game::GameModeFile::Write("Multiplayer");  // the main menu's way into the lobby
@@ -267,11 +279,12 @@ class OnlineLadderE2E : public ::testing::Test {
   }
   static bool OwnsGoldGloves() { return engine::Stores::SaveFiles().Exists("ALL_MY_GLOVES.txt?tag=Gloves Gold"); }
 
-  engine::TempDirectory serverFolder, folderA, folderB;
+  std::unique_ptr<gameserver::test::TestStore> store;
+  engine::TempDirectory folderA, folderB;
 };
 
-TEST_F(OnlineLadderE2E, TwoDevicesRegisterFightAndRankOnEveryLadder) {
-  InProcessServer server(serverFolder.Path().string());
+TEST_P(OnlineLadderE2E, TwoDevicesRegisterFightAndRankOnEveryLadder) {
+  InProcessServer server(store->Db());
   {
     Device a(folderA.Path().string(), server.BaseUrl(), server.now);
     Register(a, "alpha_A");
@@ -348,8 +361,8 @@ TEST_F(OnlineLadderE2E, TwoDevicesRegisterFightAndRankOnEveryLadder) {
 // A claim whose pull is cut off, then a fight and its push: the push (which reads the row first,
 // as every run does) keeps the claimed Gold and glove in the row, and the next pull brings them
 // with the fight's pay. Before that, a claim whose own push fails claims and pulls nothing.
-TEST_F(OnlineLadderE2E, AClaimedRewardSurvivesACutOffPullAndTheNextPush) {
-  InProcessServer server(serverFolder.Path().string());
+TEST_P(OnlineLadderE2E, AClaimedRewardSurvivesACutOffPullAndTheNextPush) {
+  InProcessServer server(store->Db());
   std::unique_ptr<Device> a;
   const int paid = DailyRewardsShown(server, a);
   ASSERT_GT(paid, 0);
@@ -406,8 +419,8 @@ TEST_F(OnlineLadderE2E, AClaimedRewardSurvivesACutOffPullAndTheNextPush) {
 
 // The real opponent search and versus screen against a player whose multiplayer fighter has 1000
 // in every stat: the opponent is that fighter times a draw from the event's range.
-TEST_F(OnlineLadderE2E, TheOnlineOpponentScalesWithThePlayersFighter) {
-  InProcessServer server(serverFolder.Path().string());
+TEST_P(OnlineLadderE2E, TheOnlineOpponentScalesWithThePlayersFighter) {
+  InProcessServer server(store->Db());
   Device a(folderA.Path().string(), server.BaseUrl(), server.now);
   Register(a, "gamma_G");
   engine::SaveFileStore& saves = engine::Stores::SaveFiles();
@@ -430,5 +443,52 @@ TEST_F(OnlineLadderE2E, TheOnlineOpponentScalesWithThePlayersFighter) {
     EXPECT_LE(Device::Prefs().GetFloat(fake, -1.0f), 1000.0f * range.max + 0.5f) << fake;
   }
 }
+
+// A new install backs itself up on its first main menu, writing each custom fighter's file once;
+// progress made offline afterwards (a fight's pay) is not restored over by the next visit, and
+// reaches the server on the next push.
+TEST_P(OnlineLadderE2E, TheMenuPullsOnceSoOfflineProgressSurvivesTheNextVisit) {
+  InProcessServer server(store->Db());
+  Device a(folderA.Path().string(), server.BaseUrl(), server.now);
+  auto menuRunner = [] {
+    engine::GameObject* object = engine::GameObject::Find("UploadDB");
+    return object != nullptr ? object->GetComponent<game::UploadDB>() : nullptr;
+  };
+  auto finished = [&a](game::UploadDB* runner) {
+    a.driver.Frames(1);
+    return a.Until([runner] { return !runner->syncRunning && !runner->syncQueued; });
+  };
+  a.Enter("MainMenu");
+  game::UploadDB* runner = menuRunner();
+  ASSERT_NE(runner, nullptr);
+  ASSERT_TRUE(finished(runner));
+  EXPECT_EQ(runner->lastResult, game::SyncStatus::Result::Created);
+  EXPECT_EQ(engine::Stores::SaveFiles().WriteCount("My_LW_Fighter.txt"), 1u);
+  EXPECT_EQ(engine::Stores::SaveFiles().WriteCount("My_Multiplayer_Fighter.txt"), 1u);
+  const std::string device = engine::Stores::Device().Value();
+  ASSERT_FALSE(StoredProgress(device).empty());
+
+  // An offline fight pays Silver; nothing is pushed.
+  const int silver = Device::Prefs().GetInt("Silver") + 750;
+  Device::Prefs().SetInt("Silver", silver);
+  a.Enter("MainMenu");
+  runner = menuRunner();
+  ASSERT_NE(runner, nullptr);
+  EXPECT_FALSE(runner->syncRunning) << "the first-online pull is done";
+  a.driver.Frames(100);
+  EXPECT_EQ(Device::Prefs().GetInt("Silver"), silver);
+  EXPECT_EQ(StoredProgress(device).find("Silver/" + std::to_string(silver) + "/"), std::string::npos);
+
+  // The next push takes it to the server.
+  runner->UpdateDB();
+  ASSERT_TRUE(finished(runner));
+  EXPECT_EQ(runner->lastResult, game::SyncStatus::Result::Ok);
+  EXPECT_NE(StoredProgress(device).find("Silver/" + std::to_string(silver) + "/"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, OnlineLadderE2E, testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const testing::TestParamInfo<Backend>& param) {
+                           return gameserver::test::BackendName(param.param);
+                         });
 
 }  // namespace
