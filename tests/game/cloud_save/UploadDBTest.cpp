@@ -172,6 +172,7 @@ TEST_F(UploadDBTest, RestoreOutcomes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     gametest::Progress::Wipe();
+    const std::uint64_t fighterWrites = engine::Stores::SaveFiles().WriteCount("My_LW_Fighter.txt");
     // Later rules win: the row once, then the server is down for the re-runs.
     sync.Answer("get.php", engine::ScriptedReply::Fail(engine::HttpResult::ConnectionError, "down"));
     sync.Answer("get.php", engine::ScriptedReply::Ok(c.reply), 1);
@@ -181,6 +182,8 @@ TEST_F(UploadDBTest, RestoreOutcomes) {
     EXPECT_EQ(run->Result, c.result);
     EXPECT_EQ(engine::Stores::Prefs().GetInt("Gold", -1), c.goldWritten ? 77 : -1);
     EXPECT_EQ(engine::Stores::SaveFiles().Exists("ALL_MY_MOVESMy_LW_Fighter.txt?tag=Jab"), c.movesWritten);
+    // The fighter's file is rewritten once, whole, or not at all.
+    EXPECT_EQ(engine::Stores::SaveFiles().WriteCount("My_LW_Fighter.txt") - fighterWrites, c.goldWritten ? 1u : 0u);
     // A partial restore is done as well: only a failed or retried pull tries again.
     EXPECT_EQ(engine::Stores::Prefs().GetInt("FirstTimeOnline", 0), c.goldWritten ? 1 : 0);
     engine::Stores::Prefs().DeleteKey("FirstTimeOnline");
