@@ -117,10 +117,6 @@ void Engine::RunHooks(FramePhase phase) {
   }
 }
 
-const std::string& Engine::ComponentTypeName(const Component& component) {
-  return component.TypeName();
-}
-
 void Engine::ReportFault(Component& component, std::string_view method, std::string_view what) {
   std::string objectName = component.gameObject_ != nullptr ? component.Name() : std::string("?");
   Log::Error("{0}.{1} on \"{2}\" threw: {3}", component.TypeName(), method, objectName, what);
@@ -269,10 +265,14 @@ void Engine::RunPassList(Pass pass, std::string_view method, Call call) {
   // The lists change only between passes (new components wait in pendingBehaviours_, the dead
   // are dropped by Compact between frames), so the walk keeps its range.
   const std::vector<Component*>& list = passLists_[static_cast<int>(pass)];
+  if (list.empty()) return;
+  // One log context frame for the pass, naming the component being called.
+  LogContext::Scope scope(list.front()->TypeName(), method);
   for (Component *const *it = list.data(), *const *end = it + list.size(); it != end; ++it) {
     Component* c = *it;
     if (!c->callable_) continue;
-    Guard(*c, method, [c, &call] { call(*c); });
+    scope.SetType(c->TypeName());
+    GuardInScope(*c, method, [c, &call] { call(*c); });
   }
 }
 

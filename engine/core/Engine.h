@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/FramePhase.h"
 #include "engine/core/LogContext.h"
@@ -73,6 +74,11 @@ class Engine {
   template <class F>
   static bool Guard(Component& component, std::string_view method, F&& fn) {
     LogContext::Scope scope(ComponentTypeName(component), method);
+    return GuardInScope(component, method, std::forward<F>(fn));
+  }
+  // The fault guard alone, for a caller that has pushed the log context frame itself.
+  template <class F>
+  static bool GuardInScope(Component& component, std::string_view method, F&& fn) {
     try {
       fn();
       return true;
@@ -84,7 +90,7 @@ class Engine {
     return false;
   }
   static void ReportFault(Component& component, std::string_view method, std::string_view what);
-  static const std::string& ComponentTypeName(const Component& component);
+  static const std::string& ComponentTypeName(const Component& component) { return component.TypeName(); }
 
   // Sends a trigger or collision call to every awake component of an active object (disabled
   // ones included, so that a contact can enable them), each inside the fault guard.
