@@ -101,6 +101,33 @@ class GameObject final : public Object {
   const Engine* engine_ = nullptr;  // the engine that made it (and owns it)
 };
 
+// The component as a T (its own class or a base of it), or null. Compares type ids: the class
+// hierarchy is consulted once per pair of classes.
+template <class T>
+T* ComponentCast(Component* component) {
+  if constexpr (std::is_same_v<T, Component>) {
+    return component;
+  } else {
+    const std::uint32_t id = component->Type().id;
+    std::vector<componenttype::Match>& table = componenttype::matches<T>;
+    if (id >= table.size()) table.resize(id + 1, componenttype::Match::Unknown);
+    componenttype::Match& match = table[id];
+    if (match == componenttype::Match::Unknown) {
+      match = dynamic_cast<T*>(component) != nullptr ? componenttype::Match::Yes : componenttype::Match::No;
+    }
+    if (match == componenttype::Match::No) return nullptr;
+    if constexpr (requires { static_cast<T*>(component); }) {
+      return static_cast<T*>(component);
+    } else {
+      return dynamic_cast<T*>(component);  // an interface beside Component
+    }
+  }
+}
+template <class T>
+const T* ComponentCast(const Component* component) {
+  return ComponentCast<T>(const_cast<Component*>(component));
+}
+
 template <class T>
 T* GameObject::AddComponent() {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
@@ -115,7 +142,7 @@ template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& component : components_) {
     if (component->dead_) continue;
-    if (T* match = dynamic_cast<T*>(component.get())) return match;
+    if (T* match = ComponentCast<T>(component.get())) return match;
   }
   return nullptr;
 }
@@ -125,7 +152,7 @@ std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& component : components_) {
     if (component->dead_) continue;
-    if (T* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+    if (T* match = ComponentCast<T>(component.get())) out.push_back(match);
   }
   return out;
 }

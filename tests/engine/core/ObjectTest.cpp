@@ -148,6 +148,40 @@ TEST_F(ObjectTest, ComponentLookupsByTypeInterfaceChildrenParents) {
   EXPECT_EQ(2u, root->Components().size());
 }
 
+// Look-ups by type answer for the class asked and every class derived from it, whichever class
+// was asked about first; siblings and unrelated classes never match.
+class Shape : public Component {};
+class Round : public Shape {};
+class Ball : public Round, public IHittable {
+ public:
+  int Hits() const override { return 3; }
+};
+class Box : public Shape {};
+
+TEST_F(ObjectTest, LookupsByTypeMatchTheClassAndItsSubclassesOnly) {
+  GameObject* object = GameObject::Create("Shapes");
+  Box* box = object->AddComponent<Box>();
+  Ball* ball = object->AddComponent<Ball>();
+  Round* round = object->AddComponent<Round>();
+  Target* target = object->AddComponent<Target>();
+  auto all = [&]<class T>(T*) { return object->GetComponents<T>(); };
+  // Asked twice: the second answer comes from what the first one learnt.
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    EXPECT_EQ((std::vector<Shape*>{box, ball, round}), all(static_cast<Shape*>(nullptr)));
+    EXPECT_EQ((std::vector<Round*>{ball, round}), all(static_cast<Round*>(nullptr)));
+    EXPECT_EQ((std::vector<Ball*>{ball}), all(static_cast<Ball*>(nullptr)));
+    EXPECT_EQ((std::vector<Box*>{box}), all(static_cast<Box*>(nullptr)));
+    EXPECT_EQ((std::vector<IHittable*>{ball, target}), all(static_cast<IHittable*>(nullptr)));
+    EXPECT_EQ(3, object->GetComponent<IHittable>()->Hits());
+    EXPECT_EQ(nullptr, object->GetComponent<Collider>());
+    EXPECT_EQ(5u, object->GetComponents<Component>().size());  // the transform too
+  }
+  Object::DestroyImmediate(ball);
+  EXPECT_EQ(round, object->GetComponent<Round>());
+  EXPECT_EQ(target, dynamic_cast<Target*>(object->GetComponent<IHittable>()));
+}
+
 TEST_F(ObjectTest, InstantiateNamesCloneAndRemapsReferencesIntoTheCopy) {
   GameObject* outsider = GameObject::Create("Outsider");
   Target* outsideTarget = outsider->AddComponent<Target>();
