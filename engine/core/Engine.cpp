@@ -501,6 +501,7 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent, bool is
       }
       copy->sceneIndex_ = item.parent->GetGameObject().sceneIndex_;
     }
+    copy->RefreshActiveInHierarchy();
     remap.Map(source, *copy);
     remap.Map(*source.transform_, t);
     if (componentMap != nullptr) componentMap->push_back({source.transform_, &t});
@@ -523,6 +524,7 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent, bool is
   if (parent != nullptr) {
     root->transform_->parent_ = parent;
     parent->children_.push_back(root->transform_);
+    root->RefreshActiveInHierarchy();
   }
   remap.Apply();
   return root;

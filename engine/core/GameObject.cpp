@@ -27,16 +27,18 @@ const GameObject* GameObject::ParentObject() const {
   return transform_->Parent() == nullptr ? nullptr : &transform_->Parent()->GetGameObject();
 }
 
-bool GameObject::ActiveInHierarchy() const {
-  for (const Transform* t = transform_; t != nullptr; t = t->Parent()) {
-    if (!t->GetGameObject().activeSelf_) return false;
-  }
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const GameObject* parent = ParentObject();
+  const bool active = activeSelf_ && (parent == nullptr || parent->activeInHierarchy_);
+  if (active == activeInHierarchy_) return;
+  activeInHierarchy_ = active;
+  for (Transform* child : transform_->children_) child->GetGameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   if (!template_ && Engine::HasCurrent()) Engine::Current().RefreshSubtree(*this);
 }
 

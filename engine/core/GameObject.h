@@ -35,8 +35,8 @@ class GameObject final : public Object {
   void SetLayer(int layer) { layer_ = layer; }
 
   bool ActiveSelf() const { return activeSelf_; }
-  // Active itself and every parent active.
-  bool ActiveInHierarchy() const;
+  // Active itself and every parent active (kept up to date as flags and parents change).
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   Transform& GetTransform() const { return *transform_; }
@@ -86,11 +86,15 @@ class GameObject final : public Object {
   void AttachComponent(std::unique_ptr<Component> component, const ComponentType& type);
   void CollectSubtree(std::vector<GameObject*>& out, bool includeInactive) const;
   const GameObject* ParentObject() const;
+  // Recomputes the cached active-in-hierarchy flag from the own flag and the parent's, and
+  // passes a change down to the children.
+  void RefreshActiveInHierarchy();
 
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool template_ = false;
   bool keepAcrossLoads_ = false;
   bool dead_ = false;

@@ -110,6 +110,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  GetGameObject().RefreshActiveInHierarchy();
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
@@ -141,6 +142,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   if (parent != nullptr) {
     parent_ = parent;
     parent->children_.push_back(this);
+    GetGameObject().RefreshActiveInHierarchy();
   }
   if (keepWorld) {
     SetPosition(worldPosition);

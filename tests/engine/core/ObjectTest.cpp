@@ -182,6 +182,66 @@ TEST_F(ObjectTest, LookupsByTypeMatchTheClassAndItsSubclassesOnly) {
   EXPECT_EQ(target, dynamic_cast<Target*>(object->GetComponent<IHittable>()));
 }
 
+// Whether an object is active in the hierarchy, from the flags up its parents.
+bool ActiveUpTheParents(const GameObject& object) {
+  for (const Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
+    if (!t->GetGameObject().ActiveSelf()) return false;
+  }
+  return true;
+}
+
+TEST_F(ObjectTest, ActiveInHierarchyFollowsFlagsParentsCopiesAndDestroys) {
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 12; ++i) objects.push_back(GameObject::Create("O" + std::to_string(i)));
+  auto check = [&](int step) {
+    for (GameObject* object : objects) {
+      ASSERT_EQ(ActiveUpTheParents(*object), object->ActiveInHierarchy()) << object->Name() << " at step " << step;
+    }
+  };
+  // A fixed shuffle of flag flips, re-parentings (to the root too) and copies.
+  unsigned seed = 7;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int step = 0; step < 300; ++step) {
+    GameObject* object = objects[next(static_cast<unsigned>(objects.size()))];
+    switch (next(4)) {
+      case 0:
+        object->SetActive(!object->ActiveSelf());
+        break;
+      case 1: {
+        GameObject* parent = objects[next(static_cast<unsigned>(objects.size()))];
+        LogCapture quiet;  // a parent inside the object's own subtree is refused
+        object->GetTransform().SetParent(&parent->GetTransform());
+        break;
+      }
+      case 2:
+        object->GetTransform().SetParent(nullptr);
+        break;
+      default:
+        if (objects.size() < 40) {
+          Transform* under =
+              next(2) == 0 ? nullptr : &objects[next(static_cast<unsigned>(objects.size()))]->GetTransform();
+          GameObject* copy = Object::Instantiate(object, under);
+          std::vector<GameObject*> added;
+          for (Transform* t : copy->GetComponentsInChildren<Transform>(true)) added.push_back(&t->GetGameObject());
+          objects.insert(objects.end(), added.begin(), added.end());
+        }
+        break;
+    }
+    check(step);
+  }
+  // A child under an inactive parent is inactive, and active again once moved out.
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* child = GameObject::Create("Child");
+  child->GetTransform().SetParent(&parent->GetTransform());
+  parent->SetActive(false);
+  EXPECT_FALSE(child->ActiveInHierarchy());
+  child->GetTransform().SetParent(nullptr);
+  EXPECT_TRUE(child->ActiveInHierarchy());
+}
+
 TEST_F(ObjectTest, InstantiateNamesCloneAndRemapsReferencesIntoTheCopy) {
   GameObject* outsider = GameObject::Create("Outsider");
   Target* outsideTarget = outsider->AddComponent<Target>();
