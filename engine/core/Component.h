@@ -99,6 +99,7 @@ class Component : public Object {
  private:
   friend class Engine;
   friend class GameObject;
+  friend class ObjectIndex;
   GameObject* gameObject_ = nullptr;
   const ComponentType* type_ = nullptr;
   std::uint64_t sequence_ = 0;

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/internal/CloneRemap.h"
+#include "engine/core/internal/ObjectIndex.h"
 #include "engine/core/internal/RoutineScheduler.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ constexpr int kKeptScene = -1;
 
 }  // namespace
 
-Engine::Engine() : routines_(std::make_unique<RoutineScheduler>()) {
+Engine::Engine() : index_(std::make_unique<ObjectIndex>()), routines_(std::make_unique<RoutineScheduler>()) {
   previous_ = current_;
   if (current_ != nullptr) current_->time_ = Time::state_;
   live_.push_back(this);
@@ -45,6 +46,7 @@ Engine::~Engine() {
     if (object->GetTransform().Parent() == nullptr) DestroyObjectNow(*object);
   }
   routines_->Clear();
+  index_->Clear();
   objects_.clear();
   templates_.clear();
   behaviours_.clear();
@@ -135,6 +137,7 @@ GameObject* Engine::NewObject(std::string name, bool isTemplate) {
     templates_.push_back(std::move(object));
   } else {
     raw->sceneIndex_ = buildScene_ != -2 ? buildScene_ : activeScene_;
+    index_->AddObject(*raw);
     objects_.push_back(std::move(object));
   }
   return raw;
@@ -142,6 +145,7 @@ GameObject* Engine::NewObject(std::string name, bool isTemplate) {
 
 void Engine::OnComponentAttached(Component& component) {
   component.sequence_ = nextSequence_++;
+  index_->AddComponent(component);
   pendingBehaviours_.push_back(&component);
   if (buildDepth_ > 0) {
     awakeQueue_.emplace_back(&component);
@@ -456,6 +460,7 @@ void Engine::Compact() {
   behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), deadComponent), behaviours_.end());
   RebuildPassLists();
   startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), deadComponent), startQueue_.end());
+  index_->DropDead();
   for (auto& object : objects_) {
     if (object->dead_) continue;
     auto& components = object->components_;
@@ -486,7 +491,7 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent, bool is
     std::string name = source.name_;
     if (root == nullptr) name += suffix;
     GameObject* copy = NewObject(std::move(name), isTemplate);
-    copy->tag_ = source.tag_;
+    if (copy->tag_ != source.tag_) copy->SetTag(source.tag_);
     copy->layer_ = source.layer_;
     copy->activeSelf_ = source.activeSelf_;
     Transform& t = *copy->transform_;
@@ -594,6 +599,10 @@ Component* Object::InstantiateCounterpart(const Component* component) {
 
 std::vector<GameObject*> Object::AllObjects(bool includeInactive) {
   return Engine::Current().LiveObjects(includeInactive);
+}
+
+std::vector<Component*> Object::ComponentsOfType(bool (*matches)(Component*), bool includeInactive, bool firstOnly) {
+  return Engine::Current().index_->OfType(matches, includeInactive, firstOnly);
 }
 
 std::vector<GameObject*> Engine::LiveObjects(bool includeInactive) const {

@@ -22,6 +22,7 @@ namespace engine {
 class Collider;
 class Component;
 class GameObject;
+class ObjectIndex;
 class RoutineScheduler;
 class Transform;
 
@@ -126,6 +127,7 @@ class Engine {
   friend class SceneManager;
   friend class Resources;
   friend class RoutineScheduler;
+  friend class ObjectIndex;
 
   struct Hook {
     int id;
@@ -178,6 +180,7 @@ class Engine {
   TimeState time_{};            // this engine's clock while another is current
 
   std::vector<std::unique_ptr<GameObject>> objects_;
+  std::unique_ptr<ObjectIndex> index_;  // per type, name and tag, of the scene objects above
   std::vector<std::unique_ptr<GameObject>> templates_;
   std::vector<Component*> behaviours_;
   std::vector<Component*> passLists_[3];  // per Pass: the behaviours whose type has its call

@@ -27,9 +27,9 @@ class GameObject final : public Object {
   static GameObject* Create(std::string name = "New Game Object");
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   const std::string& Tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int Layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
@@ -77,6 +77,7 @@ class GameObject final : public Object {
   friend class Transform;
   friend class SceneManager;
   friend class Resources;
+  friend class ObjectIndex;
   struct Key {};
 
  public:
@@ -102,7 +103,7 @@ class GameObject final : public Object {
   std::uint64_t sequence_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   Transform* transform_ = nullptr;
-  const Engine* engine_ = nullptr;  // the engine that made it (and owns it)
+  Engine* engine_ = nullptr;  // the engine that made it (and owns it)
 };
 
 // The component as a T (its own class or a base of it), or null. Compares type ids: the class
@@ -189,19 +190,19 @@ T* Object::Instantiate(const T* component) {
 
 template <class T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
+  const std::vector<Component*> found =
+      ComponentsOfType([](Component* c) { return ComponentCast<T>(c) != nullptr; }, includeInactive, false);
   std::vector<T*> out;
-  for (GameObject* object : AllObjects(includeInactive)) {
-    for (T* match : object->GetComponents<T>()) out.push_back(match);
-  }
+  out.reserve(found.size());
+  for (Component* c : found) out.push_back(ComponentCast<T>(c));
   return out;
 }
 
 template <class T>
 T* Object::FindObjectOfType(bool includeInactive) {
-  for (GameObject* object : AllObjects(includeInactive)) {
-    if (T* match = object->GetComponent<T>()) return match;
-  }
-  return nullptr;
+  const std::vector<Component*> found =
+      ComponentsOfType([](Component* c) { return ComponentCast<T>(c) != nullptr; }, includeInactive, true);
+  return found.empty() ? nullptr : ComponentCast<T>(found.front());
 }
 
 template <class T>

@@ -242,6 +242,52 @@ TEST_F(ObjectTest, ActiveInHierarchyFollowsFlagsParentsCopiesAndDestroys) {
   EXPECT_TRUE(child->ActiveInHierarchy());
 }
 
+// Global look-ups answer in creation order: objects as they were made, and on one object its
+// components as they were added, whatever the class, a later rename or retag, or a copy.
+TEST_F(ObjectTest, GlobalLookupsKeepCreationOrder) {
+  GameObject* first = GameObject::Create("First");
+  GameObject* second = GameObject::Create("Second");
+  Round* secondRound = second->AddComponent<Round>();
+  Box* firstBox = first->AddComponent<Box>();  // added later, to the older object
+  Ball* secondBall = second->AddComponent<Ball>();
+  Round* firstRound = first->AddComponent<Round>();
+  EXPECT_EQ((std::vector<Shape*>{firstBox, firstRound, secondRound, secondBall}), Object::FindObjectsOfType<Shape>());
+  EXPECT_EQ((std::vector<Round*>{firstRound, secondRound, secondBall}), Object::FindObjectsOfType<Round>());
+  EXPECT_EQ(firstBox, Object::FindObjectOfType<Shape>());
+  EXPECT_EQ(secondRound, second->GetComponent<Shape>());
+
+  GameObject* copy = Object::Instantiate(first);
+  const std::vector<Box*> boxes = Object::FindObjectsOfType<Box>();
+  ASSERT_EQ(2u, boxes.size());
+  EXPECT_EQ(firstBox, boxes[0]);
+  EXPECT_EQ(copy, &boxes[1]->GetGameObject());
+  first->SetActive(false);
+  EXPECT_EQ(secondRound, Object::FindObjectOfType<Shape>());
+  EXPECT_EQ(6u, Object::FindObjectsOfType<Shape>(true).size());
+
+  // Tags and names: the older object comes first even when it took the tag or name later.
+  GameObject* third = GameObject::Create("Third");
+  third->SetTag("Player");
+  second->SetTag("Player");
+  third->SetName("Second");
+  EXPECT_EQ((std::vector<GameObject*>{second, third}), GameObject::FindGameObjectsWithTag("Player"));
+  EXPECT_EQ(second, GameObject::FindWithTag("Player"));
+  EXPECT_EQ(second, GameObject::Find("Second"));
+  second->SetTag("Untagged");
+  second->SetName("Renamed");
+  EXPECT_EQ(third, GameObject::FindWithTag("Player"));
+  EXPECT_EQ(third, GameObject::Find("Second"));
+  EXPECT_EQ(second, GameObject::Find("Renamed"));
+  Object::DestroyImmediate(third);
+  EXPECT_EQ(nullptr, GameObject::FindWithTag("Player"));
+  EXPECT_EQ(nullptr, GameObject::Find("Second"));
+  EXPECT_EQ((std::vector<Round*>{secondRound, secondBall, copy->GetComponent<Round>()}),
+            Object::FindObjectsOfType<Round>());
+  engine.Step(1.0f / 60.0f);  // the destroyed leave the lists
+  EXPECT_EQ(nullptr, GameObject::Find("Second"));
+  EXPECT_EQ(copy, GameObject::Find("First(Clone)"));
+}
+
 TEST_F(ObjectTest, InstantiateNamesCloneAndRemapsReferencesIntoTheCopy) {
   GameObject* outsider = GameObject::Create("Outsider");
   Target* outsideTarget = outsider->AddComponent<Target>();
