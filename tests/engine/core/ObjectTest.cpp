@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -78,6 +80,84 @@ TEST_F(ObjectTest, WorldAndLocalPoseThroughTheHierarchy) {
   ExpectNear(Vector3(1, 0, 1).Normalized(), t.Forward());
   t.Rotate({0, 45, 0});
   ExpectNear(Vector3::Right(), t.Forward());
+}
+
+// World values composed from the local ones up the parents, as a fresh read would.
+Quaternion ComposedRotation(const Transform& t) {
+  return t.Parent() == nullptr ? t.LocalRotation() : ComposedRotation(*t.Parent()) * t.LocalRotation();
+}
+Vector3 ComposedScale(const Transform& t) {
+  return t.Parent() == nullptr ? t.LocalScale() : Vector3::Scale(ComposedScale(*t.Parent()), t.LocalScale());
+}
+Vector3 ComposedPosition(const Transform& t) {
+  if (t.Parent() == nullptr) return t.LocalPosition();
+  const Transform& p = *t.Parent();
+  return ComposedPosition(p) + ComposedRotation(p) * Vector3::Scale(ComposedScale(p), t.LocalPosition());
+}
+
+// World values read after any change up the hierarchy are those of the new poses.
+TEST_F(ObjectTest, WorldValuesFollowEveryChangeUpTheHierarchy) {
+  Transform& root = GameObject::Create("Root")->GetTransform();
+  Transform& mid = GameObject::Create("Mid")->GetTransform();
+  Transform& leaf = GameObject::Create("Leaf")->GetTransform();
+  Transform& other = GameObject::Create("Other")->GetTransform();
+  mid.SetParent(&root, false);
+  leaf.SetParent(&mid, false);
+  leaf.SetLocalPosition({1, 2, 3});
+  other.SetLocalPosition({-4, 0, 1});
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"root local position",
+       [&] {
+         root.SetLocalPosition({5, 0, 0});
+       }},
+      {"root local rotation",
+       [&] {
+         root.SetLocalRotation(Quaternion::Euler({0, 90, 0}));
+       }},
+      {"root local scale",
+       [&] {
+         root.SetLocalScale({2, 2, 2});
+       }},
+      {"mid euler angles",
+       [&] {
+         mid.SetLocalEulerAngles({30, 0, 10});
+       }},
+      {"mid world position",
+       [&] {
+         mid.SetPosition({0, 1, 0});
+       }},
+      {"mid world rotation",
+       [&] {
+         mid.SetRotation(Quaternion::Euler({0, 0, 45}));
+       }},
+      {"mid rotated",
+       [&] {
+         mid.Rotate({10, 20, 30});
+       }},
+      {"mid rotated about an axis",
+       [&] {
+         mid.Rotate({0, 1, 0}, 15.0f);
+       }},
+      {"root translated",
+       [&] {
+         root.Translate({1, 1, 1});
+       }},
+      {"mid moved under other", [&] { mid.SetParent(&other, false); }},
+      {"other turned",
+       [&] {
+         other.LookAt(Vector3{3, 0, 3});
+       }},
+      {"mid back to the root", [&] { mid.SetParent(nullptr, false); }},
+  };
+  for (const auto& [label, change] : changes) {
+    (void)leaf.Position();  // read (and kept) before the change
+    change();
+    ExpectNear(ComposedPosition(leaf), leaf.Position());
+    ExpectNear(ComposedScale(leaf), leaf.LossyScale());
+    const Quaternion expected = ComposedRotation(leaf);
+    const Quaternion actual = leaf.Rotation();
+    EXPECT_NEAR(1.0f, std::abs(Quaternion::Dot(expected, actual)), 1e-5f) << label;
+  }
 }
 
 TEST_F(ObjectTest, ChildrenInOrderFindByPathAndRefuseCycles) {
