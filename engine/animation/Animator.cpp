@@ -412,13 +412,13 @@ void Animator::RunIKPass() {
     if (!controller->layers[static_cast<std::size_t>(layer)].ikPass) continue;
     std::vector<Ref<Component>> receivers;
     for (Component* component : GetGameObject().Components()) {
-      if (dynamic_cast<AnimatorIKReceiver*>(component)) receivers.emplace_back(component);
+      if (ComponentCast<AnimatorIKReceiver>(component)) receivers.emplace_back(component);
     }
     for (const Ref<Component>& ref : receivers) {
       Component* component = ref.Get();
       if (!component || !component->IsActiveAndEnabled()) continue;
       Guarded(component->TypeName() + ".OnAnimatorIK",
-              [&] { dynamic_cast<AnimatorIKReceiver*>(component)->OnAnimatorIK(layer); });
+              [&] { ComponentCast<AnimatorIKReceiver>(component)->OnAnimatorIK(layer); });
     }
     if (Controller() != controller) return;
   }

@@ -39,10 +39,6 @@ bool Component::CompareTag(std::string_view tag) const {
   return gameObject_->CompareTag(tag);
 }
 
-const std::string& Component::TypeName() const {
-  return type_->name;
-}
-
 namespace {
 const char* ArgKindName(std::size_t index) {
   static const char* names[] = {"no argument", "an int", "a float", "a string"};

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -15,7 +16,6 @@ namespace engine {
 class Collider;  // defined by the physics module
 class GameObject;
 class Transform;
-struct ComponentType;
 
 // Base of every component. Lifecycle calls arrive in the order of docs/frame-order.md; a call
 // that throws is logged with the component and method, and the frame goes on.
@@ -53,7 +53,7 @@ class Component : public Object {
   bool CompareTag(std::string_view tag) const;
   const ComponentType& Type() const { return *type_; }
   // Class name without namespaces ("HealthScript").
-  const std::string& TypeName() const;
+  const std::string& TypeName() const { return type_->name; }
 
   // Routines: the first step runs at once. They go on while the component is disabled and end
   // when its object is deactivated or destroyed. Starting one on an inactive object is refused.
@@ -99,6 +99,7 @@ class Component : public Object {
  private:
   friend class Engine;
   friend class GameObject;
+  friend class ObjectIndex;
   GameObject* gameObject_ = nullptr;
   const ComponentType* type_ = nullptr;
   std::uint64_t sequence_ = 0;

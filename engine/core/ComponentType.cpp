@@ -20,6 +20,11 @@ std::string DemangleTypeName(const char* mangled) {
   return name;
 }
 
+std::uint32_t NextComponentTypeId() {
+  static std::uint32_t last = 0;
+  return ++last;
+}
+
 void WarnNotCopyable(const std::string& typeName) {
   Log::WarningOnce("copy:" + typeName,
                    Log::Format("{0} cannot be copied; its copy starts from default values", typeName));

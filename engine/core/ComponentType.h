@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/MethodTable.h"
 
@@ -13,10 +15,13 @@ class Component;
 
 std::string DemangleTypeName(const char* mangled);
 void WarnNotCopyable(const std::string& typeName);
+// The next component type id: 1, 2, ... in the order the classes are first used.
+std::uint32_t NextComponentTypeId();
 
 // What the engine knows about one component class: its name, how to copy it, which frame calls
 // it overrides, and its execution order (lower runs first; equal orders run in creation order).
 struct ComponentType {
+  std::uint32_t id = 0;  // small and dense, so that look-ups by type can index tables with it
   std::string name;
   std::unique_ptr<Component> (*clone)(const Component&) = nullptr;
   bool hasFixedUpdate = true;
@@ -30,6 +35,12 @@ struct ComponentType {
 };
 
 namespace componenttype {
+
+// Whether a component class converts to a queried class T, per component type id; found once
+// for each pair (by the first component of that class asked), then read from the table.
+enum class Match : std::uint8_t { Unknown, No, Yes };
+template <class T>
+inline std::vector<Match> matches;
 
 // Conservative: an override that cannot be seen (private, overloaded) counts as present.
 template <class T>
@@ -64,6 +75,7 @@ template <class T>
 ComponentType& ComponentType::Of() {
   static ComponentType type = [] {
     ComponentType t;
+    t.id = NextComponentTypeId();
     t.name = DemangleTypeName(typeid(T).name());
     t.clone = &componenttype::Clone<T>;
     t.hasFixedUpdate = !componenttype::NotOverriddenFixedUpdate<T>;

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/internal/CloneRemap.h"
+#include "engine/core/internal/ObjectIndex.h"
 #include "engine/core/internal/RoutineScheduler.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ constexpr int kKeptScene = -1;
 
 }  // namespace
 
-Engine::Engine() : routines_(std::make_unique<RoutineScheduler>()) {
+Engine::Engine() : index_(std::make_unique<ObjectIndex>()), routines_(std::make_unique<RoutineScheduler>()) {
   previous_ = current_;
   if (current_ != nullptr) current_->time_ = Time::state_;
   live_.push_back(this);
@@ -45,6 +46,7 @@ Engine::~Engine() {
     if (object->GetTransform().Parent() == nullptr) DestroyObjectNow(*object);
   }
   routines_->Clear();
+  index_->Clear();
   objects_.clear();
   templates_.clear();
   behaviours_.clear();
@@ -117,10 +119,6 @@ void Engine::RunHooks(FramePhase phase) {
   }
 }
 
-const std::string& Engine::ComponentTypeName(const Component& component) {
-  return component.TypeName();
-}
-
 void Engine::ReportFault(Component& component, std::string_view method, std::string_view what) {
   std::string objectName = component.gameObject_ != nullptr ? component.Name() : std::string("?");
   Log::Error("{0}.{1} on \"{2}\" threw: {3}", component.TypeName(), method, objectName, what);
@@ -139,6 +137,7 @@ GameObject* Engine::NewObject(std::string name, bool isTemplate) {
     templates_.push_back(std::move(object));
   } else {
     raw->sceneIndex_ = buildScene_ != -2 ? buildScene_ : activeScene_;
+    index_->AddObject(*raw);
     objects_.push_back(std::move(object));
   }
   return raw;
@@ -146,6 +145,7 @@ GameObject* Engine::NewObject(std::string name, bool isTemplate) {
 
 void Engine::OnComponentAttached(Component& component) {
   component.sequence_ = nextSequence_++;
+  index_->AddComponent(component);
   pendingBehaviours_.push_back(&component);
   if (buildDepth_ > 0) {
     awakeQueue_.emplace_back(&component);
@@ -269,10 +269,14 @@ void Engine::RunPassList(Pass pass, std::string_view method, Call call) {
   // The lists change only between passes (new components wait in pendingBehaviours_, the dead
   // are dropped by Compact between frames), so the walk keeps its range.
   const std::vector<Component*>& list = passLists_[static_cast<int>(pass)];
+  if (list.empty()) return;
+  // One log context frame for the pass, naming the component being called.
+  LogContext::Scope scope(list.front()->TypeName(), method);
   for (Component *const *it = list.data(), *const *end = it + list.size(); it != end; ++it) {
     Component* c = *it;
     if (!c->callable_) continue;
-    Guard(*c, method, [c, &call] { call(*c); });
+    scope.SetType(c->TypeName());
+    GuardInScope(*c, method, [c, &call] { call(*c); });
   }
 }
 
@@ -456,6 +460,7 @@ void Engine::Compact() {
   behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), deadComponent), behaviours_.end());
   RebuildPassLists();
   startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), deadComponent), startQueue_.end());
+  index_->DropDead();
   for (auto& object : objects_) {
     if (object->dead_) continue;
     auto& components = object->components_;
@@ -486,7 +491,7 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent, bool is
     std::string name = source.name_;
     if (root == nullptr) name += suffix;
     GameObject* copy = NewObject(std::move(name), isTemplate);
-    copy->tag_ = source.tag_;
+    if (copy->tag_ != source.tag_) copy->SetTag(source.tag_);
     copy->layer_ = source.layer_;
     copy->activeSelf_ = source.activeSelf_;
     Transform& t = *copy->transform_;
@@ -501,6 +506,7 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent, bool is
       }
       copy->sceneIndex_ = item.parent->GetGameObject().sceneIndex_;
     }
+    copy->RefreshActiveInHierarchy();
     remap.Map(source, *copy);
     remap.Map(*source.transform_, t);
     if (componentMap != nullptr) componentMap->push_back({source.transform_, &t});
@@ -523,7 +529,9 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent, bool is
   if (parent != nullptr) {
     root->transform_->parent_ = parent;
     parent->children_.push_back(root->transform_);
+    root->RefreshActiveInHierarchy();
   }
+  ++poseEpoch_;  // the copies' poses and parents were set directly
   remap.Apply();
   return root;
 }
@@ -592,6 +600,10 @@ Component* Object::InstantiateCounterpart(const Component* component) {
 
 std::vector<GameObject*> Object::AllObjects(bool includeInactive) {
   return Engine::Current().LiveObjects(includeInactive);
+}
+
+std::vector<Component*> Object::ComponentsOfType(bool (*matches)(Component*), bool includeInactive, bool firstOnly) {
+  return Engine::Current().index_->OfType(matches, includeInactive, firstOnly);
 }
 
 std::vector<GameObject*> Engine::LiveObjects(bool includeInactive) const {

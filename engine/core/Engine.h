@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/FramePhase.h"
 #include "engine/core/LogContext.h"
@@ -21,6 +22,7 @@ namespace engine {
 class Collider;
 class Component;
 class GameObject;
+class ObjectIndex;
 class RoutineScheduler;
 class Transform;
 
@@ -73,6 +75,11 @@ class Engine {
   template <class F>
   static bool Guard(Component& component, std::string_view method, F&& fn) {
     LogContext::Scope scope(ComponentTypeName(component), method);
+    return GuardInScope(component, method, std::forward<F>(fn));
+  }
+  // The fault guard alone, for a caller that has pushed the log context frame itself.
+  template <class F>
+  static bool GuardInScope(Component& component, std::string_view method, F&& fn) {
     try {
       fn();
       return true;
@@ -84,7 +91,7 @@ class Engine {
     return false;
   }
   static void ReportFault(Component& component, std::string_view method, std::string_view what);
-  static const std::string& ComponentTypeName(const Component& component);
+  static const std::string& ComponentTypeName(const Component& component) { return component.TypeName(); }
 
   // Sends a trigger or collision call to every awake component of an active object (disabled
   // ones included, so that a contact can enable them), each inside the fault guard.
@@ -120,6 +127,7 @@ class Engine {
   friend class SceneManager;
   friend class Resources;
   friend class RoutineScheduler;
+  friend class ObjectIndex;
 
   struct Hook {
     int id;
@@ -172,6 +180,7 @@ class Engine {
   TimeState time_{};            // this engine's clock while another is current
 
   std::vector<std::unique_ptr<GameObject>> objects_;
+  std::unique_ptr<ObjectIndex> index_;  // per type, name and tag, of the scene objects above
   std::vector<std::unique_ptr<GameObject>> templates_;
   std::vector<Component*> behaviours_;
   std::vector<Component*> passLists_[3];  // per Pass: the behaviours whose type has its call
@@ -192,6 +201,7 @@ class Engine {
   int nextHookId_ = 1;
   int hookRuns_ = 0;  // RunHooks calls under way (a hook may run a frame phase's hooks)
   std::uint64_t nextSequence_ = 1;
+  std::uint64_t poseEpoch_ = 1;  // moves on with every change of a transform's pose or parent
   bool inFrame_ = false;
   bool orderDirty_ = false;
   bool compactNeeded_ = false;

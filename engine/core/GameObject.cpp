@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/internal/ObjectIndex.h"
 
 namespace engine {
 
@@ -23,20 +24,34 @@ GameObject* GameObject::Create(std::string name) {
   return Engine::Current().NewObject(std::move(name), false);
 }
 
+void GameObject::SetName(std::string name) {
+  if (name == name_) return;
+  std::string old = std::exchange(name_, std::move(name));
+  if (!template_ && engine_ != nullptr) engine_->index_->Rename(*this, old);
+}
+
+void GameObject::SetTag(std::string tag) {
+  if (tag == tag_) return;
+  std::string old = std::exchange(tag_, std::move(tag));
+  if (!template_ && engine_ != nullptr) engine_->index_->Retag(*this, old);
+}
+
 const GameObject* GameObject::ParentObject() const {
   return transform_->Parent() == nullptr ? nullptr : &transform_->Parent()->GetGameObject();
 }
 
-bool GameObject::ActiveInHierarchy() const {
-  for (const Transform* t = transform_; t != nullptr; t = t->Parent()) {
-    if (!t->GetGameObject().activeSelf_) return false;
-  }
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const GameObject* parent = ParentObject();
+  const bool active = activeSelf_ && (parent == nullptr || parent->activeInHierarchy_);
+  if (active == activeInHierarchy_) return;
+  activeInHierarchy_ = active;
+  for (Transform* child : transform_->children_) child->GetGameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   if (!template_ && Engine::HasCurrent()) Engine::Current().RefreshSubtree(*this);
 }
 
@@ -91,12 +106,11 @@ GameObject* GameObject::Find(std::string_view name) {
     first = name.substr(0, slash);
     rest = name.substr(slash + 1);
   }
-  if (rest.empty()) {
-    return Engine::Current().FirstObject([](const GameObject& o, std::string_view key) { return o.name_ == key; },
-                                         first);
-  }
-  for (GameObject* object : Engine::Current().LiveObjects(false)) {
-    if (object->name_ != first) continue;
+  const std::vector<GameObject*>* named = Engine::Current().index_->Named(first);
+  if (named == nullptr) return nullptr;
+  for (GameObject* object : *named) {
+    if (object->dead_ || !object->activeInHierarchy_) continue;
+    if (rest.empty()) return object;
     if (object->transform_->Parent() != nullptr) continue;
     Transform* found = object->transform_->Find(rest);
     if (found != nullptr && found->GetGameObject().ActiveInHierarchy()) return &found->GetGameObject();
@@ -109,13 +123,20 @@ GameObject* GameObject::FindFirst(bool (*match)(const GameObject&, std::string_v
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-  return Engine::Current().FirstObject([](const GameObject& o, std::string_view key) { return o.tag_ == key; }, tag);
+  if (const std::vector<GameObject*>* tagged = Engine::Current().index_->Tagged(tag)) {
+    for (GameObject* object : *tagged) {
+      if (!object->dead_ && object->activeInHierarchy_) return object;
+    }
+  }
+  return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
   std::vector<GameObject*> out;
-  for (GameObject* object : Engine::Current().LiveObjects(false)) {
-    if (object->tag_ == tag) out.push_back(object);
+  if (const std::vector<GameObject*>* tagged = Engine::Current().index_->Tagged(tag)) {
+    for (GameObject* object : *tagged) {
+      if (!object->dead_ && object->activeInHierarchy_) out.push_back(object);
+    }
   }
   return out;
 }

@@ -27,16 +27,16 @@ class GameObject final : public Object {
   static GameObject* Create(std::string name = "New Game Object");
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   const std::string& Tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int Layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
 
   bool ActiveSelf() const { return activeSelf_; }
-  // Active itself and every parent active.
-  bool ActiveInHierarchy() const;
+  // Active itself and every parent active (kept up to date as flags and parents change).
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   Transform& GetTransform() const { return *transform_; }
@@ -77,6 +77,7 @@ class GameObject final : public Object {
   friend class Transform;
   friend class SceneManager;
   friend class Resources;
+  friend class ObjectIndex;
   struct Key {};
 
  public:
@@ -86,11 +87,15 @@ class GameObject final : public Object {
   void AttachComponent(std::unique_ptr<Component> component, const ComponentType& type);
   void CollectSubtree(std::vector<GameObject*>& out, bool includeInactive) const;
   const GameObject* ParentObject() const;
+  // Recomputes the cached active-in-hierarchy flag from the own flag and the parent's, and
+  // passes a change down to the children.
+  void RefreshActiveInHierarchy();
 
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool template_ = false;
   bool keepAcrossLoads_ = false;
   bool dead_ = false;
@@ -98,8 +103,35 @@ class GameObject final : public Object {
   std::uint64_t sequence_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   Transform* transform_ = nullptr;
-  const Engine* engine_ = nullptr;  // the engine that made it (and owns it)
+  Engine* engine_ = nullptr;  // the engine that made it (and owns it)
 };
+
+// The component as a T (its own class or a base of it), or null. Compares type ids: the class
+// hierarchy is consulted once per pair of classes.
+template <class T>
+T* ComponentCast(Component* component) {
+  if constexpr (std::is_same_v<T, Component>) {
+    return component;
+  } else {
+    const std::uint32_t id = component->Type().id;
+    std::vector<componenttype::Match>& table = componenttype::matches<T>;
+    if (id >= table.size()) table.resize(id + 1, componenttype::Match::Unknown);
+    componenttype::Match& match = table[id];
+    if (match == componenttype::Match::Unknown) {
+      match = dynamic_cast<T*>(component) != nullptr ? componenttype::Match::Yes : componenttype::Match::No;
+    }
+    if (match == componenttype::Match::No) return nullptr;
+    if constexpr (requires { static_cast<T*>(component); }) {
+      return static_cast<T*>(component);
+    } else {
+      return dynamic_cast<T*>(component);  // an interface beside Component
+    }
+  }
+}
+template <class T>
+const T* ComponentCast(const Component* component) {
+  return ComponentCast<T>(const_cast<Component*>(component));
+}
 
 template <class T>
 T* GameObject::AddComponent() {
@@ -115,7 +147,7 @@ template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& component : components_) {
     if (component->dead_) continue;
-    if (T* match = dynamic_cast<T*>(component.get())) return match;
+    if (T* match = ComponentCast<T>(component.get())) return match;
   }
   return nullptr;
 }
@@ -125,7 +157,7 @@ std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& component : components_) {
     if (component->dead_) continue;
-    if (T* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+    if (T* match = ComponentCast<T>(component.get())) out.push_back(match);
   }
   return out;
 }
@@ -158,19 +190,19 @@ T* Object::Instantiate(const T* component) {
 
 template <class T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
+  const std::vector<Component*> found =
+      ComponentsOfType([](Component* c) { return ComponentCast<T>(c) != nullptr; }, includeInactive, false);
   std::vector<T*> out;
-  for (GameObject* object : AllObjects(includeInactive)) {
-    for (T* match : object->GetComponents<T>()) out.push_back(match);
-  }
+  out.reserve(found.size());
+  for (Component* c : found) out.push_back(ComponentCast<T>(c));
   return out;
 }
 
 template <class T>
 T* Object::FindObjectOfType(bool includeInactive) {
-  for (GameObject* object : AllObjects(includeInactive)) {
-    if (T* match = object->GetComponent<T>()) return match;
-  }
-  return nullptr;
+  const std::vector<Component*> found =
+      ComponentsOfType([](Component* c) { return ComponentCast<T>(c) != nullptr; }, includeInactive, true);
+  return found.empty() ? nullptr : ComponentCast<T>(found.front());
 }
 
 template <class T>

@@ -10,17 +10,34 @@ namespace engine {
 // listener can tell which component logged or threw.
 class LogContext {
  public:
-  // Pushes one frame for its lifetime; the texts must outlive it.
+  // Pushes one frame for its lifetime; the texts must outlive it. A frame is two references
+  // linked into a per-thread chain: nothing is copied or allocated until a log entry asks for
+  // the text.
   class Scope {
    public:
-    Scope(const std::string& type, std::string_view method);
-    ~Scope();
+    Scope(const std::string& type, std::string_view method) : type_(&type), method_(method), outer_(innermost_) {
+      innermost_ = this;
+    }
+    ~Scope() { innermost_ = outer_; }
+    // Makes this frame name another type (a pass re-points one frame at each component it
+    // calls instead of pushing one per call).
+    void SetType(const std::string& type) { type_ = &type; }
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
+
+   private:
+    friend class LogContext;
+    const std::string* type_;
+    std::string_view method_;
+    const Scope* outer_;
   };
 
   // "Type.method\n" per frame, innermost first; empty outside any.
   static std::string Describe();
+
+ private:
+  // Per thread, like the call stack it mirrors.
+  static inline thread_local const Scope* innermost_ = nullptr;
 };
 
 }  // namespace engine

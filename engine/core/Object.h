@@ -57,6 +57,9 @@ class Object {
   static Component* InstantiateCounterpart(const Component* component);
   static bool CanPlaceCopy(const GameObject* original, const Transform* parent);
   static std::vector<GameObject*> AllObjects(bool includeInactive);
+  // Live scene components for which matches() holds, in creation order (only the first when
+  // firstOnly); inactive objects' only when asked.
+  static std::vector<Component*> ComponentsOfType(bool (*matches)(Component*), bool includeInactive, bool firstOnly);
   std::uint32_t slot_ = 0;
   std::uint32_t generation_ = 0;
   bool destroying_ = false;

@@ -16,21 +16,42 @@ Transform::Transform(const Transform& other)
 
 Transform::~Transform() = default;
 
+void Transform::PoseChanged() const {
+  if (Engine* engine = GetGameObject().engine_) ++engine->poseEpoch_;
+}
+
+std::uint64_t Transform::PoseEpoch() const {
+  const Engine* engine = GetGameObject().engine_;
+  return engine != nullptr ? engine->poseEpoch_ : 0;
+}
+
 Vector3 Transform::Position() const {
-  return parent_ == nullptr ? localPosition_ : parent_->TransformPoint(localPosition_);
+  if (parent_ == nullptr) return localPosition_;
+  const std::uint64_t epoch = PoseEpoch();
+  if (epoch != 0 && positionEpoch_ == epoch) return worldPosition_;
+  worldPosition_ = parent_->TransformPoint(localPosition_);
+  positionEpoch_ = epoch;
+  return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 position) {
   localPosition_ = parent_ == nullptr ? position : parent_->InverseTransformPoint(position);
+  PoseChanged();
 }
 
 Quaternion Transform::Rotation() const {
-  return parent_ == nullptr ? localRotation_ : parent_->Rotation() * localRotation_;
+  if (parent_ == nullptr) return localRotation_;
+  const std::uint64_t epoch = PoseEpoch();
+  if (epoch != 0 && rotationEpoch_ == epoch) return worldRotation_;
+  worldRotation_ = parent_->Rotation() * localRotation_;
+  rotationEpoch_ = epoch;
+  return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
   rotation = rotation.Normalized();
   localRotation_ = parent_ == nullptr ? rotation : Quaternion::Inverse(parent_->Rotation()) * rotation;
+  PoseChanged();
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -39,7 +60,12 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
 }
 
 Vector3 Transform::LossyScale() const {
-  return parent_ == nullptr ? localScale_ : Vector3::Scale(parent_->LossyScale(), localScale_);
+  if (parent_ == nullptr) return localScale_;
+  const std::uint64_t epoch = PoseEpoch();
+  if (epoch != 0 && scaleEpoch_ == epoch) return lossyScale_;
+  lossyScale_ = Vector3::Scale(parent_->LossyScale(), localScale_);
+  scaleEpoch_ = epoch;
+  return lossyScale_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
@@ -63,6 +89,7 @@ void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
   Quaternion delta = Quaternion::Euler(eulerDegrees);
   if (relativeTo == Space::Self) {
     localRotation_ = (localRotation_ * delta).Normalized();
+    PoseChanged();
   } else {
     SetRotation(delta * Rotation());
   }
@@ -71,6 +98,7 @@ void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
 void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
   if (relativeTo == Space::Self) {
     localRotation_ = (localRotation_ * Quaternion::AngleAxis(degrees, axis)).Normalized();
+    PoseChanged();
   } else {
     SetRotation(Quaternion::AngleAxis(degrees, axis) * Rotation());
   }
@@ -110,6 +138,8 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  PoseChanged();
+  GetGameObject().RefreshActiveInHierarchy();
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
@@ -141,6 +171,8 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   if (parent != nullptr) {
     parent_ = parent;
     parent->children_.push_back(this);
+    PoseChanged();
+    GetGameObject().RefreshActiveInHierarchy();
   }
   if (keepWorld) {
     SetPosition(worldPosition);
@@ -149,6 +181,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     auto safe = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };
     localScale_ = {safe(worldScale.x, parentScale.x), safe(worldScale.y, parentScale.y),
                    safe(worldScale.z, parentScale.z)};
+    PoseChanged();
   }
   GameObject& object = GetGameObject();
   if (!object.IsTemplate() && Engine::HasCurrent()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -21,13 +22,25 @@ class Transform final : public Component {
   ~Transform() override;
 
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+  void SetLocalPosition(Vector3 position) {
+    localPosition_ = position;
+    PoseChanged();
+  }
   Quaternion LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation.Normalized(); }
+  void SetLocalRotation(Quaternion rotation) {
+    localRotation_ = rotation.Normalized();
+    PoseChanged();
+  }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+  void SetLocalScale(Vector3 scale) {
+    localScale_ = scale;
+    PoseChanged();
+  }
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) {
+    localRotation_ = Quaternion::Euler(degrees);
+    PoseChanged();
+  }
 
   Vector3 Position() const;
   void SetPosition(Vector3 position);
@@ -79,12 +92,22 @@ class Transform final : public Component {
   friend class Engine;
   friend class GameObject;
   void DetachFromParent();
+  // Any change of a local pose or a parent drops every world value the engine's transforms
+  // keep (they are composed again, the same way, on the next read).
+  void PoseChanged() const;
+  std::uint64_t PoseEpoch() const;
 
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable Vector3 worldPosition_;
+  mutable Quaternion worldRotation_;
+  mutable Vector3 lossyScale_;
+  mutable std::uint64_t positionEpoch_ = 0;  // the pose epoch each world value was composed in
+  mutable std::uint64_t rotationEpoch_ = 0;
+  mutable std::uint64_t scaleEpoch_ = 0;
 };
 
 }  // namespace engine

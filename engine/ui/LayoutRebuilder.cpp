@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -12,28 +13,12 @@ namespace engine {
 
 namespace {
 
-// The active objects of the tree, parents first (below an active object, its own flag decides).
-void PreOrderActive(GameObject& object, std::vector<GameObject*>& out) {
-  if (!object.ActiveSelf()) {
-    return;
-  }
-  out.push_back(&object);
-  for (Transform* child : object.GetTransform().Children()) {
-    PreOrderActive(child->GetGameObject(), out);
-  }
-}
-
-void PreOrder(GameObject& object, std::vector<GameObject*>& out) {
-  if (object.ActiveInHierarchy()) {
-    PreOrderActive(object, out);
-  }
-}
-
 // An object of the tree with what lays it out (most objects have neither, and are left out).
 struct LayoutEntry {
   GameObject* object;
   std::vector<ContentSizeFitter*> fitters;
   std::vector<LayoutGroup*> groups;
+  std::vector<int> place;  // sibling indices from the root down: sorts parents first, then children in order
 };
 
 void Fit(const LayoutEntry& entry, RectAxis axis) {
@@ -44,17 +29,50 @@ void Fit(const LayoutEntry& entry, RectAxis axis) {
   }
 }
 
+// The path of sibling indices from `root` down to `object`, or false when it lies elsewhere.
+bool PlaceUnder(const Transform& root, const Transform& object, std::vector<int>& place) {
+  place.clear();
+  for (const Transform* t = &object; t != &root; t = t->Parent()) {
+    if (t->Parent() == nullptr) {
+      return false;
+    }
+    place.push_back(t->GetSiblingIndex());
+  }
+  std::reverse(place.begin(), place.end());
+  return true;
+}
+
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-  std::vector<GameObject*> objects;
-  PreOrder(root.GetGameObject(), objects);
+  GameObject& rootObject = root.GetGameObject();
+  if (!rootObject.ActiveInHierarchy()) {
+    return;
+  }
+  // The active objects of the tree that hold a fitter or a group, found through the engine's
+  // per-type lists rather than a walk of the whole tree, then put in the walk's order (parents
+  // first, children in sibling order).
+  std::vector<GameObject*> holders;
+  for (ContentSizeFitter* fitter : Object::FindObjectsOfType<ContentSizeFitter>()) {
+    holders.push_back(&fitter->GetGameObject());
+  }
+  for (LayoutGroup* group : Object::FindObjectsOfType<LayoutGroup>()) {
+    holders.push_back(&group->GetGameObject());
+  }
+  std::sort(holders.begin(), holders.end());
+  holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
   std::vector<LayoutEntry> entries;
-  for (GameObject* object : objects) {
-    LayoutEntry entry{object, object->GetComponents<ContentSizeFitter>(), {}};
+  std::vector<int> place;
+  for (GameObject* object : holders) {
+    if (!PlaceUnder(root.GetTransform(), object->GetTransform(), place)) {
+      continue;
+    }
+    LayoutEntry entry{object, object->GetComponents<ContentSizeFitter>(), {}, place};
     if (object->GetComponent<RectTransform>() != nullptr) entry.groups = object->GetComponents<LayoutGroup>();
     if (!entry.fitters.empty() || !entry.groups.empty()) entries.push_back(std::move(entry));
   }
+  std::sort(entries.begin(), entries.end(),
+            [](const LayoutEntry& a, const LayoutEntry& b) { return a.place < b.place; });
   for (RectAxis axis : {RectAxis::Horizontal, RectAxis::Vertical}) {
     // Inner fitters first, so that groups which keep their children's sizes see the fitted ones.
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {

@@ -38,7 +38,7 @@ void CollectTexts(const GameObject& object, std::vector<std::string>& out) {
     return;
   }
   for (Component* c : object.Components()) {
-    if (const auto* text = dynamic_cast<const Text*>(c); text != nullptr && text->Enabled()) {
+    if (const auto* text = ComponentCast<Text>(c); text != nullptr && text->Enabled()) {
       // An input field's text component is reported through the field.
       const GameObject* parent =
           object.GetTransform().Parent() != nullptr ? &object.GetTransform().Parent()->GetGameObject() : nullptr;
@@ -47,7 +47,7 @@ void CollectTexts(const GameObject& object, std::vector<std::string>& out) {
         continue;
       }
       out.push_back(text->DisplayedText());
-    } else if (const auto* input = dynamic_cast<const InputField*>(c); input != nullptr && input->Enabled()) {
+    } else if (const auto* input = ComponentCast<InputField>(c); input != nullptr && input->Enabled()) {
       out.push_back(input->GetText());
     }
   }

@@ -16,7 +16,7 @@ class ExecuteEvents {
       return false;
     }
     for (Component* c : object.Components()) {
-      if (dynamic_cast<Handler*>(c) != nullptr && c->IsActiveAndEnabled()) {
+      if (ComponentCast<Handler>(c) != nullptr && c->IsActiveAndEnabled()) {
         return true;
       }
     }
@@ -30,7 +30,7 @@ class ExecuteEvents {
     }
     bool handled = false;
     for (Component* c : target->Components()) {
-      auto* handler = dynamic_cast<Handler*>(c);
+      auto* handler = ComponentCast<Handler>(c);
       if (handler == nullptr || !c->IsActiveAndEnabled()) {
         continue;
       }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -347,6 +348,48 @@ TEST_F(LifecycleTest, ThrowingCallIsLoggedWithComponentAndMethodAndFrameGoesOn) 
   Frame();
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "Faulty.Update on \"Broken\" threw: bad index 7"));
   EXPECT_EQ((Strings{"R.Start", "R.Update", "R.LateUpdate"}), Take());
+}
+
+// Each logged line carries the calls running when it was written, innermost first: the pass's
+// component (the one called, not the one before it), a nested call by name inside it, and
+// nothing once the frame is over.
+class Speaker : public Component {
+ public:
+  void Update() override { Log::Error("from update"); }
+  void LateUpdate() override { GetGameObject().SendMessage("Shout"); }
+  void Shout() { Log::Error("from shout"); }
+  static void RegisterMethods(MethodTable& table) { table.Add("Shout", &Speaker::Shout); }
+};
+
+class Quiet : public Component {
+ public:
+  void Update() override {}
+};
+
+TEST_F(LifecycleTest, LoggedLinesNameTheRunningCallsInnermostFirst) {
+  LogCapture capture;
+  GameObject::Create("First")->AddComponent<Quiet>();
+  GameObject::Create("Second")->AddComponent<Speaker>();
+  Frame();
+  Log::Error("outside");
+  ASSERT_EQ(3u, capture.Entries().size());
+  auto context = [&](std::size_t i) {
+    const std::string& trace = capture.Entries()[i].stackTrace;
+    std::size_t end = 0;
+    // The component frames come first, one "Type.method" a line.
+    while (end < trace.size()) {
+      std::size_t line = trace.find('\n', end);
+      if (line == std::string::npos) break;
+      const std::string text = trace.substr(end, line - end);
+      if (text != "Speaker.Update" && text != "Speaker.LateUpdate" && text != "Speaker.Shout" && text != "Quiet.Update")
+        break;
+      end = line + 1;
+    }
+    return trace.substr(0, end);
+  };
+  EXPECT_EQ("Speaker.Update\n", context(0));
+  EXPECT_EQ("Speaker.Shout\nSpeaker.LateUpdate\n", context(1));
+  EXPECT_EQ("", context(2));
 }
 
 class FixedCounter : public Component {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -80,6 +82,84 @@ TEST_F(ObjectTest, WorldAndLocalPoseThroughTheHierarchy) {
   ExpectNear(Vector3::Right(), t.Forward());
 }
 
+// World values composed from the local ones up the parents, as a fresh read would.
+Quaternion ComposedRotation(const Transform& t) {
+  return t.Parent() == nullptr ? t.LocalRotation() : ComposedRotation(*t.Parent()) * t.LocalRotation();
+}
+Vector3 ComposedScale(const Transform& t) {
+  return t.Parent() == nullptr ? t.LocalScale() : Vector3::Scale(ComposedScale(*t.Parent()), t.LocalScale());
+}
+Vector3 ComposedPosition(const Transform& t) {
+  if (t.Parent() == nullptr) return t.LocalPosition();
+  const Transform& p = *t.Parent();
+  return ComposedPosition(p) + ComposedRotation(p) * Vector3::Scale(ComposedScale(p), t.LocalPosition());
+}
+
+// World values read after any change up the hierarchy are those of the new poses.
+TEST_F(ObjectTest, WorldValuesFollowEveryChangeUpTheHierarchy) {
+  Transform& root = GameObject::Create("Root")->GetTransform();
+  Transform& mid = GameObject::Create("Mid")->GetTransform();
+  Transform& leaf = GameObject::Create("Leaf")->GetTransform();
+  Transform& other = GameObject::Create("Other")->GetTransform();
+  mid.SetParent(&root, false);
+  leaf.SetParent(&mid, false);
+  leaf.SetLocalPosition({1, 2, 3});
+  other.SetLocalPosition({-4, 0, 1});
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"root local position",
+       [&] {
+         root.SetLocalPosition({5, 0, 0});
+       }},
+      {"root local rotation",
+       [&] {
+         root.SetLocalRotation(Quaternion::Euler({0, 90, 0}));
+       }},
+      {"root local scale",
+       [&] {
+         root.SetLocalScale({2, 2, 2});
+       }},
+      {"mid euler angles",
+       [&] {
+         mid.SetLocalEulerAngles({30, 0, 10});
+       }},
+      {"mid world position",
+       [&] {
+         mid.SetPosition({0, 1, 0});
+       }},
+      {"mid world rotation",
+       [&] {
+         mid.SetRotation(Quaternion::Euler({0, 0, 45}));
+       }},
+      {"mid rotated",
+       [&] {
+         mid.Rotate({10, 20, 30});
+       }},
+      {"mid rotated about an axis",
+       [&] {
+         mid.Rotate({0, 1, 0}, 15.0f);
+       }},
+      {"root translated",
+       [&] {
+         root.Translate({1, 1, 1});
+       }},
+      {"mid moved under other", [&] { mid.SetParent(&other, false); }},
+      {"other turned",
+       [&] {
+         other.LookAt(Vector3{3, 0, 3});
+       }},
+      {"mid back to the root", [&] { mid.SetParent(nullptr, false); }},
+  };
+  for (const auto& [label, change] : changes) {
+    (void)leaf.Position();  // read (and kept) before the change
+    change();
+    ExpectNear(ComposedPosition(leaf), leaf.Position());
+    ExpectNear(ComposedScale(leaf), leaf.LossyScale());
+    const Quaternion expected = ComposedRotation(leaf);
+    const Quaternion actual = leaf.Rotation();
+    EXPECT_NEAR(1.0f, std::abs(Quaternion::Dot(expected, actual)), 1e-5f) << label;
+  }
+}
+
 TEST_F(ObjectTest, ChildrenInOrderFindByPathAndRefuseCycles) {
   Transform& root = GameObject::Create("Canvas")->GetTransform();
   Transform& board = GameObject::Create("WinBoard")->GetTransform();
@@ -146,6 +226,146 @@ TEST_F(ObjectTest, ComponentLookupsByTypeInterfaceChildrenParents) {
   EXPECT_EQ(1u, root->GetComponentsInChildren<Target>().size());
   EXPECT_EQ(2u, root->GetComponentsInChildren<Target>(true).size());
   EXPECT_EQ(2u, root->Components().size());
+}
+
+// Look-ups by type answer for the class asked and every class derived from it, whichever class
+// was asked about first; siblings and unrelated classes never match.
+class Shape : public Component {};
+class Round : public Shape {};
+class Ball : public Round, public IHittable {
+ public:
+  int Hits() const override { return 3; }
+};
+class Box : public Shape {};
+
+TEST_F(ObjectTest, LookupsByTypeMatchTheClassAndItsSubclassesOnly) {
+  GameObject* object = GameObject::Create("Shapes");
+  Box* box = object->AddComponent<Box>();
+  Ball* ball = object->AddComponent<Ball>();
+  Round* round = object->AddComponent<Round>();
+  Target* target = object->AddComponent<Target>();
+  auto all = [&]<class T>(T*) { return object->GetComponents<T>(); };
+  // Asked twice: the second answer comes from what the first one learnt.
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    EXPECT_EQ((std::vector<Shape*>{box, ball, round}), all(static_cast<Shape*>(nullptr)));
+    EXPECT_EQ((std::vector<Round*>{ball, round}), all(static_cast<Round*>(nullptr)));
+    EXPECT_EQ((std::vector<Ball*>{ball}), all(static_cast<Ball*>(nullptr)));
+    EXPECT_EQ((std::vector<Box*>{box}), all(static_cast<Box*>(nullptr)));
+    EXPECT_EQ((std::vector<IHittable*>{ball, target}), all(static_cast<IHittable*>(nullptr)));
+    EXPECT_EQ(3, object->GetComponent<IHittable>()->Hits());
+    EXPECT_EQ(nullptr, object->GetComponent<Collider>());
+    EXPECT_EQ(5u, object->GetComponents<Component>().size());  // the transform too
+  }
+  Object::DestroyImmediate(ball);
+  EXPECT_EQ(round, object->GetComponent<Round>());
+  EXPECT_EQ(target, dynamic_cast<Target*>(object->GetComponent<IHittable>()));
+}
+
+// Whether an object is active in the hierarchy, from the flags up its parents.
+bool ActiveUpTheParents(const GameObject& object) {
+  for (const Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
+    if (!t->GetGameObject().ActiveSelf()) return false;
+  }
+  return true;
+}
+
+TEST_F(ObjectTest, ActiveInHierarchyFollowsFlagsParentsCopiesAndDestroys) {
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 12; ++i) objects.push_back(GameObject::Create("O" + std::to_string(i)));
+  auto check = [&](int step) {
+    for (GameObject* object : objects) {
+      ASSERT_EQ(ActiveUpTheParents(*object), object->ActiveInHierarchy()) << object->Name() << " at step " << step;
+    }
+  };
+  // A fixed shuffle of flag flips, re-parentings (to the root too) and copies.
+  unsigned seed = 7;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int step = 0; step < 300; ++step) {
+    GameObject* object = objects[next(static_cast<unsigned>(objects.size()))];
+    switch (next(4)) {
+      case 0:
+        object->SetActive(!object->ActiveSelf());
+        break;
+      case 1: {
+        GameObject* parent = objects[next(static_cast<unsigned>(objects.size()))];
+        LogCapture quiet;  // a parent inside the object's own subtree is refused
+        object->GetTransform().SetParent(&parent->GetTransform());
+        break;
+      }
+      case 2:
+        object->GetTransform().SetParent(nullptr);
+        break;
+      default:
+        if (objects.size() < 40) {
+          Transform* under =
+              next(2) == 0 ? nullptr : &objects[next(static_cast<unsigned>(objects.size()))]->GetTransform();
+          GameObject* copy = Object::Instantiate(object, under);
+          std::vector<GameObject*> added;
+          for (Transform* t : copy->GetComponentsInChildren<Transform>(true)) added.push_back(&t->GetGameObject());
+          objects.insert(objects.end(), added.begin(), added.end());
+        }
+        break;
+    }
+    check(step);
+  }
+  // A child under an inactive parent is inactive, and active again once moved out.
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* child = GameObject::Create("Child");
+  child->GetTransform().SetParent(&parent->GetTransform());
+  parent->SetActive(false);
+  EXPECT_FALSE(child->ActiveInHierarchy());
+  child->GetTransform().SetParent(nullptr);
+  EXPECT_TRUE(child->ActiveInHierarchy());
+}
+
+// Global look-ups answer in creation order: objects as they were made, and on one object its
+// components as they were added, whatever the class, a later rename or retag, or a copy.
+TEST_F(ObjectTest, GlobalLookupsKeepCreationOrder) {
+  GameObject* first = GameObject::Create("First");
+  GameObject* second = GameObject::Create("Second");
+  Round* secondRound = second->AddComponent<Round>();
+  Box* firstBox = first->AddComponent<Box>();  // added later, to the older object
+  Ball* secondBall = second->AddComponent<Ball>();
+  Round* firstRound = first->AddComponent<Round>();
+  EXPECT_EQ((std::vector<Shape*>{firstBox, firstRound, secondRound, secondBall}), Object::FindObjectsOfType<Shape>());
+  EXPECT_EQ((std::vector<Round*>{firstRound, secondRound, secondBall}), Object::FindObjectsOfType<Round>());
+  EXPECT_EQ(firstBox, Object::FindObjectOfType<Shape>());
+  EXPECT_EQ(secondRound, second->GetComponent<Shape>());
+
+  GameObject* copy = Object::Instantiate(first);
+  const std::vector<Box*> boxes = Object::FindObjectsOfType<Box>();
+  ASSERT_EQ(2u, boxes.size());
+  EXPECT_EQ(firstBox, boxes[0]);
+  EXPECT_EQ(copy, &boxes[1]->GetGameObject());
+  first->SetActive(false);
+  EXPECT_EQ(secondRound, Object::FindObjectOfType<Shape>());
+  EXPECT_EQ(6u, Object::FindObjectsOfType<Shape>(true).size());
+
+  // Tags and names: the older object comes first even when it took the tag or name later.
+  GameObject* third = GameObject::Create("Third");
+  third->SetTag("Player");
+  second->SetTag("Player");
+  third->SetName("Second");
+  EXPECT_EQ((std::vector<GameObject*>{second, third}), GameObject::FindGameObjectsWithTag("Player"));
+  EXPECT_EQ(second, GameObject::FindWithTag("Player"));
+  EXPECT_EQ(second, GameObject::Find("Second"));
+  second->SetTag("Untagged");
+  second->SetName("Renamed");
+  EXPECT_EQ(third, GameObject::FindWithTag("Player"));
+  EXPECT_EQ(third, GameObject::Find("Second"));
+  EXPECT_EQ(second, GameObject::Find("Renamed"));
+  Object::DestroyImmediate(third);
+  EXPECT_EQ(nullptr, GameObject::FindWithTag("Player"));
+  EXPECT_EQ(nullptr, GameObject::Find("Second"));
+  EXPECT_EQ((std::vector<Round*>{secondRound, secondBall, copy->GetComponent<Round>()}),
+            Object::FindObjectsOfType<Round>());
+  engine.Step(1.0f / 60.0f);  // the destroyed leave the lists
+  EXPECT_EQ(nullptr, GameObject::Find("Second"));
+  EXPECT_EQ(copy, GameObject::Find("First(Clone)"));
 }
 
 TEST_F(ObjectTest, InstantiateNamesCloneAndRemapsReferencesIntoTheCopy) {

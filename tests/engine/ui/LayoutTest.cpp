@@ -270,3 +270,32 @@ TEST_F(LayoutTest, ContentSizeFitterGivesAStripItsPreferredWidthEachFrame) {
   Frame();
   EXPECT_NEAR(strip->GetRect().width, 5 * 100 + 4 * 10 + 10, 0.01f);
 }
+
+// Nested fitted strips settle in one frame when the inner one was made first and then moved
+// under the outer one, before its card.
+TEST_F(LayoutTest, NestedFittedStripsSettleInOneFrameWhateverTheCreationOrder) {
+  auto strip = [](RectTransform* rect) {
+    auto* group = rect->GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    group->SetSpacing(10);
+    group->SetChildForceExpandWidth(false);
+    group->SetChildControlWidth(true);
+    rect->GetGameObject().AddComponent<ContentSizeFitter>()->SetHorizontalFit(FitMode::PreferredSize);
+  };
+  auto cards = [](RectTransform* rect, int count) {
+    for (int i = 0; i < count; ++i) {
+      MakeRect("Card", &rect->GetGameObject())->GetGameObject().AddComponent<LayoutElement>()->SetPreferredWidth(100);
+    }
+  };
+  // Made inner first, then moved under the outer strip (and before its own card).
+  RectTransform* inner = MakeRect("Inner", canvasObject, {0, 0}, {0, 1}, {0, 0}, {0, 0}, {0, 0.5f});
+  strip(inner);
+  cards(inner, 3);
+  RectTransform* outer = MakeRect("Outer", canvasObject, {0, 0}, {0, 1}, {0, 0}, {0, 0}, {0, 0.5f});
+  strip(outer);
+  cards(outer, 1);
+  inner->GetTransform().SetParent(&outer->GetTransform(), false);
+  inner->GetTransform().SetAsFirstSibling();
+  Frame();
+  EXPECT_NEAR(inner->GetRect().width, 3 * 100 + 2 * 10, 0.01f);
+  EXPECT_NEAR(outer->GetRect().width, (3 * 100 + 2 * 10) + 10 + 100, 0.01f);
+}

@@ -1,0 +1,112 @@
+#include "engine/core/internal/ObjectIndex.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+std::uint64_t ObjectIndex::KeyOf(const GameObject& object) {
+  return object.sequence_;
+}
+
+bool ObjectIndex::ComesBefore(const Component* a, const Component* b) {
+  const std::uint64_t objectA = a->gameObject_->sequence_;
+  const std::uint64_t objectB = b->gameObject_->sequence_;
+  return objectA != objectB ? objectA < objectB : a->sequence_ < b->sequence_;
+}
+
+void ObjectIndex::Insert(ObjectLists& lists, std::string_view key, GameObject& object) {
+  auto it = lists.find(key);
+  if (it == lists.end()) it = lists.emplace(std::string(key), std::vector<GameObject*>()).first;
+  std::vector<GameObject*>& list = it->second;
+  // New objects go last; a renamed or retagged one takes its place by creation.
+  auto at = std::upper_bound(list.begin(), list.end(), &object,
+                             [](const GameObject* a, const GameObject* b) { return a->sequence_ < b->sequence_; });
+  list.insert(at, &object);
+}
+
+void ObjectIndex::Erase(ObjectLists& lists, std::string_view key, GameObject& object) {
+  auto it = lists.find(key);
+  if (it == lists.end()) return;
+  std::erase(it->second, &object);
+  if (it->second.empty()) lists.erase(it);
+}
+
+const std::vector<GameObject*>* ObjectIndex::Lookup(const ObjectLists& lists, std::string_view key) {
+  auto it = lists.find(key);
+  return it == lists.end() ? nullptr : &it->second;
+}
+
+void ObjectIndex::AddObject(GameObject& object) {
+  Insert(byName_, object.name_, object);
+  Insert(byTag_, object.tag_, object);
+  AddComponent(*object.transform_);
+}
+
+void ObjectIndex::AddComponent(Component& component) {
+  const std::uint32_t id = component.type_->id;
+  if (id >= byType_.size()) byType_.resize(id + 1);
+  std::vector<Component*>& list = byType_[id];
+  if (list.empty() || ComesBefore(list.back(), &component)) {
+    list.push_back(&component);
+  } else {
+    list.insert(std::upper_bound(list.begin(), list.end(), &component, ComesBefore), &component);
+  }
+}
+
+std::vector<Component*> ObjectIndex::OfType(bool (*matches)(Component*), bool includeInactive, bool firstOnly) const {
+  std::vector<Component*> out;
+  int listsMatched = 0;
+  for (const std::vector<Component*>& list : byType_) {
+    // One list per class: its first entry tells whether the class matches.
+    if (list.empty() || !matches(list.front())) continue;
+    ++listsMatched;
+    for (Component* c : list) {
+      if (c->dead_ || (!includeInactive && !c->gameObject_->ActiveInHierarchy())) continue;
+      out.push_back(c);
+      if (firstOnly) break;
+    }
+  }
+  if (listsMatched > 1) std::sort(out.begin(), out.end(), ComesBefore);
+  if (firstOnly && out.size() > 1) out.resize(1);
+  return out;
+}
+
+void ObjectIndex::Rename(GameObject& object, std::string_view oldName) {
+  Erase(byName_, oldName, object);
+  Insert(byName_, object.name_, object);
+}
+
+void ObjectIndex::Retag(GameObject& object, std::string_view oldTag) {
+  Erase(byTag_, oldTag, object);
+  Insert(byTag_, object.tag_, object);
+}
+
+void ObjectIndex::DropDead() {
+  for (std::vector<Component*>& list : byType_) {
+    std::erase_if(list, [](const Component* c) { return c->dead_; });
+  }
+  for (ObjectLists* lists : {&byName_, &byTag_}) {
+    for (auto it = lists->begin(); it != lists->end();) {
+      std::erase_if(it->second, [](const GameObject* o) { return o->dead_; });
+      it = it->second.empty() ? lists->erase(it) : std::next(it);
+    }
+  }
+}
+
+void ObjectIndex::Clear() {
+  byType_.clear();
+  byName_.clear();
+  byTag_.clear();
+}
+
+const std::vector<GameObject*>* ObjectIndex::Named(std::string_view name) const {
+  return Lookup(byName_, name);
+}
+
+const std::vector<GameObject*>* ObjectIndex::Tagged(std::string_view tag) const {
+  return Lookup(byTag_, tag);
+}
+
+}  // namespace engine
