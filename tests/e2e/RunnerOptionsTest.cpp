@@ -7,6 +7,7 @@
 #include "apps/game/GameRunner.h"
 #include "apps/game/RunnerOptions.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "game/presentation/Transcript.h"
 #include "tests/engine/core/support/TempDirectory.h"
 
@@ -96,9 +97,9 @@ TEST(RunnerTest, AnUnknownSceneOrFighterStopsTheRunWithoutPlaying) {
   o.dataDir = data.Path().string();
   o.contentDir = std::string(std::getenv("PROJECT_SOURCE_DIR")) + "/content";
   o.scene = "NoSuchScene";
-  EXPECT_EQ(runner::RunGame(o).exitCode, 1);
+  EXPECT_EQ(runner::RunGame(o).exitCode, runner::ExitRefused);
   o.inputFile = data.Path().string() + "/missing.txt";
-  EXPECT_EQ(runner::RunGame(o).exitCode, 1);
+  EXPECT_EQ(runner::RunGame(o).exitCode, runner::ExitRefused);
 }
 
 // The run ends once its script has played out, the router's scene change is done and the last
@@ -157,4 +158,16 @@ TEST(TranscriptTest, LinesCarryTheGameTimeAndTheHashFollowsEveryByte) {
   EXPECT_NE(t.Hash(), first);
   t.Clear();
   EXPECT_EQ(t.Hash(), "cbf29ce484222325");  // the hash of no text
+}
+
+TEST(RunnerOptionsTest, HelpNamesEverySceneAndEveryExitCode) {
+  const std::string help = runner::Usage(runner::SceneChoices());
+  runner::RegisterScenes();
+  for (const std::string& scene : engine::SceneManager::ScenesInBuild()) {
+    EXPECT_NE(help.find(scene), std::string::npos) << scene;
+  }
+  for (const char* code : {"  0  the script played out", "  2  a bad option", "  3  a script line failed",
+                           "  4  --max-game-seconds ended the run"}) {
+    EXPECT_NE(help.find(code), std::string::npos) << code;
+  }
 }
