@@ -9,6 +9,7 @@
 #include "apps/game/FightObserver.h"
 #include "apps/game/SelectionObserver.h"
 #include "apps/game/StartChecks.h"
+#include "apps/game/SyncObserver.h"
 #include "engine/audio/FullScreenMovie.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -195,6 +196,7 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
 
   const double limit = options.maxGameSeconds;
   FightObserver observer;
+  SyncObserver sync;
   while (!PlayedOut(sceneSince, sceneLoads)) {
     if (engine::Time::UnscaledTime() >= limit) {
       result.timedOut = true;
@@ -204,6 +206,7 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
     StepKeepingToTheWallClock(driver);
     observer.Frame();
     selection.Frame();
+    sync.Frame();
     result.boardShown = result.boardShown || BoardShown();
   }
   result.menuReached = engine::SceneManager::ActiveSceneName() == game::MainMenuScene::Name;
