@@ -28,7 +28,10 @@ int main(int argc, char** argv) {
   });
   if (!result.refusal.empty()) return result.exitCode;
   std::printf("Transcript hash: %s\n", result.transcriptHash.c_str());
-  for (const std::string& failure : result.scriptFailures) std::fprintf(stderr, "game: script %s\n", failure.c_str());
+  if (!result.scriptFailures.empty()) {
+    std::fprintf(stderr, "game: %zu script line(s) failed, the first: %s\n", result.scriptFailures.size(),
+                 result.scriptFailures.front().c_str());
+  }
   if (result.exitCode == runner::ExitTimeLimit) {
     std::fprintf(stderr, "game: stopped by --max-game-seconds before the run ended\n");
   }
