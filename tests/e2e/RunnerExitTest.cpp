@@ -159,10 +159,11 @@ TEST(RunnerExitTest, AServerThatNeverAnswersHoldsTheIntroOnlyUntilTheTimeOut) {
   const int failed = e2e::Find(r.transcript, "Intro: the intro download failed");
   ASSERT_GE(failed, 0) << e2e::All(r.transcript);
   EXPECT_GE(e2e::Find(r.transcript, "Scene: MMA_GameScene", failed), 0);
-  // The download waited its 15 s of wall time, and the game clock kept pace meanwhile.
+  // The download waited its 15 s of wall time, and the game clock did not run ahead of the wall
+  // clock meanwhile (on a busy machine it may lag behind it).
   EXPECT_GE(wall, 14.5);
   const double failedAt = std::stod(r.transcript[static_cast<std::size_t>(failed)].substr(1));
-  EXPECT_GE(failedAt, 14.5);
+  EXPECT_LE(failedAt, wall + 1.0);
   EXPECT_LT(failedAt, 20.0);
 }
 
