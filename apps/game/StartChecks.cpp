@@ -69,17 +69,16 @@ std::vector<std::string> StartChecks::Arenas() {
 std::string StartChecks::Check(const RunnerOptions& options) {
   std::error_code ec;
   if (!fs::is_directory(options.contentDir, ec)) return "no content folder '" + options.contentDir + "'";
-  if (options.scene == game::MMA_GameScene::Name) {
-    const std::vector<std::string> roster = RosterFighters(options.contentDir);
-    for (const auto& [flag, name] : {std::pair{"--fighter", &options.fighter}, {"--opponent", &options.opponent}}) {
-      if (!Listed(roster, *name)) {
-        return "no roster fighter named '" + *name + "' (" + flag + " takes one of: " + Joined(roster) + ")";
-      }
+  // Checked whatever the start scene, so that a mistyped name is never silently ignored.
+  const std::vector<std::string> roster = RosterFighters(options.contentDir);
+  for (const auto& [flag, name] : {std::pair{"--fighter", &options.fighter}, {"--opponent", &options.opponent}}) {
+    if (!Listed(roster, *name)) {
+      return "no roster fighter named '" + *name + "' (" + flag + " takes one of: " + Joined(roster) + ")";
     }
-    const std::vector<std::string> arenas = Arenas();
-    if (!Listed(arenas, options.arena)) {
-      return "no arena named '" + options.arena + "' (--arena takes one of: " + Joined(arenas) + ")";
-    }
+  }
+  const std::vector<std::string> arenas = Arenas();
+  if (!Listed(arenas, options.arena)) {
+    return "no arena named '" + options.arena + "' (--arena takes one of: " + Joined(arenas) + ")";
   }
   std::vector<std::string> missing;
   for (const std::string& record : NeededRecords(options)) {

@@ -68,6 +68,8 @@ TEST(RunnerExitTest, BadStartsAreRefusedWithExitTwoAndWriteNothing) {
          o.arena = "NoSuchArena";
        },
        "no arena named 'NoSuchArena' (--arena takes one of: MegaArena)"},
+      {"unknown arena on a start before the fight", [](runner::RunnerOptions& o) { o.arena = "Gym"; },
+       "no arena named 'Gym'"},
       {"unknown scene", [](runner::RunnerOptions& o) { o.scene = "Lobby"; },
        "no scene named 'Lobby' (--scene takes one of: CharacterScene, EmptyScene, IntroScene, MMA_GameScene, "
        "MainMenu, MultiPlayerSelection, Multiplayer)"},
