@@ -1,20 +1,100 @@
 #include "apps/game/FightObserver.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/common/FighterStats.h"
 #include "game/fight/CountDown.h"
+#include "game/fight/HealthScript.h"
 #include "game/fight/RoundTimer.h"
 #include "game/fight/SpawnScript.h"
 #include "game/fight_controls/AIMovement.h"
+#include "game/presentation/Arena_Script.h"
 #include "game/presentation/Transcript.h"
 #include "game/presentation/WinningByPoints.h"
 #include "game/scenes/MMA_GameScene.h"
 
 namespace runner {
+
+namespace {
+
+const char* WeightClassName(game::FighterStats::WeightClass w) {
+  switch (w) {
+    case game::FighterStats::WeightClass::Lightweight:
+      return "Lightweight";
+    case game::FighterStats::WeightClass::Middleweight:
+      return "Middleweight";
+    case game::FighterStats::WeightClass::Heavyweight:
+      return "Heavyweight";
+  }
+  return "no weight class";
+}
+
+std::string ShownName(const game::FighterStats& f) {
+  std::string name = f.ShownName;
+  if (!f.Surname.empty()) name += (name.empty() ? "" : " ") + f.Surname;
+  return name.empty() ? f.Name : name;
+}
+
+// A bar as the player reads it: the share left of what the fighter started the fight with.
+std::string Percent(float value, float full) {
+  const float share = full > 0.0f ? std::clamp(value / full, 0.0f, 1.0f) : 0.0f;
+  return std::to_string(static_cast<int>(std::lround(share * 100.0f))) + "%";
+}
+
+}  // namespace
+
+// The fighters, their weight classes and totals, the corners and the place, once the set-up
+// has built both fighters.
+void FightObserver::AnnounceFight(engine::GameObject& logic) {
+  const game::SpawnScript* spawn = logic.GetComponent<game::SpawnScript>();
+  if (spawn == nullptr || !spawn->Script_Prefab_Player1 || !spawn->Script_Prefab_Player2) return;
+  announced_ = true;
+  const game::FighterStats& player = *spawn->Script_Prefab_Player1;
+  const game::FighterStats& opponent = *spawn->Script_Prefab_Player2;
+  names_[0] = ShownName(player);
+  names_[1] = ShownName(opponent);
+  game::Transcript& t = game::Transcript::Current();
+  auto side = [](const std::string& name, const game::FighterStats& f, float total) {
+    return name + " (" +
+           std::string(f.WeightClassString.empty() ? WeightClassName(f.weightclass) : f.WeightClassString) +
+           ", total " + std::to_string(static_cast<long>(std::lround(total))) + ")";
+  };
+  t.Add("Fight: " + side(names_[0], player, spawn->TotalStrengthP1) + " against " +
+        side(names_[1], opponent, spawn->TotalStrengthP2));
+  t.Add("Corners: " + names_[0] + " in the blue corner, " + names_[1] + " in the red corner");
+  const game::Arena_Script* arena = logic.GetComponent<game::Arena_Script>();
+  const engine::GameObject* place = arena != nullptr ? arena->currentLocation.Get() : nullptr;
+  if (place != nullptr) t.Add("Arena: " + place->Name());
+}
+
+std::string FightObserver::ClockShown(const game::RoundTimer& clock) {
+  const engine::Text* shown = clock.RoundTimerText.Get();
+  return shown != nullptr ? shown->GetText() : "";
+}
+
+// "Bell: round 2 (2:00): Ricky Valdez health 81% stamina 64%, Jonah Krell health 77% stamina 70%".
+std::string FightObserver::BellState(engine::GameObject& logic, const std::string& clock) const {
+  std::string line = clock.empty() ? "" : " (" + clock + ")";
+  const game::SpawnScript* spawn = logic.GetComponent<game::SpawnScript>();
+  if (spawn == nullptr) return line;
+  const engine::GameObject* fighters[] = {spawn->Player1.Get(), spawn->Player2.Get()};
+  std::string state;
+  for (int i = 0; i < 2; ++i) {
+    const game::HealthScript* health =
+        fighters[i] != nullptr ? fighters[i]->GetComponent<game::HealthScript>() : nullptr;
+    if (health == nullptr) continue;
+    state += (state.empty() ? "" : ", ") + names_[i] + " health " + Percent(health->life, health->StartLife) +
+             " stamina " + Percent(health->energy, health->StartEnergy);
+  }
+  return line + (state.empty() ? "" : ": " + state);
+}
 
 // A step begins when one of the computer's step bools turns on.
 void FightObserver::CountComputerSteps(engine::GameObject& logic) {
@@ -48,17 +128,22 @@ void FightObserver::Frame() {
   }
   engine::GameObject* logic = logic_.Get();
   if (logic == nullptr) return;
+  if (!announced_) AnnounceFight(*logic);
   if (const game::RoundTimer* clock = logic->GetComponent<game::RoundTimer>()) {
     const bool on = clock->Enabled();
     if (on && !clockOn_) {
       round_ = clock->RoundsInt1;
       stepsThisRound_ = 0;
-      t.Add("Bell: round " + std::to_string(round_));
+      t.Add("Bell: round " + std::to_string(round_) + BellState(*logic, ClockShown(*clock)));
     }
-    if (on) CountComputerSteps(*logic);
+    if (on) {
+      CountComputerSteps(*logic);
+      lastClock_ = ClockShown(*clock);
+    }
     if (!on && clockOn_) {
-      t.Add("Computer's steps in round " + std::to_string(round_) + ": " + std::to_string(stepsThisRound_));
-      t.Add("Bell: end of round " + std::to_string(round_));
+      engine::Log::Debug("Computer's steps in round {0}: {1}", round_, stepsThisRound_);
+      // The clock is reset as the round ends: the bell shows what it read last.
+      t.Add("Bell: end of round " + std::to_string(round_) + BellState(*logic, lastClock_));
     }
     clockOn_ = on;
   }

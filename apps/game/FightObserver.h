@@ -6,20 +6,31 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace game {
+class RoundTimer;
+}
+
 namespace runner {
 
 // Watches the fight scene once per frame and writes to the transcript what a player sees there
-// that the fight's own components do not announce: the bells and rounds, the judges' running
-// totals, the referee's count, the options panel and how many steps the computer took each
-// round.
+// that the fight's own components do not announce: the fighters, corners and arena, the bells
+// and rounds with the clock and both fighters' health and stamina, the judges' running totals,
+// the referee's count and the options panel. How many steps the computer took each round goes
+// to the debug log.
 class FightObserver {
  public:
   void Frame();
 
  private:
   void CountComputerSteps(engine::GameObject& logic);
+  void AnnounceFight(engine::GameObject& logic);
+  std::string BellState(engine::GameObject& logic, const std::string& clock) const;
+  static std::string ClockShown(const game::RoundTimer& clock);
 
+  bool announced_ = false;
+  std::string names_[2];  // the player's and the opponent's shown names
   bool clockOn_ = false;
+  std::string lastClock_;  // the round clock as it read in the last frame it ran
   int round_ = 0;
   std::int32_t points1_ = 0;
   std::int32_t points2_ = 0;

@@ -1,10 +1,15 @@
 #include "apps/game/GameRunner.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
+#include "apps/game/DataFolderLock.h"
 #include "apps/game/FightObserver.h"
 #include "apps/game/SelectionObserver.h"
+#include "apps/game/StartChecks.h"
+#include "apps/game/SyncObserver.h"
 #include "engine/audio/FullScreenMovie.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +22,7 @@
 #include "engine/core/UtcClock.h"
 #include "engine/input/InputRuntime.h"
 #include "engine/input/InputScript.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/Network.h"
 #include "engine/render/NetworkImages.h"
 #include "engine/stores/AppSettings.h"
@@ -59,13 +65,6 @@ void ApplyServer(const RunnerOptions& o) {
   net.contentHostUrl = base;
 }
 
-bool FighterExists(const std::string& name) {
-  // Names become file names: plain roster names only.
-  if (name.find_first_of("/\\.") != std::string::npos) return false;
-  std::error_code ec;
-  return std::filesystem::is_regular_file(engine::Resources::ContentRoot() / "Fighters" / (name + ".json"), ec);
-}
-
 // Shown: the board object named "WinBoard" is active.
 bool BoardShown() {
   engine::GameObject* board = engine::GameObject::Find("WinBoard");
@@ -85,7 +84,30 @@ bool PlayedOut(double sceneSince, int sceneLoads) {
   return engine::Time::UnscaledTime() - sceneSince >= kSettleSeconds;
 }
 
+// While a request is out, a frame takes at least its own length of wall time: the game's clock
+// then never runs ahead of the transport's time-outs, so a script meets a stalled server as a
+// player would (the wait ends when the answer or the time-out comes).
+void StepKeepingToTheWallClock(engine::HeadlessDriver& driver) {
+  const auto start = std::chrono::steady_clock::now();
+  const bool requestOut = engine::Network::Http().RunningCount() > 0;
+  driver.StepFrame();
+  if (requestOut) std::this_thread::sleep_until(start + std::chrono::duration<float>(driver.FrameTime()));
+}
+
 }  // namespace
+
+void RegisterScenes() {
+  if (engine::SceneManager::IsSceneInBuild(game::MMA_GameScene::Name)) return;
+  game::ShellScenes::Register();
+  game::MMA_GameScene::Register();
+}
+
+std::string SceneChoices() {
+  RegisterScenes();
+  std::string all;
+  for (const std::string& name : engine::SceneManager::ScenesInBuild()) all += (all.empty() ? "" : ", ") + name;
+  return all;
+}
 
 std::string FindContent(const char* argv0) {
   std::error_code ec;
@@ -108,27 +130,41 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
     result.exitCode = code;
     return result;
   };
-  auto refuse = [&](const std::string& message) {
+  auto refuse = [&](const std::string& message, int code) {
+    result.refusal = message;
     std::fprintf(stderr, "game: %s\n", message.c_str());
-    return finish(1);
+    return finish(code);
   };
 
   engine::InputScript script;
   if (!options.inputFile.empty()) {
     std::string error;
-    if (!engine::InputScript::Load(options.inputFile, script, error)) return refuse(error);
+    if (!engine::InputScript::Load(options.inputFile, script, error)) return refuse(error, ExitRefused);
   }
+  RunnerOptions checked = options;
+  if (checked.contentDir.empty()) checked.contentDir = "content";
 
   engine::Engine engine;
+  RegisterScenes();
+  if (!engine::SceneManager::IsSceneInBuild(checked.scene)) {
+    return refuse("no scene named '" + checked.scene + "' (--scene takes one of: " + SceneChoices() + ")", ExitRefused);
+  }
+  // Nothing is written before the content and the names are known to be there.
+  if (const std::string problem = StartChecks::Check(checked); !problem.empty()) {
+    return refuse(problem, ExitRefused);
+  }
+
   engine::HeadlessDriver driver(engine);
   engine::Random::InitState(options.seed);
   engine::Time::SetTimeScale(1.0f);
   engine::UtcClock::StartAt(engine::UtcClock::TimePoint(std::chrono::seconds(options.startUtc)));
   engine::UtcClock::SetLocalOffset(std::chrono::seconds(0));
-  engine::Resources::SetContentRoot(options.contentDir.empty() ? "content" : options.contentDir);
+  engine::Resources::SetContentRoot(checked.contentDir);
   std::error_code ec;
   std::filesystem::create_directories(options.dataDir, ec);
-  if (ec) return refuse("cannot make the data folder '" + options.dataDir + "': " + ec.message());
+  if (ec) return refuse("cannot make the data folder '" + options.dataDir + "': " + ec.message(), ExitFailed);
+  DataFolderLock lock(options.dataDir);
+  if (!lock.Held()) return refuse(lock.Error(), ExitRefused);
   engine::AppSettings settings = engine::AppSettings::Current();
   settings.persistentDataPath = options.dataDir;
   engine::AppSettings::Apply(settings);
@@ -144,27 +180,9 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
   int loaded = engine::SceneManager::AddSceneLoadedListener(
       [&transcript](const engine::Scene& scene, engine::LoadSceneMode) { transcript.Add("Scene: " + scene.name); });
 
-  if (!engine::SceneManager::IsSceneInBuild(game::MMA_GameScene::Name)) {
-    game::ShellScenes::Register();
-    game::MMA_GameScene::Register();
-  }
-  if (!engine::SceneManager::IsSceneInBuild(options.scene)) {
-    engine::SceneManager::RemoveSceneLoadedListener(loaded);
-    engine::Stores::Close();
-    return refuse("no scene named \"" + options.scene + "\"");
-  }
   // From the fight scene the run is a quick fight at once; from the intro the game decides.
   const bool quickFight = options.scene == game::MMA_GameScene::Name;
-  if (quickFight) {
-    for (const std::string* name : {&options.fighter, &options.opponent}) {
-      if (!FighterExists(*name)) {
-        engine::SceneManager::RemoveSceneLoadedListener(loaded);
-        engine::Stores::Close();
-        return refuse("no roster fighter named \"" + *name + "\"");
-      }
-    }
-    WriteQuickFight(options);
-  }
+  if (quickFight) WriteQuickFight(options);
   double sceneSince = 0.0;  // unscaled time of the last scene load
   int sceneLoads = 0;
   SelectionObserver selection;
@@ -178,15 +196,17 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
 
   const double limit = options.maxGameSeconds;
   FightObserver observer;
+  SyncObserver sync;
   while (!PlayedOut(sceneSince, sceneLoads)) {
     if (engine::Time::UnscaledTime() >= limit) {
       result.timedOut = true;
       transcript.Add("Stopped: the time limit of " + engine::Log::Format("{0}", limit) + " s passed");
       break;
     }
-    driver.StepFrame();
+    StepKeepingToTheWallClock(driver);
     observer.Frame();
     selection.Frame();
+    sync.Frame();
     result.boardShown = result.boardShown || BoardShown();
   }
   result.menuReached = engine::SceneManager::ActiveSceneName() == game::MainMenuScene::Name;
@@ -205,7 +225,9 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
   engine::Stores::FlushAll();
   engine.Quit();
   engine::Stores::Close();
-  return finish(0);
+  if (result.timedOut) return finish(ExitTimeLimit);
+  if (!result.scriptFailures.empty()) return finish(ExitScriptFailed);
+  return finish(ExitPlayed);
 }
 
 }  // namespace runner

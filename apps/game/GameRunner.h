@@ -9,9 +9,19 @@
 
 namespace runner {
 
+// The runner's exit codes.
+enum RunnerExit : int {
+  ExitPlayed = 0,        // the script played out and the run ended where it led
+  ExitFailed = 1,        // the system refused (the data folder cannot be made)
+  ExitRefused = 2,       // a bad option, script, scene, name or content folder, or a data folder in use
+  ExitScriptFailed = 3,  // a script line failed (a button not found, a wait that timed out)
+  ExitTimeLimit = 4,     // --max-game-seconds ended the run
+};
+
 // What one run ended with.
 struct RunResult {
-  int exitCode = 0;          // 0 done, 1 could not start (missing scene, content or script)
+  int exitCode = ExitPlayed;
+  std::string refusal;       // why the run did not start (printed as "game: ..."), empty when it ran
   bool boardShown = false;   // the results board was up at some frame
   bool menuReached = false;  // the run ended in "MainMenu"
   bool timedOut = false;
@@ -31,6 +41,11 @@ struct RunResult {
 // the unscaled time limit passes. Every transcript line goes to `echo` as it is made (nothing
 // when empty). One engine per call; several calls may run one after another in a process.
 RunResult RunGame(const RunnerOptions& options, const std::function<void(const std::string&)>& echo = {});
+
+// Registers the game's scenes with the scene manager (once per process).
+void RegisterScenes();
+// "CharacterScene, EmptyScene, ...": the scenes --scene takes, sorted.
+std::string SceneChoices();
 
 // The repository's content/ folder above the runner's own path (build/<preset>/bin/game), else
 // "content".

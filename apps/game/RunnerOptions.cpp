@@ -53,11 +53,15 @@ bool ParseUrl(const std::string& text) {
 
 }  // namespace
 
-const char* Usage() {
+std::string Usage(const std::string& scenes) {
   return "usage: game [options]\n"
-         "  --data DIR              persistent data folder (default: data)\n"
+         "  --data DIR              persistent data folder (default: data); one runner at a time\n"
          "  --content DIR           content folder (default: the repository's content/)\n"
-         "  --scene NAME            scene to start in (default: IntroScene; MMA_GameScene: the quick fight at once)\n"
+         "  --scene NAME            scene to start in (default: IntroScene; MMA_GameScene: the quick\n"
+         "                          fight at once; Multiplayer: the online lobby)\n"
+         "                          scenes: " +
+         scenes +
+         "\n"
          "  --seed N                random seed, 0 to 4294967295 (default: 1)\n"
          "  --input FILE            timed input script (docs/input-script.md)\n"
          "  --server URL            game-server base address, http:// or https:// (default: offline)\n"
@@ -70,7 +74,15 @@ const char* Usage() {
          "  --help                  this text\n"
          "The runner prints what a player would see. It stops once the input script has played\n"
          "out and the last scene it led to has been up for a second, or when the time limit\n"
-         "passes. The same seed and input give the same transcript.\n";
+         "passes. The same seed and input give the same transcript. While a server request is\n"
+         "out, the game clock keeps to the wall clock, so requests time out as for a player.\n"
+         "Exit codes:\n"
+         "  0  the script played out and the run ended where it led\n"
+         "  1  the data folder cannot be made\n"
+         "  2  a bad option, script, scene, fighter or arena name, a content folder that lacks\n"
+         "     what the start scene needs, or a data folder another runner is using\n"
+         "  3  a script line failed (a button not found, a wait that timed out)\n"
+         "  4  --max-game-seconds ended the run\n";
 }
 
 ParsedOptions ParseRunnerOptions(const std::vector<std::string>& args) {

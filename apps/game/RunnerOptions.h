@@ -35,6 +35,7 @@ struct ParsedOptions {
 };
 
 ParsedOptions ParseRunnerOptions(const std::vector<std::string>& args);
-const char* Usage();
+// The --help text; `scenes` lists the scenes --scene takes.
+std::string Usage(const std::string& scenes);
 
 }  // namespace runner

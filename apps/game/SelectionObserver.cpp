@@ -1,5 +1,7 @@
 #include "apps/game/SelectionObserver.h"
 
+#include <cmath>
+
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterStats.h"
@@ -10,16 +12,22 @@ namespace runner {
 
 namespace {
 
-std::string Read(const engine::Ref<engine::Text>& label) {
+// A label's text; where the screen has no such label (the online versus screen shows fewer),
+// what the record says.
+std::string Read(const engine::Ref<engine::Text>& label, const std::string& fallback) {
   const engine::Text* text = label.Get();
-  return text != nullptr ? text->GetText() : "";
+  return text != nullptr ? text->GetText() : fallback;
 }
 
 // "Ricky Valdez (RickyValdez), total 2430": the labels, and the record they show.
 std::string Shown(const engine::Ref<game::FighterStats>& record, const engine::Ref<engine::Text>& name,
                   const engine::Ref<engine::Text>& surname, const engine::Ref<engine::Text>& total) {
   if (!record) return "";
-  return Read(name) + " " + Read(surname) + " (" + record->Name + "), total " + Read(total);
+  const std::string first = Read(name, record->ShownName);
+  const std::string last = Read(surname, record->Surname);
+  std::string shown = first + (first.empty() || last.empty() ? "" : " ") + last;
+  return (shown.empty() ? record->Name : shown) + " (" + record->Name + "), total " +
+         Read(total, std::to_string(static_cast<long>(std::lround(record->Strength()))));
 }
 
 }  // namespace

@@ -12,12 +12,12 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   runner::ParsedOptions parsed = runner::ParseRunnerOptions(args);
   if (!parsed.options) {
-    std::fprintf(stderr, "%s\n%s", parsed.error.c_str(), runner::Usage());
+    std::fprintf(stderr, "%s\n%s", parsed.error.c_str(), runner::Usage(runner::SceneChoices()).c_str());
     return 2;
   }
   runner::RunnerOptions options = *parsed.options;
   if (options.help) {
-    std::fputs(runner::Usage(), stdout);
+    std::fputs(runner::Usage(runner::SceneChoices()).c_str(), stdout);
     return 0;
   }
   if (options.contentDir.empty()) options.contentDir = runner::FindContent(argv[0]);
@@ -26,7 +26,14 @@ int main(int argc, char** argv) {
     std::fputc('\n', stdout);
     std::fflush(stdout);
   });
-  if (result.exitCode != 0) return result.exitCode;
+  if (!result.refusal.empty()) return result.exitCode;
   std::printf("Transcript hash: %s\n", result.transcriptHash.c_str());
-  return 0;
+  if (!result.scriptFailures.empty()) {
+    std::fprintf(stderr, "game: %zu script line(s) failed, the first: %s\n", result.scriptFailures.size(),
+                 result.scriptFailures.front().c_str());
+  }
+  if (result.exitCode == runner::ExitTimeLimit) {
+    std::fprintf(stderr, "game: stopped by --max-game-seconds before the run ended\n");
+  }
+  return result.exitCode;
 }

@@ -55,6 +55,12 @@ bool SceneManager::IsSceneInBuild(std::string_view name) {
   return Registry().builders.find(name) != Registry().builders.end();
 }
 
+std::vector<std::string> SceneManager::ScenesInBuild() {
+  std::vector<std::string> names;
+  for (const auto& entry : Registry().builders) names.push_back(entry.first);
+  return names;
+}
+
 int SceneManager::AddBeforeFirstSceneHook(std::function<void()> hook) {
   Registry().beforeFirstScene.push_back(std::move(hook));
   return static_cast<int>(Registry().beforeFirstScene.size());

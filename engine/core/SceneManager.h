@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -45,6 +46,8 @@ class SceneManager {
   // Process-wide; registering a name again replaces its builder.
   static void RegisterScene(std::string name, Builder builder);
   static bool IsSceneInBuild(std::string_view name);
+  // The registered names, sorted.
+  static std::vector<std::string> ScenesInBuild();
 
   // An unknown name is logged as an error and nothing happens.
   static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -29,8 +30,28 @@ PreferenceStore::PreferenceStore(std::string path, std::uint64_t maxFileBytes) :
       Log::Error("Preferences: {0}; changes will not be saved over it", error);
       unreadable_ = true;
       break;
-    case AtomicFile::ReadStatus::Ok:
-      if (!SaveFileFormat::Parse(text, data_, error)) {
+    case AtomicFile::ReadStatus::Ok: {
+      std::vector<SaveFileFormat::BadValue> bad;
+      const bool parsed = SaveFileFormat::Parse(text, data_, error, &bad);
+      if (parsed && !bad.empty()) {
+        // One bad value costs its key only: the others load, the file as it was is kept aside
+        // and the store writes the good keys back.
+        std::string moveError;
+        const std::string aside = AtomicFile::MoveAside(path_, ".corrupt", moveError);
+        for (const SaveFileFormat::BadValue& b : bad) {
+          Log::Error("Preferences: {0}: \"{1}\" ({2}) takes its default", path_, b.tag.value_or("-"), b.error);
+        }
+        if (aside.empty()) {
+          Log::Error("Preferences: {0} cannot be moved aside ({1}); changes will not be saved over it", path_,
+                     moveError);
+          unreadable_ = true;
+        } else {
+          Log::Error("Preferences: {0} kept as {1}", path_, aside);
+          dirty_ = true;
+        }
+        break;
+      }
+      if (!parsed) {
         data_ = SaveFileData();
         std::string moveError;
         std::string aside = AtomicFile::MoveAside(path_, ".corrupt", moveError);
@@ -45,6 +66,7 @@ PreferenceStore::PreferenceStore(std::string path, std::uint64_t maxFileBytes) :
         }
       }
       break;
+    }
   }
 }
 

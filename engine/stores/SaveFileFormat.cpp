@@ -314,8 +314,11 @@ std::string SaveFileFormat::Write(const SaveFileData& data) {
   return out;
 }
 
-bool SaveFileFormat::Parse(std::string_view text, SaveFileData& data, std::string& error) {
+bool SaveFileFormat::Parse(std::string_view text, SaveFileData& data, std::string& error,
+                           std::vector<BadValue>* badValues) {
   SaveFileData result;
+  std::vector<BadValue> bad;
+  std::size_t entryLines = 0;
   std::size_t pos = 0;
   std::size_t lineNumber = 0;
   bool ended = false;
@@ -343,7 +346,7 @@ bool SaveFileFormat::Parse(std::string_view text, SaveFileData& data, std::strin
     }
     if (line.substr(0, 4) == "end ") {
       auto count = ParseInteger<std::size_t>(line.substr(4));
-      if (!count || *count != result.Size()) {
+      if (!count || *count != entryLines) {
         return fail("entry count does not match");
       }
       ended = true;
@@ -369,9 +372,14 @@ bool SaveFileFormat::Parse(std::string_view text, SaveFileData& data, std::strin
     if (!kind || !reader.Space()) {
       return fail("expected a value kind");
     }
+    ++entryLines;
     auto value = ParseValue(reader, *kind);
     if (!value || !reader.AtEnd()) {
-      return fail("bad " + std::string(*kind) + " value");
+      if (badValues == nullptr) {
+        return fail("bad " + std::string(*kind) + " value");
+      }
+      bad.push_back({tag, "line " + std::to_string(lineNumber) + ": bad " + std::string(*kind) + " value"});
+      continue;
     }
     if (result.Find(tag) != nullptr) {
       return fail("duplicate tag");
@@ -384,7 +392,11 @@ bool SaveFileFormat::Parse(std::string_view text, SaveFileData& data, std::strin
   if (!ended) {
     return fail("missing end line");
   }
+  for (const BadValue& b : bad) {
+    if (result.Find(b.tag) != nullptr) return fail("duplicate tag");
+  }
   data = std::move(result);
+  if (badValues != nullptr) *badValues = std::move(bad);
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "game/common/FighterStats.h"
 #include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
+#include "game/common/Wallets.h"
 #include "game/economy/CurrencyCounter.h"
 #include "game/league/League.h"
 #include "game/modes/Career.h"
@@ -59,7 +60,7 @@ float Boosts::Boosted(float stat, std::int32_t applied, std::int32_t permanent) 
 }
 
 void Boosts::Start() {
-  CurrentBoost = Stores::Prefs().GetInt(WalletKey, 0);
+  CurrentBoost = Wallets::Read(WalletKey);
   ShowWallet();
 }
 
@@ -82,7 +83,7 @@ void Boosts::Add_Boost_Points() {
     return;
   }
   auto& saves = Stores::Saves();
-  const std::int32_t wallet = Stores::Prefs().GetInt(WalletKey, 0);
+  const std::int32_t wallet = Wallets::Read(WalletKey);
   const std::int32_t applied = saves.Exists(address) ? saves.LoadInt(address).ValueOr(0) : 0;
   Load_All_Boosts = applied;
   if (locked) return;

@@ -7,22 +7,18 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/common/Stores.h"
+#include "game/common/Wallets.h"
 #include "game/presentation/Transcript.h"
 
 namespace game {
 
 std::int32_t CurrencyCounter::AddToWallet(const std::string& key, std::int64_t delta) {
-  auto& prefs = Stores::Prefs();
-  const std::int64_t sum = static_cast<std::int64_t>(prefs.GetInt(key, 0)) + delta;
-  const auto balance = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                                          std::numeric_limits<std::int32_t>::max()));
-  prefs.SetInt(key, balance);
-  return balance;
+  return Wallets::Add(key, delta);
 }
 
 void CurrencyCounter::Start() {
   const std::optional<std::string> key = WalletKey();
-  Render(key ? Stores::Prefs().GetInt(*key, 0) : 0, key);
+  Render(key ? Wallets::Read(*key) : 0, key);
 }
 
 void CurrencyCounter::SpendAndRender(std::int32_t cost) {

@@ -3,6 +3,7 @@
 #include "engine/core/MethodTable.h"
 #include "engine/stores/PreferenceStore.h"
 #include "game/common/Stores.h"
+#include "game/common/Wallets.h"
 #include "game/presentation/PlaySingleAudio.h"
 
 namespace game {
@@ -17,8 +18,7 @@ void GlobalMultiplayerAttributes::CalcAbillityPoints(std::int32_t AbillityPoints
 }
 
 void GlobalMultiplayerAttributes::Fake_Buy_Points(std::int32_t Amount_That_You_Buy) {
-  auto& prefs = Stores::Prefs();
-  const std::int32_t gold = prefs.GetInt("Gold", 0);
+  const std::int32_t gold = Wallets::Read("Gold");
   if (gold < PointsPrice) {
     if (auto* sound = GetComponent<PlaySingleAudio>()) sound->SucessSound();
     return;
@@ -28,7 +28,7 @@ void GlobalMultiplayerAttributes::Fake_Buy_Points(std::int32_t Amount_That_You_B
   if (engine::GameObject* fake = FakeGO.Get()) {
     if (auto* second = fake->GetComponent<GlobalMultiplayerAttributes>()) second->CalcAbillityPoints(0);
   }
-  prefs.SetInt("Gold", gold - PointsPrice);
+  Wallets::Add("Gold", -static_cast<std::int64_t>(PointsPrice));
 }
 
 }  // namespace game

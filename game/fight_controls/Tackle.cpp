@@ -1,6 +1,7 @@
 #include "game/fight_controls/Tackle.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -101,6 +102,12 @@ std::string ReleaseLine(const Animator* animator) {
 
 const char* Who(bool computer) {
   return computer ? "the opponent" : "the player";
+}
+
+// "an armbar", "a kneebar".
+std::string WithArticle(const std::string& name) {
+  const bool vowel = !name.empty() && std::string_view("aeiouAEIOU").find(name.front()) != std::string_view::npos;
+  return (vowel ? "an " : "a ") + name;
 }
 
 }  // namespace
@@ -427,7 +434,8 @@ void Tackle::HammerSlamGroundF() {
   if (Player1AnimC) Player1AnimC->SetTrigger(left ? "GRHammerLeft" : "GRHammerRight");
   ++HammerCounter;
   Show(SuperBunchBtn2.Get(), false);
-  Transcript::Current().Add(std::string("Ground: ") + Who(AiBool) + (left ? " left hammer" : " right hammer"));
+  Transcript::Current().Add(std::string("Ground: ") + Who(AiBool) +
+                            (left ? " throws a left hammer" : " throws a right hammer"));
 }
 
 void Tackle::ElbowGround() {
@@ -441,7 +449,8 @@ void Tackle::ElbowGround() {
   if (Player1AnimC) Player1AnimC->SetTrigger(left ? "GRElbowLeft" : "GRElbowRight");
   ++ElbowCounter;
   Show(SuperBunchBtn1.Get(), false);
-  Transcript::Current().Add(std::string("Ground: ") + Who(AiBool) + (left ? " left elbow" : " right elbow"));
+  Transcript::Current().Add(std::string("Ground: ") + Who(AiBool) +
+                            (left ? " throws a left elbow" : " throws a right elbow"));
 }
 
 void Tackle::EndOFGroundSpecial() {
@@ -530,7 +539,7 @@ void Tackle::Submission(std::int32_t kind) {
       break;
   }
   if (bar != nullptr) (*bar).*(hold->flag) = true;
-  Transcript::Current().Add(std::string("Submission: ") + Who(AiBool) + " locks in a " + hold->name);
+  Transcript::Current().Add(std::string("Submission: ") + Who(AiBool) + " locks in " + WithArticle(hold->name));
   StartRoutine(SubmissionMiniGameAfter(3.0f));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/NetworkImages.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "game/sync/ServerCall.h"
 
 namespace game {
 
@@ -27,7 +28,8 @@ void GetImageScript::GetImage(const std::string& AvatarUrl) {
 }
 
 engine::Routine GetImageScript::Download(std::string AvatarUrl) {
-  auto request = engine::Network::Http().GetImage(AvatarUrl);
+  auto request =
+      engine::Network::Http().GetImage(AvatarUrl, engine::HttpRequestOptions::Timeout(ServerCall::TimeoutSeconds));
   co_await request;
   if (!request->Succeeded() || !ThisImage) co_return;
   std::shared_ptr<engine::Texture2D> texture = engine::NetworkImages::TextureOf(*request);

@@ -20,6 +20,7 @@
 #include "game/common/GameContent.h"
 #include "game/common/Stores.h"
 #include "game/common/TransformDeepChildExtension.h"
+#include "game/common/Wallets.h"
 #include "game/multiplayer/MultiplayerStats.h"
 #include "game/multiplayer/ServerReply.h"
 #include "game/sync/GameVersion.h"
@@ -64,7 +65,7 @@ void MultiplayerOnlineStats::Awake() {
     prefs.SetInt("!MP_FIRSTTIME", 1);
   }
   if (!prefs.HasKey("!MP_MAPGIFT")) {
-    prefs.SetInt("MultiplayerAbillityPoints", prefs.GetInt("MultiplayerAbillityPoints") + 100);
+    Wallets::Add("MultiplayerAbillityPoints", 100);
     prefs.SetInt("!MP_MAPGIFT", 1);
   }
   android_id = engine::Stores::IsOpen() ? engine::Stores::Device().Value() : std::string();

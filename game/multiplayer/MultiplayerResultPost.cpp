@@ -29,7 +29,8 @@ engine::Routine MultiplayerResultPost::Send(float waitTime, Kind kind, std::int3
   // static coroutine.
   auto post = [](float wait, Kind what, std::int32_t experience) -> engine::Routine {
     if (wait > 0.0f) co_await engine::WaitForSeconds(wait);
-    engine::Network::Http().PostForm(ServerCall::BaseUrl() + File(what), Form(what, experience));
+    engine::Network::Http().PostForm(ServerCall::BaseUrl() + File(what), Form(what, experience),
+                                     engine::HttpRequestOptions::Timeout(ServerCall::TimeoutSeconds));
     co_await engine::WaitForSeconds(LingerSeconds);
   };
   return post(waitTime, kind, mxp);

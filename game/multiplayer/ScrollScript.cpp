@@ -9,6 +9,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "game/common/Stores.h"
+#include "game/common/Wallets.h"
 #include "game/economy/GlobalGoldScript.h"
 #include "game/multiplayer/MultiplayerEvents.h"
 #include "game/presentation/PlaySingleAudio.h"
@@ -124,7 +125,7 @@ void ScrollScript::TEST_LoadLevelIfClicked() {
   if (!IsBig(i)) return;
   auto& prefs = Stores::Prefs();
   const std::int32_t fee = MultiplayerEvents::At(EntyFee_Int, oldInt);
-  if (prefs.GetInt("Gold", 0) < fee) {
+  if (Wallets::Read("Gold") < fee) {
     PlaySound(BeepSoundGO.Get());
     return;
   }

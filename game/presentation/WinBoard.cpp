@@ -16,6 +16,7 @@
 #include "game/common/FighterStats.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
+#include "game/common/Wallets.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/SpawnScript.h"
 #include "game/multiplayer/MultiplayerEvents.h"
@@ -209,7 +210,7 @@ void WinBoard::PayReward(const std::string& mode) {
   TotalPointsF = points;
   engine::PreferenceStore& prefs = Stores::Prefs();
   const auto silver = static_cast<std::int32_t>(std::trunc(points));
-  prefs.SetInt("Silver", prefs.GetInt("Silver", 0) + silver);
+  Wallets::Add("Silver", silver);
   prefs.SetInt("ShowCoins", silver);
   Transcript::Current().Add("Reward: " + std::to_string(silver) + " Silver");
   if (MultiplayerBool) {
@@ -227,7 +228,7 @@ void WinBoard::PayReward(const std::string& mode) {
   if (totalXP) totalXP->SetColor(spXPColor.ToColor());
   const std::int32_t xp = engine::Mathf::RoundToInt(points * 0.1f);
   Write(totalXP.Get(), std::to_string(xp));
-  prefs.SetInt("Experience", prefs.GetInt("Experience", 0) + xp);
+  Wallets::Add("Experience", xp);
   Transcript::Current().Add("Reward: " + std::to_string(xp) + " Experience");
   if (GameModeFile::Exists() && !mode.empty()) {
     engine::AnalyticsService& analytics = engine::Services::Analytics();
@@ -339,7 +340,7 @@ void WinBoard::CalcGoldPrice() {
   Write(TotalGoldText.Get(), std::to_string(shown));
   Write(GoldText.Get(), std::to_string(shown));
   engine::PreferenceStore& prefs = Stores::Prefs();
-  prefs.SetInt("Gold", prefs.GetInt("Gold", 0) + entry);
+  Wallets::Add("Gold", entry);
   if (TotalGoldText) TotalGoldText->GetGameObject().SetActive(true);
   Show(ChallengeBorderGO.Get(), true);
   Show(GoldIcon.Get(), true);
@@ -401,10 +402,9 @@ void WinBoard::RewardOFMultiplayer() {
   if (totalXP) totalXP->GetGameObject().SetActive(true);
   if (TotalPointsText) TotalPointsText->GetGameObject().SetActive(false);
   Write(totalXP.Get(), std::to_string(2 * gold));
-  prefs.SetInt("Multiplayer_Experience", prefs.GetInt("Multiplayer_Experience", 0) + 2 * gold);
-  prefs.SetInt("MultiplayerAbillityPoints",
-               prefs.GetInt("MultiplayerAbillityPoints", 0) + MultiplayerEvents::At(Abillity_Int, event));
-  prefs.SetInt("Gold", prefs.GetInt("Gold", 0) + gold);
+  Wallets::AddToCount("Multiplayer_Experience", 2 * static_cast<std::int64_t>(gold));
+  Wallets::Add("MultiplayerAbillityPoints", MultiplayerEvents::At(Abillity_Int, event));
+  Wallets::Add("Gold", gold);
   StartRoutine(
       MultiplayerResultPost::Send(MultiplayerResultPost::BoardDelay, MultiplayerResultPost::Kind::Won, 2 * gold));
 }
@@ -414,7 +414,7 @@ void WinBoard::LooseMultiplayer() {
   engine::Services::Analytics().LogEvent("match_played", "Multiplayer", "Lost");
   engine::PreferenceStore& prefs = Stores::Prefs();
   prefs.SetInt("MultiplayerWinStreak", 0);
-  prefs.SetInt("MultiplayerLooses", prefs.GetInt("MultiplayerLooses", 0) + 1);
+  Wallets::AddToCount("MultiplayerLooses", 1);
   prefs.SetInt("StageCounterMultiplayer", prefs.GetInt("StageCounterMultiplayer", 0) - 1);
   const std::string file = PlayerFighterFile();
   if (Stores::ValidSaveName(file)) {
@@ -438,8 +438,7 @@ void WinBoard::LooseMultiplayer() {
 void WinBoard::GiveGoldReward(std::int32_t Amount) {
   Write(TotalGoldText.Get(), std::to_string(Amount));
   Write(GoldText.Get(), std::to_string(Amount));
-  engine::PreferenceStore& prefs = Stores::Prefs();
-  prefs.SetInt("Gold", prefs.GetInt("Gold", 0) + Amount);
+  Wallets::Add("Gold", Amount);
   if (TotalGoldText) TotalGoldText->GetGameObject().SetActive(true);
   Show(GoldIcon.Get(), true);
   You_Won_Gold = true;

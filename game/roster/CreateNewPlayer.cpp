@@ -13,6 +13,7 @@
 #include "game/common/GameContent.h"
 #include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
+#include "game/common/Wallets.h"
 #include "game/shell/FirstFight.h"
 
 namespace game {
@@ -80,10 +81,8 @@ void CreateNewPlayer::Awake() {
   if (firstRun) {
     for (const char* key : kLastOpponentStages) prefs.SetInt(key, -1);
     prefs.SetString("Player2", FirstFight::OpponentFighter);
-    const std::int32_t silver = prefs.GetInt("Silver", 0) + FirstRunSilver;
-    const std::int32_t gold = prefs.GetInt("Gold", 0) + FirstRunGold;
-    prefs.SetInt("Silver", silver);
-    prefs.SetInt("Gold", gold);
+    const std::int32_t silver = Wallets::Add("Silver", FirstRunSilver);
+    const std::int32_t gold = Wallets::Add("Gold", FirstRunGold);
     if (SilverText_global) SilverText_global->SetText(std::to_string(silver));
     if (GoldText) GoldText->SetText(std::to_string(gold));
     prefs.SetInt("QualitySetting", 2);

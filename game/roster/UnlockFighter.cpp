@@ -9,6 +9,7 @@
 #include "game/common/FighterStats.h"
 #include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
+#include "game/common/Wallets.h"
 #include "game/presentation/PlaySingleAudio.h"
 #include "game/roster/SelectionScene.h"
 #include "game/shell/ShowObjects.h"
@@ -24,7 +25,7 @@ void UnlockFighter::UnlockFighterFunc() {
     return;
   }
   auto& prefs = Stores::Prefs();
-  const std::int32_t coins = prefs.GetInt("Coins", 0);
+  const std::int32_t coins = Wallets::Read("Coins");
   if (coins < shown->Price) {
     if (auto* refusal = GetGameObject().GetComponent<PlaySingleAudio>()) refusal->SucessSound();
     return;

@@ -67,7 +67,7 @@ engine::Routine DL_Video::PlayMovie() {
 engine::Routine DL_Video::Start2() {
   const std::string url = DownloadUrl();
   if (!url.empty()) {
-    www = engine::Network::Http().GetBytes(url);
+    www = engine::Network::Http().GetBytes(url, engine::HttpRequestOptions::Timeout(DownloadTimeoutSeconds));
     co_await www;
     if (CompleteReply(*www)) {
       // Written beside the cache and renamed into place, so a broken write is never kept.
@@ -81,6 +81,8 @@ engine::Routine DL_Video::Start2() {
       }
     } else {
       engine::Log::Warning("Intro download failed: {0} {1}", www->ResponseCode(), www->Error());
+      Transcript::Current().Add("Intro: the intro download failed (" +
+                                (www->Error().empty() ? std::string("no complete answer") : www->Error()) + ")");
     }
   }
   co_await engine::WaitForSeconds(0.05f);

@@ -19,6 +19,8 @@ class DL_Video : public engine::Component {
  public:
   static constexpr const char* CachedIntro = "Movies/Intro.mp4";
   static constexpr const char* DownloadPath = "DravoIntro/Intro.mp4";
+  // A host that accepts and never answers must not hold the intro for good.
+  static constexpr double DownloadTimeoutSeconds = 15.0;
 
   static void RegisterMethods(engine::MethodTable& table);
 

@@ -14,6 +14,7 @@
 #include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
 #include "game/common/TransformDeepChildExtension.h"
+#include "game/common/Wallets.h"
 #include "game/presentation/WinBoard.h"
 #include "game/shell/FirstFight.h"
 
@@ -243,7 +244,7 @@ void MyBannerAds::PayDoubleReward(std::int32_t silver, std::int32_t gold, std::i
   auto& prefs = Stores::Prefs();
   if (mode == "Career" && abilityPoints > 0) {
     const std::int32_t bonus = ThirtyPercent(abilityPoints);
-    prefs.SetInt("AbillityPoints", prefs.GetInt("AbillityPoints", 0) + bonus);
+    Wallets::Add("AbillityPoints", bonus);
     prefs.SetInt("AdPoints_AP", bonus + 20);
   }
   engine::GameObject* canvas = engine::GameObject::Find("Canvas");
@@ -255,13 +256,13 @@ void MyBannerAds::PayDoubleReward(std::int32_t silver, std::int32_t gold, std::i
     return t != nullptr && t->GetGameObject().ActiveInHierarchy() ? &t->GetGameObject() : nullptr;
   };
   if (engine::GameObject* totalPoints = activeUnderCanvas("WinBoard/TotalPoints")) {
-    prefs.SetInt("Silver", prefs.GetInt("Silver", 0) + silver);
+    Wallets::Add("Silver", silver);
     WinBoard::SetText(*totalPoints, std::to_string(2 * silver));
     prefs.SetInt("AdPoints_Silver", 2 * silver);
   }
   if (engine::GameObject* totalGold = activeUnderCanvas("WinBoard/TotalGold"); totalGold != nullptr && gold > 0) {
     const std::int32_t bonus = ThirtyPercent(gold);
-    prefs.SetInt("Gold", prefs.GetInt("Gold", 0) + bonus);
+    Wallets::Add("Gold", bonus);
     WinBoard::SetText(*totalGold, std::to_string(prefs.GetInt("AdPoints_Gold", 0) + bonus));
   }
   if (engine::GameObject* board = engine::GameObject::Find("WinBoard")) {

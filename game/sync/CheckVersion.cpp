@@ -60,8 +60,8 @@ engine::Routine CheckVersion::CheckInternet() {
   engine::HttpForm form;
   form.AddField("boxing_device_id", android_id);
   form.AddField("type", "game_version");
-  std::shared_ptr<engine::HttpRequest> request =
-      engine::Network::Http().PostForm(ServerCall::BaseUrl() + "mp_misc.php", form);
+  std::shared_ptr<engine::HttpRequest> request = engine::Network::Http().PostForm(
+      ServerCall::BaseUrl() + "mp_misc.php", form, engine::HttpRequestOptions::Timeout(ServerCall::TimeoutSeconds));
   co_await request;
   if (!request->Succeeded()) co_return;
   std::optional<std::vector<DB_MISC>> rows = ReadReply(request->Text());

@@ -38,20 +38,29 @@ class GrappleFightTest : public ::testing::Test {
     o.fighter = "OrenHale";
     o.opponent = "KenjiMorrow";
     o.logLevel = engine::LogLevel::Error;
+    // The computer's step counts are diagnostics: they go to the debug log, not the transcript.
+    debug_ = std::make_unique<std::vector<std::string>>();
+    const int listener = engine::Log::AddListener([](const engine::LogEntry& entry) {
+      if (entry.level == engine::LogLevel::Debug) debug_->push_back(entry.message);
+    });
     result_ = std::make_unique<runner::RunResult>(runner::RunGame(o));
+    engine::Log::RemoveListener(listener);
   }
   static void TearDownTestSuite() {
     result_.reset();
+    debug_.reset();
     data_.reset();
   }
 
   static constexpr std::uint32_t kSeed = 3;
   static std::unique_ptr<engine::TempDirectory> data_;
   static std::unique_ptr<runner::RunResult> result_;
+  static std::unique_ptr<std::vector<std::string>> debug_;
 };
 
 std::unique_ptr<engine::TempDirectory> GrappleFightTest::data_;
 std::unique_ptr<runner::RunResult> GrappleFightTest::result_;
+std::unique_ptr<std::vector<std::string>> GrappleFightTest::debug_;
 
 }  // namespace
 
@@ -117,18 +126,16 @@ TEST_F(GrappleFightTest, OnTheGroundThePlayerStrikesAndUsesEveryGroundButton) {
   }
 }
 
-TEST_F(GrappleFightTest, EveryRoundShowsTheComputersSteps) {
+TEST_F(GrappleFightTest, EveryRoundLogsTheComputersSteps) {
   const std::vector<std::string>& t = result_->transcript;
   int rounds = 0;
-  for (int at = Find(t, "Bell: round "); at >= 0; at = Find(t, "Bell: round ", at + 1)) {
-    ++rounds;
-    const std::string round = std::to_string(rounds);
-    const int steps = Find(t, "Computer's steps in round " + round + ": ", at);
-    ASSERT_GT(steps, at) << "round " << round << "\n" << All(t);
-    int count = 0;
-    const std::string& line = t[static_cast<std::size_t>(steps)];
-    ASSERT_EQ(std::sscanf(line.c_str() + line.find(": ", line.find("round")) + 2, "%d", &count), 1) << line;
-    EXPECT_GT(count, 0) << line;
-  }
+  for (int at = Find(t, "Bell: round "); at >= 0; at = Find(t, "Bell: round ", at + 1)) ++rounds;
   EXPECT_GE(rounds, 1);
+  EXPECT_FALSE(e2e::Has(t, "Computer's steps")) << All(t);
+  for (int round = 1; round <= rounds; ++round) {
+    const std::string prefix = "Computer's steps in round " + std::to_string(round) + ": ";
+    const int line = Find(*debug_, prefix);
+    ASSERT_GE(line, 0) << "round " << round;
+    EXPECT_GT(std::stoi((*debug_)[static_cast<std::size_t>(line)].substr(prefix.size())), 0) << prefix;
+  }
 }

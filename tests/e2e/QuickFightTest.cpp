@@ -95,6 +95,40 @@ TEST_F(QuickFightTest, FiveRoundsGoToThePointsDecisionAndTheBoardPaysTheWinner) 
   engine::Stores::Close();
 }
 
+// The transcript as a player follows it: who fights whom, where, and at every bell the clock and
+// both fighters' health and stamina.
+TEST_F(QuickFightTest, TheTranscriptNamesTheFightersAndShowsEveryBell) {
+  const std::vector<std::string>& t = result_->transcript;
+  EXPECT_TRUE(Has(t, "Fight: Ricky Valdez (Lightweight, total 2430) against Jonah Krell (Lightweight, total 1480)"))
+      << e2e::All(t);
+  EXPECT_TRUE(Has(t, "Corners: Ricky Valdez in the blue corner, Jonah Krell in the red corner"));
+  EXPECT_TRUE(Has(t, "Arena: MegaArena"));
+  int bells = 0;
+  for (const std::string& line : t) {
+    if (line.find("] Bell: round ") == std::string::npos && line.find("] Bell: end of round ") == std::string::npos) {
+      continue;
+    }
+    ++bells;
+    int clockMin = -1, clockSec = -1, h1 = -1, s1 = -1, h2 = -1, s2 = -1;
+    const std::size_t open = line.find(" (");
+    ASSERT_NE(open, std::string::npos) << line;
+    ASSERT_EQ(std::sscanf(line.c_str() + open,
+                          " (%d:%d): Ricky Valdez health %d%% stamina %d%%, Jonah Krell health %d%% stamina %d%%",
+                          &clockMin, &clockSec, &h1, &s1, &h2, &s2),
+              6)
+        << line;
+    for (int v : {h1, s1, h2, s2}) {
+      EXPECT_GE(v, 0) << line;
+      EXPECT_LE(v, 100) << line;
+    }
+  }
+  EXPECT_EQ(bells, 10);  // five rounds, each rung in and out
+  EXPECT_TRUE(
+      Has(t, "Bell: round 1 (2:00): Ricky Valdez health 100% stamina 100%, Jonah Krell health 100% stamina 100%"));
+  EXPECT_TRUE(Has(t, "Bell: end of round 5 (0:0"));
+  EXPECT_FALSE(Has(t, "Computer's steps"));
+}
+
 // From the walk-in through the ending every animator the scene builds has a controller, and
 // every state the fight plays by name exists.
 TEST_F(QuickFightTest, TheFightToTheBoardLogsNoAnimatorWarning) {
@@ -104,5 +138,5 @@ TEST_F(QuickFightTest, TheFightToTheBoardLogsNoAnimatorWarning) {
 
 // Any change of the fight's behaviour shows here: update the hash only for an intended change.
 TEST_F(QuickFightTest, TheSeededFightsTranscriptIsPinned) {
-  EXPECT_EQ(result_->transcriptHash, "0caf160d2a217172") << e2e::All(result_->transcript);
+  EXPECT_EQ(result_->transcriptHash, "04a7c39336dffcaf") << e2e::All(result_->transcript);
 }

@@ -6,8 +6,16 @@
 
 #include "apps/game/GameRunner.h"
 #include "apps/game/RunnerOptions.h"
+#include "apps/game/SelectionObserver.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "game/common/FighterStats.h"
 #include "game/presentation/Transcript.h"
+#include "game/roster/SelectionScene.h"
+#include "tests/engine/core/support/HeadlessTest.h"
 #include "tests/engine/core/support/TempDirectory.h"
 
 using runner::ParseRunnerOptions;
@@ -96,9 +104,9 @@ TEST(RunnerTest, AnUnknownSceneOrFighterStopsTheRunWithoutPlaying) {
   o.dataDir = data.Path().string();
   o.contentDir = std::string(std::getenv("PROJECT_SOURCE_DIR")) + "/content";
   o.scene = "NoSuchScene";
-  EXPECT_EQ(runner::RunGame(o).exitCode, 1);
+  EXPECT_EQ(runner::RunGame(o).exitCode, runner::ExitRefused);
   o.inputFile = data.Path().string() + "/missing.txt";
-  EXPECT_EQ(runner::RunGame(o).exitCode, 1);
+  EXPECT_EQ(runner::RunGame(o).exitCode, runner::ExitRefused);
 }
 
 // The run ends once its script has played out, the router's scene change is done and the last
@@ -157,4 +165,38 @@ TEST(TranscriptTest, LinesCarryTheGameTimeAndTheHashFollowsEveryByte) {
   EXPECT_NE(t.Hash(), first);
   t.Clear();
   EXPECT_EQ(t.Hash(), "cbf29ce484222325");  // the hash of no text
+}
+
+TEST(RunnerOptionsTest, HelpNamesEverySceneAndEveryExitCode) {
+  const std::string help = runner::Usage(runner::SceneChoices());
+  runner::RegisterScenes();
+  for (const std::string& scene : engine::SceneManager::ScenesInBuild()) {
+    EXPECT_NE(help.find(scene), std::string::npos) << scene;
+  }
+  for (const char* code : {"  0  the script played out", "  2  a bad option", "  3  a script line failed",
+                           "  4  --max-game-seconds ended the run"}) {
+    EXPECT_NE(help.find(code), std::string::npos) << code;
+  }
+}
+
+// The online versus screen carries fewer labels than the fighter selection: what it lacks is
+// read from the records, so no side prints blank.
+class SelectionObserverTest : public engine::HeadlessTest {};
+
+TEST_F(SelectionObserverTest, AScreenWithoutNameLabelsShowsTheRecordsNamesAndTotals) {
+  runner::RegisterScenes();
+  game::Transcript::Current().Clear();
+  auto* selection = engine::GameObject::Create("Versus")->AddComponent<game::SelectionScene>();
+  selection->Script_Prefab_Player1 = engine::Resources::Load<game::FighterStats>("Fighters/RickyValdez");
+  selection->Script_Prefab_Player2 = engine::Resources::Load<game::FighterStats>("Fighters/JonahKrell");
+  ASSERT_TRUE(selection->Script_Prefab_Player1 && selection->Script_Prefab_Player2);
+  auto* surname = engine::GameObject::Create("Player2 Surname")->AddComponent<engine::Text>();
+  surname->SetText("Krell Online");
+  selection->Player2SurName = surname;
+  runner::SelectionObserver observer;
+  observer.Frame();
+  const std::vector<std::string>& lines = game::Transcript::Current().Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].substr(11), "Selection: fighter Ricky Valdez (RickyValdez), total 2430");
+  EXPECT_EQ(lines[1].substr(11), "Selection: opponent Jonah Krell Online (JonahKrell), total 1480");
 }

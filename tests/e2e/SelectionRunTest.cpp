@@ -85,8 +85,27 @@ class SelectionRunTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     data_ = std::make_unique<engine::TempDirectory>();
-    first_ = std::make_unique<runner::RunResult>(
-        RunFromTheMenu(data_->Path().string(), Repository() + "/content/InputScripts/SelectionFight.txt"));
+    // The shipped SelectionFight.txt, for a fresh folder: its first pop-ups are the online
+    // question and the sync panel (after the first launch they are the online question and the
+    // tutorial offer).
+    const std::string script = (data_->Path() / "fresh-menu.txt").string();
+    std::ofstream(script) << "clock realtime\n"
+                             "0    wait 10 press \"Multiplayer Question/No\"\n"
+                             "0    wait 10 press \"Sync Panel/Close\"\n"
+                             "0    wait 10 press \"Main Menu/Play\"\n"
+                             "0    wait 5 press \"Main Menu/Quick Fight\"\n"
+                             "0    wait 10 pointer enter \"Controls/Player1 Left\"\n"
+                             "0.5  press \"Controls/Player1 Left\"\n"
+                             "1    press \"Controls/Player2 Right\"\n"
+                             "1.5  press \"Controls/Fight\"\n"
+                             "1.5  wait 120 press \"OptionsPanel/CloseButton\"\n"
+                             "1.5  every 0.35 for 440 press \"Attacks/Jab\"\n"
+                             "1.7  every 0.9 for 440 press \"Attacks/Hook\"\n"
+                             "2    every 7 for 440 press \"Attacks/Block\"\n"
+                             "2.5  wait 900 press \"RematchGO/Leave\"\n"
+                             "2.5  wait 30 pointer enter \"Controls/Back\"\n"
+                             "3.5  press \"Controls/Back\"\n";
+    first_ = std::make_unique<runner::RunResult>(RunFromTheMenu(data_->Path().string(), script));
   }
   static void TearDownTestSuite() {
     first_.reset();

@@ -2,8 +2,10 @@
 
 #include "engine/stores/SaveFileData.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -22,8 +24,17 @@ class SaveFileFormat {
   static constexpr std::string_view Header = "ringfighters-store 1";
 
   static std::string Write(const SaveFileData& data);
-  // False with `error` (line number and reason) when the text is not a valid store file.
-  static bool Parse(std::string_view text, SaveFileData& data, std::string& error);
+  // An entry whose tag reads but whose value does not (a word for an int, an int past 32 bits).
+  struct BadValue {
+    std::optional<std::string> tag;
+    std::string error;  // line number and reason
+  };
+
+  // False with `error` (line number and reason) when the text is not a valid store file. With
+  // `badValues`, an entry with a bad value costs that entry only: it is left out of `data` and
+  // listed there, and the rest of an otherwise valid file reads.
+  static bool Parse(std::string_view text, SaveFileData& data, std::string& error,
+                    std::vector<BadValue>* badValues = nullptr);
 };
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <sys/resource.h>
@@ -127,6 +129,45 @@ TEST_F(PreferenceStoreTest, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
   prefs.SetInt("Gold", 1);
   EXPECT_TRUE(prefs.Save());
   EXPECT_EQ(PreferenceStore(Path()).GetInt("Gold"), 1);
+}
+
+// A bad value costs its own key: the wallets and flags beside it survive.
+TEST_F(PreferenceStoreTest, OneBadValueCostsThatKeyOnly) {
+  const std::string original =
+      "ringfighters-store 1\n"
+      "\"Gold\" int 250\n"
+      "\"Silver\" int 99999999999\n"
+      "\"FirstFight_State\" int 2\n"
+      "\"Name\" string \"Ricky\"\n"
+      "\"Boosts\" int many\n"
+      "end 5\n";
+  std::ofstream(Path()) << original;
+  {
+    PreferenceStore prefs(Path());
+    EXPECT_EQ(prefs.GetInt("Gold"), 250);
+    EXPECT_EQ(prefs.GetInt("FirstFight_State"), 2);
+    EXPECT_EQ(prefs.GetString("Name"), "Ricky");
+    EXPECT_FALSE(prefs.HasKey("Silver"));
+    EXPECT_EQ(prefs.GetInt("Silver", 0), 0);
+    EXPECT_FALSE(prefs.HasKey("Boosts"));
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "\"Silver\" (line 3: bad int value) takes its default"));
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "\"Boosts\" (line 6: bad int value) takes its default"));
+  }
+  // The file as it was is kept aside; the good keys are written back.
+  std::ifstream aside(Path() + ".corrupt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), original);
+  PreferenceStore again(Path());
+  EXPECT_EQ(again.GetInt("Gold"), 250);
+  EXPECT_EQ(again.GetInt("FirstFight_State"), 2);
+  EXPECT_FALSE(fs::exists(Path() + ".corrupt2"));
+}
+
+// A broken frame (a cut-off file, a missing end line) still costs the whole file.
+TEST_F(PreferenceStoreTest, ABrokenFileStillStartsEmpty) {
+  std::ofstream(Path()) << "ringfighters-store 1\n\"Gold\" int 12\n\"Silver\" int x\n";
+  PreferenceStore prefs(Path());
+  EXPECT_FALSE(prefs.HasKey("Gold"));
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "cannot be read"));
 }
 
 TEST_F(PreferenceStoreTest, AFileThatCouldNotBeReadIsNeverReplaced) {

@@ -75,7 +75,7 @@ TEST_F(BoostsTest, PressesMoveBoostsFromTheWalletOntoTheFighter) {
       {"already ten", 5, 10, {0.0f}, 5, 10, "Boosts Info"},
       {"over ten", 5, 12, {0.0f}, 5, 12, "Get More Boosts"},
       {"empty wallet", 0, 2, {0.0f}, 0, 2, "Get More Boosts"},
-      {"overdrawn wallet", -3, 0, {0.0f}, -3, 0, "Get More Boosts"},
+      {"a negative wallet (a damaged file) is taken as empty", -3, 0, {0.0f}, 0, 0, "Get More Boosts"},
       // The lock starts 0.1 s after a press and lasts 1 s.
       {"two presses within the lock's delay", 5, 0, {0.0f, 0.05f}, 3, 2, nullptr},
       {"presses inside the lock are ignored", 5, 0, {0.0f, 0.5f, 1.0f, 1.2f}, 3, 2, nullptr},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -46,9 +47,11 @@ TEST_F(CurrencyCounterTest, ABalanceRendersWithSeparatorsByLengthAndANegativeKee
       {-100, "-100"},
   };
   for (const Case& c : cases) {
-    engine::Stores::Prefs().SetInt("Gold", c.balance);
+    // A negative balance comes only from an overdraft (one read from the store is taken as 0).
+    engine::Stores::Prefs().SetInt("Gold", std::max(c.balance, 0));
     auto* gold = Counter<GlobalGoldScript>();
     StepFrame();
+    if (c.balance < 0) gold->CalcGold(-c.balance);
     const std::string plain = std::to_string(c.balance);
     EXPECT_EQ(Shown(gold), c.shown) << c.balance;
     EXPECT_EQ(gold->showGold, c.shown) << c.balance;
@@ -111,9 +114,10 @@ TEST_F(CurrencyCounterTest, AWalletStaysInsideItsThirtyTwoBits) {
   prefs.SetInt("Gold", std::numeric_limits<std::int32_t>::max());
   gold->CalcGold(-1);
   EXPECT_EQ(prefs.GetInt("Gold"), std::numeric_limits<std::int32_t>::max());
+  // A negative balance found in the store (a damaged file) is taken as 0 before the spend.
   prefs.SetInt("Gold", std::numeric_limits<std::int32_t>::min() + 1);
   gold->CalcGold(2);
-  EXPECT_EQ(prefs.GetInt("Gold"), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(prefs.GetInt("Gold"), -2);
 }
 
 TEST_F(CurrencyCounterTest, AbilityPointsFollowTheGameMode) {

@@ -256,9 +256,9 @@ TEST_F(AICombatGroundTest, EachGroundDecisionByPlaceChoiceAndReadiness) {
     int topSpecialsAfter;
     const char* action;  // the computer's grappling line, or none
   } cases[] = {
-      {"on top, hammer ready", true, 1499, 6, "New State", false, 0, 1, "Ground: the opponent right hammer"},
+      {"on top, hammer ready", true, 1499, 6, "New State", false, 0, 1, "Ground: the opponent throws a right hammer"},
       {"on top, hammer not ready", true, 1499, 5, "New State", false, 5, 0, nullptr},
-      {"on top, elbow ready", true, 2499, 6, "New State", false, 0, 1, "Ground: the opponent right elbow"},
+      {"on top, elbow ready", true, 2499, 6, "New State", false, 0, 1, "Ground: the opponent throws a right elbow"},
       {"on top, elbow not ready", true, 2499, 5, "New State", false, 5, 0, nullptr},
       {"underneath, ground clinch on an idle top fighter", false, 2499, 6, "IdleAttacker", false, 0, 0,
        "Ground clinch: the opponent ties up from underneath"},

@@ -61,9 +61,9 @@ TEST_F(CreateNewPlayerTest, FirstRunGrantsOnceAndWritesBothDefaultFiles) {
     player->GoldText = engine::GameObject::Create("Gold")->AddComponent<engine::Text>();
   }
   EXPECT_EQ(prefs.GetInt("Silver"), 2540);
-  EXPECT_EQ(prefs.GetInt("Gold"), 97);
+  EXPECT_EQ(prefs.GetInt("Gold"), 100);  // a negative wallet is taken as 0 before the grant
   EXPECT_EQ(player->SilverText_global->GetText(), "2540");
-  EXPECT_EQ(player->GoldText->GetText(), "97");
+  EXPECT_EQ(player->GoldText->GetText(), "100");
   EXPECT_EQ(prefs.GetString("Player1"), "RickyValdez");
   EXPECT_EQ(prefs.GetString("Player2"), "JonahKrell");
   for (const char* key : {"My_Last_Opponent_Stage_LW", "My_Last_Opponent_Stage_MW", "My_Last_Opponent_Stage_HW",
