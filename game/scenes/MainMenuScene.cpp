@@ -1,6 +1,7 @@
 #include "game/scenes/MainMenuScene.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -169,6 +170,15 @@ void MainMenuScene::Build() {
     if (mode.levelRequired > 1) MenuLevelBar::Lock(*levelGates, &button->GetGameObject(), mode.levelRequired);
     if (modeName == "QuickFight") mainMenu->quickFightBtn = &button->GetGameObject();
     if (modeName == "QuickBrawl") mainMenu->quickBrawlBtn = &button->GetGameObject();
+  }
+
+  // The economy's screens, through the router.
+  for (const auto& [name, label, scene, position] : {std::tuple<const char*, const char*, const char*, engine::Vector2>{
+           "Missions", "MISSIONS", "Missions", {-500, 200}}}) {
+    const std::string target = scene;
+    SceneUi::Button(name, menu, position, label, [routerRef, target] {
+      if (LoadLevel* r = routerRef.Get()) r->LoadLevelFunc(target);
+    });
   }
 
   // The mode toggle and the map pages of the chosen quick mode.

@@ -5,6 +5,7 @@
 #include "game/scenes/EmptyScene.h"
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/MissionsScene.h"
 #include "game/scenes/MultiplayerLadderScene.h"
 #include "game/scenes/MultiplayerScene.h"
 #include "game/shell/AI_Options.h"
@@ -22,6 +23,7 @@ void ShellScenes::Register() {
   MultiplayerScene::Register();
   MultiPlayerSelectionScene::Register();
   CharacterScene::Register();
+  MissionsScene::Register();
   // The hooks are kept for the whole process; they run once per engine.
   static const bool hooked = [] {
     engine::SceneManager::AddBeforeFirstSceneHook(BuildLogSettings::DisableLogStackTraces);
