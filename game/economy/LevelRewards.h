@@ -9,7 +9,7 @@
 
 namespace engine {
 class GameObject;
-class ResourceFile;
+struct ResourceFile;
 }  // namespace engine
 
 namespace game {

@@ -233,6 +233,7 @@ void Unboxing::RedrawCounters() {
 }
 
 void Unboxing::PlayLightingBoltSound() {
+  if (LightningBoltSound == nullptr) return;
   if (auto* source = GetComponent<engine::AudioSource>()) {
     source->SetClip(LightningBoltSound);
     source->Play();

@@ -24,6 +24,7 @@
 #include "game/multiplayer/CooldownTimer.h"
 #include "game/roster/CreateNewPlayer.h"
 #include "game/scenes/GlobalPointsBar.h"
+#include "game/scenes/MenuDailyPanel.h"
 #include "game/scenes/MenuLevelBar.h"
 #include "game/scenes/SceneUi.h"
 #include "game/shell/ChangeGameMode.h"
@@ -148,6 +149,7 @@ void MainMenuScene::Build() {
   MenuLevelBar::Build(canvas, menuObject);
   // After the level display: a level-up of this start opens its entries at once.
   auto* levelGates = menuObject->AddComponent<LevelSystemGameModes>();
+  MenuDailyPanel::Build(canvas, menu);
   auto* mainMenu = menuObject->AddComponent<MainMenu>();
   Ref<MainMenu> mainMenuRef = mainMenu;
   SceneUi::Button("Play", menu, {0, 200}, "PLAY", [mainMenuRef] {
