@@ -1,10 +1,13 @@
 #include "game/scenes/MenuScreen.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "game/cloud_save/SaveToDB.h"
 #include "game/cloud_save/UploadDB.h"
+#include "game/presentation/PlaySingleAudio.h"
 #include "game/scenes/GlobalPointsBar.h"
 #include "game/scenes/SceneUi.h"
 
@@ -26,6 +29,14 @@ MenuScreen::Frame MenuScreen::Build(const std::string& title) {
     if (SaveToDB* b = backRef.Get()) b->SaveThenLoadScene("MainMenu");
   });
   return frame;
+}
+
+engine::GameObject* MenuScreen::SoundObject(const std::string& name) {
+  engine::GameObject* object = engine::GameObject::Create(name);
+  object->AddComponent<engine::AudioSource>();
+  object->AddComponent<PlaySingleAudio>()->SoundFile =
+      engine::AudioClip::WithLength(name == "Beep" ? "Beep" : "Purchase", 0.3f);
+  return object;
 }
 
 }  // namespace game

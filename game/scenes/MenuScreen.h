@@ -22,6 +22,9 @@ class MenuScreen {
     SaveToDB* back = nullptr;
   };
   static Frame Build(const std::string& title);
+  // An object that sounds a short generated clip: "Beep" (the refusal beep) for the object named
+  // "Beep", "Purchase" for any other.
+  static engine::GameObject* SoundObject(const std::string& name);
 };
 
 }  // namespace game
