@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BuildInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -198,8 +199,14 @@ TEST_F(RewardSystemTest, AStoredCountOutsideTheRunIsAFreshRun) {
   EXPECT_EQ(StoredCount(), 0);
 }
 
-TEST_F(RewardSystemTest, AddOneDayMovesToTheNextMidnight) {
+TEST_F(RewardSystemTest, AddOneDayMovesToTheNextMidnightInDevelopmentBuildsOnly) {
   RewardSystem* daily = Open();  // run starts today
+  const UtcClock::Ticks today = daily->ActiveDateTime;
+  engine::BuildInfo::SetDevelopmentBuild(false);
+  daily->AddOneDay();
+  EXPECT_EQ(daily->ActiveDateTime, today);
+  EXPECT_FALSE(Claimable(daily, 0));
+  engine::BuildInfo::SetDevelopmentBuild(true);
   daily->AddOneDay();
   EXPECT_EQ(daily->ActiveDateTime, *UtcClock::Compose({2027, 1, 5, 0, 0, 0, 0}));
   EXPECT_TRUE(Claimable(daily, 0));
