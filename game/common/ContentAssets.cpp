@@ -56,6 +56,8 @@ const std::vector<ContentAssets::Category>& ContentAssets::Textures() {
       {"Flags", FlagNames()},
       // Equipment icons of ladder rewards.
       {"IconsEQ", {"Gloves Gold"}},
+      // The missions screen's row icon.
+      {"Achievment Icons", {"Mission icon"}},
   };
   return categories;
 }

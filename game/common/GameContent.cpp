@@ -16,6 +16,7 @@
 #include "game/common/ContentAssets.h"
 #include "game/common/FighterStats.h"
 #include "game/common/Fighting_Styles.h"
+#include "game/common/MissionPrefab.h"
 #include "game/common/Moves.h"
 #include "game/common/RecordJson.h"
 
@@ -64,6 +65,8 @@ void BuildFromRecordFile(engine::GameObject& root, const engine::ResourceFile& f
       RecordJson::Apply(it.value(), *root.AddComponent<Moves>(), where);
     } else if (it.key() == "Fighting_Styles") {
       RecordJson::Apply(it.value(), *root.AddComponent<Fighting_Styles>(), resolver, where);
+    } else if (it.key() == "MissionPrefab") {
+      RecordJson::Apply(it.value(), *root.AddComponent<MissionPrefab>(), where);
     } else {
       engine::Log::Warning("{0}: unknown component \"{1}\" skipped", where, it.key());
     }
@@ -78,7 +81,7 @@ void GameContent::Register() {
     return;
   }
   registered = true;
-  for (const char* folder : {"Fighters", "MovesPrefab", "GroundPrefabs", "Styles", "IllegalMoves"}) {
+  for (const char* folder : {"Fighters", "MovesPrefab", "GroundPrefabs", "Styles", "IllegalMoves", "Missions"}) {
     engine::Resources::RegisterTemplateFolder(folder, ".json", &BuildFromRecordFile);
   }
   ContentAssets::Register();

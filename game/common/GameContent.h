@@ -13,7 +13,7 @@ class Texture;
 namespace game {
 
 // Loads of the game's content by resource path, and the registration of the game's template
-// folders ("Fighters", "MovesPrefab", "GroundPrefabs", "Styles", "IllegalMoves": JSON records,
+// folders ("Fighters", "MovesPrefab", "GroundPrefabs", "Styles", "IllegalMoves", "Missions": JSON records,
 // docs/content-format.md) and of the textures and pictures the game generates.
 class GameContent {
  public:

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "game/common/FighterStats.h"
 #include "game/common/Fighting_Styles.h"
+#include "game/common/MissionPrefab.h"
 #include "game/common/Moves.h"
 
 namespace game {
@@ -24,6 +25,16 @@ using FS = FighterStats;
 
 template <class E>
 const std::vector<std::string>& EnumNames();
+
+template <>
+const std::vector<std::string>& EnumNames<MissionPrefab::Catetegory>() {
+  return MissionPrefab::CategoryNames();
+}
+
+template <>
+const std::vector<std::string>& EnumNames<MissionPrefab::GameMode>() {
+  return MissionPrefab::GameModeNames();
+}
 
 template <>
 const std::vector<std::string>& EnumNames<FS::WeightClass>() {
@@ -483,6 +494,54 @@ bool RecordJson::Apply(const json& record, Fighting_Styles& out, const Resolver&
       reader.Read(v, k, out.Taunts);
     else {
       engine::Log::Warning("{0}: unknown Fighting_Styles field \"{1}\" skipped", where, k);
+      reader.ok = false;
+    }
+  }
+  return reader.ok;
+}
+
+bool RecordJson::Apply(const json& record, MissionPrefab& out, const std::string& where) {
+  if (!CheckObject(record, where)) {
+    return false;
+  }
+  Reader reader{where, nullptr};
+  for (auto it = record.begin(); it != record.end(); ++it) {
+    const std::string& k = it.key();
+    const json& v = it.value();
+    if (k == "category")
+      reader.Read(v, k, out.category);
+    else if (k == "MissionName")
+      reader.Read(v, k, out.MissionName);
+    else if (k == "MissionText")
+      reader.Read(v, k, out.MissionText);
+    else if (k == "WinningBy_Submission_Bool")
+      reader.Read(v, k, out.WinningBy_Submission_Bool);
+    else if (k == "WinningBy_KO_Bool")
+      reader.Read(v, k, out.WinningBy_KO_Bool);
+    else if (k == "WinningBy_Points_Bool")
+      reader.Read(v, k, out.WinningBy_Points_Bool);
+    else if (k == "gamemode")
+      reader.Read(v, k, out.gamemode);
+    else if (k == "YourFighterName")
+      reader.Read(v, k, out.YourFighterName);
+    else if (k == "OpponentName")
+      reader.Read(v, k, out.OpponentName);
+    else if (k == "Your_TotalStrength_Advantage")
+      reader.Read(v, k, out.Your_TotalStrength_Advantage);
+    else if (k == "PercentageMoreHits")
+      reader.Read(v, k, out.PercentageMoreHits);
+    else if (k == "In_A_Row")
+      reader.Read(v, k, out.In_A_Row);
+    else if (k == "Wins_In_A_Row")
+      reader.Read(v, k, out.Wins_In_A_Row);
+    else if (k == "RewardGold")
+      reader.Read(v, k, out.RewardGold);
+    else if (k == "RewardBoost")
+      reader.Read(v, k, out.RewardBoost);
+    else if (k == "RewardAbiilityPoints")
+      reader.Read(v, k, out.RewardAbiilityPoints);
+    else {
+      engine::Log::Warning("{0}: unknown MissionPrefab field \"{1}\" skipped", where, k);
       reader.ok = false;
     }
   }

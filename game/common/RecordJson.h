@@ -18,6 +18,7 @@ namespace game {
 class FighterStats;
 class Moves;
 class Fighting_Styles;
+class MissionPrefab;
 
 // Fills the game's content records from their JSON form (docs/content-format.md).
 // A field of the wrong type or an unknown field is logged and skipped; the record keeps
@@ -35,6 +36,7 @@ class RecordJson {
   static bool Apply(const nlohmann::json& record, Moves& out, const std::string& where);
   static bool Apply(const nlohmann::json& record, Fighting_Styles& out, const Resolver& resolver,
                     const std::string& where);
+  static bool Apply(const nlohmann::json& record, MissionPrefab& out, const std::string& where);
 
   // The FighterStats field names in declaration order (115 names).
   static const std::vector<std::string>& FighterStatsFieldNames();

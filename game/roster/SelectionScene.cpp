@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterLook.h"
+#include "game/common/FighterModel.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/Fighting_Styles.h"
@@ -459,32 +460,7 @@ void SelectionScene::ShowCountry(FighterStats& record, const Ref<engine::Text>& 
 
 GameObject* SelectionScene::ShowModel(FighterStats& record, GameObject* anchor, Ref<GameObject>& previous,
                                       const char* controller) {
-  if (GameObject* old = previous.Get()) engine::Object::Destroy(old);
-  previous = nullptr;
-  if (anchor == nullptr) return nullptr;
-  GameObject* model = GameContent::CopyTemplate(GameContent::LoadTemplate("PrefabMeshes/" + record.Prefab_MeshName));
-  if (model == nullptr) return nullptr;
-  engine::Transform& at = anchor->GetTransform();
-  model->GetTransform().SetPositionAndRotation(at.Position(), at.Rotation());
-  previous = model;
-  model->GetTransform().SetParent(&at, true);
-  model->GetTransform().SetLocalScale(engine::Vector3::One());
-  engine::Transform* mesh = TransformDeepChildExtension::FindDeepChild(model->GetTransform(), "Mesh");
-  if (mesh == nullptr) {
-    engine::Log::Warning("Selection: body \"{0}\" has no \"Mesh\"; {1} is shown undressed", record.Prefab_MeshName,
-                         record.Name);
-  } else {
-    ChangeTextures(mesh->GetGameObject().GetComponent<engine::SkinnedMeshRenderer>(), record, model);
-  }
-  engine::Animator* animator = model->GetComponent<engine::Animator>();
-  if (animator == nullptr) animator = model->AddComponent<engine::Animator>();
-  animator->LoadController(controller);
-  animator->SetApplyRootMotion(true);
-  animator->SetEnabled(true);
-  if (engine::Animator* own = anchor->GetComponent<engine::Animator>()) own->Rebind();
-  anchor->SetActive(false);
-  anchor->SetActive(true);
-  return model;
+  return FighterModel::Show(record, anchor, previous, controller, FighterLook::SelectionLook());
 }
 
 void SelectionScene::Load_Saved_PlayerStats_To_GO(GameObject* PrefabGO, const std::string& Player_SaveFileName) {

@@ -2,6 +2,7 @@
 
 #include "game/common/GameContent.h"
 #include "game/customization/SkinScript.h"
+#include "game/economy/LevelRewards.h"
 #include "game/fight/PunchesReset.h"
 #include "game/sync/SyncIndicator.h"
 
@@ -11,6 +12,7 @@ void GameSetup::RegisterContent() {
   GameContent::Register();
   PunchesReset::Register();
   SkinScript::RegisterCatalogue();
+  LevelRewards::RegisterTemplates();
   SyncIndicator::RegisterTemplate();
 }
 

@@ -10,7 +10,7 @@ namespace game {
 // as CurrencyBar::Displays() lists them, each carrying its counter ("Gold" GlobalGoldScript,
 // "Coins" GlobalExpScript, "AbillityPoints" GlobalAbillityPoints, "MultiplayerAbillityPoints"
 // GlobalMultiplayerAttributes, "Boost" Boosts, "PermanentBoost" GlobalPermanentBoost). "XP" is
-// a plain text until the level display lands. The counters render when the scene starts.
+// a plain text that the main menu's level display draws on. The counters render when the scene starts.
 class GlobalPointsBar {
  public:
   static engine::GameObject* Build(engine::GameObject* parent);

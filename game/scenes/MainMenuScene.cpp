@@ -1,6 +1,7 @@
 #include "game/scenes/MainMenuScene.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -19,9 +20,12 @@
 #include "engine/ui/Text.h"
 #include "game/cloud_save/UploadDB.h"
 #include "game/common/Stores.h"
+#include "game/economy/LevelSystemGameModes.h"
 #include "game/multiplayer/CooldownTimer.h"
 #include "game/roster/CreateNewPlayer.h"
 #include "game/scenes/GlobalPointsBar.h"
+#include "game/scenes/MenuDailyPanel.h"
+#include "game/scenes/MenuLevelBar.h"
 #include "game/scenes/SceneUi.h"
 #include "game/shell/ChangeGameMode.h"
 #include "game/shell/CheckDataPath.h"
@@ -46,6 +50,7 @@ using engine::Ref;
 
 struct ModeButton {
   std::string button, label, mode, scene;
+  int levelRequired = 1;
 };
 
 struct MenuValues {
@@ -68,7 +73,8 @@ MenuValues LoadValues() {
   try {
     for (const auto& mode : json.value("modes", engine::JsonValue::array())) {
       values.modes.push_back({mode.at("button").get<std::string>(), mode.at("label").get<std::string>(),
-                              mode.at("mode").get<std::string>(), mode.at("scene").get<std::string>()});
+                              mode.at("mode").get<std::string>(), mode.at("scene").get<std::string>(),
+                              mode.value("levelRequired", 1)});
     }
     values.fallbackScene = json.value("fallbackScene", values.fallbackScene);
     values.regularMapPages = json.value("regularMapPages", values.regularMapPages);
@@ -140,6 +146,10 @@ void MainMenuScene::Build() {
 
   GameObject* menu = SceneUi::Panel("Main Menu", canvas, {0, 0}, {1280, 720});
   GlobalPointsBar::Build(canvas);
+  MenuLevelBar::Build(canvas, menuObject);
+  // After the level display: a level-up of this start opens its entries at once.
+  auto* levelGates = menuObject->AddComponent<LevelSystemGameModes>();
+  MenuDailyPanel::Build(canvas, menu);
   auto* mainMenu = menuObject->AddComponent<MainMenu>();
   Ref<MainMenu> mainMenuRef = mainMenu;
   SceneUi::Button("Play", menu, {0, 200}, "PLAY", [mainMenuRef] {
@@ -159,8 +169,18 @@ void MainMenuScene::Build() {
                                                }
                                              });
     button->GetGameObject().SetActive(false);
+    if (mode.levelRequired > 1) MenuLevelBar::Lock(*levelGates, &button->GetGameObject(), mode.levelRequired);
     if (modeName == "QuickFight") mainMenu->quickFightBtn = &button->GetGameObject();
     if (modeName == "QuickBrawl") mainMenu->quickBrawlBtn = &button->GetGameObject();
+  }
+
+  // The economy's screens, through the router.
+  for (const auto& [name, label, scene, position] : {std::tuple<const char*, const char*, const char*, engine::Vector2>{
+           "Missions", "MISSIONS", "Missions", {-500, 200}}}) {
+    const std::string target = scene;
+    SceneUi::Button(name, menu, position, label, [routerRef, target] {
+      if (LoadLevel* r = routerRef.Get()) r->LoadLevelFunc(target);
+    });
   }
 
   // The mode toggle and the map pages of the chosen quick mode.

@@ -3,10 +3,13 @@
 #include "engine/core/SceneManager.h"
 #include "game/scenes/CharacterScene.h"
 #include "game/scenes/EmptyScene.h"
+#include "game/scenes/GoldShopScene.h"
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/MissionsScene.h"
 #include "game/scenes/MultiplayerLadderScene.h"
 #include "game/scenes/MultiplayerScene.h"
+#include "game/scenes/StoreScene.h"
 #include "game/shell/AI_Options.h"
 #include "game/shell/BuildLogSettings.h"
 #include "game/sync/ServerCall.h"
@@ -22,6 +25,9 @@ void ShellScenes::Register() {
   MultiplayerScene::Register();
   MultiPlayerSelectionScene::Register();
   CharacterScene::Register();
+  MissionsScene::Register();
+  GoldShopScene::Register();
+  StoreScene::Register();
   // The hooks are kept for the whole process; they run once per engine.
   static const bool hooked = [] {
     engine::SceneManager::AddBeforeFirstSceneHook(BuildLogSettings::DisableLogStackTraces);

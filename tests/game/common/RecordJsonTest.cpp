@@ -13,6 +13,7 @@
 #include "engine/core/LogCapture.h"
 #include "game/common/FighterStats.h"
 #include "game/common/Fighting_Styles.h"
+#include "game/common/MissionPrefab.h"
 #include "game/common/Moves.h"
 #include "game/common/RecordJson.h"
 
@@ -193,7 +194,8 @@ TEST(RecordJson, ShippedContentReadsCleanly) {
   };
   int files = 0;
   // Record folders only: scene values, animators and other content have formats of their own.
-  const std::set<std::string> recordFolders = {"Fighters", "MovesPrefab", "GroundPrefabs", "IllegalMoves", "Styles"};
+  const std::set<std::string> recordFolders = {"Fighters",     "MovesPrefab", "GroundPrefabs",
+                                               "IllegalMoves", "Styles",      "Missions"};
   for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(root) + "/content")) {
     if (entry.path().extension() != ".json") {
       continue;
@@ -218,6 +220,9 @@ TEST(RecordJson, ShippedContentReadsCleanly) {
         game::Fighting_Styles s;
         EXPECT_TRUE(RecordJson::Apply(it.value(), s, resolver, where)) << where;
         EXPECT_EQ(s.FightingStyle, entry.path().stem().string()) << where;
+      } else if (it.key() == "MissionPrefab") {
+        game::MissionPrefab mission;
+        EXPECT_TRUE(RecordJson::Apply(it.value(), mission, where)) << where;
       } else if (it.key() == "SkinScript") {
         // Cosmetic records: read by their catalogue (tests/game/cloud_save); the file is named
         // after the item.

@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/presentation/Transcript.h"
@@ -271,6 +272,35 @@ TEST_F(MainMenuSceneTest, TheCurrencyBarShowsEveryWallet) {
   const std::vector<std::string>& lines = game::Transcript::Current().Lines();
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                           [](const std::string& line) { return line.ends_with("Counter Silver: 2.620"); }));
+}
+
+TEST_F(MainMenuSceneTest, TheLevelBarShowsTheLevelAndALevelUpOpensTheLockedEntryAtOnce) {
+  auto& prefs = engine::Stores::Prefs();
+  prefs.SetInt("VeryFirstTime", 1);
+  prefs.SetInt(game::FirstFight::MultiplayerPanelAnsweredKey, 1);  // no first-launch pop-ups
+  prefs.SetInt("Experience", 300);
+  prefs.SetInt("Experience_Level", 1);
+  Enter("MainMenu");
+  EXPECT_EQ(At("All_GlobalPoints_Prefab/XP")->GetComponent<engine::Text>()->GetText(), "1");
+  if (At("Sync Panel")->ActiveSelf()) ButtonAt("Sync Panel/Close")->Press();
+  ButtonAt("Main Menu/Play")->Press();
+  StepSeconds(1.1f);
+  std::string why;
+  EXPECT_FALSE(engine::UiDriver::CanPress("Main Menu/Quick Brawl", &why));
+  EXPECT_NE(why.find("Level Lock"), std::string::npos) << why;
+  EXPECT_TRUE(engine::UiDriver::CanPress("Main Menu/Quick Fight"));
+
+  prefs.SetInt("Experience", 700);
+  Enter("MainMenu");
+  EXPECT_EQ(At("All_GlobalPoints_Prefab/XP")->GetComponent<engine::Text>()->GetText(), "2");
+  EXPECT_TRUE(At("Level Up")->ActiveSelf());
+  EXPECT_EQ(At("Level Up/Progress")->GetComponent<engine::Text>()->GetText(), "200/600");
+  EXPECT_EQ(At("All_GlobalPoints_Prefab/Gold")->GetComponent<engine::Text>()->GetText(), "100");
+  ButtonAt("Level Up/Close")->Press();
+  if (At("Sync Panel")->ActiveSelf()) ButtonAt("Sync Panel/Close")->Press();
+  ButtonAt("Main Menu/Play")->Press();
+  StepSeconds(1.1f);
+  EXPECT_TRUE(engine::UiDriver::CanPress("Main Menu/Quick Brawl", &why)) << why;
 }
 
 }  // namespace

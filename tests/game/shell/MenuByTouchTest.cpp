@@ -61,6 +61,7 @@ TEST_F(MenuByTouchTest, SecondStartSkipsToTheMenuAndAQuickBrawlIsChosenByTouch) 
   game::FirstFight::Begin();
   game::FirstFight::Finish();
   engine::Stores::Prefs().SetInt(game::FirstFight::MultiplayerPanelAnsweredKey, 1);
+  engine::Stores::Prefs().SetInt("Experience_Level", 2);  // the quick brawl opens at level 2
   engine::SceneManager::LoadScene(game::IntroScene::Name);
   Play(R"(
 0.5   key tap escape

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/stores/PreferenceStore.h"
+#include "engine/stores/SaveFileStore.h"
+#include "engine/stores/Stores.h"
+#include "game/common/FighterSaveFile.h"
+#include "game/common/FighterStats.h"
+#include "game/common/Fighting_Styles.h"
+#include "game/scenes/GameSetup.h"
+#include "tests/engine/core/support/TempDirectory.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr std::int32_t kStartGold = 100000;
+
+std::string Content() {
+  const char* root = std::getenv("PROJECT_SOURCE_DIR");
+  return std::string(root != nullptr ? root : ".") + "/content";
+}
+
+// Starts the buyer, lets it run a random while after it is ready, and kills it.
+void RunAndKill(const std::string& folder, std::mt19937& random) {
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
+  std::string program = PURCHASE_WRITER;
+  std::string content = Content();
+  char* args[] = {program.data(), const_cast<char*>(folder.c_str()), content.data(), nullptr};
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, args, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipeFds[1]);
+  ASSERT_EQ(spawned, 0);
+  std::string output;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (output.find("ready\n") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    pollfd fd{pipeFds[0], POLLIN, 0};
+    char buffer[512];
+    if (::poll(&fd, 1, 100) > 0) {
+      const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
+      if (n <= 0) break;
+      output.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 400000)(random)));
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(pipeFds[0]);
+  EXPECT_NE(output.find("ready\n"), std::string::npos) << "the buyer did not start";
+}
+
+// Gold plus the prices of what is owned, and whether every owned fighter's file is whole.
+struct Holdings {
+  std::int64_t worth = 0;
+  int owned = 0;
+  bool filesWhole = true;
+  int items = 0;
+};
+
+Holdings Look(const std::string& folder) {
+  engine::Engine engine;
+  engine::Resources::SetContentRoot(Content());
+  game::GameSetup::RegisterContent();
+  engine::Stores::Open(folder);
+  auto& saves = engine::Stores::SaveFiles();
+  Holdings h;
+  h.worth = engine::Stores::Prefs().GetInt("Gold");
+  for (engine::GameObject* style : engine::Resources::LoadAll<engine::GameObject>("Styles")) {
+    const auto* record = style->GetComponent<game::Fighting_Styles>();
+    if (record == nullptr || record->SilverPrice <= 0) continue;
+    ++h.items;
+    if (saves.Exists("ALL_MY_COACHES.txt?tag=" + style->Name())) {
+      h.worth += record->SilverPrice;
+      ++h.owned;
+    }
+  }
+  for (engine::GameObject* fighter : engine::Resources::LoadAll<engine::GameObject>("Fighters")) {
+    const auto* record = fighter->GetComponent<game::FighterStats>();
+    if (record == nullptr || !record->Avaible_Store) continue;
+    ++h.items;
+    if (!saves.Exists("ALL_MY_FIGHTERS.txt?tag=" + record->Name)) continue;
+    h.worth += record->Price;
+    ++h.owned;
+    const bool whole =
+        game::FighterSaveFile::MissingTags(record->Name).empty() &&
+        saves.LoadFloat(game::FighterSaveFile::Address(record->Name, "Health")).ValueOr(0.0f) == record->Health / 10.0f;
+    h.filesWhole = h.filesWhole && whole;
+  }
+  engine::Stores::Close();
+  return h;
+}
+
+void Seed(const std::string& folder) {
+  engine::Engine engine;
+  engine::Stores::Open(folder);
+  engine::Stores::SaveFiles().DeleteAll();
+  engine::Stores::Prefs().SetInt("Gold", kStartGold);
+  engine::Stores::Prefs().SetInt("VeryFirstTime", 1);
+  engine::Stores::FlushAll();
+  engine::Stores::Close();
+}
+
+TEST(PurchaseDurabilityTest, AKilledBuyerNeverLosesGoldNorLeavesAnOwnedFighterPartlyWritten) {
+  engine::TempDirectory data;
+  const std::string folder = data.Path().string();
+  std::mt19937 random(2027);
+  Seed(folder);
+  int everything = 0;
+  for (int round = 0; round < 24; ++round) {
+    RunAndKill(folder, random);
+    const Holdings h = Look(folder);
+    EXPECT_GE(h.worth, kStartGold) << "round " << round << ": Gold was lost";
+    EXPECT_TRUE(h.filesWhole) << "round " << round << ": an owned fighter's file is not whole";
+    if (h.owned == h.items) {
+      ++everything;
+      Seed(folder);  // all bought: start over
+    }
+  }
+  EXPECT_GT(everything, 0) << "no round bought everything: the kills came too early to test much";
+}
+
+}  // namespace
