@@ -19,6 +19,8 @@
 #include "game/common/GameContent.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
+#include "game/economy/LevelSystemCareer.h"
+#include "game/economy/Unboxing.h"
 #include "game/modes/LeagueSorting.h"
 #include "game/presentation/PlaySingleAudio.h"
 #include "game/shell/LoadLevel.h"
@@ -112,7 +114,7 @@ void CareerStageSwiping::Load_On_Start() {
   }
   Complete_LightWeightCareer.clear();
   if (LoadMaxStages < MaxStages) ExpandCareer(fighter, MaxStages - LoadMaxStages, LoadMaxStages);
-  if (GameObject* gate = LSC.Get()) gate->SendMessage("CheckUnlockedXP");
+  if (LevelSystemCareer* gate = LSC.Get()) gate->CheckUnlockedXP();
 }
 
 std::int32_t CareerStageSwiping::CountStageTags(const std::string& fighter) {
@@ -516,10 +518,10 @@ engine::Routine CareerStageSwiping::OpenBox() {
   if (auto* sound = GetComponent<PlaySingleAudio>()) sound->SucessSound();
   co_await engine::WaitForSeconds(0.5f);
   SetActive(BlockingLayer, false);
-  if (GameObject* reward = unboxing_script.Get()) reward->SendMessage("BlizzardFunc");
+  if (Unboxing* reward = unboxing_script.Get()) reward->BlizzardFunc();
   CheckCurrentStage();
   ActivateCurrentBtn();
-  if (GameObject* gate = LSC.Get()) gate->SendMessage("CheckUnlockedXP");
+  if (LevelSystemCareer* gate = LSC.Get()) gate->CheckUnlockedXP();
   Stores::Prefs().SetInt("_ChangedData", 1);
 }
 

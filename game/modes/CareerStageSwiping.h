@@ -21,6 +21,8 @@ class Text;
 namespace game {
 
 class FighterStats;
+class LevelSystemCareer;
+class Unboxing;
 
 // The career ladder: the career fighter's 150 stages as 30 pages of five stage buttons. It draws
 // up the fighter's opponent list from three tiers of the roster the first time the ladder is
@@ -119,9 +121,9 @@ class CareerStageSwiping : public engine::Component {
   engine::Ref<engine::GameObject> BoxGO;
   std::shared_ptr<engine::Sprite> BoxImage, BrokenBoxImage, BoxImage_GOLD, BrokenBoxImage_GOLD;
   engine::Ref<engine::GameObject> BlockingLayer;
-  // The reward box presentation (BlizzardFunc) and the level gate (CheckUnlockedXP).
-  engine::Ref<engine::GameObject> unboxing_script;
-  engine::Ref<engine::GameObject> LSC;
+  // The reward box presentation and the level gate.
+  engine::Ref<Unboxing> unboxing_script;
+  engine::Ref<LevelSystemCareer> LSC;
   // Carries the scene router.
   engine::Ref<engine::GameObject> LoadingScreenGO;
 
