@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "apps/game/FightObserver.h"
+#include "apps/game/ModeScreensObserver.h"
 #include "apps/game/SelectionObserver.h"
 #include "engine/audio/FullScreenMovie.h"
 #include "engine/core/Engine.h"
@@ -178,6 +179,7 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
 
   const double limit = options.maxGameSeconds;
   FightObserver observer;
+  ModeScreensObserver modeScreens;
   while (!PlayedOut(sceneSince, sceneLoads)) {
     if (engine::Time::UnscaledTime() >= limit) {
       result.timedOut = true;
@@ -187,6 +189,7 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
     driver.StepFrame();
     observer.Frame();
     selection.Frame();
+    modeScreens.Frame();
     result.boardShown = result.boardShown || BoardShown();
   }
   result.menuReached = engine::SceneManager::ActiveSceneName() == game::MainMenuScene::Name;
