@@ -96,7 +96,8 @@ void ModeScreensObserver::Frame() {
   if (const game::CareerStageSwiping* ladder = ladder_screen_.Get()) {
     report(ladder_, Ladder(*ladder));
     const game::Unboxing* box = ladder->unboxing_script.Get();
-    if (box != nullptr && On(&box->GetGameObject())) {
+    // Its amounts are set up on the box's first frame.
+    if (box != nullptr && On(&box->GetGameObject()) && !(box->Shown() == game::Unboxing::Amounts{})) {
       const game::Unboxing::Amounts a = box->Shown();
       report(box_, "Career box: " + std::to_string(a.gold) + " Gold, " + std::to_string(a.abillityPoints) +
                        " ability points, " + std::to_string(a.boosts) + " boosts");

@@ -118,3 +118,45 @@ TEST(CareerLeagueRun, TheLeagueEntryDrawsASeasonAndPlaysEachRoundsBoutsOnce) {
   EXPECT_EQ(Dump(stored.Saves(), "My_Cyber_League_Opponents.txt") + Dump(stored.Saves(), "MY_Cyber_League.txt"),
             afterBouts);
 }
+
+// At stage 4 a won fifth stage (booked by the development builds' simulate button) leaves the
+// stage buttons off and the box pending; the box pays 125 Gold, 100 ability points and 5 boosts
+// once, and the ladder moves to page 2 with its first stage lit.
+TEST(CareerLeagueRun, TheFifthWonStageGivesTheBoxThatPaysOnce) {
+  engine::TempDirectory dir;
+  const std::string data = dir.Path().string();
+  {
+    Stored stored(data);
+    stored.Saves().Save("My_LW_FighterCareer.txt?tag=CareerStage", 4);
+    stored.Prefs().SetInt("My_Selected_Opponent_Career_Stage", 4);
+  }
+  const std::string script = data + "/box.txt";
+  std::ofstream(script) << "clock realtime\n"
+                           "0 wait 10 press \"Multiplayer Question/No\"\n"
+                           "0 wait 10 press \"Sync Panel/Close\"\n"
+                           "0 wait 5 press \"Main Menu/Career\"\n"
+                           "0 wait 20 pointer enter \"Ladder/Simulate\"\n"
+                           "1 press \"Ladder/Simulate\"\n"
+                           "2 press \"Ladder/Reward Box\"\n"
+                           "5 press \"Reward/Collect\"\n";
+  runner::RunnerOptions o;
+  o.dataDir = data + "/data";
+  o.scene = "MainMenu";
+  o.contentDir = Repository() + "/content";
+  o.inputFile = script;
+  o.seed = 2;
+  o.logLevel = engine::LogLevel::Error;
+  const runner::RunResult r = runner::RunGame(o);
+  EXPECT_TRUE(r.scriptFailures.empty()) << e2e::All(r.scriptFailures);
+  EXPECT_EQ(r.errorsLogged, 0) << e2e::All(r.transcript);
+  const int before = e2e::Find(r.transcript, "Career: page 1/30, stages ....., box to open");
+  EXPECT_GE(before, 0) << e2e::All(r.transcript);
+  EXPECT_TRUE(e2e::Has(r.transcript, "Career box: 125 Gold, 100 ability points, 5 boosts")) << e2e::All(r.transcript);
+  EXPECT_GT(e2e::Find(r.transcript, "Career: page 2/30, stages L...., box closed", before), before);
+  Stored stored(data);
+  EXPECT_EQ(stored.Saves().LoadInt("My_LW_FighterCareer.txt?tag=CareerStage").ValueOr(0), 5);
+  EXPECT_EQ(stored.Saves().LoadInt("My_LW_FighterCareerRewards.txt?tag=CareerBoxStage").ValueOr(0), 1);
+  EXPECT_EQ(stored.Prefs().GetInt("Gold"), 100 + 125);
+  EXPECT_EQ(stored.Prefs().GetInt("AbillityPoints"), 100);
+  EXPECT_EQ(stored.Prefs().GetInt("Boosts"), 5);
+}
