@@ -7,6 +7,7 @@
 
 #include "apps/game/DataFolderLock.h"
 #include "apps/game/FightObserver.h"
+#include "apps/game/ModeScreensObserver.h"
 #include "apps/game/SelectionObserver.h"
 #include "apps/game/StartChecks.h"
 #include "apps/game/SyncObserver.h"
@@ -197,6 +198,7 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
   const double limit = options.maxGameSeconds;
   FightObserver observer;
   SyncObserver sync;
+  ModeScreensObserver modeScreens;
   while (!PlayedOut(sceneSince, sceneLoads)) {
     if (engine::Time::UnscaledTime() >= limit) {
       result.timedOut = true;
@@ -207,6 +209,7 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
     observer.Frame();
     selection.Frame();
     sync.Frame();
+    modeScreens.Frame();
     result.boardShown = result.boardShown || BoardShown();
   }
   result.menuReached = engine::SceneManager::ActiveSceneName() == game::MainMenuScene::Name;

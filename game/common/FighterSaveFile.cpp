@@ -16,7 +16,7 @@ namespace {
 // How a tag of the fighter file is used: written and read back, written only (kept for the
 // readers of other versions), a skill stat (written divided by ten until the values are final,
 // read as stored), or read only by some screens (the tattoo; the shorts and eyes).
-enum class TagUse { Both, WriteOnly, Stat, Tattoo, Clothing };
+enum class TagUse { Both, WriteOnly, Stat, Tattoo, Clothing, Eyes, FaceShape };
 
 // The fighter file's tags in file order: the one list the writer and the reader both walk.
 template <class Io>
@@ -30,7 +30,7 @@ void FighterTags(Io& io, FighterStats& f) {
   io.Tag("PantsBool", f.PantsBool);
   io.Tag("Shorts_Name", f.Shorts_Name, TagUse::Clothing);
   io.Tag("Gloves_Name", f.Gloves_Name);
-  io.Tag("Eyes_Name", f.Eyes_Name, TagUse::Clothing);
+  io.Tag("Eyes_Name", f.Eyes_Name, TagUse::Eyes);
   io.Tag("ColorEnum", f.haircolor);
   io.Tag("ColorEnum_Beard", f.haircolor, TagUse::WriteOnly);
   io.Tag("NormalMap_Name", f.NormalMap_Name);
@@ -41,8 +41,8 @@ void FighterTags(Io& io, FighterStats& f) {
   io.Tag("Height", f.Height);
   io.Tag("Fat", f.Fat);
   io.Tag("Muscle", f.Muscle);
-  io.Tag("Afro", f.Afrof);
-  io.Tag("Chinese", f.Chinesef);
+  io.Tag("Afro", f.Afrof, TagUse::FaceShape);
+  io.Tag("Chinese", f.Chinesef, TagUse::FaceShape);
   io.Tag("Health", f.Health, TagUse::Stat);
   io.Tag("Power", f.Power, TagUse::Stat);
   io.Tag("Speed", f.Speed, TagUse::Stat);
@@ -111,7 +111,9 @@ class Reader {
   template <class T>
   void Tag(const char* tag, T& out, TagUse use = TagUse::Both) {
     if (use == TagUse::WriteOnly || (use == TagUse::Tattoo && !options_.tattoo) ||
-        (use == TagUse::Clothing && !options_.shortsAndEyes)) {
+        (use == TagUse::Clothing && !options_.shortsAndEyes) ||
+        (use == TagUse::Eyes && (!options_.shortsAndEyes || !options_.eyesAndFaceShapes)) ||
+        (use == TagUse::FaceShape && !options_.eyesAndFaceShapes)) {
       return;
     }
     engine::SaveFileStore& saves = Stores::Saves();
@@ -156,7 +158,7 @@ bool IsOnlineFile(const std::string& fileName) {
 void MarkOwned(FighterStats& f, const std::string& fileName, const FighterSaveFile::ReadOptions& options) {
   if (options.onlineUnowned && IsOnlineFile(fileName)) return;
   f.QuickFight = true;
-  f.YourFighter = true;
+  if (!options.keepYourFighter) f.YourFighter = true;
 }
 
 }  // namespace
@@ -202,6 +204,14 @@ FighterSaveFile::ReadOptions FighterSaveFile::RosterReading() {
   o.pants = ReadOptions::Pants::NoShorts;
   o.tattoo = true;
   o.onlineUnowned = true;
+  return o;
+}
+
+FighterSaveFile::ReadOptions FighterSaveFile::LeagueReading() {
+  ReadOptions o;
+  o.tattoo = true;
+  o.eyesAndFaceShapes = false;
+  o.keepYourFighter = true;
   return o;
 }
 

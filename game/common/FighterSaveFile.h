@@ -49,14 +49,18 @@ class FighterSaveFile {
       OwnTag,        // the file's "PantsBool"
     };
     Pants pants = Pants::NoShortsName;
-    bool tattoo = false;         // also reads "Tattoo_Name"
-    bool shortsAndEyes = true;   // reads "Shorts_Name" and "Eyes_Name"
-    bool onlineUnowned = false;  // the online files leave QuickFight and YourFighter as they are
+    bool tattoo = false;            // also reads "Tattoo_Name"
+    bool shortsAndEyes = true;      // reads "Shorts_Name" and "Eyes_Name"
+    bool onlineUnowned = false;     // the online files leave QuickFight and YourFighter as they are
+    bool eyesAndFaceShapes = true;  // reads "Eyes_Name", "Afro" and "Chinese"
+    bool keepYourFighter = false;   // YourFighter stays as the template has it
   };
   // The fight's reading.
   static ReadOptions FightReading() { return {}; }
   // The owned roster's: tattoo too, "NoShorts" means no shorts, the online fighters not owned.
   static ReadOptions RosterReading();
+  // The league screen's: tattoo too, no eyes or face shapes, YourFighter from the template.
+  static ReadOptions LeagueReading();
   // The selection screens': no shorts, eyes or tattoo, PantsBool from its tag.
   static ReadOptions SelectionReading();
 

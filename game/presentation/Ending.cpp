@@ -14,6 +14,7 @@
 #include "engine/services/ReplayRecorder.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
+#include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/HealthScript.h"
@@ -26,6 +27,7 @@
 #include "game/fight_controls/Controller.h"
 #include "game/fight_controls/Tackle.h"
 #include "game/fight_controls/TouchScript.h"
+#include "game/league/League.h"
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/Transcript.h"
 #include "game/presentation/WinBoard.h"
@@ -329,6 +331,18 @@ engine::Routine Ending::Ending6() {
   Play(Player2GO.Get(), "CONFIDENT ENDING");
   co_await engine::WaitForSeconds(5.0f);
   if (WinnerByDecissionBool || !SkipBool) StartRoutine(Ending7());
+}
+
+void Ending::CheckGameMode() {
+  const std::string mode = GameModeFile::Read();
+  engine::Log::Info("{0}", mode);
+  if (mode == "CyberLeague") SaveLeagueFight(Player1WinsBool);
+}
+
+void Ending::SaveLeagueFight(bool playerWon) {
+  if (leagueFightSaved) return;
+  leagueFightSaved = true;
+  League::SavePlayerFight(playerWon);
 }
 
 engine::Routine Ending::Ending7() {

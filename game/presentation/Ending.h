@@ -49,8 +49,10 @@ class Ending : public engine::Component {
   void PlayLogoTransitionSound() {}
   void EndingThemeSoundF() {}
   void CrowdSound() {}
-  // Mode bookkeeping and celebrations; their own rules come with the modes (a seam until then).
-  void CheckGameMode() {}
+  // Mode bookkeeping and celebrations (the league's result so far).
+  void CheckGameMode();
+  // Saves the league result of this fight, at most once.
+  void SaveLeagueFight(bool playerWon);
 
   // The knock-out replay: played through the scene's replay recorder and ended only by the
   // scene control bound to SkipRecording, after which the arena view follows.
@@ -62,6 +64,8 @@ class Ending : public engine::Component {
 
   // Outcome, written by the damage code, the points decision, the set-up and the arena.
   bool Player1WinsBool = false;
+  // The league result of this fight has been saved.
+  bool leagueFightSaved = false;
   bool KO_Bool = false;
   bool TKO_Bool = false;
   bool WinnerBySubmission = false;

@@ -161,6 +161,51 @@ void WinBoard::ChooseExitButtons(const std::string& mode, bool won) {
   }
 }
 
+void WinBoard::CheckGameMode() {
+  const std::string mode = GameModeFile::Read();
+  const Ending* ending = Logic() ? Logic()->GetComponent<Ending>() : nullptr;
+  const bool won = YouWonByPointsBool || (ending != nullptr && ending->Player1WinsBool);
+  if (mode == "Career") CareerProgress(won);
+}
+
+void WinBoard::CareerProgress(bool won) {
+  engine::SaveFileStore& saves = Stores::Saves();
+  engine::PreferenceStore& prefs = Stores::Prefs();
+  const std::string fighter = prefs.GetString("Current_Career_Fighter", "");
+  const std::string stageAddress = Stores::Address(fighter + "Career.txt", "CareerStage");
+  if (!Stores::ValidSaveName(fighter + "Career.txt") || !Stores::ValidSaveName(fighter + ".txt")) {
+    engine::Log::Error("Career fight not booked: the career fighter \"{0}\" names no save file", fighter);
+    return;
+  }
+  auto stored = saves.LoadInt(stageAddress);
+  if (!stored) {
+    saves.Save(stageAddress, 1);
+    return;
+  }
+  const std::int32_t stage = stored.Value();
+  YourStageInt = stage;
+  if (stage != prefs.GetInt("My_Selected_Opponent_Career_Stage", 0)) return;
+  const std::string fighterFile = fighter + ".txt";
+  auto count = [&](const char* tag) { return saves.LoadInt(Stores::Address(fighterFile, tag)).ValueOr(0) + 1; };
+  auto counters = saves.BeginBatch(fighterFile);
+  std::int32_t next = stage;
+  if (won) {
+    prefs.SetInt("AbillityPoints", prefs.GetInt("AbillityPoints", 0) + 20);
+    prefs.DeleteKey("AdPoints_AP");
+    prefs.SetInt("AdPoints_AP", 20);
+    next = stage + 1;
+    if (next != 0 && next % 10 == 0) prefs.SetInt("FinalStageMatch", 1);
+    counters.Save("Career_Wins", count("Career_Wins"));
+    if (next >= 150) Reveal(FinalGrandCelebration.Get(), false);
+    prefs.SetInt("ShowAbillity", 1);
+  } else {
+    counters.Save("Career_Loses", count("Career_Loses"));
+  }
+  counters.Save("Career_TotalFights", count("Career_TotalFights"));
+  if (!counters.Commit()) engine::Log::Error("Career counters of \"{0}\" could not be written", fighter);
+  saves.Save(stageAddress, next);
+}
+
 void WinBoard::Start() {
   if (started_) return;
   started_ = true;

@@ -50,8 +50,10 @@ class WinBoard : public engine::Component {
   void WonMultiplayer();
   void LooseMultiplayer();
   void RewardOFMultiplayer();
-  // Mode progress; its own rules come with the modes (a seam until then).
-  void CheckGameMode() {}
+  // Mode progress: moves the run of the fight's game mode on (the career's ladder and its
+  // counters so far). Acts only when the run's stored stage is the fight's selected stage, so a
+  // second run on the same board changes nothing.
+  void CheckGameMode();
 
   engine::Ref<engine::GameObject> doubleAdBtn;
   engine::Ref<engine::GameObject> silverIcon;
@@ -109,6 +111,8 @@ class WinBoard : public engine::Component {
 
  private:
   void ChooseExitButtons(const std::string& mode, bool won);
+  // The career row of CheckGameMode.
+  void CareerProgress(bool won);
   // The player's fighter save file, "<name>.txt" (the multiplayer fighter's in multiplayer).
   std::string PlayerFighterFile() const;
   void PayReward(const std::string& mode);

@@ -106,8 +106,7 @@ std::string StyleMember(const FighterStats& record) {
 // roster's sub-folders.
 std::string OpponentTemplate(const std::string& name) {
   if (name.empty() || name.find_first_of("/\\") != std::string::npos) return "";
-  for (const char* folder :
-       {"Fighters/", "Fighters/Generic/", "Fighters/LegendaryBoxer/", "Fighters/RealBoxer/", "Fighters/NotInCareer/"}) {
+  for (const char* folder : {"Fighters/", "Fighters/NotInCareer/"}) {
     const std::string path = folder + name;
     if (engine::Resources::TemplateExists(path)) return path;
   }

@@ -469,6 +469,16 @@ void WireFightEnd(const FightEndScene& s) {
       });
   quit->SetActive(false);
   b.QuitGO = quit;
+  // A league fight's exit: back to the league screen, which plays the round's other bouts.
+  GameObject* continueLeague = Rect("ContinueLeagueBTN", s.board, {0.5f, 0.0f}, {150, 40}, {200, 80});
+  auto* leagueRouter = continueLeague->AddComponent<LoadLevel>();
+  ButtonObject("ContinueLeague", continueLeague, {0.5f, 0.5f}, {0, 0}, "CONTINUE")
+      ->OnClick()
+      .AddListener([router = engine::Ref<LoadLevel>(leagueRouter)] {
+        if (LoadLevel* l = router.Get()) l->Exit_InGame();
+      });
+  continueLeague->SetActive(false);
+  b.ContinueLeagueBTN = continueLeague;
 }
 
 // A placement spot, in the space of the fighter the placed one is set against, facing it.

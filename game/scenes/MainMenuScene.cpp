@@ -51,7 +51,24 @@ using engine::Ref;
 struct ModeButton {
   std::string button, label, mode, scene;
   int levelRequired = 1;
+  // A router entry that picks the scene from the mode's saved state ("LoadLevel_Challenge",
+  // "LoadLevel_Tournament", "LoadLevel_League"); empty: the scene itself.
+  std::string route;
 };
+
+// Calls the named router entry with the mode; false when there is no entry of that name.
+bool Route(LoadLevel& router, const std::string& route, const std::string& mode) {
+  if (route == "LoadLevel_Challenge") {
+    router.LoadLevel_Challenge(mode);
+  } else if (route == "LoadLevel_Tournament") {
+    router.LoadLevel_Tournament(mode);
+  } else if (route == "LoadLevel_League") {
+    router.LoadLevel_League(mode);
+  } else {
+    return false;
+  }
+  return true;
+}
 
 struct MenuValues {
   std::vector<ModeButton> modes;
@@ -74,7 +91,7 @@ MenuValues LoadValues() {
     for (const auto& mode : json.value("modes", engine::JsonValue::array())) {
       values.modes.push_back({mode.at("button").get<std::string>(), mode.at("label").get<std::string>(),
                               mode.at("mode").get<std::string>(), mode.at("scene").get<std::string>(),
-                              mode.value("levelRequired", 1)});
+                              mode.value("levelRequired", 1), mode.value("route", std::string())});
     }
     values.fallbackScene = json.value("fallbackScene", values.fallbackScene);
     values.regularMapPages = json.value("regularMapPages", values.regularMapPages);
@@ -160,15 +177,24 @@ void MainMenuScene::Build() {
     // Until a mode's own scene is in the build, its button leads straight to the fight.
     const std::string scene = engine::SceneManager::IsSceneInBuild(mode.scene) ? mode.scene : values.fallbackScene;
     const std::string modeName = mode.mode;
-    engine::Button* button = SceneUi::Button(mode.button, menu, {-130.0f + 260.0f * static_cast<float>(i), 120},
-                                             mode.label, [routerRef, modeName, scene, direct = scene != mode.scene] {
-                                               if (LoadLevel* r = routerRef.Get()) {
-                                                 if (direct) KeepAPair();
-                                                 r->SaveGameMode(modeName);
-                                                 r->LoadLevelFunc(scene);
-                                               }
-                                             });
-    button->GetGameObject().SetActive(false);
+    const std::string route = mode.route;
+    if (!route.empty() && route != "LoadLevel_Challenge" && route != "LoadLevel_Tournament" &&
+        route != "LoadLevel_League") {
+      engine::Log::Error("Scenes/MainMenu.json: the entry \"{0}\" names no router entry \"{1}\"", mode.button, route);
+    }
+    const float x = 260.0f * (static_cast<float>(i) - 0.5f * static_cast<float>(values.modes.size() - 1));
+    engine::Button* button =
+        SceneUi::Button(mode.button, menu, {x, 120}, mode.label,
+                        [routerRef, modeName, scene, route, direct = scene != mode.scene && route.empty()] {
+                          if (LoadLevel* r = routerRef.Get()) {
+                            if (direct) KeepAPair();
+                            r->SaveGameMode(modeName);
+                            if (!Route(*r, route, modeName)) r->LoadLevelFunc(scene);
+                          }
+                        });
+    // The quick pair waits for the play button; the other entries are shown.
+    const bool quick = modeName == "QuickFight" || modeName == "QuickBrawl";
+    button->GetGameObject().SetActive(!quick);
     if (mode.levelRequired > 1) MenuLevelBar::Lock(*levelGates, &button->GetGameObject(), mode.levelRequired);
     if (modeName == "QuickFight") mainMenu->quickFightBtn = &button->GetGameObject();
     if (modeName == "QuickBrawl") mainMenu->quickBrawlBtn = &button->GetGameObject();

@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRuntime.h"
+#include "game/shell/LoadLevel.h"
+#include "game/shell/LoadingScreen.h"
 
 namespace game {
 
@@ -73,6 +75,19 @@ engine::Button* SceneUi::CloseButton(const std::string& name, engine::GameObject
   return Button(name, panel, position, label, [target] {
     if (engine::GameObject* go = target.Get()) go->SetActive(false);
   });
+}
+
+SceneUi::Covers SceneUi::ScreenCovers(engine::GameObject* canvas) {
+  Covers covers;
+  covers.loading = Panel("Loading Screen", canvas, {0, 0}, {1280, 720}, false);
+  covers.loading->AddComponent<engine::Image>();
+  covers.loading->AddComponent<LoadingScreen>();
+  covers.blocker = Panel("UI Blocker", canvas, {0, 0}, {1280, 720}, false);
+  covers.blocker->AddComponent<engine::Image>();
+  covers.router = engine::GameObject::Create("Router")->AddComponent<LoadLevel>();
+  covers.router->LoadingScreen = covers.loading;
+  covers.router->UIBlockerGO = covers.blocker;
+  return covers;
 }
 
 }  // namespace game

@@ -13,6 +13,8 @@ class Text;
 
 namespace game {
 
+class LoadLevel;
+
 // Small builders for the user interface of code-built scenes. Positions are in pixels from the
 // parent's centre; every object is a rect transform under its parent.
 class SceneUi {
@@ -31,6 +33,15 @@ class SceneUi {
   // A button whose click hides `panel`.
   static engine::Button* CloseButton(const std::string& name, engine::GameObject* panel, engine::Vector2 position,
                                      const std::string& label);
+
+  // A menu screen's covers: the hidden "Loading Screen" (with its arrows' component) and
+  // "UI Blocker" under the canvas, and an object "Router" whose scene router shows them.
+  struct Covers {
+    engine::GameObject* loading = nullptr;
+    engine::GameObject* blocker = nullptr;
+    LoadLevel* router = nullptr;
+  };
+  static Covers ScreenCovers(engine::GameObject* canvas);
 };
 
 }  // namespace game

@@ -1,10 +1,13 @@
 #include "game/scenes/ShellScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/scenes/CareerScene.h"
+#include "game/scenes/CareerShowScene.h"
 #include "game/scenes/CharacterScene.h"
 #include "game/scenes/EmptyScene.h"
 #include "game/scenes/GoldShopScene.h"
 #include "game/scenes/IntroScene.h"
+#include "game/scenes/LeagueScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/MissionsScene.h"
 #include "game/scenes/MultiplayerLadderScene.h"
@@ -28,6 +31,9 @@ void ShellScenes::Register() {
   MissionsScene::Register();
   GoldShopScene::Register();
   StoreScene::Register();
+  CareerScene::Register();
+  CareerShowScene::Register();
+  LeagueScene::Register();
   // The hooks are kept for the whole process; they run once per engine.
   static const bool hooked = [] {
     engine::SceneManager::AddBeforeFirstSceneHook(BuildLogSettings::DisableLogStackTraces);

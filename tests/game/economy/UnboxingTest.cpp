@@ -44,6 +44,8 @@ class UnboxingTest : public gametest::EconomyTest {
     box->GlobalBoost = &boosts->GetGameObject();
     if (!random) {
       ladder = GameObject::Create("Ladder")->AddComponent<game::CareerStageSwiping>();
+      // Only its fields: a started ladder would open the career of the stores' fighter.
+      ladder->SetEnabled(false);
       ladder->MaxStages = 150;
       box->Career_Script = ladder;
     }

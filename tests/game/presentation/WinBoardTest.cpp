@@ -206,3 +206,38 @@ TEST_F(WinBoardTest, AFinalsGoldFollowsTheTableAndItsModeRule) {
     EXPECT_TRUE(board->You_Won_Gold);
   }
 }
+
+// The career row: a won current stage moves the ladder and counts the win (a second run, as after
+// a won points decision, changes nothing); a loss counts a fight and keeps the stage; a replayed
+// earlier stage changes nothing; a missing stage is written as 1.
+TEST_F(WinBoardTest, TheCareerRowMovesOnlyTheStartedCurrentStage) {
+  struct Case {
+    int stored;  // -1: no tag
+    int selected;
+    bool won;
+    int stage, wins, loses, total, abilityPoints, finalMatch;
+  } cases[] = {
+      {4, 4, true, 5, 1, 0, 1, 20, -1}, {9, 9, true, 10, 1, 0, 1, 20, 1}, {4, 4, false, 4, 0, 1, 1, 0, -1},
+      {7, 3, true, 7, 0, 0, 0, 0, -1},  {-1, 0, true, 1, 0, 0, 0, 0, -1},
+  };
+  auto& saves = engine::Stores::SaveFiles();
+  auto& prefs = engine::Stores::Prefs();
+  for (const Case& c : cases) {
+    prefs.DeleteAll();
+    saves.DeleteAll();
+    game::GameModeFile::Write("Career");
+    prefs.SetString("Current_Career_Fighter", "My_LW_Fighter");
+    prefs.SetInt("My_Selected_Opponent_Career_Stage", c.selected);
+    if (c.stored >= 0) saves.Save("My_LW_FighterCareer.txt?tag=CareerStage", c.stored);
+    ending->Player1WinsBool = c.won;
+    board->CheckGameMode();
+    if (c.won) board->CheckGameMode();
+    const auto tag = [&](const char* t) { return saves.LoadInt(std::string("My_LW_Fighter.txt?tag=") + t).ValueOr(0); };
+    EXPECT_EQ(saves.LoadInt("My_LW_FighterCareer.txt?tag=CareerStage").ValueOr(-1), c.stage) << c.stored;
+    EXPECT_EQ(tag("Career_Wins"), c.wins) << c.stored;
+    EXPECT_EQ(tag("Career_Loses"), c.loses) << c.stored;
+    EXPECT_EQ(tag("Career_TotalFights"), c.total) << c.stored;
+    EXPECT_EQ(prefs.GetInt("AbillityPoints", 0), c.abilityPoints) << c.stored;
+    EXPECT_EQ(prefs.GetInt("FinalStageMatch", -1), c.finalMatch) << c.stored;
+  }
+}

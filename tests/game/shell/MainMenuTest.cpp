@@ -304,3 +304,29 @@ TEST_F(MainMenuSceneTest, TheLevelBarShowsTheLevelAndALevelUpOpensTheLockedEntry
 }
 
 }  // namespace
+
+// The mode entries besides the quick pair are shown at once; an entry with a route asks the
+// router where its mode stands after writing the mode.
+TEST_F(MainMenuSceneTest, TheCareerAndLeagueEntriesAreShownAndLeagueGoesByItsRoute) {
+  Enter("MainMenu");
+  ASSERT_NE(At("Main Menu/Career"), nullptr);
+  EXPECT_TRUE(At("Main Menu/Career")->ActiveSelf());
+  EXPECT_TRUE(At("Main Menu/League")->ActiveSelf());
+  EXPECT_FALSE(At("Main Menu/Quick Fight")->ActiveSelf()) << "the quick pair waits for play";
+  ButtonAt("Main Menu/League")->Press();
+  EXPECT_EQ(GameModeFile::Read(), "CyberLeague");
+  StepFrames(2);
+  EXPECT_EQ(Active(), "League_Fighter") << "no league fighter picked yet";
+
+  engine::Stores::SaveFiles().Save("MY_Cyber_League.txt?tag=Name", std::string("My_LW_Fighter"));
+  Enter("MainMenu");
+  ButtonAt("Main Menu/League")->Press();
+  StepFrames(2);
+  EXPECT_EQ(Active(), "League");
+
+  Enter("MainMenu");
+  ButtonAt("Main Menu/Career")->Press();
+  EXPECT_EQ(GameModeFile::Read(), "Career");
+  StepFrames(2);
+  EXPECT_EQ(Active(), "Career");
+}

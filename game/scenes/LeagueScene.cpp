@@ -1,0 +1,152 @@
+#include "game/scenes/LeagueScene.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Json.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/league/League.h"
+#include "game/scenes/GameSetup.h"
+#include "game/scenes/GlobalPointsBar.h"
+#include "game/scenes/SceneUi.h"
+#include "game/shell/LoadLevel.h"
+#include "game/shell/LoadingScreen.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+// The gold units of table positions 0 to 15 (Scenes/League.json).
+std::vector<std::int32_t> GoldPerPosition() {
+  const std::vector<std::int32_t> builtIn{30, 25, 20, 16, 12, 10, 8, 6, 5, 4, 3, 3, 2, 2, 1, 1};
+  const auto text = engine::Resources::ReadText("Scenes/League.json");
+  if (!text) {
+    engine::Log::Error("Scenes/League.json missing: the league takes its built-in gold per position");
+    return builtIn;
+  }
+  auto parsed = engine::Json::ParseObject(*text);
+  if (!parsed) {
+    engine::Log::Error("Scenes/League.json: {0}", parsed.Error().message);
+    return builtIn;
+  }
+  try {
+    auto values = parsed.Value().value("goldPerPosition", builtIn);
+    if (values.size() != static_cast<std::size_t>(League::Fighters)) {
+      engine::Log::Error("Scenes/League.json: goldPerPosition needs {0} entries, not {1}", League::Fighters,
+                         values.size());
+      return builtIn;
+    }
+    return values;
+  } catch (const std::exception& error) {
+    engine::Log::Error("Scenes/League.json: {0}", error.what());
+    return builtIn;
+  }
+}
+
+}  // namespace
+
+void LeagueScene::Register() {
+  GameSetup::RegisterContent();
+  engine::SceneManager::RegisterScene(Name, [] { Build(); });
+}
+
+void LeagueScene::Build() {
+  GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+  GameObject* canvas = SceneUi::Canvas();
+  const SceneUi::Covers covers = SceneUi::ScreenCovers(canvas);
+  GameObject* loading = covers.loading;
+  GameObject* blocker = covers.blocker;
+  LoadLevel* router = covers.router;
+  Ref<LoadLevel> routerRef = router;
+  GlobalPointsBar::Build(canvas);
+
+  auto* league = GameObject::Create(LeagueObject)->AddComponent<League>();
+  league->goldPerPosition = GoldPerPosition();
+  Ref<League> leagueRef = league;
+
+  GameObject* screen = SceneUi::Panel("League Screen", canvas, {0, 0}, {1280, 720});
+  GameObject* player = SceneUi::Panel("Player", screen, {-480, 200}, {300, 200});
+  league->fighterName = SceneUi::Label("Name", player, {0, 60}, "");
+  league->fighterSurname = SceneUi::Label("Surname", player, {0, 20}, "");
+  league->fighterStrength = SceneUi::Label("Strength", player, {0, -20}, "");
+
+  GameObject* table = SceneUi::Panel("Table", screen, {0, 40}, {600, 560});
+  GameObject* shortTable = SceneUi::Panel("Short Table", screen, {480, -100}, {300, 400});
+  for (int pos = 0; pos < League::Fighters; ++pos) {
+    const std::string row = "Row " + std::to_string(pos + 1);
+    const float y = 240.0f - 32.0f * static_cast<float>(pos);
+    GameObject* line = SceneUi::Panel(row, table, {0, y}, {600, 30});
+    league->fighterLongListNames.emplace_back(SceneUi::Label("Name", line, {-180, 0}, ""));
+    league->fighterLongListWon.emplace_back(SceneUi::Label("Won", line, {60, 0}, ""));
+    league->fighterLongListLost.emplace_back(SceneUi::Label("Lost", line, {120, 0}, ""));
+    league->fighterLongListPoints.emplace_back(SceneUi::Label("Points", line, {180, 0}, ""));
+    league->fighterLongListMatches.emplace_back(SceneUi::Label("Matches", line, {240, 0}, ""));
+    league->fighterShortList.emplace_back(SceneUi::Label(row, shortTable, {0, 180.0f - 24.0f * pos}, ""));
+  }
+  league->matchNumber = SceneUi::Label("Matches Played", screen, {0, 320}, "");
+
+  GameObject* card = SceneUi::Panel("Opponent", screen, {480, 200}, {300, 300});
+  league->currentOpponentName = SceneUi::Label("Name", card, {0, 120}, "");
+  league->currentOpponentSurname = SceneUi::Label("Surname", card, {0, 90}, "");
+  league->currentOpponentStrength = SceneUi::Label("Strength", card, {0, 60}, "");
+  league->player2Health = SceneUi::Label("Health", card, {0, 30}, "");
+  league->player2Stamina = SceneUi::Label("Stamina", card, {0, 0}, "");
+  league->player2Defence = SceneUi::Label("Defence", card, {0, -30}, "");
+  league->player2Power = SceneUi::Label("Power", card, {0, -60}, "");
+  league->player2Speed = SceneUi::Label("Speed", card, {0, -90}, "");
+  league->player2Total = SceneUi::Label("Total", card, {0, -120}, "");
+
+  GameObject* gold = SceneUi::Panel("Position Gold", screen, {-480, -40}, {300, 160});
+  league->nextGoldStageText = SceneUi::Label("Place Above", gold, {0, 50}, "");
+  league->currentGoldStageText = SceneUi::Label("This Place", gold, {0, 0}, "");
+  league->lowerGoldStageText = SceneUi::Label("Place Below", gold, {0, -50}, "");
+
+  // The fight button waits for the match-maker's preparation of the round.
+  engine::Button* fight = SceneUi::Button("Fight", screen, {0, -300}, "FIGHT", [routerRef] {
+    if (LoadLevel* r = routerRef.Get()) r->LoadLevelFunc("MMA_GameScene");
+  });
+  fight->GetGameObject().SetActive(false);
+  league->fightButton = &fight->GetGameObject();
+  SceneUi::Button("Back", screen, {-480, -300}, "BACK", [routerRef] {
+    if (LoadLevel* r = routerRef.Get()) r->LoadLevelFunc("MainMenu");
+  });
+
+  // The season end: both panels and the play-off button start hidden.
+  GameObject* seasonEnd = SceneUi::Panel("Season End", canvas, {0, 0}, {800, 400});
+  GameObject* win = SceneUi::Panel("Qualified", seasonEnd, {0, 60}, {700, 200}, false);
+  SceneUi::Label("Text", win, {0, 60}, "PLAY-OFFS REACHED");
+  league->positionGoldReward = SceneUi::Label("Position Reward", win, {-150, 0}, "");
+  league->playOffPosGoldReward = SceneUi::Label("Play-Off Reward", win, {150, 0}, "");
+  league->POFFwinPanel = win;
+  GameObject* lose = SceneUi::Panel("Not Qualified", seasonEnd, {0, 60}, {700, 200}, false);
+  SceneUi::Label("Text", lose, {0, 0}, "NO PLAY-OFFS THIS SEASON");
+  league->POFFlosePanel = lose;
+  engine::Button* playOffs = SceneUi::Button("Play-Offs", seasonEnd, {150, -120}, "PLAY-OFFS", [leagueRef, routerRef] {
+    if (League* l = leagueRef.Get()) l->PlayOffsMode();
+    if (LoadLevel* r = routerRef.Get()) r->LoadLevel_Tournament("CyberLeague_PlayOffs");
+  });
+  playOffs->GetGameObject().SetActive(false);
+  league->playOffsBTN = &playOffs->GetGameObject();
+  engine::Button* reset = SceneUi::Button("Reset", seasonEnd, {-150, -120}, "NEW SEASON", [leagueRef, routerRef] {
+    if (League* l = leagueRef.Get()) l->ResetLeagueF();
+    if (LoadLevel* r = routerRef.Get()) r->LoadLevelFunc("MainMenu");
+  });
+  league->resetLeague = &reset->GetGameObject();
+
+  loading->GetTransform().SetAsLastSibling();
+  blocker->GetTransform().SetAsLastSibling();
+}
+
+}  // namespace game
