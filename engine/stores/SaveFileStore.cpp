@@ -169,7 +169,51 @@ SaveStatus SaveFileStore::Write(const std::string& file, CachedFile& cached, Sav
   }
   cached.exists = true;
   cached.data = std::move(data);
+  ++writeCounts_[file];
   return {};
+}
+
+std::uint64_t SaveFileStore::WriteCount(std::string_view file) const {
+  auto it = writeCounts_.find(std::string(file));
+  return it == writeCounts_.end() ? 0 : it->second;
+}
+
+SaveFileStore::Batch& SaveFileStore::Batch::Put(std::string_view tag, std::optional<SaveValue> value) {
+  steps_.push_back(Step{std::string(tag), std::move(value)});
+  return *this;
+}
+
+SaveFileStore::Batch& SaveFileStore::Batch::Save(std::string_view tag, Color value) {
+  return Put(tag, SaveValue(SaveColor{value.r, value.g, value.b, value.a}));
+}
+
+SaveFileStore::Batch& SaveFileStore::Batch::Delete(std::string_view tag) {
+  return Put(tag, std::nullopt);
+}
+
+SaveStatus SaveFileStore::Batch::Commit() {
+  if (steps_.empty()) {
+    return {};
+  }
+  auto opened = store_->Open(file_);
+  if (!opened) {
+    return opened.Error();
+  }
+  CachedFile* cached = opened.Value();
+  SaveFileData data = cached->exists ? cached->data : SaveFileData();
+  for (Step& step : steps_) {
+    if (step.value) {
+      data.Set(step.tag, std::move(*step.value));
+    } else {
+      data.Remove(step.tag);
+    }
+  }
+  steps_.clear();
+  // A batch that changes nothing rewrites nothing (and creates no empty file).
+  if (cached->exists ? data == cached->data : data.Size() == 0) {
+    return {};
+  }
+  return store_->Write(file_, *cached, std::move(data));
 }
 
 SaveStatus SaveFileStore::SaveValueAt(std::string_view address, SaveValue value) {

@@ -7,6 +7,7 @@
 #include "engine/stores/SaveResult.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -77,6 +78,50 @@ class SaveFileStore {
   // The tags of a file in the order they were first saved.
   SaveResult<std::vector<std::string>> Tags(std::string_view file);
 
+  // Several saves and tag deletions to one file, written in one atomic rewrite by Commit().
+  // Nothing reaches the cache or the disk before Commit(); a failed Commit() leaves both as
+  // they were. A batch is used on the store that made it, before the store goes away.
+  class Batch {
+   public:
+    Batch& Save(std::string_view tag, std::string value) { return Put(tag, SaveValue(std::move(value))); }
+    Batch& Save(std::string_view tag, const char* value) { return Put(tag, SaveValue(std::string(value))); }
+    Batch& Save(std::string_view tag, std::int32_t value) { return Put(tag, SaveValue(value)); }
+    Batch& Save(std::string_view tag, float value) { return Put(tag, SaveValue(value)); }
+    Batch& Save(std::string_view tag, double value) { return Put(tag, SaveValue(static_cast<float>(value))); }
+    Batch& Save(std::string_view tag, bool value) { return Put(tag, SaveValue(value)); }
+    Batch& Save(std::string_view tag, Color value);
+    template <class E>
+    requires std::is_enum_v<E> Batch& Save(std::string_view tag, E value) {
+      return Save(tag, static_cast<std::int32_t>(value));
+    }
+    // Removes the tag when the file holds it; a missing tag is no error.
+    Batch& Delete(std::string_view tag);
+    Batch& SaveValueAt(std::string_view tag, SaveValue value) { return Put(tag, std::move(value)); }
+
+    const std::string& File() const { return file_; }
+    bool Empty() const { return steps_.empty(); }
+    // Applies the steps in order to the file's current content and writes it once; a batch
+    // that changes nothing writes nothing.
+    SaveStatus Commit();
+
+   private:
+    friend class SaveFileStore;
+    struct Step {
+      std::string tag;
+      std::optional<SaveValue> value;  // none: delete the tag
+    };
+    Batch(SaveFileStore& store, std::string file) : store_(&store), file_(std::move(file)) {}
+    Batch& Put(std::string_view tag, std::optional<SaveValue> value);
+
+    SaveFileStore* store_;
+    std::string file_;
+    std::vector<Step> steps_;
+  };
+  Batch BeginBatch(std::string_view file) { return Batch(*this, std::string(file)); }
+
+  // The number of rewrites of each file this store made, for tests of write batching.
+  std::uint64_t WriteCount(std::string_view file) const;
+
   // The raw entry, for tools and tests.
   SaveResult<SaveValue> LoadValue(std::string_view address);
   SaveStatus SaveValueAt(std::string_view address, SaveValue value);
@@ -102,6 +147,7 @@ class SaveFileStore {
   std::string folder_;
   std::uint64_t maxFileBytes_;
   std::unordered_map<std::string, CachedFile> cache_;
+  std::unordered_map<std::string, std::uint64_t> writeCounts_;
 };
 
 }  // namespace engine

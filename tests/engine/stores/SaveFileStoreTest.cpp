@@ -232,5 +232,54 @@ TEST_F(SaveFileStoreTest, AFailedWriteKeepsTheOldValue) {
   EXPECT_TRUE(log_.Contains(LogLevel::Error, "cannot write \"Boxer.txt\""));
 }
 
+TEST_F(SaveFileStoreTest, ABatchWritesItsSavesAndDeletionsInOneRewrite) {
+  SaveFileStore store = Fresh();
+  store.Save("My_LW_Fighter.txt?tag=Name", "Ricky");
+  store.Save("My_LW_Fighter.txt?tag=Afro", 2);
+  const std::uint64_t before = store.WriteCount("My_LW_Fighter.txt");
+
+  SaveFileStore::Batch batch = store.BeginBatch("My_LW_Fighter.txt");
+  batch.Save("Power", 30).Save("Speed", 1.5f).Save("Ready", true).Save("Skin", Color(1, 0.5f, 0, 1)).Delete("Afro");
+  batch.Save("Power", 31).Delete("NoSuchTag");
+  // Nothing is seen before the commit.
+  EXPECT_FALSE(store.Exists("My_LW_Fighter.txt?tag=Power"));
+  EXPECT_TRUE(store.Exists("My_LW_Fighter.txt?tag=Afro"));
+  ASSERT_TRUE(batch.Commit());
+
+  EXPECT_EQ(store.WriteCount("My_LW_Fighter.txt"), before + 1);
+  SaveFileStore reopened = Fresh();
+  EXPECT_EQ(reopened.LoadInt("My_LW_Fighter.txt?tag=Power").Value(), 31);
+  EXPECT_EQ(reopened.LoadFloat("My_LW_Fighter.txt?tag=Speed").Value(), 1.5f);
+  EXPECT_TRUE(reopened.LoadBool("My_LW_Fighter.txt?tag=Ready").Value());
+  EXPECT_EQ(reopened.LoadColor("My_LW_Fighter.txt?tag=Skin").Value().g, 0.5f);
+  EXPECT_FALSE(reopened.Exists("My_LW_Fighter.txt?tag=Afro"));
+  EXPECT_EQ(reopened.Tags("My_LW_Fighter.txt").Value(),
+            (std::vector<std::string>{"Name", "Power", "Speed", "Ready", "Skin"}));
+}
+
+TEST_F(SaveFileStoreTest, ABatchThatChangesNothingWritesNothing) {
+  SaveFileStore store = Fresh();
+  // Deletions alone on a missing file create no file.
+  EXPECT_TRUE(store.BeginBatch("Missing.txt").Delete("Name").Commit());
+  EXPECT_FALSE(fs::exists(Folder() + "/Missing.txt"));
+  store.Save("Boxer.txt?tag=Height", 170);
+  const std::uint64_t before = store.WriteCount("Boxer.txt");
+  EXPECT_TRUE(store.BeginBatch("Boxer.txt").Save("Height", 170).Commit());
+  EXPECT_TRUE(store.BeginBatch("Boxer.txt").Commit());
+  EXPECT_EQ(store.WriteCount("Boxer.txt"), before);
+}
+
+TEST_F(SaveFileStoreTest, AFailedBatchLeavesFileAndCacheAsTheyWere) {
+  SaveFileStore store = Fresh();
+  store.Save("Boxer.txt?tag=Height", 170);
+  const std::string before = ReadRaw("Boxer.txt");
+  fs::remove_all(Folder());
+  std::ofstream(Folder()) << "a file where the folder was";
+  EXPECT_EQ(store.BeginBatch("Boxer.txt").Save("Height", 180).Save("Weight", 80).Commit().Error(), SaveError::IoError);
+  EXPECT_EQ(store.LoadInt("Boxer.txt?tag=Height").Value(), 170);
+  EXPECT_FALSE(store.Exists("Boxer.txt?tag=Weight"));
+  EXPECT_EQ(store.BeginBatch("../Boxer.txt").Save("Height", 1).Commit().Error(), SaveError::InvalidName);
+}
+
 }  // namespace
 }  // namespace engine
