@@ -161,7 +161,11 @@ engine::GameObject* Customize_Body::RigObject() const {
 void Customize_Body::SetBodyTexture(int slot, const std::string& property, const std::string& path) {
   engine::SkinnedMeshRenderer* rig = Rig();
   if (rig == nullptr || slot >= rig->MaterialCount()) return;
-  if (auto material = rig->GetMaterial(slot)) material->SetTexture(property, GameContent::LoadTexture(path));
+  // A name left empty ("Tattoos/") dresses nothing.
+  const bool named = !path.empty() && path.back() != '/';
+  if (auto material = rig->GetMaterial(slot)) {
+    material->SetTexture(property, named ? GameContent::LoadTexture(path) : nullptr);
+  }
 }
 
 void Customize_Body::LoadMySavedPlayer(const std::string& SaveFileName) {

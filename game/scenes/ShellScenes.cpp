@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/scenes/CharacterScene.h"
+#include "game/scenes/CustomizationScene.h"
 #include "game/scenes/EmptyScene.h"
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/MainMenuScene.h"
@@ -22,6 +23,7 @@ void ShellScenes::Register() {
   MultiplayerScene::Register();
   MultiPlayerSelectionScene::Register();
   CharacterScene::Register();
+  CustomizationScene::Register();
   // The hooks are kept for the whole process; they run once per engine.
   static const bool hooked = [] {
     engine::SceneManager::AddBeforeFirstSceneHook(BuildLogSettings::DisableLogStackTraces);
