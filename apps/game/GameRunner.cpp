@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "apps/game/CustomizationObserver.h"
 #include "apps/game/FightObserver.h"
 #include "apps/game/SelectionObserver.h"
 #include "engine/audio/FullScreenMovie.h"
@@ -168,10 +169,12 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
   double sceneSince = 0.0;  // unscaled time of the last scene load
   int sceneLoads = 0;
   SelectionObserver selection;
+  CustomizationObserver customization;
   int settled = engine::SceneManager::AddSceneLoadedListener([&](const engine::Scene&, engine::LoadSceneMode) {
     sceneSince = engine::Time::UnscaledTime();
     ++sceneLoads;
     selection.SceneLoaded();
+    customization.SceneLoaded();
   });
   engine::SceneManager::LoadScene(options.scene);
   if (!options.inputFile.empty()) engine::UiRuntime::Ensure().PlayInputScript(std::move(script));
@@ -187,6 +190,7 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
     driver.StepFrame();
     observer.Frame();
     selection.Frame();
+    customization.Frame();
     result.boardShown = result.boardShown || BoardShown();
   }
   result.menuReached = engine::SceneManager::ActiveSceneName() == game::MainMenuScene::Name;

@@ -1,10 +1,12 @@
 #include "game/customization/CustomFighterFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/data/NumberFormat.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
 #include "game/common/FighterSaveFile.h"
+#include "game/common/FighterStats.h"
 #include "game/common/Stores.h"
 #include "game/presentation/Transcript.h"
 
@@ -46,6 +48,11 @@ void CustomFighterFile::Write(const std::string& file, const std::string& tag, s
 
 void CustomFighterFile::Write(const std::string& file, const std::string& tag, float value) {
   Put(file, tag, value, engine::NumberFormat::GeneralInvariant(value));
+}
+
+const FighterStats* CustomFighterFile::TemplateOf(const std::string& file) {
+  const std::string path = "Fighters/" + file;
+  return engine::Resources::TemplateExists(path) ? engine::Resources::Load<FighterStats>(path) : nullptr;
 }
 
 std::optional<std::string> CustomFighterFile::ReadString(const std::string& file, const std::string& tag) {

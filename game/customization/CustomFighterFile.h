@@ -6,6 +6,8 @@
 
 namespace game {
 
+class FighterStats;
+
 // The save file of the custom fighter a creation screen edits, and the editors' one way of
 // writing its tags (each write is put on the transcript).
 class CustomFighterFile {
@@ -26,6 +28,9 @@ class CustomFighterFile {
   static void Write(const std::string& file, const std::string& tag, const std::string& value);
   static void Write(const std::string& file, const std::string& tag, std::int32_t value);
   static void Write(const std::string& file, const std::string& tag, float value);
+
+  // The file's custom template ("Fighters/<file>"), whose values stand for tags the file lacks.
+  static const FighterStats* TemplateOf(const std::string& file);
 
   static std::optional<std::string> ReadString(const std::string& file, const std::string& tag);
   static std::optional<std::int32_t> ReadInt(const std::string& file, const std::string& tag);

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
 #include "game/common/Stores.h"
 #include "game/customization/CustomFighterFile.h"
@@ -59,12 +60,17 @@ void PlayerInfoScript::ShowCountry(const std::string& code) {
 
 void PlayerInfoScript::LoadMySavedPlayer(const std::string& fileName) {
   if (!CustomFighterFile::Exists(fileName)) return;
-  const std::string name = CustomFighterFile::ReadString(fileName, "ShownName").value_or("");
-  const std::string surname = CustomFighterFile::ReadString(fileName, "Surname").value_or("");
+  // A tag the file lacks (a new middleweight has no shown name) reads as the template's.
+  const FighterStats* templ = CustomFighterFile::TemplateOf(fileName);
+  const std::string name =
+      CustomFighterFile::ReadString(fileName, "ShownName").value_or(templ != nullptr ? templ->ShownName : "");
+  const std::string surname =
+      CustomFighterFile::ReadString(fileName, "Surname").value_or(templ != nullptr ? templ->Surname : "");
   if (PlayerNameText) PlayerNameText->SetText(name + " " + surname);
   if (PlaceHolderName) PlaceHolderName->SetText(name);
   if (PlcaeHolderSurname) PlcaeHolderSurname->SetText(surname);
-  ShowCountry(CustomFighterFile::ReadString(fileName, "CountryName").value_or(""));
+  ShowCountry(
+      CustomFighterFile::ReadString(fileName, "CountryName").value_or(templ != nullptr ? templ->CountryName : ""));
 }
 
 void PlayerInfoScript::Accept(const engine::Ref<engine::InputField>& field, std::optional<std::string>& accepted) {

@@ -104,5 +104,5 @@ TEST_F(QuickFightTest, TheFightToTheBoardLogsNoAnimatorWarning) {
 
 // Any change of the fight's behaviour shows here: update the hash only for an intended change.
 TEST_F(QuickFightTest, TheSeededFightsTranscriptIsPinned) {
-  EXPECT_EQ(result_->transcriptHash, "0caf160d2a217172") << e2e::All(result_->transcript);
+  EXPECT_EQ(result_->transcriptHash, "665e0554eef07546") << e2e::All(result_->transcript);
 }
