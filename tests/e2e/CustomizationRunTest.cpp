@@ -33,14 +33,8 @@ runner::RunResult RunFrom(const std::string& data, const std::string& scene, con
   return runner::RunGame(o);
 }
 
-// The text after "] " of each line.
 std::vector<std::string> Events(const runner::RunResult& r) {
-  std::vector<std::string> events;
-  for (const std::string& line : r.transcript) {
-    const auto at = line.find("] ");
-    events.push_back(at == std::string::npos ? line : line.substr(at + 2));
-  }
-  return events;
+  return e2e::Events(r.transcript);
 }
 
 // The last line that begins with the prefix, without it.
