@@ -81,7 +81,10 @@ std::optional<Value> OverrideOf(const char* tag, const FighterSaveFile::Override
 class Writer {
  public:
   Writer(const std::string& fighter, float statDivisor, const FighterSaveFile::Overrides& overrides)
-      : fighter_(fighter), statDivisor_(statDivisor), overrides_(overrides) {}
+      : fighter_(fighter),
+        statDivisor_(statDivisor),
+        overrides_(overrides),
+        batch_(Stores::Saves().BeginBatch(FighterSaveFile::FileOf(fighter))) {}
 
   template <class T>
   void Tag(const char* tag, const T& value, TagUse use = TagUse::Both) {
@@ -97,18 +100,19 @@ class Writer {
       Put(tag, value);
     }
   }
-  bool Ok() const { return ok_; }
+  // Writes every tag in one rewrite of the file: all of them or, when the store refuses, none.
+  bool Commit() { return static_cast<bool>(batch_.Commit()); }
 
  private:
   template <class T>
   void Put(const char* tag, const T& value) {
-    if (ok_ && !Stores::Saves().Save(FighterSaveFile::Address(fighter_, tag), value)) ok_ = false;
+    batch_.Save(tag, value);
   }
 
   const std::string& fighter_;
   float statDivisor_;
   const FighterSaveFile::Overrides& overrides_;
-  bool ok_ = true;
+  engine::SaveFileStore::Batch batch_;
 };
 
 // A missing tag keeps the template's value; a tag of another type too, with the store's warning.
@@ -199,10 +203,11 @@ bool FighterSaveFile::Write(FighterStats& f, const std::string& fileName, bool f
   f.Fighting_Style();
   Writer w(fileName, finalValues ? 1.0f : 10.0f, overrides);
   FighterTags(w, f);
-  if (!w.Ok()) {
-    engine::Log::Error("Fighter \"{0}\" could not be saved completely", fileName);
+  if (!w.Commit()) {
+    engine::Log::Error("Fighter \"{0}\" could not be saved", fileName);
+    return false;
   }
-  return w.Ok();
+  return true;
 }
 
 FighterSaveFile::ReadOptions FighterSaveFile::RosterReading() {
