@@ -8,6 +8,7 @@
 #include "game/common/GameContent.h"
 #include "game/customization/CosmeticCatalogue.h"
 #include "game/customization/CustomFighterFile.h"
+#include "game/customization/OfferList.h"
 #include "game/customization/SkinScript.h"
 
 namespace game {
@@ -27,11 +28,6 @@ void PlaceOn(std::int32_t& cursor, const std::vector<std::string>& list, const s
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (list[i] == name) cursor = static_cast<std::int32_t>(i);
   }
-}
-
-void StepOn(std::int32_t& cursor, std::size_t count) {
-  ++cursor;
-  if (cursor < 0 || static_cast<std::size_t>(cursor) >= count) cursor = 0;
 }
 
 }  // namespace
@@ -75,13 +71,13 @@ void Custom_Clothes::Gloves_Change() {
   switch (CustomFighterFile::CurrentClass()) {
     case 0:
       if (AvaibleGloves_String_list.empty()) return;
-      StepOn(Gloves_Counter, AvaibleGloves_String_list.size());
+      OfferList::StepOn(Gloves_Counter, AvaibleGloves_String_list.size());
       DressGloves(PlayerMesh_KB.Get(), AvaibleGloves_String_list[Gloves_Counter]);
       CustomFighterFile::Write(Fighter_File_Name, "Gloves_Name", AvaibleGloves_String_list[Gloves_Counter]);
       return;
     case 1:
       if (Avaible_Shorts_String.empty()) return;
-      StepOn(ShortsCounter, Avaible_Shorts_String.size());
+      OfferList::StepOn(ShortsCounter, Avaible_Shorts_String.size());
       DressGloves(PlayerMesh_MT.Get(), Avaible_Shorts_String[ShortsCounter]);
       CustomFighterFile::Write(Fighter_File_Name, "Gloves_Name", Avaible_Shorts_String[ShortsCounter]);
       return;
@@ -92,7 +88,7 @@ void Custom_Clothes::Gloves_Change() {
 
 void Custom_Clothes::Shorts_Change() {
   if (Avaible_Shorts_String.empty()) return;
-  StepOn(ShortsCounter, Avaible_Shorts_String.size());
+  OfferList::StepOn(ShortsCounter, Avaible_Shorts_String.size());
   const std::string& name = Avaible_Shorts_String[ShortsCounter];
   if (engine::GameObject* shorts = ShortsMesh.Get()) {
     shorts->SetActive(ShortsCounter != 0);

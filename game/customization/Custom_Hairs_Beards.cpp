@@ -16,6 +16,7 @@
 #include "game/customization/CustomFighterFile.h"
 #include "game/customization/Customize_Body.h"
 #include "game/customization/HairTint.h"
+#include "game/customization/OfferList.h"
 #include "game/customization/SkinScript.h"
 
 namespace game {
@@ -23,19 +24,6 @@ namespace game {
 namespace {
 
 using Kind = CosmeticCatalogue::Kind;
-
-bool Contains(const std::vector<std::string>& list, const std::string& name) {
-  return std::find(list.begin(), list.end(), name) != list.end();
-}
-
-void StepOn(std::int32_t& cursor, std::size_t count) {
-  ++cursor;
-  if (cursor < 0 || static_cast<std::size_t>(cursor) >= count) cursor = 0;
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 void Shape(engine::GameObject& object, int index, float weight) {
   auto* skinned = object.GetComponent<engine::SkinnedMeshRenderer>();
@@ -77,7 +65,8 @@ void Custom_Hairs_Beards::Get_Hairs_beards() {
     ObjectBeards.emplace_back(&beard->GetGameObject());
     AllBeards_Prefab.emplace_back(beard);
     const std::string& name = beard->NameString;
-    if ((beard->AvaibleByStart || CosmeticCatalogue::HasEntry(Kind::Beard, name)) && !Contains(Avaible_Beards, name)) {
+    if ((beard->AvaibleByStart || CosmeticCatalogue::HasEntry(Kind::Beard, name)) &&
+        !OfferList::Contains(Avaible_Beards, name)) {
       Avaible_Beards.push_back(name);
     }
   }
@@ -93,7 +82,8 @@ void Custom_Hairs_Beards::Get_Hairs_beards() {
 
 void Custom_Hairs_Beards::RefreshAll() {
   for (const std::string& name : shopHairs) {
-    if (!CosmeticCatalogue::HasEntry(Kind::Hair, name) && !Contains(Avaible_Hairs, name)) Avaible_Hairs.push_back(name);
+    if (!CosmeticCatalogue::HasEntry(Kind::Hair, name) && !OfferList::Contains(Avaible_Hairs, name))
+      Avaible_Hairs.push_back(name);
   }
   Fighter_File_Name = CustomFighterFile::Choose(MultiplayerBool);
   LoadMySavedPlayer(Fighter_File_Name);
@@ -124,8 +114,8 @@ void Custom_Hairs_Beards::Tint(engine::GameObject& object, std::int32_t index) {
 void Custom_Hairs_Beards::LoadMySavedPlayer(const std::string& SaveFileName) {
   if (!CustomFighterFile::Exists(SaveFileName)) return;
   const std::int32_t colour = CustomFighterFile::ReadInt(SaveFileName, "ColorEnum").value_or(0);
-  for (auto& hair : AllHairs) SetActive(hair, false);
-  for (auto& beard : AllBeards) SetActive(beard, false);
+  for (auto& hair : AllHairs) OfferList::SetActive(hair, false);
+  for (auto& beard : AllBeards) OfferList::SetActive(beard, false);
   if (!HairsPrefabGO) return;
   const std::string hairName = CustomFighterFile::ReadString(SaveFileName, "Hair_Name").value_or("");
   const std::string beardName = CustomFighterFile::ReadString(SaveFileName, "Beard_Name").value_or("");
@@ -151,30 +141,30 @@ void Custom_Hairs_Beards::LoadMySavedPlayer(const std::string& SaveFileName) {
 
 void Custom_Hairs_Beards::ChangeHairs() {
   if (Avaible_Hairs.empty()) return;
-  StepOn(Hair_Counter, Avaible_Hairs.size());
+  OfferList::StepOn(Hair_Counter, Avaible_Hairs.size());
   const std::string name = Avaible_Hairs[Hair_Counter];
-  for (auto& hair : AllHairs) SetActive(hair, false);
+  for (auto& hair : AllHairs) OfferList::SetActive(hair, false);
   Find_Hair = FindDeep(PlayerGO, name);
   currentHairPrefab = CosmeticCatalogue::Find(Kind::Hair, name);
   if (const std::optional<std::string> entry = CosmeticCatalogue::Entry(Kind::Hair, name)) currentHairString = *entry;
   const SkinScript* item = currentHairPrefab.Get();
   if (item != nullptr && currentHairString == item->NameString) {
     engine::Log::Info("Owned Hair!");
-    SetActive(buyHairBtn, false);
-    SetActive(ownedHairImage, true);
+    OfferList::SetActive(buyHairBtn, false);
+    OfferList::SetActive(ownedHairImage, true);
     CustomFighterFile::Write(Fighter_File_Name, "Hair_Name", name);
   } else {
     engine::Log::Info("Purchaseable Hair!");
-    SetActive(buyHairBtn, true);
-    SetActive(ownedHairImage, false);
-    SetActive(silverIMG, false);
-    SetActive(goldIMG, false);
+    OfferList::SetActive(buyHairBtn, true);
+    OfferList::SetActive(ownedHairImage, false);
+    OfferList::SetActive(silverIMG, false);
+    OfferList::SetActive(goldIMG, false);
     if (priceText) priceText->GetGameObject().SetActive(false);
     const std::int32_t price = item == nullptr              ? 0
                                : item->Silver_PriceInt != 0 ? item->Silver_PriceInt
                                                             : item->Gold_PriceInt;
     if (price != 0) {
-      SetActive(item->Silver_PriceInt != 0 ? silverIMG : goldIMG, true);
+      OfferList::SetActive(item->Silver_PriceInt != 0 ? silverIMG : goldIMG, true);
       if (priceText) {
         priceText->GetGameObject().SetActive(true);
         priceText->SetText(std::to_string(price));
@@ -194,7 +184,7 @@ void Custom_Hairs_Beards::BuyThisSkin() {
   PlaySingleAudio* success = body != nullptr ? body->cashRegisterClip.Get() : nullptr;
   PlaySingleAudio* denied = body != nullptr ? body->deniedClip.Get() : nullptr;
   if (!CreationPurchase::Buy(*item, Kind::Hair, success, denied)) return;
-  SetActive(buyHairBtn, false);
+  OfferList::SetActive(buyHairBtn, false);
   if (priceText) priceText->GetGameObject().SetActive(false);
   CustomFighterFile::Write(Fighter_File_Name, "Hair_Name", Avaible_Hairs[Hair_Counter]);
   Stores::Prefs().SetInt("_ChangedData", 1);
@@ -202,9 +192,9 @@ void Custom_Hairs_Beards::BuyThisSkin() {
 
 void Custom_Hairs_Beards::ChangeBeard() {
   if (Avaible_Beards.empty()) return;
-  StepOn(Beard_Counter, Avaible_Beards.size());
+  OfferList::StepOn(Beard_Counter, Avaible_Beards.size());
   const std::string name = Avaible_Beards[Beard_Counter];
-  for (auto& beard : AllBeards) SetActive(beard, false);
+  for (auto& beard : AllBeards) OfferList::SetActive(beard, false);
   Find_Beard = FindDeep(PlayerGO, name);
   if (engine::GameObject* beard = Find_Beard.Get()) {
     beard->SetActive(true);

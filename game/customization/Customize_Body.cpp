@@ -21,6 +21,7 @@
 #include "game/customization/CosmeticCatalogue.h"
 #include "game/customization/CreationPurchase.h"
 #include "game/customization/CustomFighterFile.h"
+#include "game/customization/OfferList.h"
 #include "game/customization/SkinScript.h"
 
 namespace game {
@@ -39,20 +40,6 @@ constexpr float kHeightFactor = 0.005479452f;  // 1 / 182.5
 
 void Shape(engine::SkinnedMeshRenderer* mesh, int index, float weight) {
   if (mesh != nullptr && index < mesh->BlendShapeCount()) mesh->SetBlendShapeWeight(index, weight);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-bool Contains(const std::vector<std::string>& list, const std::string& name) {
-  return std::find(list.begin(), list.end(), name) != list.end();
-}
-
-// Steps a cursor one on, back to 0 past the end.
-void StepOn(std::int32_t& cursor, std::size_t count) {
-  ++cursor;
-  if (cursor < 0 || static_cast<std::size_t>(cursor) >= count) cursor = 0;
 }
 
 }  // namespace
@@ -135,7 +122,8 @@ void Customize_Body::Start() {
   for (SkinScript* tattoo : CosmeticCatalogue::Items(Kind::Tattoo)) {
     AllTattoos.emplace_back(tattoo);
     const std::string& name = tattoo->NameString;
-    if ((tattoo->AvaibleByStart || CosmeticCatalogue::Owns(Kind::Tattoo, name)) && !Contains(AvaibleTattoos, name)) {
+    if ((tattoo->AvaibleByStart || CosmeticCatalogue::Owns(Kind::Tattoo, name)) &&
+        !OfferList::Contains(AvaibleTattoos, name)) {
       AvaibleTattoos.push_back(name);
     }
   }
@@ -144,7 +132,8 @@ void Customize_Body::Start() {
 
 void Customize_Body::RefreshAll() {
   for (const std::string& name : shopSkins) {
-    if (!CosmeticCatalogue::HasEntry(Kind::Skin, name) && !Contains(AvaibleSkins, name)) AvaibleSkins.push_back(name);
+    if (!CosmeticCatalogue::HasEntry(Kind::Skin, name) && !OfferList::Contains(AvaibleSkins, name))
+      AvaibleSkins.push_back(name);
   }
   Fighter_File_Name = CustomFighterFile::Choose(MultiplayerBool);
   LoadMySavedPlayer(Fighter_File_Name);
@@ -215,13 +204,13 @@ engine::Routine Customize_Body::UpdateSelectedBeard(float waitTime) {
 }
 
 void Customize_Body::ShowPrice(const SkinScript* item) {
-  SetActive(silverIMG, false);
-  SetActive(goldIMG, false);
+  OfferList::SetActive(silverIMG, false);
+  OfferList::SetActive(goldIMG, false);
   if (priceText) priceText->GetGameObject().SetActive(false);
   if (item == nullptr) return;
   const std::int32_t price = item->Silver_PriceInt != 0 ? item->Silver_PriceInt : item->Gold_PriceInt;
   if (price == 0) return;
-  SetActive(item->Silver_PriceInt != 0 ? silverIMG : goldIMG, true);
+  OfferList::SetActive(item->Silver_PriceInt != 0 ? silverIMG : goldIMG, true);
   if (priceText) {
     priceText->GetGameObject().SetActive(true);
     priceText->SetText(std::to_string(price));
@@ -230,7 +219,7 @@ void Customize_Body::ShowPrice(const SkinScript* item) {
 
 void Customize_Body::SwitchSkin() {
   if (AvaibleSkins.empty()) return;
-  StepOn(Skins_Counter, AvaibleSkins.size());
+  OfferList::StepOn(Skins_Counter, AvaibleSkins.size());
   const std::string name = AvaibleSkins[Skins_Counter];
   SetBodyTexture(kBodySlot, "_BaseMap", "Skins/" + name);
   currentSkinPrefab = CosmeticCatalogue::Find(Kind::Skin, name);
@@ -240,15 +229,15 @@ void Customize_Body::SwitchSkin() {
   const float chinese = item != nullptr ? item->Chinesef : 0.0f;
   if (item != nullptr && currentSkinString == item->NameString) {
     engine::Log::Info("Owned Skin!");
-    SetActive(buySkinBtn, false);
-    SetActive(ownedSkinImage, true);
+    OfferList::SetActive(buySkinBtn, false);
+    OfferList::SetActive(ownedSkinImage, true);
     CustomFighterFile::Write(Fighter_File_Name, "Skin_Name", name);
     CustomFighterFile::Write(Fighter_File_Name, "Afro", afro);
     CustomFighterFile::Write(Fighter_File_Name, "Chinese", chinese);
   } else {
     engine::Log::Info("Purchaseable Skin!");
-    SetActive(buySkinBtn, true);
-    SetActive(ownedSkinImage, false);
+    OfferList::SetActive(buySkinBtn, true);
+    OfferList::SetActive(ownedSkinImage, false);
     ShowPrice(item);
   }
   if (engine::GameObject* beard = currentBeard.Get(); beard != nullptr && beard->Name() != "Beard 2") {
@@ -262,7 +251,7 @@ void Customize_Body::BuyThisSkin() {
   const SkinScript* item = currentSkinPrefab.Get();
   if (item == nullptr || AvaibleSkins.empty()) return;
   if (!CreationPurchase::Buy(*item, Kind::Skin, cashRegisterClip.Get(), deniedClip.Get())) return;
-  SetActive(buySkinBtn, false);
+  OfferList::SetActive(buySkinBtn, false);
   if (priceText) priceText->GetGameObject().SetActive(false);
   const std::string name = AvaibleSkins[Skins_Counter];
   CustomFighterFile::Write(Fighter_File_Name, "Skin_Name", name);
@@ -274,7 +263,7 @@ void Customize_Body::BuyThisSkin() {
 
 void Customize_Body::ChangeEyeColor() {
   if (allEyes.empty()) return;
-  StepOn(eyeCounter, allEyes.size());
+  OfferList::StepOn(eyeCounter, allEyes.size());
   const std::shared_ptr<engine::Texture>& eye = allEyes[eyeCounter];
   const std::string name = eye ? eye->Name() : std::string();
   engine::Color tint;
@@ -286,7 +275,7 @@ void Customize_Body::ChangeEyeColor() {
 
 void Customize_Body::Switch_Body_Normal() {
   if (AvaibleNormals.empty()) return;
-  StepOn(Body_Normal_Counter, AvaibleNormals.size());
+  OfferList::StepOn(Body_Normal_Counter, AvaibleNormals.size());
   const std::string& name = AvaibleNormals[Body_Normal_Counter];
   SetBodyTexture(kBodySlot, "_BumpMap", "Normalmap/" + name);
   CustomFighterFile::Write(Fighter_File_Name, "NormalMap_Name", name);
@@ -294,7 +283,7 @@ void Customize_Body::Switch_Body_Normal() {
 
 void Customize_Body::Change_Tattoos() {
   if (AvaibleTattoos.empty()) return;
-  StepOn(TattoosCounter, AvaibleTattoos.size());
+  OfferList::StepOn(TattoosCounter, AvaibleTattoos.size());
   CustomFighterFile::Write(Fighter_File_Name, "Tattoo_Name", AvaibleTattoos[TattoosCounter]);
 }
 

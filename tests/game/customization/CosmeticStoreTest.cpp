@@ -159,3 +159,24 @@ TEST_F(CosmeticStoreTest, TheHairStoreShowsOnlyTheOfferedHairAndOpensSoldOutWhen
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CosmeticStoreTest, InTheMultiplayerModeTheStoresOpenAtOnce) {
+  Open(true);
+  auto* shorts = Object<game::Shorts_Store>("Shorts_Store");
+  EXPECT_FALSE(shorts->Shorts_GO->ActiveSelf()) << "no mode file: no mode";
+  game::GameModeFile::Write("Multiplayer");
+  Open(true);
+  shorts = Object<game::Shorts_Store>("Shorts_Store");
+  EXPECT_TRUE(shorts->Shorts_GO->ActiveSelf());
+  EXPECT_FALSE(shorts->NormalBacktnGO->ActiveSelf());
+  EXPECT_TRUE(shorts->BackBtn_Multiplayer_GO->ActiveSelf());
+  EXPECT_EQ(Shown(shorts), "Shorts_Camo");
+  auto* tattoo = Object<game::Tattoo_Store>("Tattoo_Store");
+  EXPECT_TRUE(tattoo->VisualPanelGO->ActiveSelf());
+  EXPECT_EQ(Shown(tattoo), "Tattoo 4");
+  EXPECT_EQ(Shown(Store("Hair_Store")), "Hair_Buzz") << "the hair store's opening only checks for offers";
+}
+
+}  // namespace
