@@ -17,6 +17,7 @@ namespace gameserver::endpoints {
 namespace {
 constexpr std::int64_t kLadderRows = 100;
 constexpr std::size_t kDeviceIdCap = 256;
+constexpr std::string_view kCreditSequenceField = "CreditSequence";
 
 struct Credit {
   std::int64_t id;
@@ -35,17 +36,29 @@ std::vector<Credit> LoadCredits(Connection& connection, std::string_view deviceI
   return credits;
 }
 
-// Puts claimed rewards into the device's progress text. Credits stay recorded until a get.php
-// has handed them out, so an upload made before that pull gets them again.
+// Puts claimed rewards into the device's progress text and marks them applied; a credit that
+// the text cannot take (no gloves section, say) is marked not applied, so no sequence hands it
+// out as held.
 void ApplyCredits(Connection& connection, std::string_view deviceId, std::string& gameProgress,
                   const std::vector<Credit>& credits, bool includeApplied) {
   for (const Credit& credit : credits) {
     if (credit.applied && !includeApplied) continue;
-    if (!CreditProgress(gameProgress, credit.rewardName, credit.amountName)) continue;
-    if (!credit.applied) {
-      connection.Run("UPDATE credits SET applied = 1 WHERE id = $1 AND device_id = $2", {credit.id, deviceId});
+    const bool took = CreditProgress(gameProgress, credit.rewardName, credit.amountName);
+    if (took != credit.applied) {
+      connection.Run("UPDATE credits SET applied = $3 WHERE id = $1 AND device_id = $2",
+                     {credit.id, deviceId, std::int64_t{took ? 1 : 0}});
     }
   }
+}
+
+// The credit sequence a client sends with its pulls and uploads: the highest credit id of the
+// row it last restored (0 before any). Absent for clients that do not echo it.
+std::optional<std::int64_t> EchoedSequence(const Request& request) {
+  const std::string* field = request.Field(kCreditSequenceField);
+  if (field == nullptr) return std::nullopt;
+  long long value = 0;
+  if (!ParseInt64(*field, value) || value < 0) return std::int64_t{0};
+  return value;
 }
 
 struct UserRow {
@@ -166,23 +179,27 @@ Reply Get(GameContext& context, const Request& request) {
   const std::string_view deviceId = request.FieldOr("DeviceID");
   if (deviceId.empty()) return Reply::Text(answers::kNoCloudRow);
   if (deviceId.size() > kDeviceIdCap) return Reply::Text("device identifier too long", 400);
+  const bool echoes = EchoedSequence(request).has_value();
   std::optional<CloudRow> row;
-  std::int64_t lastDelivered = 0;
+  std::int64_t lastApplied = 0;
   context.Db().Transact(TxKind::Read, [&](Connection& connection) {
     row = LoadCloudRow(connection, deviceId);
-    lastDelivered =
+    lastApplied =
         connection.Run("SELECT MAX(id) FROM credits WHERE device_id = $1 AND applied = 1", {deviceId}).Int(0, 0);
   });
   if (!row) return Reply::Text(answers::kNoCloudRow);
+  // The row holds every applied credit; the sequence tells the client which ones its restore
+  // brings, and its next upload says so by echoing it.
   JsonObject object(JsonStyle::Standard);
   object.Add("DeviceID", row->deviceId)
       .Add("GameProgress", row->gameProgress)
       .Add("Fighters", row->fighters)
-      .Add("Others", row->others);
-  if (lastDelivered > 0) {
+      .Add("Others", row->others)
+      .Add(kCreditSequenceField, std::to_string(lastApplied));
+  if (!echoes && lastApplied > 0) {
+    // A client that echoes nothing is taken to hold what it was handed.
     context.Db().Transact(TxKind::Write, [&](Connection& connection) {
-      connection.Run("DELETE FROM credits WHERE device_id = $1 AND applied = 1 AND id <= $2",
-                     {deviceId, lastDelivered});
+      connection.Run("DELETE FROM credits WHERE device_id = $1 AND applied = 1 AND id <= $2", {deviceId, lastApplied});
     });
   }
   return Reply::Text("[" + object.Finish() + "]");
@@ -199,10 +216,17 @@ Reply Upload(GameContext& context, const Request& request) {
     if (text.size() > context.Rules().textCap) return Reply::Text("text too large", 413);
     if (!IsStorableText(text)) return Reply::Text("text is not valid UTF-8", 400);
   }
+  const std::optional<std::int64_t> echoed = EchoedSequence(request);
   const std::string original = gameProgress;
   context.Db().Transact(TxKind::Write, [&](Connection& connection) {
     gameProgress = original;
-    const std::vector<Credit> credits = LoadCredits(connection, deviceId);
+    std::vector<Credit> credits = LoadCredits(connection, deviceId);
+    if (echoed) {
+      // Credits up to the echoed sequence are in the uploaded text already; every later one
+      // is added to it and kept until an upload echoes it.
+      connection.Run("DELETE FROM credits WHERE device_id = $1 AND applied = 1 AND id <= $2", {deviceId, *echoed});
+      std::erase_if(credits, [&](const Credit& c) { return c.applied && c.id <= *echoed; });
+    }
     ApplyCredits(connection, deviceId, gameProgress, credits, true);
     connection.Run(
         "INSERT INTO cloud_rows (device_id, game_progress, fighters, others, updated_at) VALUES ($1, $2, $3, $4, $5) "

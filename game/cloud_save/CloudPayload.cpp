@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <map>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/data/Culture.h"
 #include "engine/stores/PreferenceStore.h"
+#include "engine/stores/SaveAddress.h"
 #include "engine/stores/SaveFileStore.h"
 #include "game/common/FighterStats.h"
 #include "game/common/Fighting_Styles.h"
@@ -527,6 +529,11 @@ CloudPayload::Decoded CloudPayload::ReadOthers(const std::string& text) {
 
 bool CloudPayload::Apply(const std::vector<StoreWrite>& writes) {
   engine::PreferenceStore& prefs = Stores::Prefs();
+  engine::SaveFileStore& saves = Stores::Saves();
+  // The writes of each save file, in their order, go into one batch of that file: a restored
+  // fighter's file is rewritten once, whole, not once a tag.
+  std::vector<engine::SaveFileStore::Batch> batches;
+  std::map<std::string, std::size_t, std::less<>> batchOf;
   for (const StoreWrite& write : writes) {
     if (write.preference) {
       if (const auto* text = std::get_if<std::string>(&write.value)) {
@@ -536,7 +543,17 @@ bool CloudPayload::Apply(const std::vector<StoreWrite>& writes) {
       }
       continue;
     }
-    if (!Stores::Saves().SaveValueAt(write.address, write.value)) return false;
+    const engine::SaveAddress address = engine::SaveAddress::Parse(write.address);
+    if (!address.tag) {
+      if (!saves.SaveValueAt(write.address, write.value)) return false;
+      continue;
+    }
+    auto [at, added] = batchOf.try_emplace(address.file, batches.size());
+    if (added) batches.push_back(saves.BeginBatch(address.file));
+    batches[at->second].SaveValueAt(*address.tag, write.value);
+  }
+  for (engine::SaveFileStore::Batch& batch : batches) {
+    if (!batch.Commit()) return false;
   }
   return true;
 }

@@ -59,7 +59,9 @@ class CloudPayload {
   static Decoded ReadFighters(const std::string& text);
   static Decoded ReadOthers(const std::string& text);
 
-  // Applies writes in order; false (and the rest skipped) when a store refuses one.
+  // Applies writes in order: the preferences at once, each save file's writes in one atomic
+  // rewrite of it (files in the order they first appear); false (and the rest skipped) when a
+  // store refuses a file.
   static bool Apply(const std::vector<StoreWrite>& writes);
 
   // Token helpers.

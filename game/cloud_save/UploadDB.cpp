@@ -15,7 +15,6 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/net/Network.h"
 #include "engine/services/DiagnosticsConsole.h"
-#include "engine/stores/AppSettings.h"
 #include "engine/stores/DeviceId.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/Stores.h"
 #include "game/economy/CurrencyBar.h"
+#include "game/sync/GameVersion.h"
 #include "game/sync/ServerCall.h"
 
 namespace game {
@@ -30,6 +30,7 @@ namespace game {
 namespace {
 
 constexpr const char* ModeKey = "isUpdateDB";
+constexpr const char* FirstOnlineKey = "FirstTimeOnline";
 constexpr const char* FightScene = "MMA_GameScene";
 
 const std::vector<std::string>& MainMenuOnly() {
@@ -42,11 +43,6 @@ const std::vector<std::string>& MultiplayerOnly() {
   return scenes;
 }
 
-std::string AppVersion() {
-  const std::string& configured = engine::AppSettings::Current().version;
-  return configured.empty() ? engine::AppSettings::BuildVersion() : configured;
-}
-
 std::optional<std::string> TextField(const nlohmann::json& row, const char* key, std::string& error) {
   auto it = row.find(key);
   if (it == row.end() || it->is_null()) return std::nullopt;
@@ -55,6 +51,28 @@ std::optional<std::string> TextField(const nlohmann::json& row, const char* key,
     return std::nullopt;
   }
   return it->get<std::string>();
+}
+
+// The row's credit sequence as decimal digits; anything else reads as none.
+std::string SequenceField(const nlohmann::json& row) {
+  auto it = row.find(UploadDB::CreditSequenceField);
+  if (it == row.end()) return {};
+  std::string text;
+  if (it->is_string()) {
+    text = it->get<std::string>();
+  } else if (it->is_number_unsigned()) {
+    text = std::to_string(it->get<std::uint64_t>());
+  } else if (it->is_number_integer() && it->get<std::int64_t>() >= 0) {
+    text = std::to_string(it->get<std::int64_t>());
+  }
+  const bool digits = !text.empty() && text.size() <= 19 && text.find_first_not_of("0123456789") == std::string::npos;
+  return digits ? text : std::string();
+}
+
+// The sequence the device echoes: that of the last row it restored, "0" before any.
+std::string HeldSequence() {
+  const std::string held = Stores::Prefs().GetString(UploadDB::CreditSequenceKey, "");
+  return held.empty() ? "0" : held;
 }
 
 }  // namespace
@@ -113,6 +131,7 @@ bool UploadDB::ReadRows(const std::string& body, std::vector<UserProgress>& rows
     row.GameProgress = TextField(element, "GameProgress", error);
     row.Fighters = TextField(element, "Fighters", error);
     row.Others = TextField(element, "Others", error);
+    row.CreditSequence = SequenceField(element);
     if (!error.empty()) {
       error = "type_error: " + error;
       rows.clear();
@@ -138,8 +157,8 @@ void UploadDB::Start() {
   if (engine::Stores::IsOpen()) android_id = engine::Stores::Device().Value();
   deviceID = android_id;
   SyncLog::SetDeviceId(deviceID);
-  prefs.SetString("CurrentGameVersion", AppVersion());
-  if (restoreOnFirstOnline && prefs.GetInt("FirstTimeOnline", 0) != 1) UpdateDB_MainMenu();
+  prefs.SetString("CurrentGameVersion", GameVersion::Current());
+  if (restoreOnFirstOnline && prefs.GetInt(FirstOnlineKey, 0) != 1) UpdateDB_MainMenu();
 }
 
 void UploadDB::OnDestroy() {
@@ -276,6 +295,7 @@ engine::Routine UploadDB::StartDBProcess() {
   if (go) co_await RunDBProcess();
   syncRunning = false;
   SyncLog::EndRun(run);
+  lastResult = run ? run->Result : SyncStatus::Result::Unknown;
   EndStatus(run);
   if (syncQueued) {
     syncQueued = false;
@@ -293,6 +313,7 @@ engine::Routine UploadDB::RunDBProcess() {
   engine::HttpForm getForm;
   getForm.AddField("DeviceID", deviceID);
   getForm.AddField("value", "ALL");
+  getForm.AddField(CreditSequenceField, HeldSequence());
   statusOp = BeginStatus();
   if (deviceID.empty()) {
     SyncLog::Note(run, "no device identifier -> nothing uploaded or downloaded", std::string("FAILED no device id"),
@@ -346,15 +367,17 @@ engine::Routine UploadDB::RunDBProcess() {
   SyncLog::GetResult(run, reply->ok, usable, reply->text, parseError, SyncLog::Now() - parseFrom);
   if (!usable) co_return;
   database_json = rows;
-  std::string rowDeviceId;
-  if (!rows.empty()) rowDeviceId = rows.front().DeviceID;
-  co_await CheckSupport(rowDeviceId, startMode_);
+  // The run keeps its own copy: a pull requested meanwhile discards database_json, never the
+  // row this run goes on with.
+  std::optional<UserProgress> row;
+  if (!rows.empty()) row = rows.front();
+  co_await CheckSupport(std::move(row), startMode_);
 }
 
-engine::Routine UploadDB::CheckSupport(std::string rowDeviceId, int mode) {
+engine::Routine UploadDB::CheckSupport(std::optional<UserProgress> row, int mode) {
   co_await engine::NextFrame();
   const SyncLog::RunHandle run = logRun;
-  const bool rowExists = !rowDeviceId.empty();
+  const bool rowExists = row.has_value();
   const int now = Stores::Prefs().GetInt(ModeKey, 0);
   SyncLog::Branch(run, rowExists, mode);
   if (now != mode) {
@@ -367,7 +390,7 @@ engine::Routine UploadDB::CheckSupport(std::string rowDeviceId, int mode) {
     if (!rowExists) engine::Log::Info("CheckSupport - Loaded 4. If");
     co_await Upload(false);
   } else if (mode == 0) {
-    co_await Restore();
+    co_await Restore(std::move(*row));
   }
 }
 
@@ -385,6 +408,7 @@ engine::Routine UploadDB::Upload(bool newRow) {
   form.AddField("GameProgress", PlayerProgress);
   form.AddField("Fighters", FightersString);
   form.AddField("Others", MovesString);
+  form.AddField(CreditSequenceField, HeldSequence());
   auto reply = std::make_shared<PostResult>();
   co_await PostForm(ServerCall::BaseUrl() + "upload.php", form, run, reply, 0);
   // Only the server's "ok" means the row holds this progress.
@@ -392,14 +416,14 @@ engine::Routine UploadDB::Upload(bool newRow) {
   if (reply->ok && !ok) SyncLog::Note(run, "upload.php answered " + SyncLog::Preview(reply->text));
   const std::string load = saveLoadScene && !newRow ? sceneToLoad : std::string();
   SyncLog::Uploaded(run, ok, load, newRow);
+  // The row now holds this device's progress: the first pull is done.
+  if (ok && newRow) Stores::Prefs().SetInt(FirstOnlineKey, 1);
   if (ok && !load.empty()) engine::SceneManager::LoadSceneAsync(load);
 }
 
-engine::Routine UploadDB::Restore() {
+engine::Routine UploadDB::Restore(UserProgress row) {
   co_await engine::NextFrame();
   const SyncLog::RunHandle run = logRun;
-  if (database_json.empty()) co_return;
-  const UserProgress row = database_json.front();
   if (!row.GameProgress || row.GameProgress->empty()) {
     RequestAnotherRun("server GameProgress is empty");
     co_return;
@@ -437,10 +461,14 @@ engine::Routine UploadDB::Restore() {
   writes.insert(writes.end(), decoded[1].writes.begin(), decoded[1].writes.end());
   if (movesToo) {
     writes.insert(writes.end(), decoded[2].writes.begin(), decoded[2].writes.end());
-    writes.push_back({true, "FirstTimeOnline", std::int32_t{1}});
     // A request queued meanwhile keeps its mode for the re-run.
     if (!syncQueued) writes.push_back({true, ModeKey, std::int32_t{0}});
   }
+  // A partial restore is done too: pulling again would only overwrite newer progress.
+  writes.push_back({true, FirstOnlineKey, std::int32_t{1}});
+  // Written last: cut off before it, the device echoes the older sequence and the server adds
+  // the row's credits once more rather than losing them.
+  if (!row.CreditSequence.empty()) writes.push_back({true, CreditSequenceKey, row.CreditSequence});
   bool applied = false;
   try {
     applied = CloudPayload::Apply(writes);

@@ -37,6 +37,8 @@ class UploadDB : public engine::Component {
     std::optional<std::string> GameProgress;
     std::optional<std::string> Fighters;
     std::optional<std::string> Others;
+    // The highest server credit the row holds (an extra field; "0" or empty when none).
+    std::string CreditSequence;
   };
 
   static constexpr int MaxAttempts = 3;
@@ -45,6 +47,11 @@ class UploadDB : public engine::Component {
   static constexpr int MaxQueuedRuns = 9;  // a queued run above this count in a row is dropped
   static constexpr float WatchSeconds = 10.0f;
   static constexpr const char* NoRowAnswer = "User does not exists";
+  // The server's credit sequence: a field of get.php's row, kept in the preference below by a
+  // restore and echoed with every get.php and upload.php, so the server keeps a claimed reward
+  // until an upload shows the device has it.
+  static constexpr const char* CreditSequenceField = "CreditSequence";
+  static constexpr const char* CreditSequenceKey = "CloudCreditSequence";
   // Largest get.php body: three 2 MB texts after the server's escaping (six bytes a byte at
   // worst), with room for the keys and the identifier.
   static constexpr std::uint64_t MaxGetBytes = 3ull * 2 * 1024 * 1024 * 6 + 64 * 1024;
@@ -108,6 +115,8 @@ class UploadDB : public engine::Component {
   SyncStatus::OpHandle statusOp;
   bool restoreRequested = false;
   std::vector<UserProgress> database_json;
+  // How the last ended run came out (Unknown before any), for callers that wait on a run.
+  SyncStatus::Result lastResult = SyncStatus::Result::Unknown;
 
   // Payload texts of the current run.
   std::string PlayerProgress;
@@ -126,9 +135,9 @@ class UploadDB : public engine::Component {
   engine::Routine RunDBProcess();
   engine::Routine PostForm(std::string url, engine::HttpForm form, SyncLog::RunHandle run,
                            std::shared_ptr<PostResult> result, std::uint64_t maxBytes);
-  engine::Routine CheckSupport(std::string rowDeviceId, int mode);
+  engine::Routine CheckSupport(std::optional<UserProgress> row, int mode);
   engine::Routine Upload(bool newRow);
-  engine::Routine Restore();
+  engine::Routine Restore(UserProgress row);
   engine::Routine DevCheck();
   engine::Routine Watchdog(SyncLog::RunHandle run);
   SyncStatus::OpHandle BeginStatus();

@@ -78,6 +78,8 @@ std::optional<Value> OverrideOf(const char* tag, const FighterSaveFile::Override
   return std::nullopt;
 }
 
+// Puts the tags into one batch of the file, committed once: the file is rewritten whole, in one
+// atomic write, or not at all.
 class Writer {
  public:
   Writer(const std::string& fighter, float statDivisor, const FighterSaveFile::Overrides& overrides)
@@ -91,24 +93,18 @@ class Writer {
     if (overrides_.creationTags && CreationSkips(tag)) return;
     if (overrides_.onlyMissing && Stores::Saves().Exists(FighterSaveFile::Address(fighter_, tag))) return;
     if (auto replaced = OverrideOf(tag, overrides_)) {
-      std::visit([&](const auto& v) { Put(tag, v); }, *replaced);
+      std::visit([&](const auto& v) { batch_.Save(tag, v); }, *replaced);
     } else if constexpr (std::is_enum_v<T>) {
-      Put(tag, static_cast<std::int32_t>(value));
+      batch_.Save(tag, static_cast<std::int32_t>(value));
     } else if constexpr (std::is_same_v<T, float>) {
-      Put(tag, use == TagUse::Stat ? value / statDivisor_ : value);
+      batch_.Save(tag, use == TagUse::Stat ? value / statDivisor_ : value);
     } else {
-      Put(tag, value);
+      batch_.Save(tag, value);
     }
   }
-  // Writes every tag in one rewrite of the file: all of them or, when the store refuses, none.
-  bool Commit() { return static_cast<bool>(batch_.Commit()); }
+  engine::SaveStatus Commit() { return batch_.Commit(); }
 
  private:
-  template <class T>
-  void Put(const char* tag, const T& value) {
-    batch_.Save(tag, value);
-  }
-
   const std::string& fighter_;
   float statDivisor_;
   const FighterSaveFile::Overrides& overrides_;

@@ -17,10 +17,10 @@ class FighterSaveFile {
   // "<name>.txt?tag=<tag>".
   static std::string Address(const std::string& fighterName, const std::string& tag);
 
-  // Writes the 32 tags in order, in one rewrite of the file (all or, when the store refuses,
-  // none); the file's other tags stay. The five stats are stored divided by 10 unless finalValues. Runs Weight_Classes
-  // and Fighting_Style first, so the stored strings match the enumerations. A name the store refuses writes nothing and
-  // returns false (logged).
+  // Writes the 32 tags in order into the file, in one atomic rewrite; the file's other tags
+  // stay. The five stats are stored divided by 10 unless finalValues. Runs Weight_Classes and
+  // Fighting_Style first, so the stored strings match the enumerations. A name the store
+  // refuses, or a write that fails, leaves the file as it was and returns false (logged).
   static bool Write(FighterStats& fighter, const std::string& fileName, bool finalValues);
 
   // Values a default file writes in place of the record's, and the repair's mode.

@@ -9,7 +9,6 @@
 #include "engine/core/Wait.h"
 #include "engine/data/NumberFormat.h"
 #include "engine/net/HttpForm.h"
-#include "engine/stores/AppSettings.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
 #include "engine/stores/Stores.h"
@@ -23,6 +22,7 @@
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/multiplayer/MultiplayerStats.h"
 #include "game/multiplayer/ServerReply.h"
+#include "game/sync/GameVersion.h"
 #include "game/sync/ServerCall.h"
 
 namespace game {
@@ -156,7 +156,7 @@ engine::Routine MultiplayerOnlineStats::CheckData(float waitTime) {
   }
   prefs.SetInt("Multiplayer_Experience", user.total_mxp);
   SetText(totalXP, std::to_string(user.total_mxp));
-  prefs.SetString("CurrentGameVersion", engine::AppSettings::BuildVersion());
+  prefs.SetString("CurrentGameVersion", GameVersion::Current());
   CheckTime();
   StartRoutine(CheckStages(0.1f));
   prefs.SetInt("!MP_Connected", 1);
@@ -327,22 +327,34 @@ engine::Routine MultiplayerOnlineStats::CheckForRewards(float waitTime, std::str
   }
 }
 
+void MultiplayerOnlineStats::ShowClaimError(const std::string& type) {
+  const int k = LadderIndex(type);
+  if (k >= 0 && k < static_cast<int>(rewardPanels.size())) SetActive(rewardPanels[k], true);
+  LogPanel(ClaimErrorText, true);
+}
+
 engine::Routine MultiplayerOnlineStats::ClaimLRewards(float waitTime, std::string type) {
   co_await engine::WaitForSeconds(waitTime);
   std::string* ids = RewardIds(LadderIndex(type));
   if (ids == nullptr) co_return;
   const std::string rewardIds = *ids;
-  // Push the local progress first and let it end: every run of the cloud-save runner reads the
-  // row, and that read hands out the server's pending credits, so a push after the claim would
-  // write the row back without them. Pushed first, the row holds all local progress; the claim
-  // credits it and the pull after it brings both back.
+  // Push the local progress first and let it end: the pull after the claim overwrites the
+  // device with the row, so the row must hold everything the device has (lobby purchases, an
+  // unpushed fight). Unless that push ended "Ok", nothing is claimed or pulled.
   engine::Ref<UploadDB> runnerRef = udb;
+  bool pushed = false;
   if (UploadDB* runner = runnerRef.Get()) {
     runner->UpdateDB();
     co_await engine::WaitWhile([runnerRef] {
       const UploadDB* r = runnerRef.Get();
       return r != nullptr && (r->syncRunning || r->syncQueued);
     });
+    const UploadDB* r = runnerRef.Get();
+    pushed = r != nullptr && r->lastResult == SyncStatus::Result::Ok;
+  }
+  if (!pushed) {
+    ShowClaimError(type);
+    co_return;
   }
   engine::HttpForm form;
   form.AddField("boxing_device_id", android_id);
@@ -351,9 +363,7 @@ engine::Routine MultiplayerOnlineStats::ClaimLRewards(float waitTime, std::strin
                                [](const std::string& answer) { return answer == "claimed"; });
   co_await call;
   if (!call->ok() || call->text() != "claimed") {
-    const int k = LadderIndex(type);
-    if (k < static_cast<int>(rewardPanels.size())) SetActive(rewardPanels[k], true);
-    LogPanel("There was an error, check your internet connection.", true);
+    ShowClaimError(type);
     co_return;
   }
   LogPanel("Rewards granted!", false);

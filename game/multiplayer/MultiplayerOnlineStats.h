@@ -29,6 +29,7 @@ class MultiplayerOnlineStats : public engine::Component {
   static constexpr const char* NoRewardsAnswer = "device id not found or user has 0 rewards to claim";
   static constexpr const char* BannedAnswer = "You have been banned!";
   static constexpr const char* NoAccountAnswer = "device cant be empty";
+  static constexpr const char* ClaimErrorText = "There was an error, check your internet connection.";
 
   // Button handlers.
   void ReSync();
@@ -80,6 +81,8 @@ class MultiplayerOnlineStats : public engine::Component {
   engine::Routine CheckData(float waitTime);
   engine::Routine CheckForRewards(float waitTime, std::string type);
   engine::Routine ClaimLRewards(float waitTime, std::string type);
+  // The claim's failure: the ladder's panel again and the connection message.
+  void ShowClaimError(const std::string& type);
   engine::Routine CheckStages(float waitTime);
   engine::Routine BackToMenu(float waitTime, std::string levelName);
   void CheckRewards(const std::string& type);

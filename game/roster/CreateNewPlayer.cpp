@@ -1,5 +1,8 @@
 #include "game/roster/CreateNewPlayer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/stores/PreferenceStore.h"
@@ -104,6 +107,7 @@ void CreateNewPlayer::CreateMultiplayerFighter() {
   if (!Stores::Saves().Exists(FighterSaveFile::Address(MultiplayerFighter, "Name"))) {
     if (!FileExists(MultiplayerFighter)) {
       FighterStats* record = TemplateOf(MultiplayerFighter);
+      // Written whole, in one write, before it is recorded as owned.
       Save_Custom_SaveFile_Multiplayer(record != nullptr ? &record->GetGameObject() : nullptr, MultiplayerFighter);
     }
     // A file without "Name" keeps its values: the repair below adds what it lacks.
@@ -132,28 +136,36 @@ void CreateNewPlayer::Repair_Custom_SaveFile(const std::string& Fighter_File_Nam
       !FileExists(Fighter_File_Name)) {
     return;
   }
-  auto& saves = Stores::Saves();
-  auto addMissing = [&](const char* tag, auto value) {
-    const std::string address = FighterSaveFile::Address(Fighter_File_Name, tag);
-    if (!saves.Exists(address)) saves.Save(address, value);
-  };
-  addMissing("Tattoo_Name", std::string("Tattoo 0"));
-  addMissing("Afro", 0.0f);
-  addMissing("Chinese", 0.0f);
-  // Any other tag an older or damaged file lacks comes from the fighter's default file.
+  const std::vector<std::string> missing = FighterSaveFile::MissingTags(Fighter_File_Name);
+  if (missing.empty()) return;
+  // The tags every fighter's file gets back; the custom fighters' files get any other missing
+  // tag from their default file. Either way in one write of the file.
   const bool multiplayer = Fighter_File_Name == MultiplayerFighter;
-  if (!multiplayer && Fighter_File_Name != LightweightFighter) return;
-  if (FighterSaveFile::MissingTags(Fighter_File_Name).empty()) return;
-  FighterStats* record = TemplateOf(Fighter_File_Name);
-  if (record == nullptr) {
-    engine::Log::Error("No fighter template for \"{0}\": its missing tags are not added", Fighter_File_Name);
+  FighterStats* record =
+      multiplayer || Fighter_File_Name == LightweightFighter ? TemplateOf(Fighter_File_Name) : nullptr;
+  if (record != nullptr) {
+    const bool onlyTheThree = std::all_of(missing.begin(), missing.end(), [](const std::string& tag) {
+      return tag == "Tattoo_Name" || tag == "Afro" || tag == "Chinese";
+    });
+    if (!onlyTheThree) {
+      engine::Log::Warning("\"{0}.txt\" lacks tags of a fighter file: the missing ones get their default values",
+                           Fighter_File_Name);
+    }
+    FighterSaveFile::Overrides fill = multiplayer ? MultiplayerFile() : LightweightFile();
+    fill.Tattoo_Name = "Tattoo 0";  // "Afro" and "Chinese" are 0 in both default files
+    fill.onlyMissing = true;
+    FighterSaveFile::Write(*record, Fighter_File_Name, true, fill);
     return;
   }
-  FighterSaveFile::Overrides fill = multiplayer ? MultiplayerFile() : LightweightFile();
-  fill.onlyMissing = true;
-  engine::Log::Warning("\"{0}.txt\" lacks tags of a fighter file: the missing ones get their default values",
-                       Fighter_File_Name);
-  FighterSaveFile::Write(*record, Fighter_File_Name, true, fill);
+  if (multiplayer || Fighter_File_Name == LightweightFighter) {
+    engine::Log::Error("No fighter template for \"{0}\": its missing tags are not added", Fighter_File_Name);
+  }
+  auto batch = Stores::Saves().BeginBatch(FighterSaveFile::FileOf(Fighter_File_Name));
+  for (const std::string& tag : missing) {
+    if (tag == "Tattoo_Name") batch.Save(tag, std::string("Tattoo 0"));
+    if (tag == "Afro" || tag == "Chinese") batch.Save(tag, 0.0f);
+  }
+  if (!batch.Commit()) engine::Log::Error("\"{0}.txt\" could not be repaired", Fighter_File_Name);
 }
 
 void CreateNewPlayer::CreateNewFighters() {
@@ -178,6 +190,7 @@ void CreateNewPlayer::FindTemplates() {
 
 void CreateNewPlayer::WriteLightweightWhenMissing() {
   if (FileExists(LightweightFighter)) return;
+  // The whole file first, in one write; then the ownership.
   if (Save_Custom_SaveFile(Light_Weight.Get(), LightweightFighter)) RosterServices::AddOwned(LightweightFighter);
 }
 

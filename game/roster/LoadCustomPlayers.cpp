@@ -21,7 +21,7 @@ constexpr const char* kMultiplayerFighter = "My_Multiplayer_Fighter";
 
 }  // namespace
 
-void LoadCustomPlayers::Start() {
+void LoadCustomPlayers::Awake() {
   for (engine::GameObject* fighter : GameContent::LoadAllTemplates("Fighters")) {
     All_MY_Fighters.push_back(fighter);
     FighterStats* record = fighter->GetComponent<FighterStats>();

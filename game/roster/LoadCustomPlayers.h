@@ -12,10 +12,11 @@ namespace game {
 // The owned roster of a fighter-choosing screen. When created it lists every roster template
 // under "Fighters/", keeps the owned ones (a tag in "ALL_MY_FIGHTERS.txt"; never the online
 // fighter, never a heavyweight), makes one scene copy of each dressed from its save file, hands
-// the copies to the screen component on the same object and switches that component on.
+// the copies to the screen component on the same object and switches that component on. It
+// does so on its awake, so every start of the scene (the other screens' ones too) sees the list.
 class LoadCustomPlayers : public engine::Component {
  public:
-  void Start() override;
+  void Awake() override;
 
   // Applies "<Player_SaveFileName>.txt" to the object's fighter record: the fight's reader that
   // also reads the tattoo, takes "NoShorts" for no shorts and leaves the online fighters unowned.

@@ -1,8 +1,11 @@
 #include "game/scenes/MultiplayerLadderScene.h"
 
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -34,6 +37,7 @@
 #include "game/presentation/PlaySingleAudio.h"
 #include "game/roster/CreateNewPlayer.h"
 #include "game/roster/SelectionScene.h"
+#include "game/roster/StageStrength.h"
 #include "game/scenes/SceneUi.h"
 #include "game/shell/LoadLevel.h"
 #include "game/shell/ShowObjects.h"
@@ -268,6 +272,27 @@ SelectionValues LoadSelectionValues() {
   return values;
 }
 
+// The events' strength ranges, the scene values of the versus screen.
+void SetStrengthRanges(SelectionScene& selection, const StageStrength::MultiplayerRanges& ranges) {
+  std::pair<float*, float*> fields[] = {
+      {&selection.minStrengthStage1, &selection.maxStrengthStage1},
+      {&selection.minStrengthStage2, &selection.maxStrengthStage2},
+      {&selection.minStrengthStage3, &selection.maxStrengthStage3},
+      {&selection.minStrengthStage4, &selection.maxStrengthStage4},
+      {&selection.minStrengthStage5, &selection.maxStrengthStage5},
+      {&selection.minStrengthStage6, &selection.maxStrengthStage6},
+      {&selection.minStrengthStage7, &selection.maxStrengthStage7},
+      {&selection.minStrengthStage8, &selection.maxStrengthStage8},
+  };
+  static_assert(std::size(fields) == std::tuple_size_v<decltype(ranges.events)>);
+  for (std::size_t e = 0; e < std::size(fields); ++e) {
+    *fields[e].first = ranges.events[e].min;
+    *fields[e].second = ranges.events[e].max;
+  }
+  selection.minStrengthStageBelt = ranges.belt.min;
+  selection.maxStrengthStageBelt = ranges.belt.max;
+}
+
 }  // namespace
 
 void MultiPlayerSelectionScene::Register() {
@@ -281,6 +306,7 @@ void MultiPlayerSelectionScene::Build() {
 
   GameObject* versus = SceneUi::Panel("Versus", canvas, {0, 0}, {1280, 720}, false);
   auto* selection = versus->AddComponent<SelectionScene>();
+  SetStrengthRanges(*selection, StageStrength::MultiplayerRanges::Load());
   selection->Player2SurName = SceneUi::Label("Player2 Surname", versus, {300, 200}, "");
   selection->Player2Country = SceneUi::Label("Player2 Country", versus, {300, 150}, "");
   selection->Player2FlagImage =

@@ -9,12 +9,12 @@
 #include "engine/net/HttpForm.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/Network.h"
-#include "engine/stores/AppSettings.h"
 #include "engine/stores/DeviceId.h"
 #include "engine/stores/Stores.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/common/GameModeFile.h"
+#include "game/sync/GameVersion.h"
 #include "game/sync/ServerCall.h"
 
 namespace game {
@@ -67,7 +67,7 @@ engine::Routine CheckVersion::CheckInternet() {
   std::optional<std::vector<DB_MISC>> rows = ReadReply(request->Text());
   if (!rows || rows->empty()) co_return;
   db_misc = std::move(*rows);
-  const std::string installed = appVersion.empty() ? engine::AppSettings::BuildVersion() : appVersion;
+  const std::string installed = appVersion.empty() ? GameVersion::Current() : appVersion;
   const std::optional<std::int32_t> server = VersionInt(db_misc.front().value);
   const std::optional<std::int32_t> build = VersionInt(installed);
   if (!server || !build) co_return;

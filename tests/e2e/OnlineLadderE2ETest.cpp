@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,7 @@
 #include "game/multiplayer/UploadDBMultiplayer.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/WinBoard.h"
+#include "game/roster/StageStrength.h"
 #include "game/scenes/GameSetup.h"
 #include "game/scenes/ShellScenes.h"
 #include "game/sync/ServerCall.h"
@@ -51,10 +53,10 @@
 #include "server/GameContext.h"
 #include "server/GameServer.h"
 #include "server/HttpServer.h"
-#include "server/Schema.h"
-#include "server/SqliteDatabase.h"
+#include "tests/e2e/support/LoopbackServer.h"
 #include "tests/e2e/support/WallClockDriver.h"
 #include "tests/engine/core/support/TempDirectory.h"
+#include "tests/server/TestSupport.h"
 
 namespace {
 
@@ -63,14 +65,11 @@ namespace fs = std::filesystem;
 // 27 December 2026, 12:00 UTC (a Sunday).
 constexpr std::int64_t kStart = 1798372800;
 
-// The game server in this process: SQLite in a temporary folder, its clock the test's.
+// The game server in this process on a test store (a SQLite file, or a schema of the test
+// cluster's PostgreSQL), its clock the test's.
 class InProcessServer {
  public:
-  explicit InProcessServer(const std::string& folder)
-      : db_(folder + "/game-server.db", 2),
-        context_((gameserver::MigrateSchema(db_, gameserver::SeedContent{"1.0.0"}), db_),
-                 [this] { return now.load(); }),
-        game_(context_) {
+  explicit InProcessServer(gameserver::Database& db) : context_(db, [this] { return now.load(); }), game_(context_) {
     gameserver::HttpOptions options;
     options.port = 0;
     options.threads = 2;
@@ -84,7 +83,6 @@ class InProcessServer {
   std::atomic<std::int64_t> now{kStart};
 
  private:
-  gameserver::SqliteDatabase db_;
   gameserver::GameContext context_;
   gameserver::GameServer game_;
   std::unique_ptr<gameserver::HttpServer> http_;
@@ -135,8 +133,25 @@ std::string TextOf(engine::GameObject* root, const std::string& name) {
   return text ? text->GetText() : "<none>";
 }
 
-class OnlineLadderE2E : public ::testing::Test {
+using gameserver::test::Backend;
+
+class OnlineLadderE2E : public ::testing::TestWithParam<Backend> {
  protected:
+  void SetUp() override {
+    store = std::make_unique<gameserver::test::TestStore>(GetParam());
+    REQUIRE_STORE(*store);
+  }
+  // The stored GameProgress of a device's row, empty without one.
+  std::string StoredProgress(const std::string& device) {
+    std::string text;
+    store->Db().Transact(gameserver::TxKind::Read, [&](gameserver::Connection& c) {
+      const gameserver::SqlResult row =
+          c.Run("SELECT game_progress FROM cloud_rows WHERE device_id = $1", {std::string_view(device)});
+      if (!row.Empty()) text = row.Text(0, 0);
+    });
+    return text;
+  }
+
   // Registers and logs in the device's account in the lobby.
   void Register(Device& device, const std::string& name) {
     game::GameModeFile::Write("Multiplayer");  // the main menu's way into the lobby
@@ -153,7 +168,8 @@ class OnlineLadderE2E : public ::testing::Test {
   }
 
   // Pays the first event's fee in the picker and gets an opponent from the server.
-  void FeeAndOpponent(Device& device) {
+  // `inSearch` runs once the search scene is up, before the opponent is made.
+  void FeeAndOpponent(Device& device, const std::function<void()>& inSearch = {}) {
     Device::Prefs().SetInt("Gold", 100);  // the first run's Gold
     auto* start = engine::Object::FindObjectOfType<game::StartMultiplayer>(true);
     auto* picker = engine::Object::FindObjectOfType<game::ScrollScript>(true);
@@ -166,6 +182,7 @@ class OnlineLadderE2E : public ::testing::Test {
     picker->TEST_LoadLevelIfClicked();
     EXPECT_EQ(Device::Prefs().GetInt("Gold"), 100 - game::MultiplayerEvents::Load().EntyFee_Int[0]);
     ASSERT_TRUE(device.Until([] { return engine::SceneManager::ActiveSceneName() == "MultiPlayerSelection"; }));
+    if (inSearch) inSearch();
     ASSERT_TRUE(
         device.Until([] { return engine::Stores::SaveFiles().Exists("MultiplayerOpponent.txt?tag=Surname"); }, 20.0f));
     const std::string opponent =
@@ -225,11 +242,49 @@ class OnlineLadderE2E : public ::testing::Test {
     return device.Until([] { return Device::Prefs().GetInt("!MP_Connected") == 1; });
   }
 
-  engine::TempDirectory serverFolder, folderA, folderB;
+  // A: registered, one won fight pushed; the next day's second start shows its daily rewards.
+  // Returns the Gold those rewards pay.
+  int DailyRewardsShown(InProcessServer& server, std::unique_ptr<Device>& a) {
+    {
+      Device first(folderA.Path().string(), server.BaseUrl(), server.now);
+      Register(first, "alpha_A");
+      FeeAndOpponent(first);
+      BookFight(first, true);
+      first.Enter("Multiplayer");
+      EXPECT_TRUE(Push(first));
+    }
+    server.now = kStart + 12 * 3600 + 30;
+    {
+      Device noted(folderA.Path().string(), server.BaseUrl(), server.now);
+      EXPECT_TRUE(LoggedIn(noted));
+    }
+    a = std::make_unique<Device>(folderA.Path().string(), server.BaseUrl(), server.now);
+    EXPECT_TRUE(LoggedIn(*a));
+    auto* lobby = engine::Object::FindObjectOfType<game::MultiplayerOnlineStats>(true);
+    EXPECT_TRUE(a->Until([lobby] { return !lobby->RewardsListDaily.empty(); }, 10.0f)) << "the daily rewards show";
+    int paid = 0;
+    for (const auto& row : lobby->RewardsListDaily) {
+      if (row.reward_name == "Gold") paid += std::atoi(row.amount_name.c_str());
+    }
+    return paid;
+  }
+  static game::MultiplayerOnlineStats* Lobby() {
+    return engine::Object::FindObjectOfType<game::MultiplayerOnlineStats>(true);
+  }
+  static bool RunnerIdle(Device& device) {
+    return device.Until([] {
+      const game::UploadDB* runner = Lobby()->udb.Get();
+      return runner != nullptr && !runner->syncRunning && !runner->syncQueued;
+    });
+  }
+  static bool OwnsGoldGloves() { return engine::Stores::SaveFiles().Exists("ALL_MY_GLOVES.txt?tag=Gloves Gold"); }
+
+  std::unique_ptr<gameserver::test::TestStore> store;
+  engine::TempDirectory folderA, folderB;
 };
 
-TEST_F(OnlineLadderE2E, TwoDevicesRegisterFightAndRankOnEveryLadder) {
-  InProcessServer server(serverFolder.Path().string());
+TEST_P(OnlineLadderE2E, TwoDevicesRegisterFightAndRankOnEveryLadder) {
+  InProcessServer server(store->Db());
   {
     Device a(folderA.Path().string(), server.BaseUrl(), server.now);
     Register(a, "alpha_A");
@@ -302,5 +357,138 @@ TEST_F(OnlineLadderE2E, TwoDevicesRegisterFightAndRankOnEveryLadder) {
     EXPECT_EQ(Device::Prefs().GetInt(game::CooldownTimer::EnergyKey), game::CooldownTimer::MaxEnergy);
   }
 }
+
+// A claim whose pull is cut off, then a fight and its push: the push (which reads the row first,
+// as every run does) keeps the claimed Gold and glove in the row, and the next pull brings them
+// with the fight's pay. Before that, a claim whose own push fails claims and pulls nothing.
+TEST_P(OnlineLadderE2E, AClaimedRewardSurvivesACutOffPullAndTheNextPush) {
+  InProcessServer server(store->Db());
+  std::unique_ptr<Device> a;
+  const int paid = DailyRewardsShown(server, a);
+  ASSERT_GT(paid, 0);
+  game::MultiplayerOnlineStats* lobby = Lobby();
+  const int gold = Device::Prefs().GetInt("Gold");
+  ASSERT_FALSE(OwnsGoldGloves());
+
+  // The claim's push fails: no claim, no pull, the connection message, nothing changed.
+  engine::Network::Settings().gameServerBaseUrl = "http://127.0.0.1:" + std::to_string(e2e::ClosedPort()) + "/varnok/";
+  lobby->ClaimRewards("d");
+  ASSERT_TRUE(
+      a->Until([lobby] { return lobby->log.Get()->GetText() == game::MultiplayerOnlineStats::ClaimErrorText; }));
+  ASSERT_TRUE(RunnerIdle(*a));
+  EXPECT_EQ(lobby->udb.Get()->lastResult, game::SyncStatus::Result::Failed);
+  EXPECT_EQ(Device::Prefs().GetInt("Gold"), gold);
+  EXPECT_FALSE(OwnsGoldGloves());
+  engine::Network::Settings().gameServerBaseUrl = server.BaseUrl();
+
+  // The claim goes through; its pull is cut off before it reaches the server.
+  lobby->log.Get()->SetText("");
+  lobby->ClaimRewards("d");
+  ASSERT_TRUE(a->Until([lobby] {
+    return lobby->log.Get()->GetText() == "Rewards granted!" && !lobby->logPanelButton.Get()->Interactable();
+  })) << "the claim was delivered, so the first claim had claimed nothing";
+  engine::Network::Settings().gameServerBaseUrl = "http://127.0.0.1:" + std::to_string(e2e::ClosedPort()) + "/varnok/";
+  a->driver.Frames(30);
+  ASSERT_TRUE(RunnerIdle(*a));
+  EXPECT_EQ(lobby->udb.Get()->lastResult, game::SyncStatus::Result::Failed) << "the pull was cut off";
+  EXPECT_EQ(Device::Prefs().GetInt("Gold"), gold);
+  engine::Network::Settings().gameServerBaseUrl = server.BaseUrl();
+
+  // A won fight, then its push.
+  Device::Prefs().SetInt("MultiplayerEvent", 0);
+  BookFight(*a, true);
+  const int prize = game::MultiplayerEvents::Load().Gold_Prices_Int.at(0);
+  ASSERT_EQ(Device::Prefs().GetInt("Gold"), gold + prize);
+  ASSERT_TRUE(Push(*a));
+  EXPECT_EQ(lobby->udb.Get()->lastResult, game::SyncStatus::Result::Ok);
+
+  // The next pull: the claim and the fight's pay, on the device and so in the row.
+  lobby->udb.Get()->UpdateDB_Multiplayer();
+  a->driver.Frames(2);
+  ASSERT_TRUE(RunnerIdle(*a));
+  EXPECT_EQ(lobby->udb.Get()->lastResult, game::SyncStatus::Result::Ok);
+  EXPECT_EQ(Device::Prefs().GetInt("Gold"), gold + paid + prize);
+  EXPECT_TRUE(OwnsGoldGloves());
+  // Pushed and pulled again (the upload echoes the restored sequence): counted once.
+  ASSERT_TRUE(Push(*a));
+  lobby->udb.Get()->UpdateDB_Multiplayer();
+  a->driver.Frames(2);
+  ASSERT_TRUE(RunnerIdle(*a));
+  EXPECT_EQ(Device::Prefs().GetInt("Gold"), gold + paid + prize);
+}
+
+// The real opponent search and versus screen against a player whose multiplayer fighter has 1000
+// in every stat: the opponent is that fighter times a draw from the event's range.
+TEST_P(OnlineLadderE2E, TheOnlineOpponentScalesWithThePlayersFighter) {
+  InProcessServer server(store->Db());
+  Device a(folderA.Path().string(), server.BaseUrl(), server.now);
+  Register(a, "gamma_G");
+  engine::SaveFileStore& saves = engine::Stores::SaveFiles();
+  const char* stats[] = {"Health", "Power", "Speed", "Stamina", "Defense"};
+  FeeAndOpponent(a, [&] {
+    ASSERT_TRUE(saves.Exists("My_Multiplayer_Fighter.txt?tag=Name")) << "the search scene made it";
+    for (const char* stat : stats) saves.Save(std::string("My_Multiplayer_Fighter.txt?tag=") + stat, 1000.0f);
+  });
+  ASSERT_TRUE(a.Until([] { return Device::Prefs().HasKey("Fake_Health"); }, 10.0f)) << "the versus screen scaled it";
+  const auto range = game::StageStrength::MultiplayerRanges::Load().events[0];
+  ASSERT_GT(range.max, 0.0f);
+  for (const char* stat : stats) {
+    const float value = saves.LoadFloat(std::string("MultiplayerOpponent.txt?tag=") + stat).ValueOr(-1.0f);
+    EXPECT_GE(value, 1000.0f * range.min - 0.5f) << stat;
+    EXPECT_LE(value, 1000.0f * range.max + 0.5f) << stat;
+  }
+  const char* fakes[] = {"Fake_Health", "Fake_Power", "Fake_Speed", "Fake_Stamina", "Fake_Defence"};
+  for (const char* fake : fakes) {
+    EXPECT_GE(Device::Prefs().GetFloat(fake, -1.0f), 1000.0f * range.min - 0.5f) << fake;
+    EXPECT_LE(Device::Prefs().GetFloat(fake, -1.0f), 1000.0f * range.max + 0.5f) << fake;
+  }
+}
+
+// A new install backs itself up on its first main menu, writing each custom fighter's file once;
+// progress made offline afterwards (a fight's pay) is not restored over by the next visit, and
+// reaches the server on the next push.
+TEST_P(OnlineLadderE2E, TheMenuPullsOnceSoOfflineProgressSurvivesTheNextVisit) {
+  InProcessServer server(store->Db());
+  Device a(folderA.Path().string(), server.BaseUrl(), server.now);
+  auto menuRunner = [] {
+    engine::GameObject* object = engine::GameObject::Find("UploadDB");
+    return object != nullptr ? object->GetComponent<game::UploadDB>() : nullptr;
+  };
+  auto finished = [&a](game::UploadDB* runner) {
+    a.driver.Frames(1);
+    return a.Until([runner] { return !runner->syncRunning && !runner->syncQueued; });
+  };
+  a.Enter("MainMenu");
+  game::UploadDB* runner = menuRunner();
+  ASSERT_NE(runner, nullptr);
+  ASSERT_TRUE(finished(runner));
+  EXPECT_EQ(runner->lastResult, game::SyncStatus::Result::Created);
+  EXPECT_EQ(engine::Stores::SaveFiles().WriteCount("My_LW_Fighter.txt"), 1u);
+  EXPECT_EQ(engine::Stores::SaveFiles().WriteCount("My_Multiplayer_Fighter.txt"), 1u);
+  const std::string device = engine::Stores::Device().Value();
+  ASSERT_FALSE(StoredProgress(device).empty());
+
+  // An offline fight pays Silver; nothing is pushed.
+  const int silver = Device::Prefs().GetInt("Silver") + 750;
+  Device::Prefs().SetInt("Silver", silver);
+  a.Enter("MainMenu");
+  runner = menuRunner();
+  ASSERT_NE(runner, nullptr);
+  EXPECT_FALSE(runner->syncRunning) << "the first-online pull is done";
+  a.driver.Frames(100);
+  EXPECT_EQ(Device::Prefs().GetInt("Silver"), silver);
+  EXPECT_EQ(StoredProgress(device).find("Silver/" + std::to_string(silver) + "/"), std::string::npos);
+
+  // The next push takes it to the server.
+  runner->UpdateDB();
+  ASSERT_TRUE(finished(runner));
+  EXPECT_EQ(runner->lastResult, game::SyncStatus::Result::Ok);
+  EXPECT_NE(StoredProgress(device).find("Silver/" + std::to_string(silver) + "/"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, OnlineLadderE2E, testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const testing::TestParamInfo<Backend>& param) {
+                           return gameserver::test::BackendName(param.param);
+                         });
 
 }  // namespace

@@ -607,6 +607,63 @@ TEST_P(EndpointTest, ClaimWithoutCloudRowIsAppliedByTheFirstUpload) {
             "_SKINS/Skin 1/_CLOTHES/Gloves Gold/Gloves Red/_SHORTS/_HAIRS/_TATTOOS/Gold/600/Silver/7/");
 }
 
+// A client that echoes the credit sequence: its pulls hand nothing out, and a credit stays until
+// an upload echoes a sequence that covers it; every upload before that gets it added.
+TEST_P(EndpointTest, CreditsStayUntilAnUploadEchoesTheirSequence) {
+  const std::int64_t a = Register("dev-a", "Tarnel");
+  auto pull = [&](const std::string& held) {
+    return nlohmann::json::parse(Body("get.php", {{"DeviceID", "dev-a"}, {"value", "ALL"}, {"CreditSequence", held}}))
+        .at(0);
+  };
+  auto upload = [&](const std::string& progress, const std::string& held) {
+    EXPECT_EQ(Body("upload.php", {{"DeviceID", "dev-a"},
+                                  {"GameProgress", progress},
+                                  {"Fighters", "f/"},
+                                  {"Others", "o/"},
+                                  {"CreditSequence", held}}),
+              "ok");
+  };
+  upload(kProgress, "0");
+  EXPECT_EQ(pull("0").at("CreditSequence"), "0") << "no credit yet";
+  Fight(a, true, 500);
+  now_ += kDay;
+  const auto rows = nlohmann::json::parse(Body("mp_get_rewards.php", {{"boxing_device_id", "dev-a"}, {"ladder", "d"}}));
+  std::string ids;
+  for (const auto& row : rows) ids += std::to_string(row.at("mpb_rewards_won_id").get<std::int64_t>()) + ",";
+  EXPECT_EQ(Body("mp_claim_reward.php", {{"boxing_device_id", "dev-a"}, {"reward_ids", ids}}), "claimed");
+  const std::string credited =
+      "_SKINS/Skin 1/_CLOTHES/Gloves Gold/Gloves Red/_SHORTS/_HAIRS/_TATTOOS/Gold/600/Silver/7/";
+
+  // The pull after the claim is cut off: the device got nothing, but the server handed the row
+  // out. The device fights and pushes (its push reads the row first, as every run does).
+  const auto handed = pull("0");
+  EXPECT_EQ(handed.at("GameProgress"), credited);
+  const std::string sequence = handed.at("CreditSequence").get<std::string>();
+  EXPECT_NE(sequence, "0");
+  pull("0");
+  const std::string fought = "_SKINS/Skin 1/_CLOTHES/Gloves Red/_SHORTS/_HAIRS/_TATTOOS/Gold/100/Silver/57/";
+  upload(fought, "0");
+  const std::string foughtCredited =
+      "_SKINS/Skin 1/_CLOTHES/Gloves Gold/Gloves Red/_SHORTS/_HAIRS/_TATTOOS/Gold/600/Silver/57/";
+  EXPECT_EQ(pull("0").at("GameProgress"), foughtCredited);
+  // Pushed twice before any restore: still added once to each text.
+  upload(fought, "0");
+  EXPECT_EQ(pull("0").at("GameProgress"), foughtCredited);
+  EXPECT_GT(Count("SELECT COUNT(*) FROM credits"), 0);
+
+  // The device restores that row and keeps its sequence; its next upload echoes it and is
+  // taken as it is, the credits dropped.
+  const auto restored = pull("0");
+  EXPECT_EQ(restored.at("CreditSequence"), sequence);
+  upload(foughtCredited + "X/1/", sequence);
+  EXPECT_EQ(pull(sequence).at("GameProgress"), foughtCredited + "X/1/");
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM credits"), 0);
+  EXPECT_EQ(pull(sequence).at("CreditSequence"), "0");
+  // A malformed echo is 0: it drops nothing.
+  upload(kProgress, "junk");
+  EXPECT_EQ(pull("junk").at("GameProgress"), kProgress);
+}
+
 TEST_P(EndpointTest, RandomOpponentNeverEmpty) {
   const auto& fallback = FallbackOpponentNames();
   for (int i = 0; i < 10; ++i) {

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <set>
@@ -95,6 +96,22 @@ class ServerProcess {
   std::uint16_t port_ = 0;
 };
 
+// A form value, percent-encoded.
+std::string Encoded(const std::string& text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) != 0 || c == '-' || c == '_' || c == '.') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
 // Runs `call(i)` for i in [0, count) on as many threads at once.
 template <typename Call>
 void AtOnce(int count, Call call) {
@@ -171,6 +188,59 @@ TEST(InstancesTest, TwoServersShareOnePostgres) {
               "claimed");
   });
   EXPECT_EQ(count("SELECT COUNT(*) FROM credits WHERE device_id = 'pre-1'"), owed);
+
+  // Credits across both servers. Racing uploads of a device that has not restored its credits
+  // (it echoes 0) each get them added once; an upload echoing the row's sequence drops them.
+  const std::string base = "_SKINS/_CLOTHES/_SHORTS/_HAIRS/_TATTOOS/Gold/100/";
+  auto goldOwed = [&](const std::string& device) {
+    return 100 + count(
+                     "SELECT COALESCE(SUM(CAST(r.amount_name AS BIGINT)), 0) FROM rewards_won r JOIN users u ON "
+                     "u.id = r.user_id WHERE r.reward_name = 'Gold' AND u.device_id = '" +
+                     device + "'");
+  };
+  auto cloudRow = [&](const std::string& device) {
+    const Answer got = PostForm(ports[1], "/varnok/get.php", "DeviceID=" + device + "&value=ALL&CreditSequence=0");
+    return nlohmann::json::parse(got.body, nullptr, false);
+  };
+  auto uploadForm = [&](const std::string& device, const std::string& progress, const std::string& held) {
+    return "DeviceID=" + device + "&GameProgress=" + Encoded(progress) + "&Fighters=f&Others=o&CreditSequence=" + held;
+  };
+  AtOnce(8, [&](int i) {
+    EXPECT_EQ(PostForm(ports[i % 2], "/varnok/upload.php", uploadForm("pre-1", base, "0")).body, "ok");
+    PostForm(ports[(i + 1) % 2], "/varnok/get.php", "DeviceID=pre-1&value=ALL&CreditSequence=0");
+  });
+  nlohmann::json row = cloudRow("pre-1");
+  ASSERT_TRUE(row.is_array() && !row.empty());
+  const std::string credited = row[0].at("GameProgress").get<std::string>();
+  EXPECT_NE(credited.find("Gold/" + std::to_string(goldOwed("pre-1")) + "/"), std::string::npos) << credited;
+  EXPECT_EQ(credited.find("Gloves Gold/"), credited.rfind("Gloves Gold/")) << credited;
+  EXPECT_EQ(count("SELECT COUNT(*) FROM credits WHERE device_id = 'pre-1'"), owed) << "kept until echoed";
+  const std::string sequence = row[0].at("CreditSequence").get<std::string>();
+  EXPECT_EQ(PostForm(ports[0], "/varnok/upload.php", uploadForm("pre-1", credited, sequence)).body, "ok");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM credits WHERE device_id = 'pre-1'"), 0);
+  EXPECT_EQ(cloudRow("pre-1")[0].at("GameProgress"), credited);
+
+  // A claim on one server racing uploads of the same device on the other: the Gold is in the
+  // row exactly once, whichever commits first.
+  ASSERT_EQ(PostForm(ports[0], "/varnok/upload.php", uploadForm("pre-2", base, "0")).body, "ok");
+  std::string secondIds;
+  store.Db().Transact(TxKind::Read, [&](Connection& c) {
+    const SqlResult rows =
+        c.Run("SELECT r.id FROM rewards_won r JOIN users u ON u.id = r.user_id WHERE u.device_id = 'pre-2'");
+    for (std::size_t i = 0; i < rows.rows.size(); ++i) secondIds += std::to_string(rows.Int(i, 0)) + ",";
+  });
+  ASSERT_FALSE(secondIds.empty());
+  AtOnce(6, [&](int i) {
+    if (i == 0) {
+      EXPECT_EQ(
+          PostForm(ports[0], "/varnok/mp_claim_reward.php", "boxing_device_id=pre-2&reward_ids=" + secondIds).body,
+          "claimed");
+    } else {
+      EXPECT_EQ(PostForm(ports[1], "/varnok/upload.php", uploadForm("pre-2", base, "0")).body, "ok");
+    }
+  });
+  const std::string raced = cloudRow("pre-2")[0].at("GameProgress").get<std::string>();
+  EXPECT_NE(raced.find("Gold/" + std::to_string(goldOwed("pre-2")) + "/"), std::string::npos) << raced;
 
   // Uploads: each acknowledged one is what the other server reads back; racing uploads of one
   // device leave one of the texts sent.

@@ -141,7 +141,8 @@ TEST_F(UploadDBTest, AnEmptyRowRetriesTenTimesThenTheDropShowsTheFailure) {
   sync.driver.StepUntil([&] { return capture.Contains("dropped (10 queued runs in a row)"); }, 60.0f);
   EXPECT_EQ(Sent("get.php"), 11) << "the first run and ten re-runs";
   EXPECT_EQ(Sent("upload.php"), 0);
-  EXPECT_TRUE(capture.Contains("START") || true);
+  EXPECT_TRUE(capture.Contains("start download"));
+  EXPECT_TRUE(capture.Contains("queued-run=9")) << "the tenth re-run starts; the eleventh is dropped";
   EXPECT_TRUE(capture.Contains("server GameProgress is empty -> another run is queued"));
   EXPECT_EQ(Indicator().dialogTitle->GetText(), SyncIndicator::RestoreFailedText) << "the dialog stayed a restore";
   EXPECT_FALSE(runner->syncRunning);
@@ -171,6 +172,7 @@ TEST_F(UploadDBTest, RestoreOutcomes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     gametest::Progress::Wipe();
+    const std::uint64_t fighterWrites = engine::Stores::SaveFiles().WriteCount("My_LW_Fighter.txt");
     // Later rules win: the row once, then the server is down for the re-runs.
     sync.Answer("get.php", engine::ScriptedReply::Fail(engine::HttpResult::ConnectionError, "down"));
     sync.Answer("get.php", engine::ScriptedReply::Ok(c.reply), 1);
@@ -180,7 +182,11 @@ TEST_F(UploadDBTest, RestoreOutcomes) {
     EXPECT_EQ(run->Result, c.result);
     EXPECT_EQ(engine::Stores::Prefs().GetInt("Gold", -1), c.goldWritten ? 77 : -1);
     EXPECT_EQ(engine::Stores::SaveFiles().Exists("ALL_MY_MOVESMy_LW_Fighter.txt?tag=Jab"), c.movesWritten);
-    EXPECT_EQ(engine::Stores::Prefs().GetInt("FirstTimeOnline", 0), c.movesWritten ? 1 : 0);
+    // The fighter's file is rewritten once, whole, or not at all.
+    EXPECT_EQ(engine::Stores::SaveFiles().WriteCount("My_LW_Fighter.txt") - fighterWrites, c.goldWritten ? 1u : 0u);
+    // A partial restore is done as well: only a failed or retried pull tries again.
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("FirstTimeOnline", 0), c.goldWritten ? 1 : 0);
+    engine::Stores::Prefs().DeleteKey("FirstTimeOnline");
     Settle(60.0f);
   }
 }
@@ -268,6 +274,100 @@ TEST_F(UploadDBTest, TransportRetriesThreeTimesAndASuccessfulPushLoadsItsScene) 
   runner->UpdateDB();
   sync.driver.StepUntil([] { return engine::SceneManager::ActiveSceneName() == "Career"; }, 10.0f);
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Career");
+}
+
+TEST_F(UploadDBTest, ThePullThatCreatesTheRowIsTheFirstOnlinePullToo) {
+  const std::string row = Row("_SKINS/_CLOTHES/_SHORTS/_HAIRS/_TATTOOS/Gold/1/", "f/", "");
+  struct Case {
+    const char* name;
+    engine::ScriptedReply get;
+    const char* upload;
+    int firstTimeOnline;
+  };
+  const Case cases[] = {
+      {"created", engine::ScriptedReply::Ok("User does not exists"), "ok", 1},
+      {"the first upload refused", engine::ScriptedReply::Ok("User does not exists"), "text too large", 0},
+      {"the row read failed", engine::ScriptedReply::Fail(engine::HttpResult::ConnectionError, "down"), "ok", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Stores::Prefs().DeleteKey("FirstTimeOnline");
+    sync.Answer("get.php", c.get);
+    sync.Answer("upload.php", engine::ScriptedReply::Ok(c.upload));
+    runner->UpdateDB_MainMenu();
+    Settle();
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("FirstTimeOnline", 0), c.firstTimeOnline);
+    sync.Seconds(8.0f);
+    Indicator().CloseDialog();
+  }
+  // A push never marks it.
+  engine::Stores::Prefs().DeleteKey("FirstTimeOnline");
+  sync.Answer("get.php", engine::ScriptedReply::Ok(row));
+  runner->UpdateDB();
+  Settle();
+  EXPECT_EQ(engine::Stores::Prefs().GetInt("FirstTimeOnline", 0), 0);
+}
+
+TEST_F(UploadDBTest, ThePullsAndPushesEchoTheCreditSequenceOfTheLastRestore) {
+  const std::string progress = "_SKINS/_CLOTHES/_SHORTS/_HAIRS/_TATTOOS/Gold/600/";
+  const std::string fighters = "_FIGHTER/My_LW_Fighter/" + std::string(35, '/') + "_STYLES-CLASSIC/";
+  auto rowWith = [&](const nlohmann::json& sequence, const std::string& rowFighters) {
+    nlohmann::json rows = nlohmann::json::parse(Row(progress, rowFighters, ""));
+    rows[0]["CreditSequence"] = sequence;
+    return rows.dump();
+  };
+  sync.Answer("get.php", engine::ScriptedReply::Ok("User does not exists"));
+  sync.Answer("upload.php", engine::ScriptedReply::Ok("ok"));
+  runner->UpdateDB();
+  Settle();
+  EXPECT_EQ(Field(LastSent("get.php"), "CreditSequence"), "0") << "nothing restored yet";
+  EXPECT_EQ(Field(LastSent("upload.php"), "CreditSequence"), "0");
+
+  struct Case {
+    const char* name;
+    std::string reply;
+    const char* held;  // echoed afterwards
+  };
+  const Case cases[] = {
+      {"a restore keeps the row's sequence", rowWith("17", fighters), "17"},
+      {"a number reads the same", rowWith(23, fighters), "23"},
+      {"a row that does not apply keeps the older one", rowWith("40", "x/" + fighters), "23"},
+      {"a malformed sequence is none", rowWith("4x", fighters), "23"},
+      {"a negative one too", rowWith(-3, fighters), "23"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sync.Answer("get.php", engine::ScriptedReply::Ok(c.reply));
+    runner->UpdateDB_MainMenu();
+    Settle();
+    sync.Seconds(8.0f);
+    Indicator().CloseDialog();
+    sync.Answer("get.php", engine::ScriptedReply::Ok("User does not exists"));
+    runner->UpdateDB();
+    Settle();
+    EXPECT_EQ(Field(LastSent("get.php"), "CreditSequence"), c.held);
+    EXPECT_EQ(Field(LastSent("upload.php"), "CreditSequence"), c.held);
+  }
+}
+
+TEST_F(UploadDBTest, APullDuringARestoreIsQueuedAndTheRestoreStillApplies) {
+  const std::string progress = "_SKINS/_CLOTHES/_SHORTS/_HAIRS/_TATTOOS/Gold/77/";
+  const std::string fighters = "_FIGHTER/My_LW_Fighter/" + std::string(35, '/') + "_STYLES-CLASSIC/";
+  sync.Answer("get.php", engine::ScriptedReply::Ok(Row(progress, fighters, "My_LW_Fighter.txt?tag=Jab/4/")));
+  runner->UpdateDB_MainMenu();
+  SyncLog::RunHandle first = runner->logRun;
+  // The reply is in: the restore waits its frames now, and a second pull arrives.
+  ASSERT_TRUE(sync.driver.StepUntil([&] { return !runner->database_json.empty(); }, 10.0f));
+  runner->UpdateDB_MainMenu();
+  EXPECT_TRUE(runner->syncQueued);
+  sync.driver.StepUntil([&] { return first->Ended; }, 10.0f);
+  EXPECT_EQ(first->Result, SyncStatus::Result::Ok);
+  EXPECT_EQ(engine::Stores::Prefs().GetInt("Gold", -1), 77);
+  Settle();
+  sync.Frames(2);
+  Settle();
+  EXPECT_EQ(Sent("get.php"), 2) << "the queued pull ran after it";
+  EXPECT_EQ(runner->lastResult, SyncStatus::Result::Ok);
 }
 
 TEST_F(UploadDBTest, FirstOnlineMainMenuRestoresBeforeAnyPush) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/stores/AppSettings.h"
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/sync/GameVersion.h"
 #include "tests/game/multiplayer/LobbyFixture.h"
 
 namespace {
@@ -68,6 +70,7 @@ TEST_F(MultiplayerOnlineStatsTest, ALoginFillsTheProfileAndTheKeysTheGameReads) 
   EXPECT_EQ(saves.LoadString("Current_GameMode.txt?tag=Name").Value(), "Multiplayer");
   // The login does not rewrite the stored name.
   EXPECT_EQ(Prefs().GetString("!MP_USERNAME"), "Ana_B");
+  EXPECT_EQ(Prefs().GetString("CurrentGameVersion"), engine::AppSettings::BuildVersion());
   EXPECT_EQ(game::MultiplayerOnlineStats::WinRate(0, 0), "-");
   EXPECT_EQ(game::MultiplayerOnlineStats::WinRate(2, 1), "66.67%");
 }
@@ -295,6 +298,8 @@ TEST_F(MultiplayerOnlineStatsTest, AClaimOnlyCountsWhenTheServerSaysClaimed) {
   OpenLobby();
   game::MultiplayerOnlineStats* lobby = Lobby();
   lobby->reward_id_weekly = "7,";
+  Answer("get.php", engine::ScriptedReply::Ok("User does not exists"));
+  Answer("upload.php", engine::ScriptedReply::Ok("ok"));
   Answer("mp_claim_reward.php", engine::ScriptedReply::Ok("device cant be empty"));
   const std::size_t from = transport->SentRequests().size();
   lobby->ClaimRewards("w");
@@ -310,6 +315,61 @@ TEST_F(MultiplayerOnlineStatsTest, AClaimOnlyCountsWhenTheServerSaysClaimed) {
   lobby->ClaimRewards("x");
   Seconds(1.0f);
   EXPECT_EQ(transport->SentRequests().size(), before);
+}
+
+// The claim's push must end "Ok": a failed push (the server down, a refused upload) claims
+// nothing and pulls nothing, so the pull cannot overwrite what the device did not push.
+TEST_F(MultiplayerOnlineStatsTest, AClaimWhosePushFailsClaimsAndPullsNothing) {
+  struct Case {
+    const char* name;
+    engine::ScriptedReply get;
+    engine::ScriptedReply upload;
+    int rowReads;  // the push's get.php attempts
+  };
+  const engine::ScriptedReply down = engine::ScriptedReply::Fail(engine::HttpResult::ConnectionError, "refused");
+  const Case cases[] = {
+      {"get.php down", down, engine::ScriptedReply::Ok("ok"), 3},
+      {"upload.php down", engine::ScriptedReply::Ok("User does not exists"), down, 1},
+      {"upload.php refused", engine::ScriptedReply::Ok("User does not exists"),
+       engine::ScriptedReply::Ok("text too large"), 1},
+  };
+  LoggedIn();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenLobby();
+    game::MultiplayerOnlineStats* lobby = Lobby();
+    lobby->reward_id_daily = "12,";
+    Answer("get.php", c.get);
+    Answer("upload.php", c.upload);
+    Answer("mp_claim_reward.php", engine::ScriptedReply::Ok("claimed"));
+    const std::size_t from = transport->SentRequests().size();
+    lobby->rewardPanels[0].Get()->SetActive(false);
+    lobby->ClaimRewards("d");
+    Seconds(20.0f);
+    const std::vector<std::string> sent = SentFiles(from);
+    EXPECT_EQ(std::find(sent.begin(), sent.end(), "mp_claim_reward.php"), sent.end());
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "get.php"), c.rowReads) << "the push's row read only";
+    EXPECT_EQ(TextOf(lobby->log), game::MultiplayerOnlineStats::ClaimErrorText);
+    EXPECT_TRUE(lobby->logPanelButton.Get()->Interactable());
+    EXPECT_TRUE(lobby->rewardPanels[0].Get()->ActiveSelf()) << "the ladder's panel again";
+  }
+}
+
+// The lobby, the cloud-save runner and the version check report one version: the configured
+// one when the app is given it.
+TEST_F(MultiplayerOnlineStatsTest, TheLoginStoresTheConfiguredVersionAsTheCloudSaveDoes) {
+  const engine::AppSettings before = engine::AppSettings::Current();
+  engine::AppSettings configured = before;
+  configured.version = "4.5.6";
+  engine::AppSettings::Apply(configured);
+  EXPECT_EQ(game::GameVersion::Current(), "4.5.6");
+  Prefs().SetString("!MP_USERNAME", "Ana_B");
+  Answer("mp_sign.php", engine::ScriptedReply::Ok(LoginBody));
+  OpenLobby();
+  Seconds(0.5f);
+  EXPECT_EQ(Prefs().GetInt("!MP_Connected"), 1);
+  EXPECT_EQ(Prefs().GetString("CurrentGameVersion"), "4.5.6");
+  engine::AppSettings::Apply(before);
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ TEST_F(OpponentSearchTest, AnOpponentIsMadeFromTheServersNameOnASeededDraw) {
   Search();
   StepSeconds(0.7f);
   EXPECT_EQ(Tag("Surname"), "Rival_9");
+  EXPECT_EQ(engine::Stores::SaveFiles().WriteCount("MultiplayerOpponent.txt"), 1u) << "the file in one write";
   EXPECT_EQ(versus->Player2SurName->GetText(), "Rival_9");
   EXPECT_TRUE(versus->MultiplayerBool);
   EXPECT_EQ(Tag("CountryName"), versus->Player2Country->GetText());

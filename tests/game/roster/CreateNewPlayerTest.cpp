@@ -144,6 +144,38 @@ TEST_F(CreateNewPlayerTest, ADeletedMultiplayerFileIsWrittenAgainWithANewColour)
   EXPECT_EQ(Stores::Prefs().GetInt("Gold"), 100);
 }
 
+// Each change of a fighter file is one rewrite of it: the first run writes each default file
+// once, a visit with nothing to repair writes nothing, a repair of several tags writes once.
+TEST_F(CreateNewPlayerTest, EachFighterFileIsRewrittenOnceAChange) {
+  auto& saves = Stores::Saves();
+  const char* files[] = {"My_LW_Fighter.txt", "My_Multiplayer_Fighter.txt"};
+  Visit();
+  for (const char* file : files) EXPECT_EQ(saves.WriteCount(file), 1u) << file;
+  Visit();
+  for (const char* file : files) EXPECT_EQ(saves.WriteCount(file), 1u) << file << ": nothing to repair";
+  for (const char* tag : {"Tattoo_Name", "Afro", "Height", "IdleFloat"}) {
+    saves.DeleteTag(FighterSaveFile::Address("My_LW_Fighter", tag));
+    saves.DeleteTag(FighterSaveFile::Address("My_Multiplayer_Fighter", tag));
+  }
+  const std::uint64_t lightweight = saves.WriteCount(files[0]);
+  const std::uint64_t multiplayer = saves.WriteCount(files[1]);
+  Visit();
+  EXPECT_EQ(saves.WriteCount(files[0]), lightweight + 1);
+  EXPECT_EQ(saves.WriteCount(files[1]), multiplayer + 1);
+  for (const char* fighter : {"My_LW_Fighter", "My_Multiplayer_Fighter"}) {
+    EXPECT_TRUE(FighterSaveFile::MissingTags(fighter).empty()) << fighter;
+    EXPECT_EQ(String(fighter, "Tattoo_Name"), "Tattoo 0") << fighter;
+  }
+  // A file of another fighter gets the three later tags back, in one write too.
+  saves.Save(FighterSaveFile::Address("KenjiMorrow", "Name"), std::string("KenjiMorrow"));
+  const std::uint64_t other = saves.WriteCount("KenjiMorrow.txt");
+  Visit()->Repair_Custom_SaveFile("KenjiMorrow");
+  EXPECT_EQ(saves.WriteCount("KenjiMorrow.txt"), other + 1);
+  EXPECT_EQ(String("KenjiMorrow", "Tattoo_Name"), "Tattoo 0");
+  EXPECT_EQ(Float("KenjiMorrow", "Chinese"), 0.0f);
+  EXPECT_FALSE(Has("KenjiMorrow", "Height")) << "only the three";
+}
+
 TEST_F(CreateNewPlayerTest, RepairAddsOnlyTheMissingTags) {
   Visit();
   auto& saves = Stores::Saves();

@@ -212,6 +212,12 @@ TEST_F(CharacterSceneTest, OwnedFightersAreListedOnceByTheirCopy) {
   auto* roster =
       engine::GameObject::Find(game::CharacterScene::SelectionObject)->GetComponent<game::LoadCustomPlayers>();
   EXPECT_EQ(Names(roster->All_MY_Avaible_Fighters), (std::vector<std::string>{"DarioVelk", "RickyValdez"}));
+  // Built while the scene is created, before any start of it reads the list.
+  engine::SceneManager::LoadScene(game::CharacterScene::Name);
+  roster = engine::GameObject::Find(game::CharacterScene::SelectionObject)->GetComponent<game::LoadCustomPlayers>();
+  EXPECT_EQ(roster->All_MY_Avaible_CustomFighters.size(), 2u) << "filled before the first frame";
+  StepFrames(2);
+  selection = engine::GameObject::Find(game::CharacterScene::SelectionObject)->GetComponent<SelectionScene>();
   ASSERT_EQ(roster->All_MY_Avaible_CustomFighters.size(), 2u);
   for (std::size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(Names(roster->All_MY_Avaible_CustomFighters)[i], Names(roster->All_MY_Avaible_Fighters)[i]);

@@ -1,0 +1,12 @@
+#include "game/sync/GameVersion.h"
+
+#include "engine/stores/AppSettings.h"
+
+namespace game {
+
+std::string GameVersion::Current() {
+  const std::string& configured = engine::AppSettings::Current().version;
+  return configured.empty() ? engine::AppSettings::BuildVersion() : configured;
+}
+
+}  // namespace game
