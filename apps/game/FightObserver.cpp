@@ -1,5 +1,7 @@
 #include "apps/game/FightObserver.h"
 
+#include "apps/game/CustomizationObserver.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -135,6 +137,8 @@ void FightObserver::Frame() {
       round_ = clock->RoundsInt1;
       stepsThisRound_ = 0;
       t.Add("Bell: round " + std::to_string(round_) + BellState(*logic, ClockShown(*clock)));
+      const auto* spawn = logic->GetComponent<game::SpawnScript>();
+      if (round_ == 1 && spawn != nullptr) t.Add("Player's look: " + CustomizationObserver::Look(spawn->Player1.Get()));
     }
     if (on) {
       CountComputerSteps(*logic);

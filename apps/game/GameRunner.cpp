@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "apps/game/CustomizationObserver.h"
 #include "apps/game/DataFolderLock.h"
 #include "apps/game/FightObserver.h"
 #include "apps/game/ModeScreensObserver.h"
@@ -187,10 +188,12 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
   double sceneSince = 0.0;  // unscaled time of the last scene load
   int sceneLoads = 0;
   SelectionObserver selection;
+  CustomizationObserver customization;
   int settled = engine::SceneManager::AddSceneLoadedListener([&](const engine::Scene&, engine::LoadSceneMode) {
     sceneSince = engine::Time::UnscaledTime();
     ++sceneLoads;
     selection.SceneLoaded();
+    customization.SceneLoaded();
   });
   engine::SceneManager::LoadScene(options.scene);
   if (!options.inputFile.empty()) engine::UiRuntime::Ensure().PlayInputScript(std::move(script));
@@ -210,6 +213,7 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
     selection.Frame();
     sync.Frame();
     modeScreens.Frame();
+    customization.Frame();
     result.boardShown = result.boardShown || BoardShown();
   }
   result.menuReached = engine::SceneManager::ActiveSceneName() == game::MainMenuScene::Name;

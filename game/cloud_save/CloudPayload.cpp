@@ -16,6 +16,7 @@
 #include "game/common/Fighting_Styles.h"
 #include "game/common/Moves.h"
 #include "game/common/Stores.h"
+#include "game/customization/CosmeticCatalogue.h"
 #include "game/customization/SkinScript.h"
 
 namespace game {
@@ -28,10 +29,7 @@ constexpr const char* StylesMarker = "_STYLES";
 constexpr const char* MultiplayerFighter = "My_Multiplayer_Fighter";
 constexpr int SlotCount = 37;
 
-std::vector<SkinScript*> Catalogue(const char* folder) {
-  SkinScript::RegisterCatalogue();
-  return engine::Resources::LoadAll<SkinScript>(folder);
-}
+using Kind = CosmeticCatalogue::Kind;
 
 bool Owns(const std::string& list, const std::string& name) {
   return Stores::Saves().Exists(Stores::Address(list, name));
@@ -182,28 +180,30 @@ std::int32_t CloudPayload::ParseInt(const std::string& text) {
 
 std::string CloudPayload::Skins() {
   std::string text = "_SKINS/";
-  for (SkinScript* skin : Catalogue("SkinsPrefab")) {
-    if (skin->AvaibleByStart || Owns("ALL_MY_SKINS.txt", skin->NameString)) text += skin->NameString + "/";
+  for (SkinScript* skin : CosmeticCatalogue::Items(Kind::Skin)) {
+    if (skin->AvaibleByStart || CosmeticCatalogue::HasEntry(Kind::Skin, skin->NameString))
+      text += skin->NameString + "/";
   }
   return text;
 }
 
 std::string CloudPayload::Clothes() {
   std::string text = "_CLOTHES/";
-  const std::vector<SkinScript*> gloves = Catalogue("GlovesPrefab");
+  const std::vector<SkinScript*> gloves = CosmeticCatalogue::Items(Kind::Gloves);
   for (SkinScript* glove : gloves) {
     if (glove->AvaibleByStart) text += glove->NameString + "/";
   }
   for (SkinScript* glove : gloves) {
-    if (Owns("ALL_MY_GLOVES.txt", glove->NameString)) text += glove->NameString + "/";
+    if (CosmeticCatalogue::HasEntry(Kind::Gloves, glove->NameString)) text += glove->NameString + "/";
   }
   return text;
 }
 
 std::string CloudPayload::Shorts() {
   std::string text = "_SHORTS/";
-  for (SkinScript* item : Catalogue("ShortsPrefab")) {
-    if (!item->NameString.empty() && !item->AvaibleByStart && Owns("ALL_MY_SHORTS.txt", item->NameString)) {
+  for (SkinScript* item : CosmeticCatalogue::Items(Kind::Shorts)) {
+    if (!item->NameString.empty() && !item->AvaibleByStart &&
+        CosmeticCatalogue::HasEntry(Kind::Shorts, item->NameString)) {
       text += item->NameString + "/";
     }
   }
@@ -212,16 +212,18 @@ std::string CloudPayload::Shorts() {
 
 std::string CloudPayload::Hairs() {
   std::string text = "_HAIRS/";
-  for (SkinScript* item : Catalogue("HairsPrefab")) {
-    if (!item->AvaibleByStart && Owns("ALL_MY_HAIRS.txt", item->NameString)) text += item->NameString + "/";
+  for (SkinScript* item : CosmeticCatalogue::Items(Kind::Hair)) {
+    if (!item->AvaibleByStart && CosmeticCatalogue::HasEntry(Kind::Hair, item->NameString))
+      text += item->NameString + "/";
   }
   return text;
 }
 
 std::string CloudPayload::Tattoos() {
   std::string text = "_TATTOOS/";
-  for (SkinScript* item : Catalogue("TattoosPrefab")) {
-    if (!item->AvaibleByStart && Owns("ALL_MY_TATTOO.txt", item->NameString)) text += item->NameString + "/";
+  for (SkinScript* item : CosmeticCatalogue::Items(Kind::Tattoo)) {
+    if (!item->AvaibleByStart && CosmeticCatalogue::HasEntry(Kind::Tattoo, item->NameString))
+      text += item->NameString + "/";
   }
   return text;
 }

@@ -57,12 +57,13 @@ const std::vector<std::string>& BodyModels::BodyNames() {
 }
 
 const std::vector<std::string>& BodyModels::HairNames() {
-  static const std::vector<std::string> names{"Hair_Short", "Hair_Long", "Hair_Mohawk", "Santa Hat"};
+  static const std::vector<std::string> names{"Hair_Short", "Hair_Long", "Hair_Mohawk", "Santa Hat", "Hair_Buzz"};
   return names;
 }
 
 const std::vector<std::string>& BodyModels::BeardNames() {
-  static const std::vector<std::string> names{"Beard 1", "Beard 2", "Beard_Goatee", "Mask_Luchador"};
+  static const std::vector<std::string> names{"Beard 1",    "Beard 2",    "Beard_Goatee", "Mask_Luchador",
+                                              "Beard Wood", "Mask Clown", "NoBeard"};
   return names;
 }
 
@@ -102,7 +103,9 @@ void BodyModels::Build(engine::GameObject& root, const std::string& body) {
     }
     for (const std::string& beard : BeardNames()) {
       engine::GameObject* b = Child(*head, beard);
-      if (beard.find("Mask") != std::string::npos) {
+      if (beard == "NoBeard") {
+        // The empty choice: an object with nothing to draw.
+      } else if (beard.find("Mask") != std::string::npos) {
         Plain(*b, beard);
       } else {
         Skinned(*b, MeshWithShapes(beard, {"Base", "Afro", "Fat"}), {Lit(beard)});

@@ -44,15 +44,21 @@ std::vector<std::string> FlagNames() {
 const std::vector<ContentAssets::Category>& ContentAssets::Textures() {
   static const std::vector<Category> categories{
       {"Weights", {"Lightweight", "Middleweight", "Heavyweight"}},
-      {"Skins", {"Skin_Light", "Skin_Tan", "Skin_Dark"}},
+      {"Skins", {"Skin_Light", "Skin_Tan", "Skin_Dark", "Skin_Pale", "Skin_Olive", "Skin_Ghost"}},
       {"ZombieSkins", {"Zombie_Skin", "Mutant_Skin"}},
-      {"Normalmap", {"Normal_Default"}},
+      {"Normalmap", {"Normal_Default", "Body normal", "Body normal 2"}},
       {"ZombieNormals", {"Zombie_Normal", "Mutant_Normal"}},
-      {"SpecularMap", {"Spec_Default"}},
-      {"Eyes", {"Eyes_Brown", "Eyes_Blue", "Eyes_Green", "Eye Brown"}},
+      {"SpecularMap", {"Spec_Default", "Spec"}},
+      {"Eyes",
+       {"Eyes_Brown", "Eyes_Blue", "Eyes_Green", "Eye Brown", "Eye Black", "Eye Blue Dark", "Eye Blue", "Eye Green"}},
       {"Gloves",
-       {"Gloves_Red", "Gloves_Blue", "Gloves_Black", "Gloves_Gold", "Gloves Gold", "Prison_Wraps", "Warzone_Wraps"}},
-      {"Shorts", {"Shorts_Red", "Shorts_Blue", "Shorts_Black", "Shorts_White"}},
+       {"Gloves_Red", "Gloves_Blue", "Gloves_Black", "Gloves_Gold", "Gloves_Green", "Gloves Gold", "Prison_Wraps",
+        "Warzone_Wraps", "MuayThai_Red", "MuayThai_Black", "MuayThai_Gold", "MuayThai_Blue", "MuayThai_White"}},
+      // The shorts, and the Muay Thai set's names (the clothes choice steps its shorts through it).
+      {"Shorts",
+       {"Shorts_Red", "Shorts_Blue", "Shorts_Camo", "Shorts_Black", "Shorts_White", "Gloves_Red", "Gloves_Blue",
+        "MuayThai_Red", "MuayThai_Black", "MuayThai_Gold", "MuayThai_Blue", "MuayThai_White"}},
+      {"Tattoos", {"Tattoo 0", "Tattoo 1", "Tattoo 2", "Tattoo 3", "Tattoo 4"}},
       {"Flags", FlagNames()},
       // Equipment icons of ladder rewards.
       {"IconsEQ", {"Gloves Gold"}},

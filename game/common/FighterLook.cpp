@@ -73,6 +73,19 @@ FighterLook::Options FighterLook::SelectionLook() {
   return o;
 }
 
+FighterLook::Options FighterLook::CreationPreview() {
+  Options o;
+  o.specularProperty = "_Spec";
+  o.monsterTextures = false;
+  o.shorts = false;
+  o.prisonGloves = false;
+  o.modeGloves = false;
+  o.faceAndSlimShapes = false;
+  o.whiteExceptions = false;
+  o.onlyBeardWoodShape = true;
+  return o;
+}
+
 void FighterLook::ChangeTextures(engine::SkinnedMeshRenderer* body, FighterStats& record, engine::GameObject* model,
                                  bool prisonerSetUp) {
   Options options;
@@ -97,9 +110,11 @@ void FighterLook::ChangeTextures(engine::SkinnedMeshRenderer* body, FighterStats
   if (IsDressableBody(mesh)) {
     SetBlendShape(body, 2, record.Fat);
     SetBlendShape(body, 3, record.Muscle);
-    SetBlendShape(body, 5, record.Afrof);
-    SetBlendShape(body, 6, record.Chinesef);
-    SetBlendShape(body, 9, record.Slim);
+    if (options.faceAndSlimShapes) {
+      SetBlendShape(body, 5, record.Afrof);
+      SetBlendShape(body, 6, record.Chinesef);
+      SetBlendShape(body, 9, record.Slim);
+    }
   }
 
   if (mesh == "Base" || mesh.empty() || (mesh == "BasePants" && !prisonerSetUp)) {
@@ -117,18 +132,20 @@ void FighterLook::ChangeTextures(engine::SkinnedMeshRenderer* body, FighterStats
           child.SetActive(true);
           record.HairColorSwitch();
           record.ColorSwitchFunc();
-          Paint(child, name == "Santa Hat" ? engine::Color::White() : record.HairColorSetup);
+          Paint(child, name == "Santa Hat" && options.whiteExceptions ? engine::Color::White() : record.HairColorSetup);
         }
         if (!record.Beard_Name.empty() && name == record.Beard_Name) {
           child.SetActive(true);
           record.HairColorSwitch();
           record.ColorSwitchFunc();
-          if (record.Beard_Name.find("Mask") != std::string::npos) {
+          if (options.whiteExceptions && record.Beard_Name.find("Mask") != std::string::npos) {
             continue;
           }
           Paint(child, record.HairColorSetup);
           if (auto* skinned = child.GetComponent<engine::SkinnedMeshRenderer>()) {
-            if (name == "Beard 2") {
+            if (options.onlyBeardWoodShape) {
+              if (name == "Beard Wood") SetBlendShape(skinned, 1, record.Fat);
+            } else if (name == "Beard 2") {
               SetBlendShape(skinned, 1, record.Fat);
             } else {
               SetBlendShape(skinned, 1, record.Afrof);
@@ -156,7 +173,8 @@ void FighterLook::ChangeTextures(engine::SkinnedMeshRenderer* body, FighterStats
     SetTexture(body, kGlovesSlot, engine::Material::MainTextureProperty, gloves);
   }
 
-  if (GameModeFile::Exists() && Stores::Ready() && record.Name == Stores::Prefs().GetString("Player1", "")) {
+  if (options.modeGloves && GameModeFile::Exists() && Stores::Ready() &&
+      record.Name == Stores::Prefs().GetString("Player1", "")) {
     const std::string mode = GameModeFile::Read();
     if (mode == "Prison_Challenge" && options.prisonGloves) {
       SetTexture(body, kGlovesSlot, engine::Material::MainTextureProperty, "Gloves/" + record.PrisonerCloth);

@@ -22,13 +22,21 @@ class FighterLook {
     bool prisonerSetUp = false;
     // The body material's property for the specular map.
     const char* specularProperty = "_SpecGlossMap";
-    bool monsterTextures = true;  // a monster wears the zombie skin and normals
-    bool shorts = true;           // paints the shorts
-    bool prisonGloves = true;     // the prison challenge's gloves on the player's fighter
+    bool monsterTextures = true;    // a monster wears the zombie skin and normals
+    bool shorts = true;             // paints the shorts
+    bool prisonGloves = true;       // the prison challenge's gloves on the player's fighter
+    bool modeGloves = true;         // the prison and rumble challenges' gloves at all
+    bool faceAndSlimShapes = true;  // body blend shapes 5 Afro, 6 Chinese and 9 Slim
+    bool whiteExceptions = true;    // "Santa Hat" and the masks stay untinted
+    // Beards: every skinned beard takes the fight's shapes, or only "Beard Wood" its fat on shape 1.
+    bool onlyBeardWoodShape = false;
   };
   // The selection screens' dressing: the specular map on "_Spec"; no monster textures, shorts
   // or prison gloves.
   static Options SelectionLook();
+  // The creation screen's preview: "_Spec", no face or slim shapes, every hair and beard tinted,
+  // only "Beard Wood" reshaped, no shorts, no mode gloves.
+  static Options CreationPreview();
 
   static void ChangeTextures(engine::SkinnedMeshRenderer* body, FighterStats& record, engine::GameObject* model,
                              bool prisonerSetUp);

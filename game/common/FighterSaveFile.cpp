@@ -57,6 +57,14 @@ void FighterTags(Io& io, FighterStats& f) {
 
 using Value = std::variant<std::int32_t, float, std::string>;
 
+// The tags the creation screen's file leaves out.
+bool CreationSkips(const char* tag) {
+  for (const char* skipped : {"ShownName", "ColorEnum_Beard", "Afro", "Chinese", "fightingStyleInt"}) {
+    if (std::strcmp(tag, skipped) == 0) return true;
+  }
+  return false;
+}
+
 // The overridden value of a tag, if any.
 std::optional<Value> OverrideOf(const char* tag, const FighterSaveFile::Overrides& o) {
   auto is = [tag](const char* name) { return std::strcmp(tag, name) == 0; };
@@ -82,6 +90,7 @@ class Writer {
 
   template <class T>
   void Tag(const char* tag, const T& value, TagUse use = TagUse::Both) {
+    if (overrides_.creationTags && CreationSkips(tag)) return;
     if (overrides_.onlyMissing && Stores::Saves().Exists(FighterSaveFile::Address(fighter_, tag))) return;
     if (auto replaced = OverrideOf(tag, overrides_)) {
       std::visit([&](const auto& v) { batch_.Save(tag, v); }, *replaced);
@@ -113,7 +122,7 @@ class Reader {
     if (use == TagUse::WriteOnly || (use == TagUse::Tattoo && !options_.tattoo) ||
         (use == TagUse::Clothing && !options_.shortsAndEyes) ||
         (use == TagUse::Eyes && (!options_.shortsAndEyes || !options_.eyesAndFaceShapes)) ||
-        (use == TagUse::FaceShape && !options_.eyesAndFaceShapes)) {
+        (use == TagUse::FaceShape && !options_.eyesAndFaceShapes) || (options_.creationTags && CreationSkips(tag))) {
       return;
     }
     engine::SaveFileStore& saves = Stores::Saves();
@@ -156,7 +165,7 @@ bool IsOnlineFile(const std::string& fileName) {
 }
 
 void MarkOwned(FighterStats& f, const std::string& fileName, const FighterSaveFile::ReadOptions& options) {
-  if (options.onlineUnowned && IsOnlineFile(fileName)) return;
+  if (!options.markOwned || (options.onlineUnowned && IsOnlineFile(fileName))) return;
   f.QuickFight = true;
   if (!options.keepYourFighter) f.YourFighter = true;
 }
@@ -219,6 +228,22 @@ FighterSaveFile::ReadOptions FighterSaveFile::SelectionReading() {
   ReadOptions o;
   o.pants = ReadOptions::Pants::OwnTag;
   o.shortsAndEyes = false;
+  return o;
+}
+
+FighterSaveFile::ReadOptions FighterSaveFile::CreationReading() {
+  ReadOptions o;
+  o.pants = ReadOptions::Pants::OwnTag;
+  o.tattoo = true;
+  o.creationTags = true;
+  o.markOwned = false;
+  return o;
+}
+
+FighterSaveFile::Overrides FighterSaveFile::CreationWriting() {
+  Overrides o;
+  o.ColorEnum = 15;
+  o.creationTags = true;
   return o;
 }
 

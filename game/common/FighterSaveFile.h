@@ -34,7 +34,12 @@ class FighterSaveFile {
     std::optional<std::string> fightingStyle;
     // Writes only the tags the file lacks; every stored value stays.
     bool onlyMissing = false;
+    // Leaves out "ShownName", "ColorEnum_Beard", "Afro", "Chinese" and "fightingStyleInt".
+    bool creationTags = false;
   };
+  // The creation screen's new custom-fighter file: "ColorEnum" 15, no shown name, beard colour,
+  // face shapes or style number (write it with finalValues: the stats unscaled).
+  static Overrides CreationWriting();
   static bool Write(FighterStats& fighter, const std::string& fileName, bool finalValues, const Overrides& overrides);
 
   // The writer's tags that "<fileName>.txt" lacks, in file order (all of them without a file).
@@ -54,6 +59,8 @@ class FighterSaveFile {
     bool onlineUnowned = false;     // the online files leave QuickFight and YourFighter as they are
     bool eyesAndFaceShapes = true;  // reads "Eyes_Name", "Afro" and "Chinese"
     bool keepYourFighter = false;   // YourFighter stays as the template has it
+    bool creationTags = false;      // skips "ShownName", "Afro", "Chinese" and "fightingStyleInt"
+    bool markOwned = true;          // sets QuickFight and YourFighter
   };
   // The fight's reading.
   static ReadOptions FightReading() { return {}; }
@@ -63,6 +70,8 @@ class FighterSaveFile {
   static ReadOptions LeagueReading();
   // The selection screens': no shorts, eyes or tattoo, PantsBool from its tag.
   static ReadOptions SelectionReading();
+  // The creation screen's: the tags its writer writes, PantsBool from its tag, no flags set.
+  static ReadOptions CreationReading();
 
   // Overwrites the record from "<fileName>.txt". A missing tag (or file) keeps the record's
   // template value. PantsBool as the options say; QuickFight and YourFighter become true (not

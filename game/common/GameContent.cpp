@@ -27,23 +27,11 @@ namespace {
 // Fills a template from its JSON file: one entry per component.
 void BuildFromRecordFile(engine::GameObject& root, const engine::ResourceFile& file) {
   const std::string where = file.path + file.extension;
-  const std::uint64_t cap = engine::AppSettings::Current().maxRecordFileBytes;
-  std::error_code sizeError;
-  const std::uintmax_t size = std::filesystem::file_size(file.file, sizeError);
-  if (!sizeError && size > cap) {
-    engine::Log::Error("{0}: the content file is {1} bytes, over the cap of {2} bytes; not loaded", where, size, cap);
+  const std::optional<nlohmann::json> read = GameContent::ReadRecordFile(file);
+  if (!read) {
     return;
   }
-  const std::optional<std::string> text = file.ReadText();
-  if (!text) {
-    engine::Log::Error("{0}: cannot read the content file", where);
-    return;
-  }
-  const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
-    engine::Log::Error("{0}: not a JSON object", where);
-    return;
-  }
+  const nlohmann::json& json = *read;
   RecordJson::Resolver resolver;
   resolver.object = [](const std::string& path) -> engine::Ref<engine::GameObject> {
     return GameContent::LoadTemplate(path);
@@ -86,6 +74,28 @@ void GameContent::Register() {
   }
   ContentAssets::Register();
   BodyModels::Register();
+}
+
+std::optional<nlohmann::json> GameContent::ReadRecordFile(const engine::ResourceFile& file) {
+  const std::string where = file.path + file.extension;
+  const std::uint64_t cap = engine::AppSettings::Current().maxRecordFileBytes;
+  std::error_code sizeError;
+  const std::uintmax_t size = std::filesystem::file_size(file.file, sizeError);
+  if (!sizeError && size > cap) {
+    engine::Log::Error("{0}: the content file is {1} bytes, over the cap of {2} bytes; not loaded", where, size, cap);
+    return std::nullopt;
+  }
+  const std::optional<std::string> text = file.ReadText();
+  if (!text) {
+    engine::Log::Error("{0}: cannot read the content file", where);
+    return std::nullopt;
+  }
+  nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    engine::Log::Error("{0}: not a JSON object", where);
+    return std::nullopt;
+  }
+  return json;
 }
 
 engine::GameObject* GameContent::LoadTemplate(const std::string& path) {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace engine {
+struct ResourceFile;
 class GameObject;
 class Sprite;
 class Texture;
@@ -19,6 +23,10 @@ class GameContent {
  public:
   // Registers the template folders and generated assets with the resource loader (once).
   static void Register();
+
+  // A template file's JSON object; nothing (logged as an error) when the file is over the record
+  // cap, unreadable, not JSON or not an object.
+  static std::optional<nlohmann::json> ReadRecordFile(const engine::ResourceFile& file);
 
   // The template object at the path, or null (logged by the resource loader).
   static engine::GameObject* LoadTemplate(const std::string& path);

@@ -548,4 +548,29 @@ bool RecordJson::Apply(const json& record, MissionPrefab& out, const std::string
   return reader.ok;
 }
 
+bool RecordJson::Apply(const json& record, const std::vector<NamedField>& fields, const std::string& typeName,
+                       const std::string& where) {
+  if (!CheckObject(record, where)) {
+    return false;
+  }
+  Reader reader{where, nullptr};
+  for (auto it = record.begin(); it != record.end(); ++it) {
+    const std::string& k = it.key();
+    const NamedField* field = nullptr;
+    for (const NamedField& candidate : fields) {
+      if (k == candidate.name) {
+        field = &candidate;
+        break;
+      }
+    }
+    if (field == nullptr) {
+      engine::Log::Warning("{0}: unknown {1} field \"{2}\" skipped", where, typeName, k);
+      reader.ok = false;
+      continue;
+    }
+    std::visit([&](auto* out) { reader.Read(it.value(), k, *out); }, field->field);
+  }
+  return reader.ok;
+}
+
 }  // namespace game

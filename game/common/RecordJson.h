@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -37,6 +40,15 @@ class RecordJson {
   static bool Apply(const nlohmann::json& record, Fighting_Styles& out, const Resolver& resolver,
                     const std::string& where);
   static bool Apply(const nlohmann::json& record, MissionPrefab& out, const std::string& where);
+
+  // A record of another game folder, read by the same rules from a table of its fields.
+  using FieldRef = std::variant<bool*, std::int32_t*, float*, std::string*>;
+  struct NamedField {
+    const char* name;
+    FieldRef field;
+  };
+  static bool Apply(const nlohmann::json& record, const std::vector<NamedField>& fields, const std::string& typeName,
+                    const std::string& where);
 
   // The FighterStats field names in declaration order (115 names).
   static const std::vector<std::string>& FighterStatsFieldNames();

@@ -18,6 +18,7 @@
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
 #include "game/common/Stores.h"
+#include "game/customization/CosmeticCatalogue.h"
 #include "game/customization/SkinScript.h"
 #include "game/economy/CurrencyCounter.h"
 #include "game/multiplayer/CooldownTimer.h"
@@ -74,17 +75,19 @@ std::string UploadDBMultiplayer::StyleName(std::int32_t index) {
 void UploadDBMultiplayer::FillCatalogues() {
   if (listsFilled_) return;
   listsFilled_ = true;
-  auto append = [](std::vector<engine::Ref<engine::GameObject>>& list, const char* folder, bool skipMasks) {
-    for (engine::GameObject* item : GameContent::LoadAllTemplates(folder)) {
-      if (skipMasks && item->Name().find("Mask") != std::string::npos) continue;
-      list.emplace_back(item);
+  using Kind = CosmeticCatalogue::Kind;
+  auto append = [](std::vector<engine::Ref<engine::GameObject>>& list, Kind kind, bool skipMasks) {
+    for (SkinScript* item : CosmeticCatalogue::Items(kind)) {
+      engine::GameObject& object = item->GetGameObject();
+      if (skipMasks && object.Name().find("Mask") != std::string::npos) continue;
+      list.emplace_back(&object);
     }
   };
-  append(allNormals, "NormalMapPrefab", false);
-  append(allSkins, "SkinsPrefab", false);
-  append(allHairs, "HairsPrefab", false);
-  append(allBeards, "BeardsPrefab", !allowOpponentMasks);
-  append(allEQ, "GlovesPrefab", false);
+  append(allNormals, Kind::NormalMap, false);
+  append(allSkins, Kind::Skin, false);
+  append(allHairs, Kind::Hair, false);
+  append(allBeards, Kind::Beard, !allowOpponentMasks);
+  append(allEQ, Kind::Gloves, false);
   for (const engine::Texture2D* flag : engine::Resources::LoadAll<engine::Texture2D>("Flags")) {
     allCountries.push_back(flag->Name());
   }

@@ -172,6 +172,9 @@ void MainMenuScene::Build() {
   SceneUi::Button("Play", menu, {0, 200}, "PLAY", [mainMenuRef] {
     if (MainMenu* m = mainMenuRef.Get()) m->SelectQFGameMode();
   });
+  SceneUi::Button("Customize", menu, {-400, 40}, "CUSTOMIZE", [routerRef] {
+    if (LoadLevel* r = routerRef.Get()) r->LoadLevelFunc("Customization");
+  });
   for (std::size_t i = 0; i < values.modes.size(); ++i) {
     const ModeButton& mode = values.modes[i];
     // Until a mode's own scene is in the build, its button leads straight to the fight.

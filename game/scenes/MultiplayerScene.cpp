@@ -360,6 +360,9 @@ void MultiplayerScene::Build() {
   SceneUi::Button("Back", lobby.screen, {-560, 300}, "BACK", [routerRef] {
     if (LoadLevel* r = routerRef.Get()) r->LoadLevelFunc("MainMenu");
   });
+  SceneUi::Button("Customize", lobby.screen, {60, -270}, "CUSTOMIZE", [routerRef] {
+    if (LoadLevel* r = routerRef.Get()) r->LoadLevelFunc("MultiplayerCustomization");
+  });
 
   // The cloud-save runner of the lobby: the claim's push and pull.
   lobby.cloudSave = GameObject::Create("UploadDB")->AddComponent<UploadDB>();

@@ -4,6 +4,7 @@
 #include "game/scenes/CareerScene.h"
 #include "game/scenes/CareerShowScene.h"
 #include "game/scenes/CharacterScene.h"
+#include "game/scenes/CustomizationScene.h"
 #include "game/scenes/EmptyScene.h"
 #include "game/scenes/GoldShopScene.h"
 #include "game/scenes/IntroScene.h"
@@ -34,6 +35,7 @@ void ShellScenes::Register() {
   CareerScene::Register();
   CareerShowScene::Register();
   LeagueScene::Register();
+  CustomizationScene::Register();
   // The hooks are kept for the whole process; they run once per engine.
   static const bool hooked = [] {
     engine::SceneManager::AddBeforeFirstSceneHook(BuildLogSettings::DisableLogStackTraces);

@@ -22,6 +22,16 @@ inline int Find(const std::vector<std::string>& lines, const std::string& text, 
   return -1;
 }
 
+// Each line's text after its time stamp ("[  12.50] "), in order.
+inline std::vector<std::string> Events(const std::vector<std::string>& lines) {
+  std::vector<std::string> events;
+  for (const std::string& line : lines) {
+    const auto at = line.find("] ");
+    events.push_back(at == std::string::npos ? line : line.substr(at + 2));
+  }
+  return events;
+}
+
 inline bool Has(const std::vector<std::string>& lines, const std::string& text) {
   return Find(lines, text) >= 0;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -260,6 +262,24 @@ TEST(FighterSaveFile, OtherTagsOfTheFileStay) {
   ASSERT_TRUE(FighterSaveFile::Write(f, "Keeper", false));
   EXPECT_EQ(saves.LoadInt("Keeper.txt?tag=Boosts").Value(), 15);
   EXPECT_EQ(saves.LoadInt("Keeper.txt?tag=Career_Wins").Value(), 4);
+}
+
+// One rewrite of the file; the creation screen's form leaves out its five tags.
+TEST(FighterSaveFile, AFileIsWrittenInOneRewriteAndTheCreationFormSkipsItsTags) {
+  gametest::TempStores stores;
+  auto& saves = engine::Stores::SaveFiles();
+  FighterStats f = SampleFighter();
+  ASSERT_TRUE(FighterSaveFile::Write(f, "Once", false));
+  EXPECT_EQ(saves.WriteCount("Once.txt"), 1u);
+  ASSERT_TRUE(FighterSaveFile::Write(f, "Created", true, FighterSaveFile::CreationWriting()));
+  EXPECT_EQ(saves.WriteCount("Created.txt"), 1u);
+  const std::vector<std::string> tags = saves.Tags("Created.txt").Value();
+  for (const char* skipped : {"ShownName", "ColorEnum_Beard", "Afro", "Chinese", "fightingStyleInt"}) {
+    EXPECT_EQ(std::find(tags.begin(), tags.end(), skipped), tags.end()) << skipped;
+  }
+  EXPECT_EQ(tags.size(), 27u);
+  EXPECT_EQ(saves.LoadInt("Created.txt?tag=ColorEnum").Value(), 15);
+  EXPECT_EQ(saves.LoadInt("Created.txt?tag=haircolor").Value(), 12) << "the record's colour stays there";
 }
 
 TEST(FighterSaveFile, ARefusedNameWritesNothing) {

@@ -143,7 +143,7 @@ TEST_F(OpponentSearchTest, DrawsStayInTheirRangesAndMasksStayOff) {
     EXPECT_LT(IntTag("Height"), 190);
     EXPECT_LE(FloatTag("Fat"), 100.0f);
     EXPECT_EQ(Tag("fightingStyle"), UploadDBMultiplayer::StyleName(IntTag("fightingStyleInt")));
-    EXPECT_NE(Tag("Beard_Name"), "Beard_HockeyMask");
+    EXPECT_EQ(Tag("Beard_Name").find("Mask"), std::string::npos);
     styles.insert(Tag("fightingStyle"));
   }
   EXPECT_EQ(styles, (std::set<std::string>{"CLASSIC", "STANDARD", "FREESTYLE", "BRAWLER", "BRUISER", "STING", "FURY",
@@ -156,7 +156,7 @@ TEST_F(OpponentSearchTest, MasksAreDrawnWhenAllowed) {
   creator->allowOpponentMasks = true;
   creator->FillCatalogues();
   bool mask = false;
-  for (const auto& beard : creator->allBeards) mask = mask || beard->Name() == "Beard_HockeyMask";
+  for (const auto& beard : creator->allBeards) mask = mask || beard->Name() == "Mask_Luchador";
   EXPECT_TRUE(mask);
 }
 
