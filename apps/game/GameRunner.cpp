@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "apps/game/FightObserver.h"
+#include "apps/game/JourneyObserver.h"
 #include "apps/game/SelectionObserver.h"
 #include "engine/audio/FullScreenMovie.h"
 #include "engine/core/Engine.h"
@@ -168,6 +169,7 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
   double sceneSince = 0.0;  // unscaled time of the last scene load
   int sceneLoads = 0;
   SelectionObserver selection;
+  JourneyObserver journey;
   int settled = engine::SceneManager::AddSceneLoadedListener([&](const engine::Scene&, engine::LoadSceneMode) {
     sceneSince = engine::Time::UnscaledTime();
     ++sceneLoads;

@@ -4,6 +4,7 @@
 #include "game/scenes/CharacterScene.h"
 #include "game/scenes/EmptyScene.h"
 #include "game/scenes/IntroScene.h"
+#include "game/scenes/JourneyScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/MultiplayerLadderScene.h"
 #include "game/scenes/MultiplayerScene.h"
@@ -22,6 +23,7 @@ void ShellScenes::Register() {
   MultiplayerScene::Register();
   MultiPlayerSelectionScene::Register();
   CharacterScene::Register();
+  JourneyScene::Register();
   // The hooks are kept for the whole process; they run once per engine.
   static const bool hooked = [] {
     engine::SceneManager::AddBeforeFirstSceneHook(BuildLogSettings::DisableLogStackTraces);
