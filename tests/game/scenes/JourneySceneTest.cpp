@@ -130,6 +130,8 @@ TEST_F(JourneySceneTest, KeysMoveTheSelectionAndEscapeClosesTheNoticeBeforeLeavi
   EXPECT_EQ(c.ActiveScreen(), JourneyScreenController::StartScreen::StoryChapters);
   for (int i = 0; i < 5; ++i) Key(engine::KeyCode::RightArrow);
   EXPECT_EQ(List(c).SelectedIndex(), 4) << "the last card stays";
+  StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(List(c).ScrollPosition(), 1.0f) << "the selected last card is scrolled into view";
 
   std::string why;
   ASSERT_TRUE(engine::UiDriver::Press("Top Bar/Settings", &why)) << why;

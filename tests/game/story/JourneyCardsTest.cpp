@@ -19,15 +19,18 @@
 #include "game/story/JourneyDetailsModel.h"
 #include "game/story/JourneyDetailsPanel.h"
 #include "game/story/JourneyLockOverlay.h"
+#include "game/story/JourneyMemoryProgress.h"
 #include "game/story/JourneyPrimaryCTA.h"
 #include "game/story/JourneyProgressView.h"
 #include "game/story/JourneyRewardRow.h"
 #include "game/story/JourneyRewardSlot.h"
+#include "game/story/JourneyScreenController.h"
 #include "game/story/JourneyStoryCard.h"
 #include "game/story/JourneyStoryChaptersScreen.h"
 #include "game/story/JourneyTheme.h"
 #include "game/story/JourneyUIText.h"
 #include "tests/game/story/StoryBuilders.h"
+#include "tests/game/support/TempStores.h"
 
 namespace {
 
@@ -310,6 +313,93 @@ TEST_F(JourneyCardsTest, StoryDetailsFollowTheState) {
   EXPECT_EQ(d.infoLine, "THIS STORY CONTAINS 6 JOURNEY CHAPTERS");
   ASSERT_EQ(d.rewards.size(), 4u);
   EXPECT_EQ(d.rewards[3]->type, JourneyRewardType::Boosts);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace game;
+
+// A story list on a small scene: controller, list and strip with a bare card template.
+struct SmallList {
+  explicit SmallList(std::vector<storytest::StoryPtr> stories) {
+    db.stories = stories;
+    engine::UiRuntime::Ensure();
+    engine::Engine::BuildScope scope;
+    engine::GameObject* root = engine::GameObject::Create("Journey");
+    controller = root->AddComponent<JourneyScreenController>();
+    controller->database = std::shared_ptr<const JourneyDatabase>(std::shared_ptr<const JourneyDatabase>(), &db);
+    controller->dataMode = JourneyScreenController::DataMode::Session;
+    engine::GameObject* listObject = engine::GameObject::Create("List");
+    listObject->AddComponent<engine::RectTransform>();
+    list = listObject->AddComponent<JourneyStoryChaptersScreen>();
+    engine::GameObject* stripObject = engine::GameObject::Create("Strip");
+    stripObject->GetTransform().SetParent(&listObject->GetTransform(), false);
+    stripObject->AddComponent<engine::RectTransform>();
+    auto* strip = stripObject->AddComponent<JourneyCardStrip>();
+    engine::GameObject* content = engine::GameObject::Create("Content");
+    content->GetTransform().SetParent(&stripObject->GetTransform(), false);
+    strip->content = content->AddComponent<engine::RectTransform>();
+    engine::GameObject* card = engine::GameObject::Create("StoryCard (Template)");
+    card->GetTransform().SetParent(&stripObject->GetTransform(), false);
+    card->AddComponent<engine::RectTransform>();
+    strip->cardTemplate = card->AddComponent<JourneyStoryCard>();
+    list->strip = strip;
+    controller->storyScreen = list;
+  }
+  JourneyDatabase db;
+  JourneyScreenController* controller = nullptr;
+  JourneyStoryChaptersScreen* list = nullptr;
+};
+
+storytest::StoryPtr WithState(const std::string& id, JourneyStoryState state) {
+  auto story = storytest::Story(id, {storytest::Fights(id + "_c", 1)});
+  if (state == JourneyStoryState::Locked) story->unlock.type = JourneyUnlockType::LockedManually;
+  if (state == JourneyStoryState::ComingSoon) story->visibility = JourneyStoryVisibility::ComingSoon;
+  return story;
+}
+
+// The first selection: the first Available or InProgress story, else the first enterable one,
+// else the first; a refresh keeps the selection by story and announces it again.
+TEST(JourneyStoryListTest, TheFirstSelectionFollowsTheStates) {
+  using S = JourneyStoryState;
+  struct Case {
+    std::vector<S> states;
+    int selected;
+  };
+  const Case cases[] = {
+      {{S::Locked, S::Completed, S::Available}, 2},
+      {{S::Locked, S::Completed, S::Locked}, 1},
+      {{S::Locked, S::ComingSoon}, 0},
+      {{}, -1},
+  };
+  for (const Case& c : cases) {
+    engine::Engine engine;
+    engine::HeadlessDriver driver(engine);
+    gametest::TempStores stores;
+    std::vector<storytest::StoryPtr> stories;
+    for (std::size_t i = 0; i < c.states.size(); ++i)
+      stories.push_back(WithState("s" + std::to_string(i), c.states[i]));
+    SmallList scene(stories);
+    for (std::size_t i = 0; i < c.states.size(); ++i) {
+      if (c.states[i] == S::Completed) {
+        scene.controller->Memory()->SetEventCompleted(stories[i]->id, stories[i]->chapters[0]->events[0]->id, true);
+      }
+    }
+    std::vector<const JourneyStoryDefinition*> announced;
+    scene.list->SelectionChanged.AddListener([&announced](const JourneyStoryDefinition* s) { announced.push_back(s); });
+    driver.StepFrame();
+    EXPECT_EQ(scene.list->SelectedIndex(), c.selected) << c.states.size();
+    EXPECT_EQ(announced.size(), c.selected >= 0 ? 1u : 0u);
+    if (c.selected >= 0) {
+      scene.list->Select(0, false, false);
+      const std::size_t before = announced.size();
+      scene.controller->Reload();
+      EXPECT_EQ(scene.list->SelectedIndex(), 0) << "kept by story";
+      EXPECT_EQ(announced.size(), before + 1) << "the refresh announces the selection again";
+    }
+  }
 }
 
 }  // namespace
