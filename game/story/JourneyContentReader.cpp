@@ -1,5 +1,7 @@
 #include "game/story/JourneyContentReader.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -16,6 +18,18 @@ namespace game {
 namespace {
 
 using engine::JsonValue;
+
+// A whole number within 32-bit range (large unsigned numbers do not wrap).
+bool WholeNumber(const JsonValue& v, std::int64_t& out) {
+  if (v.is_number_unsigned()) {
+    if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX)) return false;
+    out = static_cast<std::int64_t>(v.get<std::uint64_t>());
+    return true;
+  }
+  if (!v.is_number_integer()) return false;
+  out = v.get<std::int64_t>();
+  return out >= INT32_MIN && out <= INT32_MAX;
+}
 
 // One object being read: the file and the field path for warnings.
 class Reader {
@@ -63,8 +77,9 @@ class Reader {
   }
   void Int(const char* name, int& out) const {
     if (const JsonValue* v = Get(name)) {
-      if (v->is_number_integer() && v->get<std::int64_t>() >= INT32_MIN && v->get<std::int64_t>() <= INT32_MAX) {
-        out = static_cast<int>(v->get<std::int64_t>());
+      std::int64_t n = 0;
+      if (WholeNumber(*v, n)) {
+        out = static_cast<int>(n);
       } else {
         Warn(name, "is not a whole number");
       }
@@ -105,9 +120,9 @@ class Reader {
       std::optional<E> parsed;
       if (v->is_string()) {
         parsed = JourneyEnumParse<E>(v->get<std::string>());
-      } else if (v->is_number_integer() && v->get<std::int64_t>() >= 0 &&
-                 v->get<std::int64_t>() < static_cast<std::int64_t>(JourneyNames(E{}).size())) {
-        parsed = static_cast<E>(static_cast<std::int32_t>(v->get<std::int64_t>()));
+      } else if (std::int64_t n = 0;
+                 WholeNumber(*v, n) && n >= 0 && n < static_cast<std::int64_t>(JourneyNames(E{}).size())) {
+        parsed = static_cast<E>(static_cast<std::int32_t>(n));
       }
       if (parsed) {
         out = *parsed;

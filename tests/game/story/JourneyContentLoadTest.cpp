@@ -101,6 +101,12 @@ TEST_F(JourneyContentLoadTest, BadFieldsWarnByFileAndFieldAndKeepTheirDefaults) 
        [](const JourneyStoryDefinition& s) { return s.visibility == JourneyStoryVisibility::Visible; }},
       {R"({"chapters": [{"events": [{"rounds": "three"}]}]})", "field \"chapters[0].events[0].rounds\"",
        [](const JourneyStoryDefinition& s) { return s.chapters[0]->events[0]->rounds == 3; }},
+      {R"({"chapters": [{"events": [{"rounds": 18446744073709551615}]}]})", "field \"chapters[0].events[0].rounds\"",
+       [](const JourneyStoryDefinition& s) { return s.chapters[0]->events[0]->rounds == 3; }},
+      {R"({"visibility": 7, "progressUnit": 0})", "field \"visibility\" names no value",
+       [](const JourneyStoryDefinition& s) {
+         return s.visibility == JourneyStoryVisibility::Visible && s.progressUnit == JourneyProgressUnit::Chapters;
+       }},
       {R"({"protagonist": {"source": "Fighter", "fighter": "Fighters/Nobody"}})",
        "field \"protagonist.fighter\" names no fighter",
        [](const JourneyStoryDefinition& s) { return s.protagonist.fighter.Get() == nullptr; }},
