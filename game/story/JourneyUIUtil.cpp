@@ -24,10 +24,32 @@ namespace game {
 
 namespace {
 
-// Per-engine: whether a routine is being stepped at once.
-struct SnapState {
+// Per-engine: whether a routine is being stepped at once, and the runner of every tween (the
+// tweens are member routines of it).
+struct TweenRunner {
   bool snapping = false;
+
+  engine::Routine Run(std::function<bool()> alive, std::function<std::function<void(float)>()> begin, float duration);
 };
+
+engine::Routine TweenRunner::Run(std::function<bool()> alive, std::function<std::function<void(float)>()> begin,
+                                 float duration) {
+  if (!alive()) co_return;
+  const std::function<void(float)> apply = begin();
+  if (duration <= 0.0f || snapping) {
+    apply(1.0f);
+    co_return;
+  }
+  float elapsed = 0.0f;
+  while (true) {
+    co_await engine::NextFrame();
+    if (!alive()) co_return;
+    elapsed += engine::Time::UnscaledDeltaTime();
+    if (elapsed >= duration) break;
+    apply(JourneyUIUtil::EaseOut(elapsed / duration));
+  }
+  apply(1.0f);
+}
 
 float Lerp(float a, float b, float k) {
   return a + (b - a) * k;
@@ -42,28 +64,25 @@ engine::Color Lerp(engine::Color a, engine::Color b, float k) {
   return {Lerp(a.r, b.r, k), Lerp(a.g, b.g, k), Lerp(a.b, b.b, k), Lerp(a.a, b.a, k)};
 }
 
-// One tween: alive tells whether the target is still there.
+// A tween of one value from its current one to `to`.
 template <class V>
 engine::Routine Tween(std::function<bool()> alive, std::function<V()> get, std::function<void(V)> set, V to,
                       float duration) {
-  if (!alive()) co_return;
-  const V from = get();
-  if (duration <= 0.0f || JourneyUIUtil::Snapping()) {
-    set(to);
-    co_return;
-  }
-  float elapsed = 0.0f;
-  while (true) {
-    co_await engine::NextFrame();
-    if (!alive()) co_return;
-    elapsed += engine::Time::UnscaledDeltaTime();
-    if (elapsed >= duration) break;
-    set(Lerp(from, to, JourneyUIUtil::EaseOut(elapsed / duration)));
-  }
-  set(to);
+  return JourneyUIUtil::Ease(
+      alive,
+      [get, set, to]() -> std::function<void(float)> {
+        const V from = get();
+        return [from, set, to](float k) { set(k >= 1.0f ? to : Lerp(from, to, k)); };
+      },
+      duration);
 }
 
 }  // namespace
+
+engine::Routine JourneyUIUtil::Ease(std::function<bool()> alive, std::function<std::function<void(float)>()> begin,
+                                    float duration) {
+  return engine::Engine::CurrentService<TweenRunner>().Run(std::move(alive), std::move(begin), duration);
+}
 
 void JourneyUIUtil::SetText(engine::Text* text, const std::string& value) {
   if (text != nullptr) text->SetText(value);
@@ -177,7 +196,7 @@ engine::Routine JourneyUIUtil::TweenAnchoredPosition(engine::Ref<engine::RectTra
 }
 
 bool JourneyUIUtil::Snapping() {
-  return engine::Engine::CurrentService<SnapState>().snapping;
+  return engine::Engine::CurrentService<TweenRunner>().snapping;
 }
 
 void JourneyUIUtil::Stop(engine::Component* host, engine::RoutineHandle& handle) {
@@ -193,7 +212,7 @@ void JourneyUIUtil::Restart(engine::Component* host, engine::RoutineHandle& hand
     return;
   }
   struct Snap {
-    SnapState& state = engine::Engine::CurrentService<SnapState>();
+    TweenRunner& state = engine::Engine::CurrentService<TweenRunner>();
     Snap() { state.snapping = true; }
     ~Snap() { state.snapping = false; }
   } snap;

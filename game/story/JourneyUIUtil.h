@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,10 @@ class JourneyUIUtil {
   static void Stop(engine::Component* host, engine::RoutineHandle& handle);
   // On only while Restart steps a routine at once.
   static bool Snapping();
+  // The eased run of one tween: `begin` reads the start value when the routine starts and gives
+  // the setter of the eased fraction (1 at the end); `alive` tells whether the target is there.
+  static engine::Routine Ease(std::function<bool()> alive, std::function<std::function<void(float)>()> begin,
+                              float duration);
 };
 
 }  // namespace game
