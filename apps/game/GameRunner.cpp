@@ -9,6 +9,7 @@
 #include "apps/game/DataFolderLock.h"
 #include "apps/game/FightObserver.h"
 #include "apps/game/ModeScreensObserver.h"
+#include "apps/game/JourneyObserver.h"
 #include "apps/game/SelectionObserver.h"
 #include "apps/game/StartChecks.h"
 #include "apps/game/SyncObserver.h"
@@ -189,6 +190,7 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
   int sceneLoads = 0;
   SelectionObserver selection;
   CustomizationObserver customization;
+  JourneyObserver journey;
   int settled = engine::SceneManager::AddSceneLoadedListener([&](const engine::Scene&, engine::LoadSceneMode) {
     sceneSince = engine::Time::UnscaledTime();
     ++sceneLoads;

@@ -50,6 +50,10 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   return Engine::Current().Routines().Start(*this, std::move(routine), std::string());
 }
 
+bool Component::RunRoutineToEnd(Routine routine, int maxSteps) {
+  return Engine::Current().Routines().RunToEnd(*this, std::move(routine), maxSteps);
+}
+
 RoutineHandle Component::StartRoutine(std::string_view name, MethodArg arg) {
   const MethodTable::Entry* entry = type_->methods.Find(name);
   if (entry == nullptr || !entry->routine) {

@@ -65,6 +65,9 @@ class Component : public Object {
   void StopRoutine(std::string_view name);
   void StopRoutine(RoutineHandle handle);
   void StopAllRoutines();
+  // Runs a routine to its end at once, also on an inactive object: every wait counts as met,
+  // at most maxSteps steps (the first included); a throw reaches the caller. True when it ended.
+  bool RunRoutineToEnd(Routine routine, int maxSteps);
 
   // Calls a registered method without arguments after `delay` seconds of game time (repeating
   // every `repeatRate` seconds for InvokeRepeating); destroying the component cancels them.

@@ -88,6 +88,34 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, std::st
   return RoutineHandle(id);
 }
 
+bool RoutineScheduler::RunToEnd(Component& owner, Routine routine, int maxSteps) {
+  if (!routine.Valid()) return true;
+  int budget = maxSteps;
+  RoutineState state;
+  state.owner = &owner;
+  state.ownerRef = RefBase(&owner);
+  state.handle = routine.Release();
+  state.handle.promise().state = &state;
+  state.syncBudget = &budget;
+  return RunSync(state);
+}
+
+bool RoutineScheduler::RunSync(RoutineState& state) {
+  struct Release {
+    Routine::Handle& handle;
+    ~Release() {
+      if (handle) handle.destroy();
+    }
+  } release{state.handle};
+  while (!state.handle.done()) {
+    if (*state.syncBudget <= 0) return false;
+    --*state.syncBudget;
+    state.handle.resume();
+    if (std::exception_ptr error = state.handle.promise().exception) std::rethrow_exception(error);
+  }
+  return true;
+}
+
 void RoutineScheduler::Resume(RoutineState& state) {
   if (state.finished || state.running) return;
   state.running = true;
@@ -171,6 +199,7 @@ void RoutineScheduler::StopAll(Component& owner) {
 }
 
 void RoutineScheduler::SetWait(RoutineState& state, routinedetail::WaitSpec waitSpec) {
+  if (state.syncBudget != nullptr) return;  // run at once: the wait counts as met
   state.wait = std::move(waitSpec);
   state.waitFrame = Time::FrameCount();
   state.waitPass = pass_;
@@ -184,6 +213,16 @@ void RoutineScheduler::SetWait(RoutineState& state, routinedetail::WaitSpec wait
 
 bool RoutineScheduler::StartNested(RoutineState& parent, Routine child) {
   if (!child.Valid()) return false;
+  if (parent.syncBudget != nullptr) {
+    RoutineState nested;
+    nested.owner = parent.owner;
+    nested.ownerRef = parent.ownerRef;
+    nested.handle = child.Release();
+    nested.handle.promise().state = &nested;
+    nested.syncBudget = parent.syncBudget;
+    RunSync(nested);
+    return false;
+  }
   RoutineState& nested = Create(*parent.owner, std::move(child), parent.name, parent.id);
   std::uint64_t childId = nested.id;
   SetWait(parent, {routinedetail::WaitKind::Routine, 0.0, nullptr, childId});
@@ -195,6 +234,7 @@ bool RoutineScheduler::StartNested(RoutineState& parent, Routine child) {
 }
 
 bool RoutineScheduler::AwaitHandle(RoutineState& state, RoutineHandle handle) {
+  if (state.syncBudget != nullptr) return false;
   if (handle.IsDone()) return false;
   SetWait(state, {routinedetail::WaitKind::Routine, 0.0, nullptr, handle.Id()});
   return true;

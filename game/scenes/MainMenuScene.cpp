@@ -303,6 +303,10 @@ void MainMenuScene::Build() {
   check->cancelBtn = &SceneUi::Button("Cancel", versionNotice, {200, -80}, "CANCEL", [noticeRef] {
                         if (GameObject* notice = noticeRef.Get()) notice->SetActive(false);
                       })->GetGameObject();
+  // The story mode: its own scene, by the router.
+  SceneUi::Button("Story", menu, {-300, -260}, "STORY", [routerRef] {
+    if (LoadLevel* r = routerRef.Get()) r->LoadLevelFunc("JourneyScene");
+  });
   SceneUi::Button("Multiplayer", menu, {0, -260}, "MULTIPLAYER", [checkRef] {
     if (CheckVersion* c = checkRef.Get()) c->CheckBuildVersion("Multiplayer");
   });

@@ -9,6 +9,7 @@
 #include "game/scenes/GoldShopScene.h"
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/LeagueScene.h"
+#include "game/scenes/JourneyScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/MissionsScene.h"
 #include "game/scenes/MultiplayerLadderScene.h"
@@ -36,6 +37,7 @@ void ShellScenes::Register() {
   CareerShowScene::Register();
   LeagueScene::Register();
   CustomizationScene::Register();
+  JourneyScene::Register();
   // The hooks are kept for the whole process; they run once per engine.
   static const bool hooked = [] {
     engine::SceneManager::AddBeforeFirstSceneHook(BuildLogSettings::DisableLogStackTraces);

@@ -29,6 +29,7 @@ struct RoutineState {
   bool running = false;
   bool finished = false;
   bool stopRequested = false;
+  int* syncBudget = nullptr;  // run to its end at once (RunToEnd): steps left; waits count as met
 };
 
 // Runs the routines and the delayed and repeating calls of every component of one engine.
@@ -40,6 +41,10 @@ class RoutineScheduler {
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
   RoutineHandle Start(Component& owner, Routine routine, std::string name);
+  // Runs a routine to its end at once, outside the frame: every wait counts as met, nested
+  // routines run inline, at most maxSteps resumptions in all; a throw reaches the caller.
+  // True when the routine ended within the steps.
+  bool RunToEnd(Component& owner, Routine routine, int maxSteps);
   void Stop(RoutineHandle handle);
   void StopNamed(Component& owner, std::string_view name);
   void StopAll(Component& owner);
@@ -83,6 +88,7 @@ class RoutineScheduler {
   void WakeWaiters(std::uint64_t finishedId);
   bool Ready(const RoutineState& state);
   void Compact();
+  bool RunSync(RoutineState& state);
 
   std::vector<std::unique_ptr<RoutineState>> states_;
   std::vector<InvokeState> invokes_;

@@ -435,3 +435,54 @@ TEST_F(RoutineTest, SendMessageSkipsComponentsDestroyedByAnEarlierReceiver) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Member routines: the ones run to their end at once in the test below.
+class Stepper : public Component {
+ public:
+  Routine Counting(std::vector<std::string>* log, int waits) {
+    for (int i = 0; i < waits; ++i) {
+      log->push_back("step " + std::to_string(i));
+      co_await WaitForSecondsRealtime(5.0f);
+    }
+    log->push_back("end");
+  }
+  Routine Outer(std::vector<std::string>* log) {
+    log->push_back("outer");
+    co_await Counting(log, 2);
+    co_await NextFrame();
+    log->push_back("outer end");
+  }
+  Routine Throwing() {
+    co_await NextFrame();
+    throw std::runtime_error("broken step");
+  }
+};
+
+// Running a routine to its end at once: waits count as met, nested routines run inline, the
+// step budget bounds it (the first step included), a throw reaches the caller, and an inactive
+// object is no obstacle.
+TEST_F(RoutineTest, RunToEndStepsAtOnceWithinItsBudget) {
+  std::vector<std::string> log;
+  auto* stepper = runner->GetGameObject().AddComponent<Stepper>();
+  runner->GetGameObject().SetActive(false);
+  EXPECT_TRUE(stepper->RunRoutineToEnd(stepper->Counting(&log, 3), 65));
+  EXPECT_EQ(log, (std::vector<std::string>{"step 0", "step 1", "step 2", "end"}));
+  EXPECT_EQ(engine::Time::FrameCount(), 0);
+
+  log.clear();
+  EXPECT_TRUE(stepper->RunRoutineToEnd(stepper->Outer(&log), 65));
+  EXPECT_EQ(log, (std::vector<std::string>{"outer", "step 0", "step 1", "end", "outer end"}));
+
+  log.clear();
+  EXPECT_FALSE(stepper->RunRoutineToEnd(stepper->Counting(&log, 100), 65));
+  EXPECT_EQ(log.size(), 65u);
+
+  EXPECT_THROW(stepper->RunRoutineToEnd(stepper->Throwing(), 65), std::runtime_error);
+  EXPECT_EQ(engine.Routines().RunningCount(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
