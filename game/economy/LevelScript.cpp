@@ -131,6 +131,7 @@ const std::vector<std::int32_t>& LevelScript::Requirements() {
 }
 
 void LevelScript::Awake() {
+  LevelRewards::RegisterTemplates();
   for (engine::GameObject* reward : engine::Resources::LoadAll<engine::GameObject>(LevelRewards::Folder)) {
     levelRewards.push_back(reward);
   }

@@ -36,8 +36,9 @@ std::string Content() {
   return std::string(root != nullptr ? root : ".") + "/content";
 }
 
-// Starts the buyer, lets it run a random while after it is ready, and kills it.
-void RunAndKill(const std::string& folder, std::mt19937& random) {
+// Starts the buyer, lets it run a random while after it is ready (or, unhurried, until it owns
+// everything), and kills it.
+void RunAndKill(const std::string& folder, std::mt19937& random, bool unhurried = false) {
   int pipeFds[2];
   ASSERT_EQ(::pipe(pipeFds), 0);
   posix_spawn_file_actions_t actions;
@@ -64,7 +65,20 @@ void RunAndKill(const std::string& folder, std::mt19937& random) {
       output.append(buffer, static_cast<std::size_t>(n));
     }
   }
-  std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 400000)(random)));
+  if (unhurried) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (output.find("all owned\n") == std::string::npos && std::chrono::steady_clock::now() < until) {
+      pollfd fd{pipeFds[0], POLLIN, 0};
+      char buffer[512];
+      if (::poll(&fd, 1, 100) > 0) {
+        const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        output.append(buffer, static_cast<std::size_t>(n));
+      }
+    }
+  } else {
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 400000)(random)));
+  }
   ::kill(child, SIGKILL);
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -128,18 +142,20 @@ TEST(PurchaseDurabilityTest, AKilledBuyerNeverLosesGoldNorLeavesAnOwnedFighterPa
   const std::string folder = data.Path().string();
   std::mt19937 random(2027);
   Seed(folder);
-  int everything = 0;
   for (int round = 0; round < 24; ++round) {
     RunAndKill(folder, random);
     const Holdings h = Look(folder);
     EXPECT_GE(h.worth, kStartGold) << "round " << round << ": Gold was lost";
     EXPECT_TRUE(h.filesWhole) << "round " << round << ": an owned fighter's file is not whole";
-    if (h.owned == h.items) {
-      ++everything;
-      Seed(folder);  // all bought: start over
-    }
+    if (h.owned == h.items) Seed(folder);  // all bought: start over
   }
-  EXPECT_GT(everything, 0) << "no round bought everything: the kills came too early to test much";
+  // Left to finish, the buyer owns everything for exactly the start's Gold.
+  Seed(folder);
+  RunAndKill(folder, random, true);
+  const Holdings h = Look(folder);
+  EXPECT_EQ(h.owned, h.items);
+  EXPECT_EQ(h.worth, kStartGold);
+  EXPECT_TRUE(h.filesWhole);
 }
 
 }  // namespace

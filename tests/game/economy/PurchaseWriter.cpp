@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     fighters->BuyFighter();
     Report(name);
   }
+  Report("all owned");
   // Everything owned: wait to be killed.
   while (true) ::pause();
 }
