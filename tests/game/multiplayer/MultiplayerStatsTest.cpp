@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "game/economy/Abillity_Script.h"
 #include "game/multiplayer/CooldownTimer.h"
 #include "game/multiplayer/MPCONF.h"
+#include "game/scenes/CustomizationScene.h"
 #include "tests/game/multiplayer/LobbyFixture.h"
 
 namespace {
@@ -189,6 +191,22 @@ TEST_F(MultiplayerStatsTest, EachVisitKeepsOneTimerAndOneGuardAndPausingLogsOut)
   EXPECT_EQ(Prefs().GetInt("!MP_Connected"), 1);
   engine.SendApplicationFocus(false);
   EXPECT_EQ(Prefs().GetInt("!MP_Connected"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The lobby's CUSTOMIZE button leads to the multiplayer fighter's creation screen.
+TEST_F(MultiplayerStatsTest, CustomizeOpensTheMultiplayerCreationScreen) {
+  game::CustomizationScene::Register();
+  LoggedIn();
+  OpenLobby();
+  engine::GameObject* button = engine::GameObject::Find("Customize");
+  ASSERT_NE(button, nullptr);
+  button->GetComponent<engine::Button>()->OnClick().Invoke();
+  Seconds(3.0f);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), game::CustomizationScene::MultiplayerName);
 }
 
 }  // namespace
