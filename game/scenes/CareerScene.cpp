@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -39,39 +40,15 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
-// The screen's values (Scenes/Career.json): the level each career city needs and the ladder's
-// stand-by and end-of-career opponents.
-struct CareerValues {
-  std::vector<std::int32_t> stageLevelRequirement = std::vector<std::int32_t>(CareerScene::Cities, 1);
-  std::string dummyLightweight = "StandInLight";
-  std::string dummyMiddleweight = "StandInMiddle";
-  std::string dummyHeavyweight = "StandInHeavy";
-  std::string endOfCareer = "CareerFinalBoss";
-};
-
-CareerValues LoadValues() {
-  CareerValues values;
+CareerScene::Values LoadValues() {
+  CareerScene::Values values;
   const auto text = engine::Resources::ReadText("Scenes/Career.json");
   if (!text) {
     engine::Log::Error("Scenes/Career.json missing: the career screen takes its built-in values");
     return values;
   }
-  auto parsed = engine::Json::ParseObject(*text);
-  if (!parsed) {
-    engine::Log::Error("Scenes/Career.json: {0}", parsed.Error().message);
-    return values;
-  }
-  const engine::JsonValue& json = parsed.Value();
-  try {
-    values.stageLevelRequirement = json.value("stageLevelRequirement", values.stageLevelRequirement);
-    values.dummyLightweight = json.value("dummyFighterLW", values.dummyLightweight);
-    values.dummyMiddleweight = json.value("dummyFighterMW", values.dummyMiddleweight);
-    values.dummyHeavyweight = json.value("dummyFighterHW", values.dummyHeavyweight);
-    values.endOfCareer = json.value("endCareerFight", values.endOfCareer);
-  } catch (const std::exception& error) {
-    engine::Log::Error("Scenes/Career.json: {0}", error.what());
-    return CareerValues();
-  }
+  std::string error;
+  if (!CareerScene::Parse(*text, values, error)) engine::Log::Error("Scenes/Career.json: {0}", error);
   return values;
 }
 
@@ -133,13 +110,51 @@ Unboxing* RewardBox(GameObject* canvas, GameObject* bar, CareerStageSwiping& lad
 
 }  // namespace
 
+bool CareerScene::Parse(const std::string& text, Values& out, std::string& error) {
+  out = Values();
+  auto parsed = engine::Json::ParseObject(text);
+  if (!parsed) {
+    error = parsed.Error().message;
+    return false;
+  }
+  const engine::JsonValue& json = parsed.Value();
+  Values values;
+  if (json.contains("stageLevelRequirement")) {
+    const engine::JsonValue& levels = json.at("stageLevelRequirement");
+    if (!levels.is_array()) {
+      error = "stageLevelRequirement is no list";
+      return false;
+    }
+    values.stageLevelRequirement.clear();
+    for (const engine::JsonValue& level : levels) {
+      if (!level.is_number_integer() || level.get<std::int64_t>() < 1 || level.get<std::int64_t>() > 1000) {
+        error = "a level requirement is no whole number from 1 to 1000";
+        return false;
+      }
+      values.stageLevelRequirement.push_back(static_cast<std::int32_t>(level.get<std::int64_t>()));
+    }
+  }
+  for (auto [key, field] :
+       {std::pair{"dummyFighterLW", &values.dummyFighterLW}, std::pair{"dummyFighterMW", &values.dummyFighterMW},
+        std::pair{"dummyFighterHW", &values.dummyFighterHW}, std::pair{"endCareerFight", &values.endCareerFight}}) {
+    if (!json.contains(key)) continue;
+    if (!json.at(key).is_string()) {
+      error = std::string(key) + " is no fighter name";
+      return false;
+    }
+    *field = json.at(key).get<std::string>();
+  }
+  out = std::move(values);
+  return true;
+}
+
 void CareerScene::Register() {
   GameSetup::RegisterContent();
   engine::SceneManager::RegisterScene(Name, [] { Build(); });
 }
 
 void CareerScene::Build() {
-  const CareerValues values = LoadValues();
+  const Values values = LoadValues();
   GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
   GameObject* canvas = SceneUi::Canvas();
   const SceneUi::Covers covers = SceneUi::ScreenCovers(canvas);
@@ -155,10 +170,10 @@ void CareerScene::Build() {
   ladderObject->AddComponent<PlaySingleAudio>();
   auto* ladder = ladderObject->AddComponent<CareerStageSwiping>();
   ladder->LoadingScreenGO = routerObject;
-  ladder->DummyFighter_LW = Fighter(values.dummyLightweight);
-  ladder->DummyFighter_MW = Fighter(values.dummyMiddleweight);
-  ladder->DummyFighter_HW = Fighter(values.dummyHeavyweight);
-  ladder->END_Career_Fight_LW = Fighter(values.endOfCareer);
+  ladder->DummyFighter_LW = Fighter(values.dummyFighterLW);
+  ladder->DummyFighter_MW = Fighter(values.dummyFighterMW);
+  ladder->DummyFighter_HW = Fighter(values.dummyFighterHW);
+  ladder->END_Career_Fight_LW = Fighter(values.endCareerFight);
   Ref<CareerStageSwiping> ladderRef = ladder;
   auto call = [ladderRef](void (CareerStageSwiping::*handler)()) {
     return [ladderRef, handler] {

@@ -1,6 +1,7 @@
 #include "game/scenes/LeagueScene.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -28,34 +29,46 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
-// The gold units of table positions 0 to 15 (Scenes/League.json).
+const std::vector<std::int32_t> kBuiltInGold{30, 25, 20, 16, 12, 10, 8, 6, 5, 4, 3, 3, 2, 2, 1, 1};
+
 std::vector<std::int32_t> GoldPerPosition() {
-  const std::vector<std::int32_t> builtIn{30, 25, 20, 16, 12, 10, 8, 6, 5, 4, 3, 3, 2, 2, 1, 1};
+  std::vector<std::int32_t> gold = kBuiltInGold;
   const auto text = engine::Resources::ReadText("Scenes/League.json");
   if (!text) {
     engine::Log::Error("Scenes/League.json missing: the league takes its built-in gold per position");
-    return builtIn;
+    return gold;
   }
-  auto parsed = engine::Json::ParseObject(*text);
-  if (!parsed) {
-    engine::Log::Error("Scenes/League.json: {0}", parsed.Error().message);
-    return builtIn;
-  }
-  try {
-    auto values = parsed.Value().value("goldPerPosition", builtIn);
-    if (values.size() != static_cast<std::size_t>(League::Fighters)) {
-      engine::Log::Error("Scenes/League.json: goldPerPosition needs {0} entries, not {1}", League::Fighters,
-                         values.size());
-      return builtIn;
-    }
-    return values;
-  } catch (const std::exception& error) {
-    engine::Log::Error("Scenes/League.json: {0}", error.what());
-    return builtIn;
-  }
+  std::string error;
+  if (!LeagueScene::ParseGoldPerPosition(*text, gold, error)) engine::Log::Error("Scenes/League.json: {0}", error);
+  return gold;
 }
 
 }  // namespace
+
+bool LeagueScene::ParseGoldPerPosition(const std::string& text, std::vector<std::int32_t>& out, std::string& error) {
+  auto parsed = engine::Json::ParseObject(text);
+  if (!parsed) {
+    error = parsed.Error().message;
+    return false;
+  }
+  const engine::JsonValue& json = parsed.Value();
+  if (!json.contains("goldPerPosition")) return true;
+  const engine::JsonValue& list = json.at("goldPerPosition");
+  if (!list.is_array() || list.size() != static_cast<std::size_t>(League::Fighters)) {
+    error = "goldPerPosition needs a list of " + std::to_string(League::Fighters) + " entries";
+    return false;
+  }
+  std::vector<std::int32_t> gold;
+  for (const engine::JsonValue& entry : list) {
+    if (!entry.is_number_integer() || entry.get<std::int64_t>() < 0 || entry.get<std::int64_t>() > 1000000) {
+      error = "a gold entry is no whole number from 0 to 1000000";
+      return false;
+    }
+    gold.push_back(static_cast<std::int32_t>(entry.get<std::int64_t>()));
+  }
+  out = std::move(gold);
+  return true;
+}
 
 void LeagueScene::Register() {
   GameSetup::RegisterContent();

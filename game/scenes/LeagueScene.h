@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace game {
 
 // "League": the league season screen. The league object carries the season; the screen shows the
@@ -10,6 +14,11 @@ class LeagueScene {
  public:
   static constexpr const char* Name = "League";
   static constexpr const char* LeagueObject = "League";
+
+  // The gold units of table positions 0 to 15 (Scenes/League.json, "goldPerPosition"). False
+  // with the reason for a text that is no object or a list that is not 16 whole numbers from 0 to
+  // 1000000 (out is left as it was).
+  static bool ParseGoldPerPosition(const std::string& text, std::vector<std::int32_t>& out, std::string& error);
 
   static void Register();
   static void Build();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
@@ -25,6 +26,7 @@
 #include "game/scenes/CareerScene.h"
 #include "game/scenes/CareerShowScene.h"
 #include "game/scenes/GameSetup.h"
+#include "game/scenes/LeagueScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "tests/game/support/TempStores.h"
 
@@ -222,4 +224,28 @@ TEST_F(CareerSceneTest, TheVersusScreenShowsTheCareerFighterAndTheScaledStageOpp
   EXPECT_EQ(fighters->Player2TotalStrength->GetText(), "881");
   EXPECT_FLOAT_EQ(game::Load_Career_Fighters::CareerOpponentStrength(0), 420.0f);
   EXPECT_NEAR(game::Load_Career_Fighters::CareerOpponentStrength(149), 14800.8f, 0.01f);
+}
+
+TEST(CareerScreenValues, ShippedValuesAndBadFilesGiveAReasonAndTheDefaults) {
+  CareerScene::Values values;
+  std::string error;
+  ASSERT_TRUE(CareerScene::Parse(R"({"stageLevelRequirement": [1, 2, 3], "endCareerFight": "Boss"})", values, error));
+  EXPECT_EQ(values.stageLevelRequirement, (std::vector<std::int32_t>{1, 2, 3}));
+  EXPECT_EQ(values.endCareerFight, "Boss");
+  EXPECT_EQ(values.dummyFighterLW, "StandInLight") << "a missing key keeps its default";
+  for (const char* bad : {"[1]", R"({"stageLevelRequirement": 3})", R"({"stageLevelRequirement": [1e30]})",
+                          R"({"stageLevelRequirement": [0]})", R"({"dummyFighterLW": 4})", "{"}) {
+    error.clear();
+    EXPECT_FALSE(CareerScene::Parse(bad, values, error)) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+    EXPECT_EQ(values.stageLevelRequirement.size(), static_cast<std::size_t>(CareerScene::Cities + 1)) << bad;
+  }
+  std::vector<std::int32_t> gold{7};
+  EXPECT_FALSE(game::LeagueScene::ParseGoldPerPosition(R"({"goldPerPosition": [1, 2]})", gold, error));
+  EXPECT_FALSE(game::LeagueScene::ParseGoldPerPosition(
+      R"({"goldPerPosition": [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, -1]})", gold, error));
+  EXPECT_EQ(gold, std::vector<std::int32_t>{7}) << "a refused list changes nothing";
+  EXPECT_TRUE(game::LeagueScene::ParseGoldPerPosition(
+      R"({"goldPerPosition": [16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1]})", gold, error));
+  EXPECT_EQ(gold.size(), 16u);
 }

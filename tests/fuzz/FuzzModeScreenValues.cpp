@@ -1,0 +1,33 @@
+// Any text through the career and league screens' value readers: values inside their bounds or a
+// clean error, never a crash, an escaping exception or an out-of-range conversion.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/scenes/CareerScene.h"
+#include "game/scenes/LeagueScene.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  std::string error;
+  game::CareerScene::Values values;
+  if (game::CareerScene::Parse(text, values, error)) {
+    for (std::int32_t level : values.stageLevelRequirement) {
+      if (level < 1 || level > 1000) __builtin_trap();
+    }
+  } else if (error.empty()) {
+    __builtin_trap();
+  }
+  error.clear();
+  std::vector<std::int32_t> gold;
+  if (game::LeagueScene::ParseGoldPerPosition(text, gold, error)) {
+    if (!gold.empty() && gold.size() != 16u) __builtin_trap();
+    for (std::int32_t g : gold) {
+      if (g < 0 || g > 1000000) __builtin_trap();
+    }
+  } else if (error.empty()) {
+    __builtin_trap();
+  }
+  return 0;
+}
