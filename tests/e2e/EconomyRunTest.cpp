@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/game/GameRunner.h"
+#include "engine/core/Log.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
 #include "engine/stores/Stores.h"
@@ -158,9 +159,12 @@ TEST_F(EconomyRunTest, TheGoldShopRefusesAPurchaseBeyondTheWallet) {
 TEST_F(EconomyRunTest, TheStoreSellsTomasArdeniAtATenthAndTheSelectionOffersHim) {
   FirstVisit();
   WithStores([](engine::PreferenceStore& prefs, engine::SaveFileStore&) { prefs.SetInt("Gold", 3000); });
-  const runner::RunResult r = Run("Store",
-                                  "0.5 press \"Fighter Store/Fighter Right\"\n"
-                                  "1.0 press \"Fighter Store/Buy Fighter\"\n");
+  // The 37 fighters on sale come in roster order: TomasArdeni is eight to the left of the first.
+  std::string script;
+  for (int i = 0; i < 8; ++i)
+    script += engine::Log::Format("{0:F2} press \"Fighter Store/Fighter Left\"\n", 0.5 + 0.05 * i);
+  script += "1.0 press \"Fighter Store/Buy Fighter\"\n";
+  const runner::RunResult r = Run("Store", script);
   EXPECT_TRUE(r.scriptFailures.empty()) << Failures(r);
   EXPECT_TRUE(Has(r.transcript, "Fighter store bought: TomasArdeni for 2500 Gold")) << e2e::All(r.transcript);
   EXPECT_EQ(Pref("Gold"), 500);

@@ -45,6 +45,7 @@ TEST(RunnerExitTest, BadStartsAreRefusedWithExitTwoAndWriteNothing) {
     const char* what;
     std::function<void(runner::RunnerOptions&)> change;
     const char* line;
+    const char* alsoNamed = "";  // a choice the refusal lists too
   } cases[] = {
       {"missing content", [&](runner::RunnerOptions& o) { o.contentDir = (tmp.Path() / "nope").string(); },
        "no content folder '"},
@@ -55,7 +56,7 @@ TEST(RunnerExitTest, BadStartsAreRefusedWithExitTwoAndWriteNothing) {
          o.scene = "MMA_GameScene";
          o.fighter = "Nobody";
        },
-       "no roster fighter named 'Nobody' (--fighter takes one of: DarioVelk, IvoBrankov, JonahKrell"},
+       "no roster fighter named 'Nobody' (--fighter takes one of: ", "JonahKrell, KenjiMorrow"},
       {"unknown opponent",
        [](runner::RunnerOptions& o) {
          o.scene = "MMA_GameScene";
@@ -71,8 +72,7 @@ TEST(RunnerExitTest, BadStartsAreRefusedWithExitTwoAndWriteNothing) {
       {"unknown arena on a start before the fight", [](runner::RunnerOptions& o) { o.arena = "Gym"; },
        "no arena named 'Gym'"},
       {"unknown scene", [](runner::RunnerOptions& o) { o.scene = "Lobby"; },
-       "no scene named 'Lobby' (--scene takes one of: CharacterScene, EmptyScene, IntroScene, MMA_GameScene, "
-       "MainMenu, MultiPlayerSelection, Multiplayer)"},
+       "no scene named 'Lobby' (--scene takes one of: ", "MMA_GameScene, MainMenu, "},
       {"missing script", [&](runner::RunnerOptions& o) { o.inputFile = (tmp.Path() / "none.txt").string(); },
        "none.txt"},
   };
@@ -83,6 +83,7 @@ TEST(RunnerExitTest, BadStartsAreRefusedWithExitTwoAndWriteNothing) {
     const runner::RunResult r = runner::RunGame(o);
     EXPECT_EQ(r.exitCode, runner::ExitRefused) << c.what;
     EXPECT_NE(r.refusal.find(c.line), std::string::npos) << c.what << ": " << r.refusal;
+    EXPECT_NE(r.refusal.find(c.alsoNamed), std::string::npos) << c.what << ": " << r.refusal;
     EXPECT_TRUE(r.transcript.empty()) << c.what;
     EXPECT_FALSE(fs::exists(data)) << c.what << ": the data folder was made";
   }

@@ -29,7 +29,7 @@ extern char** environ;
 
 namespace {
 
-constexpr std::int32_t kStartGold = 100000;
+constexpr std::int32_t kStartGold = 1000000;  // more than every item on sale costs
 
 std::string Content() {
   const char* root = std::getenv("PROJECT_SOURCE_DIR");

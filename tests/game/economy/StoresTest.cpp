@@ -67,6 +67,14 @@ class StoresTest : public gametest::EconomyTest {
   static bool Owned(const std::string& name) {
     return engine::Stores::SaveFiles().Exists("ALL_MY_FIGHTERS.txt?tag=" + name);
   }
+  // Marks every shipped fighter on sale as owned, so that only the test's own are offered.
+  static void OwnEveryShippedFighterOnSale() {
+    for (GameObject* fighter : engine::Resources::LoadAll<GameObject>("Fighters")) {
+      const auto* record = fighter->GetComponent<game::FighterStats>();
+      if (record == nullptr || !record->Avaible_Store) continue;
+      ASSERT_TRUE(engine::Stores::SaveFiles().Save("ALL_MY_FIGHTERS.txt?tag=" + record->Name, record->Name).Ok());
+    }
+  }
   // Roster fighters on sale, made by the test (directly under Fighters/ unless `folder`).
   static void OnSale(const std::string& name, std::int32_t price, const std::string& folder = "Fighters/") {
     testFightersOnSale = true;
@@ -223,9 +231,7 @@ TEST_F(StoresTest, AFighterNeedsMoreGoldThanItsPriceAndIsSavedAtATenth) {
 }
 
 TEST_F(StoresTest, BuyingMovesTheShownFighterTwoPlacesBackAndSwipesWrap) {
-  for (const char* owned : {"IronKane", "TomasArdeni"}) {
-    ASSERT_TRUE(engine::Stores::SaveFiles().Save(std::string("ALL_MY_FIGHTERS.txt?tag=") + owned, owned).Ok());
-  }
+  OwnEveryShippedFighterOnSale();
   for (const char* name : {"StoreA", "StoreB", "StoreC", "StoreD"}) OnSale(name, 10);
   OnSale("StoreE", 10, "Fighters/Sub/");  // not at Fighters/<Name>: not offered
   struct Case {
@@ -260,9 +266,7 @@ TEST_F(StoresTest, BuyingMovesTheShownFighterTwoPlacesBackAndSwipesWrap) {
 }
 
 TEST_F(StoresTest, WithNothingOnSaleTheStoreShowsNoFighterAndSellsNothing) {
-  for (const char* owned : {"IronKane", "TomasArdeni"}) {
-    ASSERT_TRUE(engine::Stores::SaveFiles().Save(std::string("ALL_MY_FIGHTERS.txt?tag=") + owned, owned).Ok());
-  }
+  OwnEveryShippedFighterOnSale();
   engine::Stores::Prefs().SetInt("Gold", 100000);
   Enter("Store");
   auto* store = Find<game::Store_Fighter>();
