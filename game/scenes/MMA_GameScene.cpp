@@ -62,6 +62,7 @@
 #include "game/presentation/Transcript.h"
 #include "game/presentation/WinBoard.h"
 #include "game/presentation/WinningByPoints.h"
+#include "game/scenes/FightSceneParts.h"
 #include "game/scenes/FightSceneValues.h"
 #include "game/shell/AI_Options.h"
 #include "game/shell/EXITgame.h"
@@ -270,6 +271,7 @@ void WireFightCore(const FighterParts& self, const FighterParts& other, bool pla
   self.root->AddComponent<Idle_Generator>();
 
   input->AI_Bool = !player1;
+  FightSceneParts::FillMoveList(*input);
   input->PlayerAnimator = animator;
   input->OtherPlayerAnimC = otherAnimator;
   input->LookAtScript = look;
