@@ -518,8 +518,9 @@ void InputScript::EndOfAttack() {
   }
   ClearHitCheck(MyLeftHand.Get());
   ClearHitCheck(MyRightHand.Get());
-  if (!IsTutorial() && ControllerScript && ControllerScript->BlockBtnGO) {
-    if (auto* block = ControllerScript->BlockBtnGO->GetComponent<engine::Button>()) {
+  engine::GameObject* blockButton = ControllerScript ? ControllerScript->BlockButtonObject() : nullptr;
+  if (!IsTutorial() && blockButton != nullptr) {
+    if (auto* block = blockButton->GetComponent<engine::Button>()) {
       block->SetInteractable(true);
     }
   }
@@ -781,8 +782,7 @@ void InputScript::SuperBtn2() {
 // Outside the tutorial a special move greys the block button.
 void InputScript::LockBlockButton() {
   if (IsTutorial() || !ControllerScript) return;
-  engine::GameObject* block =
-      ControllerScript->blockButton ? ControllerScript->blockButton.Get() : ControllerScript->BlockBtnGO.Get();
+  engine::GameObject* block = ControllerScript->BlockButtonObject();
   if (auto* button = block ? block->GetComponent<engine::Button>() : nullptr) button->SetInteractable(false);
 }
 

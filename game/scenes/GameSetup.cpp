@@ -1,5 +1,8 @@
 #include "game/scenes/GameSetup.h"
 
+#include "engine/core/RequiredReferences.h"
+#include "game/scenes/SceneReferences.h"
+
 #include "game/common/GameContent.h"
 #include "game/customization/SkinScript.h"
 #include "game/fight/PunchesReset.h"
@@ -12,6 +15,8 @@ void GameSetup::RegisterContent() {
   PunchesReset::Register();
   SkinScript::RegisterCatalogue();
   SyncIndicator::RegisterTemplate();
+  SceneReferences::Declare();
+  engine::RequiredReferences::LogAfterEachLoad();
 }
 
 }  // namespace game

@@ -104,5 +104,5 @@ TEST_F(QuickFightTest, TheFightToTheBoardLogsNoAnimatorWarning) {
 
 // Any change of the fight's behaviour shows here: update the hash only for an intended change.
 TEST_F(QuickFightTest, TheSeededFightsTranscriptIsPinned) {
-  EXPECT_EQ(result_->transcriptHash, "15725058148d9530") << e2e::All(result_->transcript);
+  EXPECT_EQ(result_->transcriptHash, "ce1f9594e9063a7e") << e2e::All(result_->transcript);
 }

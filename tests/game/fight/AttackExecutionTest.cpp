@@ -318,7 +318,7 @@ TEST_F(AttackExecutionTest, AttackEndEventsDisarmTheHandsAndClearTheMarks) {
   auto* blockButton = engine::GameObject::Create("Block");
   auto* button = blockButton->AddComponent<engine::Button>();
   button->SetInteractable(false);
-  controls->BlockBtnGO = blockButton;
+  controls->blockButton = blockButton;  // the field the scene sets
   player.input->AttackFunction(5);
   player.animator->SetInteger("Attack", 5);
   player.input->EndOfAttack();
