@@ -14,6 +14,7 @@
 #include "game/common/FighterStats.h"
 #include "game/fight/CountDown.h"
 #include "game/fight/HealthScript.h"
+#include "game/fight/InputScript.h"
 #include "game/fight/RoundTimer.h"
 #include "game/fight/SpawnScript.h"
 #include "game/fight_controls/AIMovement.h"
@@ -144,8 +145,11 @@ void FightObserver::Frame() {
       CountComputerSteps(*logic);
       lastClock_ = ClockShown(*clock);
     }
+    if (on && !clockOn_) blowsAtBell_ = ComputerBlows(*logic);
     if (!on && clockOn_) {
+      // How busy the computer was: for tests and tuning, not for the player.
       engine::Log::Debug("Computer's steps in round {0}: {1}", round_, stepsThisRound_);
+      engine::Log::Debug("Computer's blows in round {0}: {1}", round_, ComputerBlows(*logic) - blowsAtBell_);
       // The clock is reset as the round ends: the bell shows what it read last.
       t.Add("Bell: end of round " + std::to_string(round_) + BellState(*logic, lastClock_));
     }
@@ -159,21 +163,61 @@ void FightObserver::Frame() {
             std::to_string(points2_));
     }
   }
-  if (engine::GameObject* countObject = count_.Get()) {
-    const bool counting = countObject->ActiveInHierarchy();
-    const game::CountDown* count = countObject->GetComponent<game::CountDown>();
-    if (counting && !counting_) {
-      t.Add(std::string("Knock-down: ") +
-            (count != nullptr && count->PlayerLayDownBool ? "the player" : "the opponent") + " is down");
+  ReportCriticalEvents(*logic);
+  ReportCount();
+}
+
+// The blows the computer has started in the fight so far.
+int FightObserver::ComputerBlows(engine::GameObject& logic) {
+  const game::SpawnScript* spawn = logic.GetComponent<game::SpawnScript>();
+  const engine::GameObject* computer = spawn != nullptr ? spawn->Player2.Get() : nullptr;
+  const game::InputScript* input = computer != nullptr ? computer->GetComponent<game::InputScript>() : nullptr;
+  return input != nullptr ? input->TotalPunchesStarted + input->TotalKicksStarted : 0;
+}
+
+// A critical event begins when a fighter's critical flag turns on.
+void FightObserver::ReportCriticalEvents(engine::GameObject& logic) {
+  const game::SpawnScript* spawn = logic.GetComponent<game::SpawnScript>();
+  if (spawn == nullptr) return;
+  const engine::GameObject* fighters[2] = {spawn->Player1.Get(), spawn->Player2.Get()};
+  for (int i = 0; i < 2; ++i) {
+    const game::HealthScript* health =
+        fighters[i] != nullptr ? fighters[i]->GetComponent<game::HealthScript>() : nullptr;
+    const bool critical = health != nullptr && health->CriticalDamageBool2;
+    if (critical && !critical_[i]) {
+      game::Transcript::Current().Add(std::string("Critical event: ") + (i == 0 ? "the player" : "the opponent") +
+                                      " is hurt (" + std::to_string(health->criticalCounts) + ")");
     }
-    if (counting && count != nullptr && count->CountDownText) {
-      const std::string& shown = count->CountDownText->GetText();
-      if (shown != countText_ && !shown.empty()) t.Add("Count: " + shown);
-      countText_ = shown;
-    }
-    if (!counting) countText_.clear();
-    counting_ = counting;
+    critical_[i] = critical;
   }
+}
+
+// The referee's count: the fall, each number shown, and the get-up when the count goes away
+// before "OUT".
+void FightObserver::ReportCount() {
+  engine::GameObject* countObject = count_.Get();
+  if (countObject == nullptr) return;
+  game::Transcript& t = game::Transcript::Current();
+  const bool counting = countObject->ActiveInHierarchy();
+  const game::CountDown* count = countObject->GetComponent<game::CountDown>();
+  if (counting && !counting_) {
+    countedPlayer_ = count != nullptr && count->PlayerLayDownBool;
+    t.Add(std::string("Knock-down: ") + (countedPlayer_ ? "the player" : "the opponent") + " is down");
+  }
+  if (counting && count != nullptr && count->CountDownText) {
+    const std::string& shown = count->CountDownText->GetText();
+    if (shown != countText_ && !shown.empty()) t.Add("Count: " + shown);
+    if (!shown.empty()) lastCount_ = shown;
+    countText_ = shown;
+  }
+  if (!counting && counting_ && lastCount_ != "OUT") {
+    t.Add(std::string("Get-up: ") + (countedPlayer_ ? "the player" : "the opponent") + " is up at " + lastCount_);
+  }
+  if (!counting) {
+    countText_.clear();
+    if (counting_) lastCount_.clear();
+  }
+  counting_ = counting;
 }
 
 }  // namespace runner

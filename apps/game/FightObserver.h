@@ -15,8 +15,8 @@ namespace runner {
 // Watches the fight scene once per frame and writes to the transcript what a player sees there
 // that the fight's own components do not announce: the fighters, corners and arena, the bells
 // and rounds with the clock and both fighters' health and stamina, the judges' running totals,
-// the referee's count and the options panel. How many steps the computer took each round goes
-// to the debug log.
+// the critical events, the referee's count and the get-ups, and the options panel. How many steps
+// and blows the computer took each round goes to the debug log.
 class FightObserver {
  public:
   void Frame();
@@ -26,6 +26,9 @@ class FightObserver {
   void AnnounceFight(engine::GameObject& logic);
   std::string BellState(engine::GameObject& logic, const std::string& clock) const;
   static std::string ClockShown(const game::RoundTimer& clock);
+  void ReportCriticalEvents(engine::GameObject& logic);
+  void ReportCount();
+  static int ComputerBlows(engine::GameObject& logic);
 
   bool announced_ = false;
   std::string names_[2];  // the player's and the opponent's shown names
@@ -36,10 +39,16 @@ class FightObserver {
   std::int32_t points2_ = 0;
   bool counting_ = false;
   std::string countText_;
+  // The count's last number and whom it counts; each fighter's critical flag last frame.
+  std::string lastCount_;
+  bool countedPlayer_ = false;
+  bool critical_[2] = {false, false};
   bool optionsShown_ = false;
   // The computer's step bools last frame, and the steps begun this round.
   std::uint32_t computerSteps_ = 0;
   int stepsThisRound_ = 0;
+  // The computer's blows started by the round's bell.
+  int blowsAtBell_ = 0;
   // The watched objects, kept once found (a search by name walks the whole scene).
   engine::Ref<engine::GameObject> options_;
   engine::Ref<engine::GameObject> logic_;

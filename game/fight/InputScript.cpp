@@ -193,6 +193,32 @@ InputScript* InputScript::OtherInput() const {
   return OtherPlayerAnimC ? OtherPlayerAnimC->GetGameObject().GetComponent<InputScript>() : nullptr;
 }
 
+std::int32_t InputScript::AttackIdOfMove(std::size_t index) {
+  for (const AttackCase& row : kAttackCases) {
+    if (static_cast<std::size_t>(row.move) == index) {
+      return row.id;
+    }
+  }
+  return 0;
+}
+
+const Moves* InputScript::MoveRecord(std::int32_t attackId, std::size_t index) {
+  const Moves* record = index < MoveList.size() ? MoveList[index].Get() : nullptr;
+  if (record == nullptr) {
+    if (missingMoveWarned_.size() <= index) {
+      missingMoveWarned_.resize(index + 1, false);
+    }
+    if (!missingMoveWarned_[index]) {
+      missingMoveWarned_[index] = true;
+      engine::Log::Warning(
+          "{0}: no move record at move list index {1} for attack id {2}; the blow costs nothing "
+          "and has no knock-out value.",
+          GetGameObject().Name(), index, attackId);
+    }
+  }
+  return record;
+}
+
 bool InputScript::IsTutorial() const {
   if (!ControllerScript) {
     return false;
@@ -260,8 +286,7 @@ void InputScript::AttackFunction(std::int32_t AttackInt) {
       if (defender != nullptr && row->mark != nullptr) {
         defender->*(row->mark) = true;
       }
-      const auto move = static_cast<std::size_t>(row->move);
-      const Moves* record = move < MoveList.size() ? MoveList[move].Get() : nullptr;
+      const Moves* record = MoveRecord(id, static_cast<std::size_t>(row->move));
       if (defender != nullptr) {
         defender->NextPunchKO_Value = row->fixedKnockout ? 1.5f : (record != nullptr ? record->KnockoutValue : 0.0f);
       }
@@ -493,8 +518,9 @@ void InputScript::EndOfAttack() {
   }
   ClearHitCheck(MyLeftHand.Get());
   ClearHitCheck(MyRightHand.Get());
-  if (!IsTutorial() && ControllerScript && ControllerScript->BlockBtnGO) {
-    if (auto* block = ControllerScript->BlockBtnGO->GetComponent<engine::Button>()) {
+  engine::GameObject* blockButton = ControllerScript ? ControllerScript->BlockButtonObject() : nullptr;
+  if (!IsTutorial() && blockButton != nullptr) {
+    if (auto* block = blockButton->GetComponent<engine::Button>()) {
       block->SetInteractable(true);
     }
   }
@@ -756,8 +782,7 @@ void InputScript::SuperBtn2() {
 // Outside the tutorial a special move greys the block button.
 void InputScript::LockBlockButton() {
   if (IsTutorial() || !ControllerScript) return;
-  engine::GameObject* block =
-      ControllerScript->blockButton ? ControllerScript->blockButton.Get() : ControllerScript->BlockBtnGO.Get();
+  engine::GameObject* block = ControllerScript->BlockButtonObject();
   if (auto* button = block ? block->GetComponent<engine::Button>() : nullptr) button->SetInteractable(false);
 }
 

@@ -103,6 +103,11 @@ class InputScript : public engine::Component {
   // The fight is the tutorial (the controller object's SpawnScript says so).
   bool IsTutorial() const;
 
+  // The move list's length and, for each of its indices, the attack id whose record stands
+  // there (the first attack case that reads the index; 0 for an index no case reads).
+  static constexpr std::size_t MoveListSize = 45;
+  static std::int32_t AttackIdOfMove(std::size_t index);
+
   bool ReducedStaminaCoost_Bool = false;
   std::vector<engine::Ref<Moves>> MoveList;
   engine::Ref<HitScript> MyRightHand;
@@ -178,6 +183,10 @@ class InputScript : public engine::Component {
   void DisarmHands(bool deactivate);
   void ClearOpponentMarks();
   void Arm(HitScript* hitbox, std::int32_t passive, bool dodgeable);
+  const Moves* MoveRecord(std::int32_t attackId, std::size_t index);
+
+  // Move-list indices already reported as missing (one warning each).
+  std::vector<bool> missingMoveWarned_;
 };
 
 }  // namespace game

@@ -205,7 +205,7 @@ void Controller::Update() {
     if (BlockTimer <= 0.0f) ResetBlock();
   }
   if (!TutorialBool && PlayerAnimator) {
-    engine::GameObject* button = blockButton ? blockButton.Get() : BlockBtnGO.Get();
+    engine::GameObject* button = BlockButtonObject();
     if (engine::Button* b = button ? button->GetComponent<engine::Button>() : nullptr) {
       const bool free = PlayerAnimator->GetInteger("Attack") == 0;
       b->SetInteractable(free);
@@ -472,7 +472,21 @@ void Controller::DevelopmentKeys() {
     if (HealthScript* health = HealthOf(PlayerAnimator.Get())) health->BlockCounter2 = 0;
     PlayerAnimator->SetBool("BlockUp", Input::GetKeyDown("q"));
   }
+  if (Input::GetKeyDown("0") && OtherPlayerAnimC) {
+    // Both fighters into the ground clinch, free to move and then held upright.
+    PlayerAnimator->SetInteger("GroundInt", 202);
+    OtherPlayerAnimC->SetInteger("GroundInt", 201);
+    for (engine::Animator* animator : {PlayerAnimator.Get(), OtherPlayerAnimC.Get()}) {
+      if (auto* body = animator->GetGameObject().GetComponent<engine::Rigidbody>()) {
+        body->SetConstraints(engine::RigidbodyConstraints::None);
+        body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+      }
+    }
+  }
   if (Input::GetKeyDown("r")) ClinchFunction();
+  if (Input::GetKeyDown("t")) {
+    if (Tackle* tackle = PlayerAnimator->GetGameObject().GetComponent<Tackle>()) tackle->Submission1();
+  }
   if (OtherPlayerInputScript) {
     if (Input::GetKeyDown("e")) OtherPlayerInputScript->DummyDodgeActive = true;
     if (Input::GetKeyUp("e")) OtherPlayerInputScript->DummyDodgeActive = false;

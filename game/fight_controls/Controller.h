@@ -128,6 +128,8 @@ class Controller : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> Player1Collider;
   std::vector<engine::Ref<engine::GameObject>> Player2Collider;
   engine::Ref<engine::GameObject> BlockBtnGO;
+  // The block button the scene sets: blockButton, or BlockBtnGO where only that one is set.
+  engine::GameObject* BlockButtonObject() const { return blockButton ? blockButton.Get() : BlockBtnGO.Get(); }
 
   // Grapple starts.
   engine::Ref<TouchScript> touchscript;

@@ -28,6 +28,8 @@ class CameraScript : public engine::Component {
   void GroundTONormal_Cam() {}
 
   bool KnockDownBool = false;
+  // Set for the knock-out flash of the ending.
+  bool RotateCamBool = false;
   bool CamRotatePlayer1 = false;
   bool CamRotatePlayer2 = false;
   bool Player1WinsBool = false;

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/services/RagdollAnimator.h"
 #include "engine/services/ReplayRecorder.h"
 #include "engine/stores/PreferenceStore.h"
@@ -17,6 +18,7 @@
 #include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
 #include "game/common/TransformDeepChildExtension.h"
+#include "game/fight/CountDown.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/LookAtScript.h"
@@ -29,6 +31,8 @@
 #include "game/fight_controls/TouchScript.h"
 #include "game/league/League.h"
 #include "game/presentation/Arena_Script.h"
+#include "game/presentation/CameraScript.h"
+#include "game/presentation/Sounds.h"
 #include "game/presentation/Transcript.h"
 #include "game/presentation/WinBoard.h"
 
@@ -189,23 +193,34 @@ engine::Routine Ending::Ending1() {
   for (engine::GameObject* fighter : {Player1GO.Get(), Player2GO.Get()}) {
     if (Tackle* tackle = fighter ? fighter->GetComponent<Tackle>() : nullptr) tackle->GameOverBool = true;
   }
+  CameraScript* fightCam = MainCamGO ? MainCamGO->GetComponent<CameraScript>() : nullptr;
+  engine::Camera* fightLens = MainCamGO ? MainCamGO->GetComponent<engine::Camera>() : nullptr;
+  if (fightCam != nullptr) fightCam->RotateCamBool = true;
   PlayKO_Sound();
   if (engine::Animator* cam = MainCamGO ? MainCamGO->GetComponent<engine::Animator>() : nullptr) {
     cam->SetEnabled(true);
     cam->Play("Colorize", 0);
   }
+  if (fightLens != nullptr) fightLens->SetColorCorrection(true);
   engine::Time::SetTimeScale(0.5f);
   Show(EndingFlashingUI.Get(), true);
   if (engine::Animator* flash = EndingFlashingUI ? EndingFlashingUI->GetComponent<engine::Animator>() : nullptr) {
     flash->Play("FlashingAnimation", 0);
   }
   co_await engine::WaitForSeconds(0.5f);
+  if (CameraScript* cam = MainCamGO ? MainCamGO->GetComponent<CameraScript>() : nullptr) cam->RotateCamBool = false;
+  for (engine::GameObject* fighter : {Player1GO.Get(), Player2GO.Get()}) {
+    if (Tackle* tackle = fighter ? fighter->GetComponent<Tackle>() : nullptr) tackle->GameOverBool = true;
+  }
   if (engine::Animator* a = AnimatorOf(Winner())) a->SetInteger("KO", 100);
   co_await engine::WaitForSeconds(0.2f);
   if (engine::Animator* a = AnimatorOf(Winner())) a->SetInteger("KO", 0);
   Enable<LookAtScript>(Winner(), true);
   co_await engine::WaitForSeconds(0.75f);
   engine::Time::SetTimeScale(1.0f);
+  if (engine::Camera* lens = MainCamGO ? MainCamGO->GetComponent<engine::Camera>() : nullptr) {
+    lens->SetColorCorrection(false);
+  }
   co_await engine::WaitForSeconds(1.25f);
   if (Survival()) {
     StartRoutine(ShowWinboardZ(1.0f));
@@ -218,6 +233,14 @@ engine::Routine Ending::Ending2() {
   StartRoutine(DisableRagdoll(0.0f, Player1WinsBool));
   if (recordScript) {
     if (auto* recorder = recordScript->GetComponent<engine::ReplayRecorder>()) recorder->StopRecording();
+  }
+  if (StartScript* start = GetGameObject().GetComponent<StartScript>()) {
+    Sounds* sounds = start->SoundsGO ? start->SoundsGO->GetComponent<Sounds>() : nullptr;
+    if (sounds != nullptr) Show(sounds->comSource.Get(), false);
+  }
+  // After a ground finish the opponent's ground game ends (the fighters stand for the ropes).
+  if (Tackle* tackle = EndingOnGroundBool && Opponent() ? Opponent()->GetComponent<Tackle>() : nullptr) {
+    tackle->EndGround();
   }
   ResetAgain();
   CrowdSound();
@@ -236,6 +259,10 @@ engine::Routine Ending::Ending2() {
       arena->SetNotInGameCrowd(true);
       arena->DisableDuringFight(true);
     }
+  }
+  // The count's display ("OUT" after a count-out) leaves with the standing referee.
+  if (HealthScript* health = Player1GO ? Player1GO->GetComponent<HealthScript>() : nullptr) {
+    if (health->countDownS) Show(&health->countDownS->GetGameObject(), false);
   }
   if (StartScript* start = GetGameObject().GetComponent<StartScript>()) Show(start->Ref.Get(), false);
   Show(MainCamGO.Get(), false);

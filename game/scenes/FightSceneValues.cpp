@@ -138,6 +138,9 @@ bool FightSceneValues::Parse(const std::string& text, FightSceneValues& values, 
   r.Vector("aiRefStartPos", read.aiRefStartPos);
   r.Vector("survivalPlayerPos", read.survivalPlayerPos);
   r.Vector("survivalOpponentPos", read.survivalOpponentPos);
+  r.Vector("knockDownPos", read.knockDownPos);
+  r.Vector("refKnockDownPos", read.refKnockDownPos);
+  r.Vector("gettingUpCamPos", read.gettingUpCamPos);
   r.Nested("fighterCapsule", "radius", read.fighterRadius);
   r.Nested("fighterCapsule", "height", read.fighterHeight);
   r.Nested("bodyCollider", "radius", read.bodyRadius);

@@ -31,6 +31,11 @@ struct FightSceneValues {
   engine::Vector3 aiRefStartPos{3.0f, 1.01f, 0.0f};
   engine::Vector3 survivalPlayerPos{0.0f, 1.01f, -2.5f};
   engine::Vector3 survivalOpponentPos{0.0f, 1.01f, 6.0f};
+  // The knock-down: the downed fighter's parent (it lies at the world origin under it), the
+  // counting referee's place and the getting-up camera in its rig.
+  engine::Vector3 knockDownPos{0.0f, 0.0f, 0.0f};
+  engine::Vector3 refKnockDownPos{1.2f, 1.01f, 0.9f};
+  engine::Vector3 gettingUpCamPos{0.0f, 1.4f, -2.6f};
   float fighterRadius = 0.3f;
   float fighterHeight = 2.022f;
   float bodyRadius = 0.25f;

@@ -1,5 +1,8 @@
 #include "game/scenes/GameSetup.h"
 
+#include "engine/core/RequiredReferences.h"
+#include "game/scenes/SceneReferences.h"
+
 #include "game/common/GameContent.h"
 #include "game/customization/SkinScript.h"
 #include "game/economy/LevelRewards.h"
@@ -14,6 +17,8 @@ void GameSetup::RegisterContent() {
   SkinScript::RegisterCatalogue();
   LevelRewards::RegisterTemplates();
   SyncIndicator::RegisterTemplate();
+  SceneReferences::Declare();
+  engine::RequiredReferences::LogAfterEachLoad();
 }
 
 }  // namespace game

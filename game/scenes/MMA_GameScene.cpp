@@ -57,11 +57,14 @@
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Ending.h"
+#include "game/presentation/GettingUpCam.h"
+#include "game/presentation/PlaySingleAudio.h"
 #include "game/presentation/SkipScript.h"
 #include "game/presentation/Sounds.h"
 #include "game/presentation/Transcript.h"
 #include "game/presentation/WinBoard.h"
 #include "game/presentation/WinningByPoints.h"
+#include "game/scenes/FightSceneParts.h"
 #include "game/scenes/FightSceneValues.h"
 #include "game/shell/AI_Options.h"
 #include "game/shell/EXITgame.h"
@@ -270,6 +273,7 @@ void WireFightCore(const FighterParts& self, const FighterParts& other, bool pla
   self.root->AddComponent<Idle_Generator>();
 
   input->AI_Bool = !player1;
+  FightSceneParts::FillMoveList(*input);
   input->PlayerAnimator = animator;
   input->OtherPlayerAnimC = otherAnimator;
   input->LookAtScript = look;
@@ -338,6 +342,7 @@ struct FightEndScene {
   Controller* controls;
   Ending* ending;
   WinningByPoints* decision;
+  const FightSceneValues* values;
 };
 
 GameObject* Spot(const std::string& name, GameObject* parent, Vector3 position) {
@@ -373,12 +378,14 @@ void WireFightEnd(const FightEndScene& s) {
   e.EndingCamArenaView = CameraObject("EndingArenaViewCam", s.cameras, false);
   e.LastCamGO = CameraObject("EndingLastCam", s.cameras, false);
   e.VeryLastCamAngle = CameraObject("WinBoardCam", s.cameras, false);
+  // The ending's spots, at the height of a standing fighter's root.
   GameObject* spots = Make("EndingSpots");
-  e.victoryRopes = Spot("VictoryRopes", spots, {1.6f, 0.0f, 1.6f});
-  e.PosLooser = Spot("LooserSitting", spots, {-1.6f, 0.0f, -1.6f});
-  e.LooserPlaceEndGO = Spot("LooserPlaceEnd", spots, {-0.8f, 0.0f, 0.0f});
-  e.WinnerPlaceEndGO = Spot("WinnerPlaceEnd", spots, {0.8f, 0.0f, 0.0f});
-  e.refEndPos = Spot("RefEndPos", spots, {0.0f, 0.0f, 0.8f});
+  const float root = s.values->standingRootHeight;
+  e.victoryRopes = Spot("VictoryRopes", spots, {1.6f, root, 1.6f});
+  e.PosLooser = Spot("LooserSitting", spots, {-1.6f, root, -1.6f});
+  e.LooserPlaceEndGO = Spot("LooserPlaceEnd", spots, {-0.8f, root, 0.0f});
+  e.WinnerPlaceEndGO = Spot("WinnerPlaceEnd", spots, {0.8f, root, 0.0f});
+  e.refEndPos = Spot("RefEndPos", spots, {0.0f, root, 0.8f});
   e.UI_BtnsGO = s.attackButtons;
   e.JoyStickGO = s.joystick;
   e.AdsGO = s.ads;
@@ -746,6 +753,75 @@ void WireGroundGame(const GroundScene& s) {
   }
 }
 
+// One fighter's part of the HUD, on its side of the bars: the health and stamina bars with their
+// numbers, the blow counters, the critical banner with its count, and the body picture whose
+// colour shows the critical counter. The player's side also carries the combo pictures.
+void WireFighterHud(GameObject& fighter, GameObject* bars, bool player1) {
+  const std::string n = player1 ? "Player1" : "Player2";
+  const Vector2 side = player1 ? Vector2{0.0f, 0.5f} : Vector2{1.0f, 0.5f};
+  const float x = player1 ? 200.0f : -200.0f;
+  const float out = player1 ? 1.0f : -1.0f;
+  HealthScript& h = *fighter.GetComponent<HealthScript>();
+  InputScript& input = *fighter.GetComponent<InputScript>();
+  h.LifeBar = Picture(n + "HealthBar", bars, side, {x, 8}, {360, 16});
+  h.LifeText = Label(n + "HealthText", bars, side, {x + out * 220.0f, 8}, "", {80, 20});
+  h.EnergyBar = Picture(n + "StaminaBar", bars, side, {x, -10}, {360, 10});
+  h.EnergyText = Label(n + "StaminaText", bars, side, {x + out * 220.0f, -10}, "", {80, 20});
+  h.punchesLandedText = Label(n + "PunchesLanded", bars, side, {x - out * 100.0f, -34}, "", {160, 20});
+  h.punchesThrownText = Label(n + "PunchesThrown", bars, side, {x + out * 100.0f, -34}, "", {160, 20});
+  h.BodyImage = Picture(n + "BodyImage", bars, side, {x + out * 280.0f, -60}, {60, 120});
+  GameObject* banner = Rect(n + "CriticalBanner", bars, side, {x, -90}, {300, 60});
+  Label("Text", banner, {0.5f, 0.5f}, {0, 0}, "CRITICAL", {300, 60});
+  h.criticalText = Label(n + "CriticalCount", banner, {1.0f, 0.5f}, {-20, 0}, "", {40, 40});
+  banner->SetActive(false);
+  h.criticalImage = banner;
+  GameObject* criticalSound = Make(n + "CriticalSound", &fighter);
+  criticalSound->AddComponent<engine::AudioSource>();
+  criticalSound->AddComponent<PlaySingleAudio>();
+  h.CriticalSoundGO = criticalSound;
+  input.HealthScript = &h;
+  if (player1) {
+    for (int i = 0; i < 3; ++i) {
+      engine::Image* picture =
+          Picture("ComboImg" + std::to_string(i + 1), bars, side, {x + 60.0f * static_cast<float>(i), -130}, {50, 50});
+      picture->GetGameObject().SetActive(false);
+      input.ComboImgs.emplace_back(picture);
+    }
+  }
+}
+
+// The knock-down's places and views: where the downed fighter lies and the counting referee
+// stands, the getting-up camera rig, the HUD parts hidden during the count, the clock's display
+// and the logo wipe.
+struct KnockDownScene {
+  GameObject* marks;
+  GameObject* cameras;
+  GameObject* logo;
+  GameObject* clock;
+  std::vector<engine::Ref<GameObject>> hudDuringCount;
+  const FightSceneValues* values;
+};
+
+void WireKnockDown(const KnockDownScene& s, GameObject* player1, GameObject* player2) {
+  const FightSceneValues& v = *s.values;
+  GameObject* koPos = Place("KO_POS", s.marks, v.knockDownPos);
+  GameObject* refKoPos = Place("ref_KO_POS", s.marks, v.refKnockDownPos, 180.0f);
+  GameObject* rig = Hidden("GettingUp_Parent_Camera", s.cameras);
+  GameObject* getUpCam = CameraObject("GettingUpCam", rig, false);
+  getUpCam->GetTransform().SetLocalPosition(v.gettingUpCamPos);
+  getUpCam->AddComponent<GettingUpCam>();
+  for (GameObject* fighter : {player1, player2}) {
+    HealthScript& h = *fighter->GetComponent<HealthScript>();
+    h.KO_POS = &koPos->GetTransform();
+    h.ref_KO_POS = &refKoPos->GetTransform();
+    h.GettingUp_Parent_CameraGO = rig;
+    h.GettingUpCamGO = getUpCam;
+    h.LogoTransition = s.logo;
+    h.TimerGO = s.clock;
+    h.UI_Elements = s.hudDuringCount;
+  }
+}
+
 }  // namespace
 
 void MMA_GameScene::Register() {
@@ -896,10 +972,8 @@ void MMA_GameScene::Build() {
   engine::Image* flag1 = Picture("Player1Flag", plates, {0.0f, 0.5f}, {30, 0}, {50, 34});
   engine::Image* flag2 = Picture("Player2Flag", plates, {1.0f, 0.5f}, {-30, 0}, {50, 34});
   GameObject* bars = Rect("Bars", canvas, {0.5f, 1.0f}, {0, -20}, {1200, 40});
-  Picture("Player1HealthBar", bars, {0.0f, 0.5f}, {200, 8}, {360, 16});
-  Picture("Player1StaminaBar", bars, {0.0f, 0.5f}, {200, -10}, {360, 10});
-  Picture("Player2HealthBar", bars, {1.0f, 0.5f}, {-200, 8}, {360, 16});
-  Picture("Player2StaminaBar", bars, {1.0f, 0.5f}, {-200, -10}, {360, 10});
+  WireFighterHud(*p1.root, bars, true);
+  WireFighterHud(*p2.root, bars, false);
   GameObject* bigBorder = Rect("BigPlayerBorder", canvas, {0.5f, 0.5f}, {0, 0}, {1280, 720});
   GameObject* attackBtnsGO = Rect("AttackButtons", canvas, {1.0f, 0.0f}, {-200, 160}, {360, 300});
   attackBtnsGO->SetActive(false);
@@ -1185,11 +1259,13 @@ void MMA_GameScene::Build() {
   }
   attackBtns->AddComponent<ComboBarsScript>();
   WireFightEnd({canvas, attackBtns, cameras, joystick, miniGameObject, soundsObject, ads, winBoard, logic, p1.root,
-                p2.root, controls, ending, decision});
+                p2.root, controls, ending, decision, &v});
   WireGrapple({p1.root, p2.root, logic, attackBtnsGO, attackBtns, joystick, miniGameObject, mainCamera, controls, touch,
                timer, middleScript, &v});
   WireGroundGame(
       {canvas, attackBtns, miniGameObject, groundBtns1, groundBtns2, groundPassiv, p1.root, p2.root, mainCamera, &v});
+  WireKnockDown({marks, cameras, logo, roundPanel, {bars, plates, roundPanel, attackBtnsGO, joystick}, &v}, p1.root,
+                p2.root);
 }
 
 }  // namespace game

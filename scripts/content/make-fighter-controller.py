@@ -365,12 +365,20 @@ def build():
     for attack_id in sorted(ARMED):
         c = attack_clip(attack_id)
         clips.append(c)
+        # A clip played out also ends the attack, should the id have been written again on its
+        # last frame.
         attack_states.append({"name": c["name"], "clip": c["name"], "speedParameter": "Speed",
-                              "transitions": [to("New State", [eq("Attack", 0)], duration=0.05)]})
+                              "transitions": [to("New State", [eq("Attack", 0)], duration=0.05),
+                                              to("New State", exit_time=1.0, duration=0.05)]})
         attack_any.append(to(c["name"], [eq("Attack", attack_id)], duration=0.05))
     # Special strikes 212 to 216 play the clips of 112 to 116.
     for special in range(212, 217):
         attack_any.append(to("Attack%d" % (special - 100), [eq("Attack", special)], duration=0.05))
+    # A blow starts from no attack only: an id written while a blow runs (the computer writes one
+    # every frame when its aggression lets it strike whenever the animator allows) waits for the
+    # blow's end instead of cutting it off before its strike frame.
+    attack_states[0]["transitions"] = attack_any
+    attack_any = []
 
     # Layer 4: the guard.
     clips.append(clip("BlockUp", 0.4, loop=True))
@@ -402,8 +410,7 @@ def build():
         {"name": "Reactions", "weight": 1, "defaultState": "New State", "anyState": react_any,
          "states": react_states},
         grapple_layer(clips),
-        {"name": "Attacks", "weight": 1, "defaultState": "New State", "anyState": attack_any,
-         "states": attack_states},
+        {"name": "Attacks", "weight": 1, "defaultState": "New State", "states": attack_states},
         {"name": "Guard", "weight": 1, "defaultState": "NoBlock", "anyState": block_any,
          "states": block_states},
         {"name": "GettingUp", "weight": 0, "defaultState": "Layer5Idle", "states": getup_states},

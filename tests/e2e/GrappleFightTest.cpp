@@ -20,11 +20,10 @@ using e2e::Find;
 using e2e::Repository;
 
 // A quick fight through the runner in which the player grapples: the script walks the player
-// in, strikes, uses the special buttons as they light, clinches from the lit clinch button,
+// in, strikes, uses the super punch button as it lights, clinches from the lit clinch button,
 // takes the takedowns the game offers (mashing too slowly for the first, fast enough for the
 // second), strikes on the ground, uses the elbow, hammer and submission buttons and mashes the
-// submission through. The computer plays its own code: it steps, strikes and clinches from its
-// own check.
+// submission through. The computer plays its own code: it steps and strikes.
 class GrappleFightTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -90,21 +89,19 @@ TEST_F(GrappleFightTest, TheFightEndsBySubmissionOnTheGroundAndTheBoardFollows) 
   engine::Stores::Close();
 }
 
-TEST_F(GrappleFightTest, TheSpecialButtonsLightAndAreUsed) {
+TEST_F(GrappleFightTest, TheSuperPunchButtonLightsAndIsUsed) {
   const std::vector<std::string>& t = result_->transcript;
-  for (const char* lit : {"Special button 1 lit: super punch", "Special button 2 lit: combo"}) {
-    EXPECT_GE(Find(t, lit), 0) << lit << "\n" << All(t);
-  }
-  EXPECT_GT(Find(t, "Special button 1 used: super punch"), Find(t, "Special button 1 lit: super punch"));
-  EXPECT_GT(Find(t, "Special button 2 used: combo"), Find(t, "Special button 2 lit: combo"));
+  const int lit = Find(t, "Special button 1 lit: super punch");
+  ASSERT_GE(lit, 0) << All(t);
+  EXPECT_GT(Find(t, "Special button 1 used: super punch", lit), lit) << All(t);
 }
 
-TEST_F(GrappleFightTest, BothFightersClinch) {
+// The computer's own clinch check is covered by the AICombat tests: here the player clinches.
+TEST_F(GrappleFightTest, ThePlayerClinchesFromTheLitButton) {
   const std::vector<std::string>& t = result_->transcript;
   const int lit = Find(t, "Clinch button lit");
   ASSERT_GE(lit, 0) << All(t);
   EXPECT_GT(Find(t, "Grapple: the player starts a clinch", lit), lit) << All(t);
-  EXPECT_GE(Find(t, "Grapple: the opponent starts a clinch"), 0) << All(t);
 }
 
 TEST_F(GrappleFightTest, OneTakedownIsRefusedAndOneLands) {

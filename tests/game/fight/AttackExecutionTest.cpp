@@ -3,11 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/GameContent.h"
 #include "tests/game/fight/FightFixture.h"
 
 namespace {
@@ -83,17 +85,24 @@ const CaseRow kCases[] = {
     {124, 41, 0, Mark::RightEye, Box::Right, 11},
 };
 
+// The shipped move template of an attack id.
+const game::Moves* ShippedMove(int attackId) {
+  for (engine::GameObject* moveTemplate : game::GameContent::LoadAllTemplates("MovesPrefab")) {
+    const auto* move = moveTemplate->GetComponent<game::Moves>();
+    if (move != nullptr && move->Attack_Int == attackId) return move;
+  }
+  return nullptr;
+}
+
+// The attack id whose record stands at a move list index: 1 to 27 the basic strikes, kicks and
+// combos, 28 to 44 the super punches 100 to 116.
+int AttackIdAt(int move) {
+  return move <= 27 ? move : 100 + move - 28;
+}
+
 class AttackExecutionTest : public FightFixture {
  protected:
-  AttackExecutionTest() {
-    // Distinct knock-out values and costs name the move a row read.
-    for (int m = 0; m < 45; ++m) {
-      auto* move = player.input->MoveList[static_cast<std::size_t>(m)].Get();
-      move->KnockoutValue = 2.0f + 0.01f * static_cast<float>(m);
-      move->EnergyCost = 0.1f * static_cast<float>(m);
-    }
-    StartFight();
-  }
+  AttackExecutionTest() { StartFight(); }
 
   void ClearMarks() {
     auto* d = computer.health;
@@ -138,12 +147,16 @@ TEST_F(AttackExecutionTest, EveryCaseArmsItsHitboxWithItsReactionMarkAndMove) {
     }
     EXPECT_EQ(player.input->AttackInt_Passiv, row.passive);
     EXPECT_EQ(DefenderMark(), row.mark);
-    const float value = row.valueMove == 0 ? 1.5f : 2.0f + 0.01f * static_cast<float>(row.valueMove);
+    // The knock-out value and the charge are those of the shipped move the row reads.
+    const game::Moves* record = ShippedMove(AttackIdAt(row.move));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(player.input->MoveList[static_cast<std::size_t>(row.move)].Get(), record);
+    const float value = row.valueMove == 0 ? 1.5f : record->KnockoutValue;
     EXPECT_FLOAT_EQ(computer.health->NextPunchKO_Value, value);
     EXPECT_EQ(computer.health->KOInt, row.id);
     EXPECT_EQ(computer.health->KOInteger, row.id);
     // Attack 4 is charged 15 first; the guard waives its move's charge.
-    const float charge = row.id == 4 ? 15.0f : 0.1f * static_cast<float>(row.move);
+    const float charge = row.id == 4 ? 15.0f : record->EnergyCost;
     EXPECT_NEAR(energyBefore - player.health->energy, charge, 1e-4f);
     AfterGuard();
   }
@@ -154,7 +167,7 @@ TEST_F(AttackExecutionTest, IdsAbove200PlayTheirSuperCaseAndKeepTheReducedId) {
   EXPECT_TRUE(player.leftHand->HitCheckBool);
   EXPECT_EQ(player.input->AttackInt_Passiv, 11);
   EXPECT_TRUE(computer.health->LeftEyeBool);
-  EXPECT_FLOAT_EQ(computer.health->NextPunchKO_Value, 2.40f);
+  EXPECT_FLOAT_EQ(computer.health->NextPunchKO_Value, ShippedMove(112)->KnockoutValue);
   EXPECT_EQ(computer.health->KOInt, 112);
   EXPECT_EQ(computer.health->KOInteger, 112);
   EXPECT_EQ(player.input->MyLastAttacKFunction, 212);
@@ -169,7 +182,7 @@ TEST_F(AttackExecutionTest, ADodgedStraightPunchArmsNothingButStillMarksAndCharg
   EXPECT_FALSE(player.leftHand->HitCheckBool);
   EXPECT_EQ(player.input->AttackInt_Passiv, 99);
   EXPECT_TRUE(computer.health->NoseBool);
-  EXPECT_FLOAT_EQ(computer.health->NextPunchKO_Value, 2.01f);
+  EXPECT_FLOAT_EQ(computer.health->NextPunchKO_Value, ShippedMove(1)->KnockoutValue);
   EXPECT_LT(player.health->energy, energyBefore);
   EXPECT_FALSE(player.input->SuccesfullDodge);
 
@@ -305,7 +318,7 @@ TEST_F(AttackExecutionTest, AttackEndEventsDisarmTheHandsAndClearTheMarks) {
   auto* blockButton = engine::GameObject::Create("Block");
   auto* button = blockButton->AddComponent<engine::Button>();
   button->SetInteractable(false);
-  controls->BlockBtnGO = blockButton;
+  controls->blockButton = blockButton;  // the field the scene sets
   player.input->AttackFunction(5);
   player.animator->SetInteger("Attack", 5);
   player.input->EndOfAttack();
@@ -463,6 +476,26 @@ TEST_F(AttackExecutionTest, SuperButtonsGreyWhileTheFighterIsBusy) {
   player.animator->SetBool("BlockUp", true);
   StepFrames(3);
   EXPECT_EQ(image->GetColor(), engine::Color::White());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AttackExecutionTest, AMissingMoveRecordWarnsOnceNamingItsCase) {
+  player.input->MoveList[13] = nullptr;
+  engine::LogCapture log;
+  const float energyBefore = player.health->energy;
+  player.input->AttackFunction(13);
+  AfterGuard();
+  player.input->AttackFunction(13);
+  EXPECT_FLOAT_EQ(player.health->energy, energyBefore);
+  EXPECT_FLOAT_EQ(computer.health->NextPunchKO_Value, 0.0f);
+  int warnings = 0;
+  for (const engine::LogEntry& entry : log.Entries()) {
+    if (entry.message.find("move list index 13 for attack id 13") != std::string::npos) ++warnings;
+  }
+  EXPECT_EQ(warnings, 1);
 }
 
 }  // namespace

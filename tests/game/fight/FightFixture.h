@@ -29,6 +29,7 @@
 #include "game/fight_controls/AIMovement.h"
 #include "game/fight_controls/Controller.h"
 #include "game/presentation/Ending.h"
+#include "game/scenes/FightSceneParts.h"
 #include "tests/engine/core/support/HeadlessTest.h"
 
 namespace gametest {
@@ -91,7 +92,6 @@ struct TestFighter {
   game::HitScript* rightHand = nullptr;
   game::HitScript* rightLeg = nullptr;
   game::HitScript* leftLeg = nullptr;
-  std::vector<engine::GameObject*> moves;
 };
 
 // Two fighters facing each other 1.2 m apart along z, the controller object with the set-up,
@@ -174,15 +174,7 @@ class FightFixture : public engine::HeadlessTest {
     f.input->MyRightHand = f.rightHand;
     f.input->MyRightLegLow = f.rightLeg;
     f.input->MyLeftLegLow = f.leftLeg;
-    for (int i = 0; i < 45; ++i) {
-      engine::GameObject* moveObject = engine::GameObject::Create(name + "Move" + std::to_string(i));
-      auto* move = moveObject->AddComponent<game::Moves>();
-      move->KnockoutValue = 2.0f;
-      move->EnergyCost = 5.0f;
-      move->Attack_Int = i;
-      f.moves.push_back(moveObject);
-      f.input->MoveList.push_back(move);
-    }
+    game::FightSceneParts::FillMoveList(*f.input);
     f.input->AttackListDmg2.assign(150, -20.0f);
 
     f.health->AIBool = ai;

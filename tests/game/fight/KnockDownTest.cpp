@@ -216,6 +216,9 @@ TEST_F(KnockDownTest, ThePlayerGetsUpWhenTheMiniGameIsWonAndTheFightRestarts) {
 // The computer is knocked down by jabs started through the animator, gets up at 4 and at 8, and
 // is counted out after its third knock-down.
 TEST_F(KnockDownTest, ComputerFallsThreeTimesAndIsCountedOut) {
+  // The fixture's one clip is the jab: it carries a heavy blow's knock-out value here, so that
+  // three landed blows of one critical event knock down.
+  player.input->MoveList[1]->KnockoutValue = 2.0f;
   // First jab: its damage and the attacker's charge follow the formulas.
   ASSERT_TRUE(Jab());
   EXPECT_NEAR(computer.health->life, 1000.0f - 42.0f * 0.7f * (1.333f - 1.0f / 3.0f) * 0.666f, 1e-3f);

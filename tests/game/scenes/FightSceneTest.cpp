@@ -143,3 +143,19 @@ TEST_F(FightSceneTest, FightersStandOnTheRingFloor) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ending places the fighters on its spots: they stand at a standing fighter's root height
+// from the scene file, not on the floor.
+TEST_F(FightSceneTest, TheEndingSpotsStandAtTheRootHeight) {
+  Load("QuickFight", "DarioVelk", "IvoBrankov");
+  driver.StepFrames(2);
+  for (const char* spot : {"VictoryRopes", "LooserSitting", "LooserPlaceEnd", "WinnerPlaceEnd", "RefEndPos"}) {
+    GameObject* object = Object((std::string("EndingSpots/") + spot).c_str());
+    ASSERT_NE(object, nullptr) << spot;
+    EXPECT_FLOAT_EQ(object->GetTransform().Position().y, 1.01f) << spot;
+  }
+}
+
+}  // namespace

@@ -169,6 +169,29 @@ TEST_F(FighterControllerTest, SpecialStrikesPlayTheirSuperPunchClip) {
   EXPECT_EQ(State(3), "Attack113");
 }
 
+// The computer writes an attack id every frame when it may strike whenever its animator allows:
+// the running blow still reaches its strike and its end, and the next one starts after it.
+TEST_F(FighterControllerTest, ABlowRewrittenEveryFrameStillStrikesAndEnds) {
+  bool left = false;
+  auto strikeEveryFrame = [&] {
+    animator->SetInteger("Attack", left ? 1 : 4);
+    left = !left;
+  };
+  for (int frame = 0; frame < 180; ++frame) {
+    strikeEveryFrame();
+    StepFrame();
+  }
+  int strikes = 0;
+  int ends = 0;
+  for (const std::string& call : spy->calls) {
+    if (call.rfind("AttackFunction", 0) == 0) ++strikes;
+    if (call == "EndOfAttack") ++ends;
+  }
+  // 3 s of blows of 0.6 s each: every one strikes and ends.
+  EXPECT_GE(strikes, 4);
+  EXPECT_GE(ends, strikes - 1);
+}
+
 TEST_F(FighterControllerTest, ReactionsKnockOutsGuardAndGettingUpHaveTheirStates) {
   animator->SetInteger("Passiv", 40);
   StepFrames(5);

@@ -1,0 +1,77 @@
+#include "game/scenes/SceneReferences.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/RequiredReferences.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/fight/CountDown.h"
+#include "game/fight/HealthScript.h"
+#include "game/fight/HitScript.h"
+#include "game/fight/InputScript.h"
+#include "game/fight/LookAtScript.h"
+#include "game/fight/RoundPoints.h"
+#include "game/fight/RoundTimer.h"
+#include "game/fight/StartScript.h"
+#include "game/fight_controls/AICombat.h"
+#include "game/fight_controls/AIMovement.h"
+#include "game/fight_controls/Controller.h"
+#include "game/fight_controls/CornerMiniGame.h"
+#include "game/fight_controls/TouchScript.h"
+#include "game/presentation/Ending.h"
+
+namespace game {
+
+void SceneReferences::Declare() {
+  using engine::RequiredReferences;
+  // Attack execution: the four hitboxes, both animators, the HUD's health component and the
+  // scene's controller.
+  RequiredReferences::Require("MyRightHand", &InputScript::MyRightHand);
+  RequiredReferences::Require("MyLeftHand", &InputScript::MyLeftHand);
+  RequiredReferences::Require("MyRightLegLow", &InputScript::MyRightLegLow);
+  RequiredReferences::Require("MyLeftLegLow", &InputScript::MyLeftLegLow);
+  RequiredReferences::Require("PlayerAnimator", &InputScript::PlayerAnimator);
+  RequiredReferences::Require("OtherPlayerAnimC", &InputScript::OtherPlayerAnimC);
+  RequiredReferences::Require("HealthScript", &InputScript::HealthScript);
+  RequiredReferences::Require("ControllerScript", &InputScript::ControllerScript);
+  // Damage, stamina, critical events and the knock-down: the HUD, the fight's components, the
+  // knock-down's places, camera rig and hidden HUD parts.
+  RequiredReferences::Require("PlayerAnimator", &HealthScript::PlayerAnimator);
+  RequiredReferences::Require("OtherPlayerAnimC", &HealthScript::OtherPlayerAnimC);
+  RequiredReferences::Require("LifeBar", &HealthScript::LifeBar);
+  RequiredReferences::Require("LifeText", &HealthScript::LifeText);
+  RequiredReferences::Require("EnergyBar", &HealthScript::EnergyBar);
+  RequiredReferences::Require("EnergyText", &HealthScript::EnergyText);
+  RequiredReferences::Require("criticalImage", &HealthScript::criticalImage);
+  RequiredReferences::Require("criticalText", &HealthScript::criticalText);
+  RequiredReferences::Require("BodyImage", &HealthScript::BodyImage);
+  RequiredReferences::Require("CriticalSoundGO", &HealthScript::CriticalSoundGO);
+  RequiredReferences::Require("StartScriptS", &HealthScript::StartScriptS);
+  RequiredReferences::Require("EndingS", &HealthScript::EndingS);
+  RequiredReferences::Require("TimerGO", &HealthScript::TimerGO);
+  RequiredReferences::Require("touchS", &HealthScript::touchS);
+  RequiredReferences::Require("cornerMinigameS", &HealthScript::cornerMinigameS);
+  RequiredReferences::Require("roundpointScript", &HealthScript::roundpointScript);
+  RequiredReferences::Require("roundtimerS", &HealthScript::roundtimerS);
+  RequiredReferences::Require("countDownS", &HealthScript::countDownS);
+  RequiredReferences::Require("GettingUp_Parent_CameraGO", &HealthScript::GettingUp_Parent_CameraGO);
+  RequiredReferences::Require("GettingUpCamGO", &HealthScript::GettingUpCamGO);
+  RequiredReferences::Require("LogoTransition", &HealthScript::LogoTransition);
+  RequiredReferences::Require("UI_Elements", &HealthScript::UI_Elements);
+  RequiredReferences::Require("KO_POS", &HealthScript::KO_POS);
+  RequiredReferences::Require("ref_KO_POS", &HealthScript::ref_KO_POS);
+  // Hit detection, facing, the count and the computer opponent.
+  RequiredReferences::Require("InputScript", &HitScript::InputScript);
+  RequiredReferences::Require("otherHealthScript", &HitScript::otherHealthScript);
+  RequiredReferences::Require("OtherOpponent", &LookAtScript::OtherOpponent);
+  RequiredReferences::Require("PlayerAnimator", &LookAtScript::PlayerAnimator);
+  RequiredReferences::Require("Player1HealthScript", &CountDown::Player1HealthScript);
+  RequiredReferences::Require("Player2HealthScript", &CountDown::Player2HealthScript);
+  RequiredReferences::Require("CountDownText", &CountDown::CountDownText);
+  RequiredReferences::Require("AIMovement", &AICombat::AIMovement);
+  RequiredReferences::Require("Player1Animator", &AICombat::Player1Animator);
+  RequiredReferences::Require("AI_AnimC", &AIMovement::AI_AnimC);
+  RequiredReferences::Require("OtherPlayer", &AIMovement::OtherPlayer);
+}
+
+}  // namespace game

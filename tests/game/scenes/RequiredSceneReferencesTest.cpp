@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/LogCapture.h"
+#include "engine/core/RequiredReferences.h"
+#include "engine/core/SceneManager.h"
+#include "engine/net/Network.h"
+#include "engine/net/ScriptedTransport.h"
+#include "game/scenes/MMA_GameScene.h"
+#include "game/scenes/MultiplayerLadderScene.h"
+#include "game/scenes/MultiplayerScene.h"
+#include "game/scenes/ShellScenes.h"
+#include "tests/game/support/FightSceneFixture.h"
+
+namespace {
+
+// Every shipped scene, built by the game's own builder on the shipped content, sets every
+// reference its components declare required.
+class RequiredSceneReferencesTest : public ::testing::TestWithParam<const char*>, public gametest::FightSceneFixture {
+ protected:
+  RequiredSceneReferencesTest() {
+    engine::Network::UseTransport(std::make_unique<engine::ScriptedTransport>());
+    game::ShellScenes::Register();
+    game::MultiplayerScene::Register();
+    game::MultiPlayerSelectionScene::Register();
+  }
+  ~RequiredSceneReferencesTest() override { engine::Network::Reset(); }
+};
+
+TEST_P(RequiredSceneReferencesTest, EveryRequiredReferenceIsSet) {
+  const std::string scene = GetParam();
+  ASSERT_TRUE(engine::SceneManager::IsSceneInBuild(scene));
+  engine::LogCapture log;
+  if (scene == game::MMA_GameScene::Name) {
+    Load("QuickFight", "DarioVelk", "IvoBrankov");
+  } else {
+    engine::SceneManager::LoadScene(scene);
+  }
+  driver.StepFrames(3);
+  std::string unset;
+  for (const engine::RequiredReferences::Missing& m : engine::RequiredReferences::Check()) {
+    unset += m.objectPath + " (" + m.component + ") " + m.field + "\n";
+  }
+  EXPECT_TRUE(unset.empty()) << unset;
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "leaves the required reference"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedScenes, RequiredSceneReferencesTest,
+                         ::testing::Values("IntroScene", "MainMenu", "CharacterScene", "MMA_GameScene", "Multiplayer",
+                                           "MultiPlayerSelection"));
+
+}  // namespace
