@@ -2,6 +2,7 @@
 
 #include "server/DeviceHash.h"
 #include "server/Json.h"
+#include "server/LadderList.h"
 #include "server/ProgressCredit.h"
 #include "server/Ranking.h"
 #include "server/SeedData.h"
@@ -144,27 +145,19 @@ std::vector<WonReward> LoadUnclaimedRewards(Connection& connection, std::string_
   return rewards;
 }
 
-std::string StandingRow(const Standing& standing, JsonStyle style, bool allTimeNames) {
-  JsonObject row(style);
-  row.Add("username", standing.username).Add("belts_won", standing.belts);
-  row.Add(allTimeNames ? "total_wins" : "total_fights_won", standing.wins);
-  row.Add(allTimeNames ? "total_lost" : "total_fights_lost", standing.losses);
-  row.AddFixed2("win_rate", standing.WinRate()).Add("total_mxp", standing.mxp);
-  return row.Finish();
-}
-
-std::string StandingList(const std::vector<Standing>& standings, JsonStyle style, bool allTimeNames) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < standings.size(); ++i) {
-    if (i > 0) out += ',';
-    out += StandingRow(standings[i], style, allTimeNames);
-  }
-  out += ']';
-  return out;
-}
-
 std::string RankArray(std::int64_t rank) {
   return "[" + JsonObject(JsonStyle::Framed).Add("rank", rank).Finish() + "]";
+}
+
+// "[{"rank":N}][{own row}]" before the cached list text.
+Reply LadderReply(std::int64_t rank, const Standing& own, JsonStyle style, const LadderList& top) {
+  std::string body = RankArray(rank);
+  body.reserve(body.size() + top.Text().size() + 160);
+  body += '[';
+  AppendStandingRow(body, own, style, false);
+  body += ']';
+  body += top.Text();
+  return Reply::Text(std::move(body));
 }
 
 bool ParseUserId(std::string_view text, std::int64_t& id) {
@@ -438,16 +431,6 @@ Reply ClaimReward(GameContext& context, const Request& request) {
   return Reply::Text(known ? answers::kClaimed : answers::kDeviceEmpty);
 }
 
-namespace {
-// The place of a player in a cached top, by user-name key; 0 when not in it.
-std::size_t PlaceInTop(const std::vector<Standing>& top, std::string_view usernameKey) {
-  for (std::size_t i = 0; i < top.size(); ++i) {
-    if (UniqueKey(top[i].username) == usernameKey) return i + 1;
-  }
-  return 0;
-}
-}  // namespace
-
 Reply LadderGet(GameContext& context, const Request& request) {
   const auto ladder = ParseLadder(request.FieldOr("ladder"));
   if (!ladder) return Reply::Text("unknown ladder", 400);
@@ -458,16 +441,16 @@ Reply LadderGet(GameContext& context, const Request& request) {
     context.Db().Transact(TxKind::Read, [&](Connection& connection) {
       rows = ranking::PeriodTop(connection, *ladder, periodStart, kLadderRows);
     });
-    return rows;
+    return LadderList(std::move(rows), JsonStyle::Framed, false);
   });
-  if (top->empty()) return Reply::Text(answers::kEmptyLadder);
+  if (top->Empty()) return Reply::Text(answers::kEmptyLadder);
   Standing own;
   bool found = false;
   std::int64_t rank = 0;
   if (IsValidUserName(usernameKey)) {
     // A player in the top rows has the place the list shows; below them, counted.
-    if (const std::size_t place = PlaceInTop(*top, usernameKey)) {
-      own = (*top)[place - 1];
+    if (const std::size_t place = top->PlaceOf(usernameKey)) {
+      own = top->Rows()[place - 1];
       found = true;
       rank = static_cast<std::int64_t>(place);
     } else {
@@ -477,9 +460,8 @@ Reply LadderGet(GameContext& context, const Request& request) {
       });
     }
   }
-  const std::string list = StandingList(*top, JsonStyle::Framed, false);
-  if (!found) return Reply::Text("No matches][]" + list);
-  return Reply::Text(RankArray(rank) + "[" + StandingRow(own, JsonStyle::Framed, false) + "]" + list);
+  if (!found) return Reply::Text("No matches][]" + top->Text());
+  return LadderReply(rank, own, JsonStyle::Framed, *top);
 }
 
 Reply LadderAllTime(GameContext& context, const Request& request) {
@@ -490,14 +472,14 @@ Reply LadderAllTime(GameContext& context, const Request& request) {
     std::vector<Standing> rows;
     context.Db().Transact(TxKind::Read,
                           [&](Connection& connection) { rows = ranking::AllTimeTop(connection, kLadderRows); });
-    return rows;
+    return LadderList(std::move(rows), JsonStyle::FramedNoNull, true);
   });
   Standing own;
   own.username = valid ? std::string(username) : std::string();
   std::int64_t rank = 0;
   if (valid) {
-    if (const std::size_t place = PlaceInTop(*top, usernameKey)) {
-      own = (*top)[place - 1];
+    if (const std::size_t place = top->PlaceOf(usernameKey)) {
+      own = top->Rows()[place - 1];
       rank = static_cast<std::int64_t>(place);
     } else {
       context.Db().Transact(TxKind::Read, [&](Connection& connection) {
@@ -505,8 +487,7 @@ Reply LadderAllTime(GameContext& context, const Request& request) {
       });
     }
   }
-  return Reply::Text(RankArray(rank) + "[" + StandingRow(own, JsonStyle::FramedNoNull, false) + "]" +
-                     StandingList(*top, JsonStyle::FramedNoNull, true));
+  return LadderReply(rank, own, JsonStyle::FramedNoNull, *top);
 }
 
 Reply LadderRewards(GameContext& context, const Request&) {
