@@ -216,9 +216,13 @@ Reply Upload(GameContext& context, const Request& request) {
     std::vector<Credit> credits = LoadCredits(connection, deviceId);
     if (echoed) {
       // Credits up to the echoed sequence are in the uploaded text already; every later one
-      // is added to it and kept until an upload echoes it.
-      connection.Run("DELETE FROM credits WHERE device_id = $1 AND applied = 1 AND id <= $2", {deviceId, *echoed});
-      std::erase_if(credits, [&](const Credit& c) { return c.applied && c.id <= *echoed; });
+      // is added to it and kept until an upload echoes it. (Read in this transaction: with no
+      // credit loaded there is nothing to drop.)
+      const auto held = [&](const Credit& c) { return c.applied && c.id <= *echoed; };
+      if (std::any_of(credits.begin(), credits.end(), held)) {
+        connection.Run("DELETE FROM credits WHERE device_id = $1 AND applied = 1 AND id <= $2", {deviceId, *echoed});
+        std::erase_if(credits, held);
+      }
     }
     ApplyCredits(connection, deviceId, gameProgress, credits, true);
     connection.Run(

@@ -384,6 +384,29 @@ TEST_P(EndpointTest, PeriodLadderReplyForms) {
             1);
 }
 
+TEST_P(EndpointTest, RanksBelowTheTopRowsLeaveBannedPlayersOut) {
+  // 102 players, the last two below the 100 rows of the list: their ranks are counted.
+  std::vector<std::int64_t> ids;
+  for (int i = 1; i <= 102; ++i) {
+    ids.push_back(Register("dev-" + std::to_string(i), "Pl" + std::to_string(i)));
+    Fight(ids.back(), true, 1000 - i);
+  }
+  auto rank = [&](const std::string& name, const char* ladder) {
+    const auto pieces = ClientPieces(Body("mp_get.php", {{"username", name}, {"ladder", ladder}}));
+    return ParsePiece(pieces.at(0)).at(0).at("rank").get<int>();
+  };
+  EXPECT_EQ(rank("Pl102", "d"), 102);
+  std::string error;
+  ASSERT_TRUE(admin::SetBanned(store_->Db(), "Pl5", true, error));
+  for (const char* ladder : {"d", "w", "m"}) EXPECT_EQ(rank("Pl102", ladder), 101) << ladder;
+  EXPECT_EQ(rank("Pl101", "d"), 100);  // now within the list
+  ASSERT_TRUE(admin::SetBanned(store_->Db(), "Pl5", false, error));
+  EXPECT_EQ(rank("Pl102", "w"), 102);
+  // A banned player below the top has no entry.
+  ASSERT_TRUE(admin::SetBanned(store_->Db(), "Pl102", true, error));
+  EXPECT_EQ(ClientPieces(Body("mp_get.php", {{"username", "Pl102"}, {"ladder", "d"}})).at(0), "No matches]");
+}
+
 TEST_P(EndpointTest, BracketsInStoredNamesNeverBreakTheFraming) {
   // Names from before validation, or typed by an operator, may hold anything.
   const std::int64_t user = Register("dev-1", "Plain");
