@@ -198,40 +198,63 @@ Reply Get(GameContext& context, const Request& request) {
   return Reply::Text("[" + object.Finish() + "]");
 }
 
-Reply Upload(GameContext& context, const Request& request) {
+namespace {
+// An upload checked: its refusal, or the write that stores it (the views point into the request).
+struct UploadWrite {
+  std::optional<Reply> refusal;
+  std::function<void(Connection&)> body;
+};
+
+UploadWrite PrepareUpload(GameContext& context, const Request& request) {
   const std::string_view deviceId = request.FieldOr("DeviceID");
-  if (deviceId.empty()) return Reply::Text(answers::kDeviceEmpty);
-  if (deviceId.size() > kDeviceIdCap) return Reply::Text("device identifier too long", 400);
+  if (deviceId.empty()) return {Reply::Text(answers::kDeviceEmpty), {}};
+  if (deviceId.size() > kDeviceIdCap) return {Reply::Text("device identifier too long", 400), {}};
   const std::string_view fighters = request.FieldOr("Fighters");
   const std::string_view others = request.FieldOr("Others");
-  std::string gameProgress(request.FieldOr("GameProgress"));
-  for (std::string_view text : {deviceId, std::string_view(gameProgress), fighters, others}) {
-    if (text.size() > context.Rules().textCap) return Reply::Text("text too large", 413);
-    if (!IsStorableText(text)) return Reply::Text("text is not valid UTF-8", 400);
+  const std::string_view uploaded = request.FieldOr("GameProgress");
+  for (std::string_view text : {deviceId, uploaded, fighters, others}) {
+    if (text.size() > context.Rules().textCap) return {Reply::Text("text too large", 413), {}};
+    if (!IsStorableText(text)) return {Reply::Text("text is not valid UTF-8", 400), {}};
   }
   const std::optional<std::int64_t> echoed = EchoedSequence(request);
-  const std::string original = gameProgress;
-  context.Db().Transact(TxKind::Write, [&](Connection& connection) {
-    gameProgress = original;
-    std::vector<Credit> credits = LoadCredits(connection, deviceId);
-    if (echoed) {
-      // Credits up to the echoed sequence are in the uploaded text already; every later one
-      // is added to it and kept until an upload echoes it. (Read in this transaction: with no
-      // credit loaded there is nothing to drop.)
-      const auto held = [&](const Credit& c) { return c.applied && c.id <= *echoed; };
-      if (std::any_of(credits.begin(), credits.end(), held)) {
-        connection.Run("DELETE FROM credits WHERE device_id = $1 AND applied = 1 AND id <= $2", {deviceId, *echoed});
-        std::erase_if(credits, held);
-      }
-    }
-    ApplyCredits(connection, deviceId, gameProgress, credits, true);
-    connection.Run(
-        "INSERT INTO cloud_rows (device_id, game_progress, fighters, others, updated_at) VALUES ($1, $2, $3, $4, $5) "
-        "ON CONFLICT (device_id) DO UPDATE SET game_progress = excluded.game_progress, "
-        "fighters = excluded.fighters, others = excluded.others, updated_at = excluded.updated_at",
-        {deviceId, std::string_view(gameProgress), fighters, others, context.Now()});
-  });
+  const std::int64_t now = context.Now();
+  return {std::nullopt, [=](Connection& connection) {
+            std::string gameProgress(uploaded);
+            std::vector<Credit> credits = LoadCredits(connection, deviceId);
+            if (echoed) {
+              // Credits up to the echoed sequence are in the uploaded text already; every later one
+              // is added to it and kept until an upload echoes it. (Read in this transaction: with no
+              // credit loaded there is nothing to drop.)
+              const auto held = [&](const Credit& c) { return c.applied && c.id <= *echoed; };
+              if (std::any_of(credits.begin(), credits.end(), held)) {
+                connection.Run("DELETE FROM credits WHERE device_id = $1 AND applied = 1 AND id <= $2",
+                               {deviceId, *echoed});
+                std::erase_if(credits, held);
+              }
+            }
+            ApplyCredits(connection, deviceId, gameProgress, credits, true);
+            connection.Run(
+                "INSERT INTO cloud_rows (device_id, game_progress, fighters, others, updated_at) VALUES ($1, $2, $3, "
+                "$4, $5) ON CONFLICT (device_id) DO UPDATE SET game_progress = excluded.game_progress, "
+                "fighters = excluded.fighters, others = excluded.others, updated_at = excluded.updated_at",
+                {deviceId, std::string_view(gameProgress), fighters, others, now});
+          }};
+}
+}  // namespace
+
+Reply Upload(GameContext& context, const Request& request) {
+  UploadWrite write = PrepareUpload(context, request);
+  if (write.refusal) return std::move(*write.refusal);
+  context.Db().Transact(TxKind::Write, write.body);
   return Reply::Text(answers::kOk);
+}
+
+void UploadAsync(GameContext& context, const Request& request, ReplyCallback done) {
+  UploadWrite write = PrepareUpload(context, request);
+  if (write.refusal) return done(nullptr, std::move(*write.refusal));
+  context.Db().TransactAsync(TxKind::Write, std::move(write.body), [done = std::move(done)](std::exception_ptr error) {
+    done(error, error ? Reply() : Reply::Text(answers::kOk));
+  });
 }
 
 Reply Developer(GameContext& context, const Request& request) {

@@ -4,6 +4,7 @@
 #include "server/ServerLog.h"
 #include "server/StaticFiles.h"
 
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -32,13 +33,14 @@ using tcp = asio::ip::tcp;
 
 struct HttpServer::Impl {
   HttpOptions options;
-  Handler handler;
+  AsyncHandler handler;
   PathFilter isHandlerPath;
   // These outlive the sessions the I/O context may still hold when it goes.
   std::optional<asio::ssl::context> tls;
   std::atomic<int> connections{0};
   std::atomic<std::size_t> bodyBytes{0};
   std::atomic<std::size_t> bodyPeak{0};
+  std::atomic<int> handling{0};  // handler calls not yet answered: Stop waits for them
   // One I/O context a thread: a connection lives on one thread, with no strand or lock on its
   // path. The acceptor runs on the first and hands connections to each in turn.
   std::vector<std::unique_ptr<asio::io_context>> contexts;
@@ -63,7 +65,7 @@ struct HttpServer::Impl {
   }
   void ReleaseBody(std::size_t bytes) { bodyBytes -= bytes; }
 
-  Impl(HttpOptions o, Handler h, PathFilter f)
+  Impl(HttpOptions o, AsyncHandler h, PathFilter f)
       : options(std::move(o)), handler(std::move(h)), isHandlerPath(std::move(f)) {
     for (int i = 0; i < std::max(1, options.threads); ++i) {
       contexts.push_back(std::make_unique<asio::io_context>(1));
@@ -297,14 +299,29 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     if (formError != FormError::None) return SendText(400, "malformed form", !keepAlive);
     request.fields = std::move(fields);
 
-    Reply reply;
+    request_ = std::move(request);
+    ++server_.handling;
+    auto answer = [self = this->shared_from_this(), version = message.version(), keepAlive,
+                   started](Reply reply) mutable {
+      // On the connection's own thread, whichever thread the reply came from.
+      auto& server = self->server_;
+      asio::dispatch(self->stream_.get_executor(),
+                     [self, reply = std::move(reply), version, keepAlive, started]() mutable {
+                       self->Respond(std::move(reply), version, keepAlive, started);
+                     });
+      --server.handling;
+    };
     try {
-      reply = server_.handler(request);
+      server_.handler(request_, std::move(answer));
     } catch (const std::exception& error) {
       ServerLog::Error(std::string("handler failed: ") + error.what());
-      reply = Reply::Text("server error", 500);
+      Respond(Reply::Text("server error", 500), message.version(), keepAlive, started);
+      --server_.handling;
     }
-    http::response<http::string_body> response{static_cast<http::status>(reply.status), message.version()};
+  }
+
+  void Respond(Reply reply, unsigned version, bool keepAlive, std::chrono::steady_clock::time_point started) {
+    http::response<http::string_body> response{static_cast<http::status>(reply.status), version};
     response.set(http::field::content_type, reply.contentType);
     const double elapsed =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -315,8 +332,9 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     response.keep_alive(keepAlive);
     response.prepare_payload();
     if (ServerLog::Enabled(LogLevel::Debug)) {
-      ServerLog::Debug(request.method + " " + request.path + " " + std::to_string(reply.status) + " " + timing);
+      ServerLog::Debug(request_.method + " " + request_.path + " " + std::to_string(reply.status) + " " + timing);
     }
+    request_ = Request();
     Send(std::move(response));
   }
 
@@ -402,6 +420,7 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   Stream stream_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
+  Request request_;  // the request being handled, kept until it is answered
   std::shared_ptr<void> response_;
   unsigned served_ = 0;
   std::size_t reservedBody_ = 0;  // of the server's body budget
@@ -442,8 +461,15 @@ void HttpServer::Impl::AcceptLater(std::chrono::milliseconds pause) {
   });
 }
 
-HttpServer::HttpServer(HttpOptions options, Handler handler, PathFilter isHandlerPath)
+HttpServer::HttpServer(HttpOptions options, AsyncHandler handler, PathFilter isHandlerPath)
     : impl_(std::make_unique<Impl>(std::move(options), std::move(handler), std::move(isHandlerPath))) {}
+
+HttpServer::HttpServer(HttpOptions options, Handler handler, PathFilter isHandlerPath)
+    : HttpServer(std::move(options),
+                 AsyncHandler([handler = std::move(handler)](const Request& request, std::function<void(Reply)> done) {
+                   done(handler(request));
+                 }),
+                 std::move(isHandlerPath)) {}
 
 HttpServer::~HttpServer() {
   Stop();
@@ -516,6 +542,8 @@ void HttpServer::Stop() {
   for (std::thread& thread : impl_->threads) {
     if (thread.joinable()) thread.join();
   }
+  // Replies still coming from the store post to these contexts: they must outlive them.
+  while (impl_->handling.load() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   impl_->threads.clear();
 }
 

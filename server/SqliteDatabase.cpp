@@ -198,18 +198,32 @@ void SqliteDatabase::Read(const std::function<void(Connection&)>& body) {
   }
 }
 
+void SqliteDatabase::TransactAsync(TxKind kind, std::function<void(Connection&)> body, Completion done) {
+  if (kind == TxKind::Read) return Database::TransactAsync(kind, std::move(body), std::move(done));
+  auto write = std::make_unique<PendingWrite>();
+  write->ownedBody = std::move(body);
+  write->body = &write->ownedBody;
+  write->completion = std::move(done);
+  Enqueue(write.release());  // the writer thread owns it now
+}
+
 void SqliteDatabase::Write(const std::function<void(Connection&)>& body) {
-  PendingWrite mine{&body, nullptr};
+  PendingWrite mine;
+  mine.body = &body;
+  Enqueue(&mine);
+  mine.done.wait(false);
+  if (mine.error) std::rethrow_exception(mine.error);
+}
+
+void SqliteDatabase::Enqueue(PendingWrite* write) {
   bool wake = false;
   {
     std::lock_guard lock(queueMutex_);
-    queue_.push_back(&mine);
+    queue_.push_back(write);
     wake = writerIdle_;
     writerIdle_ = false;
   }
   if (wake) queued_.notify_one();
-  mine.done.wait(false);
-  if (mine.error) std::rethrow_exception(mine.error);
 }
 
 void SqliteDatabase::WriterLoop() {
@@ -231,6 +245,11 @@ void SqliteDatabase::WriterLoop() {
     }
     RunBatch(batch);
     for (PendingWrite* write : batch) {
+      if (write->completion) {
+        const std::unique_ptr<PendingWrite> owned(write);
+        owned->completion(owned->error);
+        continue;
+      }
       write->done.store(true);
       write->done.notify_one();  // `write` may be gone once its caller wakes
     }

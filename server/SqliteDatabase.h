@@ -24,17 +24,23 @@ class SqliteDatabase : public Database {
   SqliteDatabase(const std::string& path, int poolSize);
   ~SqliteDatabase() override;
   void Transact(TxKind kind, const std::function<void(Connection&)>& body) override;
+  // A write queues and returns at once; `done` runs on the writer thread after its group's commit.
+  void TransactAsync(TxKind kind, std::function<void(Connection&)> body, Completion done) override;
   Dialect GetDialect() const override { return Dialect::Sqlite; }
 
  private:
   struct PendingWrite {
-    const std::function<void(Connection&)>* body;
+    const std::function<void(Connection&)>* body = nullptr;
     std::exception_ptr error;
     std::atomic<bool> done{false};  // set, and its waiter woken, once its group committed
+    // A write that nobody waits for owns its body and is told through `completion`.
+    std::function<void(Connection&)> ownedBody;
+    Completion completion;
   };
 
   void Read(const std::function<void(Connection&)>& body);
   void Write(const std::function<void(Connection&)>& body);
+  void Enqueue(PendingWrite* write);
   void WriterLoop();
   void RunBatch(const std::vector<PendingWrite*>& batch);
   void CheckpointLoop();

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -382,6 +384,40 @@ TEST_P(EndpointTest, PeriodLadderReplyForms) {
   EXPECT_EQ(rows[0].at("username"), "Tarnel");
   EXPECT_EQ(ParsePiece(ClientPieces(Body("mp_get.php", {{"username", "Tarnel"}, {"ladder", "d"}}))[0]).at(0).at("rank"),
             1);
+}
+
+TEST_P(EndpointTest, UploadsAnsweredWithoutWaitingAreStoredFirst) {
+  // Many uploads handed over at once, five per device: each answer comes once its upload (or a
+  // later one of its device) is in the store.
+  constexpr int kUploads = 40;
+  std::vector<Request> requests;
+  for (int i = 0; i < kUploads; ++i) {
+    requests.push_back(Post("/varnok/upload.php", {{"DeviceID", "async-" + std::to_string(i % 8)},
+                                                   {"GameProgress", "G" + std::to_string(i)},
+                                                   {"Fighters", "F"},
+                                                   {"Others", "O"}}));
+  }
+  std::vector<std::promise<std::pair<int, std::int64_t>>> answers(kUploads);
+  for (int i = 0; i < kUploads; ++i) {
+    server_->HandleAsync(requests[static_cast<std::size_t>(i)], [&, i](Reply reply) {
+      // The row as the store has it when the answer comes: this upload's number or a later one.
+      const std::int64_t stored = Count(
+          "SELECT CAST(SUBSTR(game_progress, 2) AS INTEGER) FROM cloud_rows "
+          "WHERE device_id = 'async-" +
+          std::to_string(i % 8) + "'");
+      answers[static_cast<std::size_t>(i)].set_value({reply.status, stored});
+    });
+  }
+  for (int i = 0; i < kUploads; ++i) {
+    const auto [status, stored] = answers[static_cast<std::size_t>(i)].get_future().get();
+    EXPECT_EQ(status, 200);
+    EXPECT_GE(stored, i);
+  }
+  std::promise<Reply> refused;
+  server_->HandleAsync(Post("/varnok/upload.php", {{"DeviceID", std::string(300, 'x')}}),
+                       [&](Reply reply) { refused.set_value(std::move(reply)); });
+  EXPECT_EQ(refused.get_future().get().status, 400);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM cloud_rows WHERE device_id LIKE 'async-%'"), 8);
 }
 
 TEST_P(EndpointTest, RanksBelowTheTopRowsLeaveBannedPlayersOut) {
