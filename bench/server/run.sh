@@ -21,8 +21,10 @@ command -v wrk >/dev/null || { echo "wrk is missing (apt-get install wrk)" >&2; 
 
 work="$(mktemp -d /tmp/game-server-bench.XXXXXX)"
 server_pid=""
+other_pid=""  # the second instance of the two-instance runs
 cleanup() {
   [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true
+  [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null && wait "$other_pid" 2>/dev/null || true
   "$root/scripts/server-pg-cluster.sh" stop "$work/pg.info" >/dev/null 2>&1 || true
   rm -rf "$work"
 }
@@ -158,6 +160,30 @@ bench_store() {  # $1 = the --db value, $2 = store name
   summary "$2"
 }
 
+# Two instances on one PostgreSQL database, each driven by its own wrk at once: the sums beside
+# one instance's medians above.
+bench_instances() {  # $1 = the --db value, $2 = store name
+  start_server "$1"
+  local first_port=$port
+  other_pid=$server_pid
+  start_server "$1"
+  local name
+  for name in mp_get upload; do
+    wrk -t "$wrk_threads" -c "$connections" -d "${seconds}s" -s "$here/$name.lua" "http://127.0.0.1:$first_port" > "$work/two-a.$name" 2>&1 &
+    local other=$!
+    wrk -t "$wrk_threads" -c "$connections" -d "${seconds}s" -s "$here/$name.lua" "http://127.0.0.1:$port" > "$work/two-b.$name" 2>&1
+    wait "$other"
+    local one
+    one="$(for r in $(seq 1 "$rounds"); do rps_of "$work/$( [ "$name" = mp_get ] && echo get || echo up ).$r"; done | median)"
+    awk -v label="$2 two instances $name.php" -v a="$(rps_of "$work/two-a.$name")" -v b="$(rps_of "$work/two-b.$name")" -v one="$one" \
+      'BEGIN { printf "%-34s %10.0f req/s   (%.0f + %.0f; one instance %.0f)\n", label, a + b, a, b, one }'
+  done
+  stop_server
+  kill "$other_pid" 2>/dev/null || true
+  wait "$other_pid" 2>/dev/null || true
+  other_pid=""
+}
+
 echo "game-server load test: wrk $wrk_threads threads, $connections connections, ${seconds}s per run, $rounds rounds, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 for store in $stores; do
   case "$store" in
@@ -166,6 +192,7 @@ for store in $stores; do
       # The figures are for a durable PostgreSQL: fsync and synchronous commit on.
       if PG_DURABLE=1 "$root/scripts/server-pg-cluster.sh" start "$work/pg.info" 2>/dev/null && grep -q '^postgresql://' "$work/pg.info"; then
         bench_store "$(cat "$work/pg.info")" "postgresql"
+        bench_instances "$(cat "$work/pg.info")" "postgresql"
       else
         echo "postgresql: skipped ($(cat "$work/pg.info" 2>/dev/null || echo 'no cluster'))"
       fi ;;
