@@ -9,10 +9,13 @@ bool SetBanned(Database& database, std::string_view username, bool banned, std::
   const std::string key = UniqueKey(username);
   std::int64_t changed = 0;
   database.Transact(TxKind::Write, [&](Connection& connection) {
-    changed = connection
-                  .Run("UPDATE users SET banned = $2 WHERE username_key = $1",
-                       {std::string_view(key), std::int64_t{banned ? 1 : 0}})
-                  .affected;
+    const std::int64_t flag = banned ? 1 : 0;
+    changed =
+        connection.Run("UPDATE users SET banned = $2 WHERE username_key = $1", {std::string_view(key), flag}).affected;
+    // The ladder rows carry the ban for the rank counts.
+    connection.Run(
+        "UPDATE ladder_stats SET banned = $2 WHERE user_id IN (SELECT id FROM users WHERE username_key = $1)",
+        {std::string_view(key), flag});
   });
   if (changed == 0) error = "no user named " + std::string(username);
   return changed > 0;

@@ -20,6 +20,16 @@ std::int64_t SqlResult::Int(std::size_t row, std::size_t column) const {
   return number;
 }
 
+void Database::TransactAsync(TxKind kind, std::function<void(Connection&)> body, Completion done) {
+  std::exception_ptr error;
+  try {
+    Transact(kind, body);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  done(error);
+}
+
 std::unique_ptr<Database> OpenDatabase(const std::string& spec, int poolSize) {
   if (spec.rfind("sqlite:", 0) == 0) {
     return std::make_unique<SqliteDatabase>(spec.substr(7), poolSize);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,6 +56,10 @@ class Database {
   // Runs body in one transaction, again from the start after a retryable conflict
   // (up to a few times). The body must not keep effects outside the store between attempts.
   virtual void Transact(TxKind kind, const std::function<void(Connection&)>& body) = 0;
+  // The same without waiting: `done` gets the outcome (null for committed) once the
+  // transaction has ended, on whichever thread ended it. Here: runs at once on this thread.
+  using Completion = std::function<void(std::exception_ptr)>;
+  virtual void TransactAsync(TxKind kind, std::function<void(Connection&)> body, Completion done);
   virtual Dialect GetDialect() const = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "server/DeviceHash.h"
 #include "server/Json.h"
+#include "server/LadderList.h"
 #include "server/ProgressCredit.h"
 #include "server/Ranking.h"
 #include "server/SeedData.h"
@@ -144,27 +145,19 @@ std::vector<WonReward> LoadUnclaimedRewards(Connection& connection, std::string_
   return rewards;
 }
 
-std::string StandingRow(const Standing& standing, JsonStyle style, bool allTimeNames) {
-  JsonObject row(style);
-  row.Add("username", standing.username).Add("belts_won", standing.belts);
-  row.Add(allTimeNames ? "total_wins" : "total_fights_won", standing.wins);
-  row.Add(allTimeNames ? "total_lost" : "total_fights_lost", standing.losses);
-  row.AddFixed2("win_rate", standing.WinRate()).Add("total_mxp", standing.mxp);
-  return row.Finish();
-}
-
-std::string StandingList(const std::vector<Standing>& standings, JsonStyle style, bool allTimeNames) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < standings.size(); ++i) {
-    if (i > 0) out += ',';
-    out += StandingRow(standings[i], style, allTimeNames);
-  }
-  out += ']';
-  return out;
-}
-
 std::string RankArray(std::int64_t rank) {
   return "[" + JsonObject(JsonStyle::Framed).Add("rank", rank).Finish() + "]";
+}
+
+// "[{"rank":N}][{own row}]" before the cached list text.
+Reply LadderReply(std::int64_t rank, const Standing& own, JsonStyle style, const LadderList& top) {
+  std::string body = RankArray(rank);
+  body.reserve(body.size() + top.Text().size() + 160);
+  body += '[';
+  AppendStandingRow(body, own, style, false);
+  body += ']';
+  body += top.Text();
+  return Reply::Text(std::move(body));
 }
 
 bool ParseUserId(std::string_view text, std::int64_t& id) {
@@ -205,36 +198,63 @@ Reply Get(GameContext& context, const Request& request) {
   return Reply::Text("[" + object.Finish() + "]");
 }
 
-Reply Upload(GameContext& context, const Request& request) {
+namespace {
+// An upload checked: its refusal, or the write that stores it (the views point into the request).
+struct UploadWrite {
+  std::optional<Reply> refusal;
+  std::function<void(Connection&)> body;
+};
+
+UploadWrite PrepareUpload(GameContext& context, const Request& request) {
   const std::string_view deviceId = request.FieldOr("DeviceID");
-  if (deviceId.empty()) return Reply::Text(answers::kDeviceEmpty);
-  if (deviceId.size() > kDeviceIdCap) return Reply::Text("device identifier too long", 400);
+  if (deviceId.empty()) return {Reply::Text(answers::kDeviceEmpty), {}};
+  if (deviceId.size() > kDeviceIdCap) return {Reply::Text("device identifier too long", 400), {}};
   const std::string_view fighters = request.FieldOr("Fighters");
   const std::string_view others = request.FieldOr("Others");
-  std::string gameProgress(request.FieldOr("GameProgress"));
-  for (std::string_view text : {deviceId, std::string_view(gameProgress), fighters, others}) {
-    if (text.size() > context.Rules().textCap) return Reply::Text("text too large", 413);
-    if (!IsStorableText(text)) return Reply::Text("text is not valid UTF-8", 400);
+  const std::string_view uploaded = request.FieldOr("GameProgress");
+  for (std::string_view text : {deviceId, uploaded, fighters, others}) {
+    if (text.size() > context.Rules().textCap) return {Reply::Text("text too large", 413), {}};
+    if (!IsStorableText(text)) return {Reply::Text("text is not valid UTF-8", 400), {}};
   }
   const std::optional<std::int64_t> echoed = EchoedSequence(request);
-  const std::string original = gameProgress;
-  context.Db().Transact(TxKind::Write, [&](Connection& connection) {
-    gameProgress = original;
-    std::vector<Credit> credits = LoadCredits(connection, deviceId);
-    if (echoed) {
-      // Credits up to the echoed sequence are in the uploaded text already; every later one
-      // is added to it and kept until an upload echoes it.
-      connection.Run("DELETE FROM credits WHERE device_id = $1 AND applied = 1 AND id <= $2", {deviceId, *echoed});
-      std::erase_if(credits, [&](const Credit& c) { return c.applied && c.id <= *echoed; });
-    }
-    ApplyCredits(connection, deviceId, gameProgress, credits, true);
-    connection.Run(
-        "INSERT INTO cloud_rows (device_id, game_progress, fighters, others, updated_at) VALUES ($1, $2, $3, $4, $5) "
-        "ON CONFLICT (device_id) DO UPDATE SET game_progress = excluded.game_progress, "
-        "fighters = excluded.fighters, others = excluded.others, updated_at = excluded.updated_at",
-        {deviceId, std::string_view(gameProgress), fighters, others, context.Now()});
-  });
+  const std::int64_t now = context.Now();
+  return {std::nullopt, [=](Connection& connection) {
+            std::string gameProgress(uploaded);
+            std::vector<Credit> credits = LoadCredits(connection, deviceId);
+            if (echoed) {
+              // Credits up to the echoed sequence are in the uploaded text already; every later one
+              // is added to it and kept until an upload echoes it. (Read in this transaction: with no
+              // credit loaded there is nothing to drop.)
+              const auto held = [&](const Credit& c) { return c.applied && c.id <= *echoed; };
+              if (std::any_of(credits.begin(), credits.end(), held)) {
+                connection.Run("DELETE FROM credits WHERE device_id = $1 AND applied = 1 AND id <= $2",
+                               {deviceId, *echoed});
+                std::erase_if(credits, held);
+              }
+            }
+            ApplyCredits(connection, deviceId, gameProgress, credits, true);
+            connection.Run(
+                "INSERT INTO cloud_rows (device_id, game_progress, fighters, others, updated_at) VALUES ($1, $2, $3, "
+                "$4, $5) ON CONFLICT (device_id) DO UPDATE SET game_progress = excluded.game_progress, "
+                "fighters = excluded.fighters, others = excluded.others, updated_at = excluded.updated_at",
+                {deviceId, std::string_view(gameProgress), fighters, others, now});
+          }};
+}
+}  // namespace
+
+Reply Upload(GameContext& context, const Request& request) {
+  UploadWrite write = PrepareUpload(context, request);
+  if (write.refusal) return std::move(*write.refusal);
+  context.Db().Transact(TxKind::Write, write.body);
   return Reply::Text(answers::kOk);
+}
+
+void UploadAsync(GameContext& context, const Request& request, ReplyCallback done) {
+  UploadWrite write = PrepareUpload(context, request);
+  if (write.refusal) return done(nullptr, std::move(*write.refusal));
+  context.Db().TransactAsync(TxKind::Write, std::move(write.body), [done = std::move(done)](std::exception_ptr error) {
+    done(error, error ? Reply() : Reply::Text(answers::kOk));
+  });
 }
 
 Reply Developer(GameContext& context, const Request& request) {
@@ -438,16 +458,6 @@ Reply ClaimReward(GameContext& context, const Request& request) {
   return Reply::Text(known ? answers::kClaimed : answers::kDeviceEmpty);
 }
 
-namespace {
-// The place of a player in a cached top, by user-name key; 0 when not in it.
-std::size_t PlaceInTop(const std::vector<Standing>& top, std::string_view usernameKey) {
-  for (std::size_t i = 0; i < top.size(); ++i) {
-    if (UniqueKey(top[i].username) == usernameKey) return i + 1;
-  }
-  return 0;
-}
-}  // namespace
-
 Reply LadderGet(GameContext& context, const Request& request) {
   const auto ladder = ParseLadder(request.FieldOr("ladder"));
   if (!ladder) return Reply::Text("unknown ladder", 400);
@@ -458,16 +468,16 @@ Reply LadderGet(GameContext& context, const Request& request) {
     context.Db().Transact(TxKind::Read, [&](Connection& connection) {
       rows = ranking::PeriodTop(connection, *ladder, periodStart, kLadderRows);
     });
-    return rows;
+    return LadderList(std::move(rows), JsonStyle::Framed, false);
   });
-  if (top->empty()) return Reply::Text(answers::kEmptyLadder);
+  if (top->Empty()) return Reply::Text(answers::kEmptyLadder);
   Standing own;
   bool found = false;
   std::int64_t rank = 0;
   if (IsValidUserName(usernameKey)) {
     // A player in the top rows has the place the list shows; below them, counted.
-    if (const std::size_t place = PlaceInTop(*top, usernameKey)) {
-      own = (*top)[place - 1];
+    if (const std::size_t place = top->PlaceOf(usernameKey)) {
+      own = top->Rows()[place - 1];
       found = true;
       rank = static_cast<std::int64_t>(place);
     } else {
@@ -477,9 +487,8 @@ Reply LadderGet(GameContext& context, const Request& request) {
       });
     }
   }
-  const std::string list = StandingList(*top, JsonStyle::Framed, false);
-  if (!found) return Reply::Text("No matches][]" + list);
-  return Reply::Text(RankArray(rank) + "[" + StandingRow(own, JsonStyle::Framed, false) + "]" + list);
+  if (!found) return Reply::Text("No matches][]" + top->Text());
+  return LadderReply(rank, own, JsonStyle::Framed, *top);
 }
 
 Reply LadderAllTime(GameContext& context, const Request& request) {
@@ -490,14 +499,14 @@ Reply LadderAllTime(GameContext& context, const Request& request) {
     std::vector<Standing> rows;
     context.Db().Transact(TxKind::Read,
                           [&](Connection& connection) { rows = ranking::AllTimeTop(connection, kLadderRows); });
-    return rows;
+    return LadderList(std::move(rows), JsonStyle::FramedNoNull, true);
   });
   Standing own;
   own.username = valid ? std::string(username) : std::string();
   std::int64_t rank = 0;
   if (valid) {
-    if (const std::size_t place = PlaceInTop(*top, usernameKey)) {
-      own = (*top)[place - 1];
+    if (const std::size_t place = top->PlaceOf(usernameKey)) {
+      own = top->Rows()[place - 1];
       rank = static_cast<std::int64_t>(place);
     } else {
       context.Db().Transact(TxKind::Read, [&](Connection& connection) {
@@ -505,8 +514,7 @@ Reply LadderAllTime(GameContext& context, const Request& request) {
       });
     }
   }
-  return Reply::Text(RankArray(rank) + "[" + StandingRow(own, JsonStyle::FramedNoNull, false) + "]" +
-                     StandingList(*top, JsonStyle::FramedNoNull, true));
+  return LadderReply(rank, own, JsonStyle::FramedNoNull, *top);
 }
 
 Reply LadderRewards(GameContext& context, const Request&) {

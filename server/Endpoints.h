@@ -2,12 +2,20 @@
 #include "server/GameContext.h"
 #include "server/Request.h"
 
+#include <exception>
+#include <functional>
+
 namespace gameserver {
 
 // One handler per game-server path below "varnok/". Game-level answers are HTTP 200.
 namespace endpoints {
-Reply Get(GameContext& context, const Request& request);             // get.php
-Reply Upload(GameContext& context, const Request& request);          // upload.php
+Reply Get(GameContext& context, const Request& request);     // get.php
+Reply Upload(GameContext& context, const Request& request);  // upload.php
+// The outcome of a handler that does not wait for its store: a failure, or the reply.
+using ReplyCallback = std::function<void(std::exception_ptr, Reply)>;
+// upload.php without waiting for the commit: `done` comes once the upload's group committed,
+// on the store's thread; the request must live until then.
+void UploadAsync(GameContext& context, const Request& request, ReplyCallback done);
 Reply Developer(GameContext& context, const Request& request);       // mp_developer.php
 Reply Misc(GameContext& context, const Request& request);            // mp_misc.php
 Reply Sign(GameContext& context, const Request& request);            // mp_sign.php

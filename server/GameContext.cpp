@@ -29,8 +29,8 @@ void GameContext::CloseFinishedPeriods() {
   }
 }
 
-std::shared_ptr<const std::vector<Standing>> GameContext::LadderTop(
-    std::size_t slot, std::int64_t periodStart, const std::function<std::vector<Standing>()>& load) {
+std::shared_ptr<const LadderList> GameContext::LadderTop(std::size_t slot, std::int64_t periodStart,
+                                                         const std::function<LadderList()>& load) {
   const auto now = std::chrono::steady_clock::now();
   const std::chrono::milliseconds maxAge(rules_.ladderCacheMs);
   std::uint64_t generation = 0;
@@ -40,7 +40,7 @@ std::shared_ptr<const std::vector<Standing>> GameContext::LadderTop(
     if (cached.rows && cached.periodStart == periodStart && now - cached.loadedAt < maxAge) return cached.rows;
     generation = ladderGeneration_;
   }
-  auto rows = std::make_shared<const std::vector<Standing>>(load());
+  auto rows = std::make_shared<const LadderList>(load());
   if (rules_.ladderCacheMs > 0) {
     std::lock_guard lock(ladderMutex_);
     if (generation == ladderGeneration_) ladderTops_.at(slot) = CachedTop{periodStart, now, rows};

@@ -1,6 +1,6 @@
 #pragma once
 #include "server/Database.h"
-#include "server/Ranking.h"
+#include "server/LadderList.h"
 
 #include <array>
 #include <atomic>
@@ -47,11 +47,11 @@ class GameContext {
   // Awards every finished ladder period not yet awarded. Cheap when nothing rolled over.
   void CloseFinishedPeriods();
 
-  // The top rows of a ladder period (slot: a period ladder, or kAllTimeSlot), from the cache
-  // while it is fresh, otherwise from `load`.
+  // The top rows of a ladder period (slot: a period ladder, or kAllTimeSlot) with their list
+  // text, from the cache while it is fresh, otherwise from `load`.
   static constexpr std::size_t kAllTimeSlot = 3;
-  std::shared_ptr<const std::vector<Standing>> LadderTop(std::size_t slot, std::int64_t periodStart,
-                                                         const std::function<std::vector<Standing>()>& load);
+  std::shared_ptr<const LadderList> LadderTop(std::size_t slot, std::int64_t periodStart,
+                                              const std::function<LadderList()>& load);
   // After a result post: every cached top is read again.
   void RefreshLadders();
 
@@ -68,7 +68,7 @@ class GameContext {
   struct CachedTop {
     std::int64_t periodStart = -1;
     std::chrono::steady_clock::time_point loadedAt;
-    std::shared_ptr<const std::vector<Standing>> rows;
+    std::shared_ptr<const LadderList> rows;
   };
   std::mutex ladderMutex_;
   std::array<CachedTop, 4> ladderTops_;

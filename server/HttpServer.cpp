@@ -4,10 +4,10 @@
 #include "server/ServerLog.h"
 #include "server/StaticFiles.h"
 
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
@@ -33,17 +33,22 @@ using tcp = asio::ip::tcp;
 
 struct HttpServer::Impl {
   HttpOptions options;
-  Handler handler;
+  AsyncHandler handler;
   PathFilter isHandlerPath;
   // These outlive the sessions the I/O context may still hold when it goes.
   std::optional<asio::ssl::context> tls;
   std::atomic<int> connections{0};
   std::atomic<std::size_t> bodyBytes{0};
   std::atomic<std::size_t> bodyPeak{0};
-  asio::io_context io;
+  std::atomic<int> handling{0};  // handler calls not yet answered: Stop waits for them
+  // One I/O context a thread: a connection lives on one thread, with no strand or lock on its
+  // path. The acceptor runs on the first and hands connections to each in turn.
+  std::vector<std::unique_ptr<asio::io_context>> contexts;
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
+  std::size_t nextContext = 0;  // on the acceptor's thread
   std::optional<tcp::acceptor> acceptor;
-  std::optional<asio::steady_timer> acceptPause;  // on the acceptor's strand
-  bool acceptStarved = false;                     // on the acceptor's strand: logged once a shortage
+  std::optional<asio::steady_timer> acceptPause;  // on the acceptor's thread
+  bool acceptStarved = false;                     // on the acceptor's thread: logged once a shortage
   std::vector<std::thread> threads;
   std::uint16_t port = 0;
 
@@ -60,8 +65,13 @@ struct HttpServer::Impl {
   }
   void ReleaseBody(std::size_t bytes) { bodyBytes -= bytes; }
 
-  Impl(HttpOptions o, Handler h, PathFilter f)
-      : options(std::move(o)), handler(std::move(h)), isHandlerPath(std::move(f)), io(std::max(1, options.threads)) {}
+  Impl(HttpOptions o, AsyncHandler h, PathFilter f)
+      : options(std::move(o)), handler(std::move(h)), isHandlerPath(std::move(f)) {
+    for (int i = 0; i < std::max(1, options.threads); ++i) {
+      contexts.push_back(std::make_unique<asio::io_context>(1));
+      keepRunning.push_back(asio::make_work_guard(*contexts.back()));
+    }
+  }
 
   void Accept();
   void AcceptLater(std::chrono::milliseconds pause);
@@ -158,10 +168,30 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     ReleaseBody();
     parser_->header_limit(static_cast<std::uint32_t>(server_.options.headerLimit));
     parser_->body_limit(server_.options.uploadBodyLimit);
+    // Usually the whole header came with the request line: parsed here, with no read.
+    beast::error_code parseError;
+    if (ParseBuffered(parseError) || parser_->is_header_done()) return OnHeader(parseError);
     Tcp().expires_after(server_.options.timeout);
     http::async_read_header(
         stream_, buffer_, *parser_,
         [self = this->shared_from_this()](beast::error_code ec, std::size_t) { self->OnHeader(ec); });
+  }
+
+  // Feeds the bytes already read to the parser: up to the end of the header while it is not
+  // done, then of the body. True when it failed (ec set); need_more is no failure.
+  bool ParseBuffered(beast::error_code& ec) {
+    while (buffer_.size() > 0 && !parser_->is_done()) {
+      const bool headerDone = parser_->is_header_done();
+      const std::size_t used = parser_->put(buffer_.data(), ec);
+      buffer_.consume(used);
+      if (ec == http::error::need_more) {
+        ec = {};
+        return false;
+      }
+      if (ec) return true;
+      if (used == 0 || (!headerDone && parser_->is_header_done())) return false;
+    }
+    return false;
   }
 
   void OnHeader(beast::error_code ec) {
@@ -206,6 +236,9 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   }
 
   void ReadBody() {
+    // A small body usually came in the same packet as the header.
+    beast::error_code ec;
+    if (ParseBuffered(ec) || parser_->is_done()) return OnBody(ec);
     Tcp().expires_after(server_.options.timeout);
     http::async_read(
         stream_, buffer_, *parser_,
@@ -233,9 +266,6 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     Request request;
     request.method = std::string(message.method_string());
     request.path = std::string(target.substr(0, question));
-    beast::error_code ignored;
-    const auto remote = Tcp().socket().remote_endpoint(ignored);
-    if (!ignored) request.remoteAddress = remote.address().to_string();
     const bool keepAlive = message.keep_alive() && served_ + 1 < server_.options.keepAliveMax;
 
     if (!server_.isHandlerPath(request.path)) {
@@ -269,14 +299,29 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     if (formError != FormError::None) return SendText(400, "malformed form", !keepAlive);
     request.fields = std::move(fields);
 
-    Reply reply;
+    request_ = std::move(request);
+    ++server_.handling;
+    auto answer = [self = this->shared_from_this(), version = message.version(), keepAlive,
+                   started](Reply reply) mutable {
+      // On the connection's own thread, whichever thread the reply came from.
+      auto& server = self->server_;
+      asio::dispatch(self->stream_.get_executor(),
+                     [self, reply = std::move(reply), version, keepAlive, started]() mutable {
+                       self->Respond(std::move(reply), version, keepAlive, started);
+                     });
+      --server.handling;
+    };
     try {
-      reply = server_.handler(request);
+      server_.handler(request_, std::move(answer));
     } catch (const std::exception& error) {
       ServerLog::Error(std::string("handler failed: ") + error.what());
-      reply = Reply::Text("server error", 500);
+      Respond(Reply::Text("server error", 500), message.version(), keepAlive, started);
+      --server_.handling;
     }
-    http::response<http::string_body> response{static_cast<http::status>(reply.status), message.version()};
+  }
+
+  void Respond(Reply reply, unsigned version, bool keepAlive, std::chrono::steady_clock::time_point started) {
+    http::response<http::string_body> response{static_cast<http::status>(reply.status), version};
     response.set(http::field::content_type, reply.contentType);
     const double elapsed =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -287,8 +332,9 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     response.keep_alive(keepAlive);
     response.prepare_payload();
     if (ServerLog::Enabled(LogLevel::Debug)) {
-      ServerLog::Debug(request.method + " " + request.path + " " + std::to_string(reply.status) + " " + timing);
+      ServerLog::Debug(request_.method + " " + request_.path + " " + std::to_string(reply.status) + " " + timing);
     }
+    request_ = Request();
     Send(std::move(response));
   }
 
@@ -374,6 +420,7 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   Stream stream_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
+  Request request_;  // the request being handled, kept until it is answered
   std::shared_ptr<void> response_;
   unsigned served_ = 0;
   std::size_t reservedBody_ = 0;  // of the server's body budget
@@ -384,7 +431,9 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
 void HttpServer::Impl::Accept() {
   // At the cap, look again shortly instead of taking a connection that cannot be served.
   if (connections.load() >= options.maxConnections) return AcceptLater(std::chrono::milliseconds(50));
-  acceptor->async_accept(asio::make_strand(io), [this](beast::error_code ec, tcp::socket socket) {
+  asio::io_context& target = *contexts[nextContext];
+  nextContext = (nextContext + 1) % contexts.size();
+  acceptor->async_accept(target, [this](beast::error_code ec, tcp::socket socket) {
     if (ec == asio::error::operation_aborted) return;
     if (ec == asio::error::no_descriptors || ec.value() == ENFILE || ec == asio::error::no_buffer_space ||
         ec == asio::error::no_memory) {
@@ -412,8 +461,15 @@ void HttpServer::Impl::AcceptLater(std::chrono::milliseconds pause) {
   });
 }
 
-HttpServer::HttpServer(HttpOptions options, Handler handler, PathFilter isHandlerPath)
+HttpServer::HttpServer(HttpOptions options, AsyncHandler handler, PathFilter isHandlerPath)
     : impl_(std::make_unique<Impl>(std::move(options), std::move(handler), std::move(isHandlerPath))) {}
+
+HttpServer::HttpServer(HttpOptions options, Handler handler, PathFilter isHandlerPath)
+    : HttpServer(std::move(options),
+                 AsyncHandler([handler = std::move(handler)](const Request& request, std::function<void(Reply)> done) {
+                   done(handler(request));
+                 }),
+                 std::move(isHandlerPath)) {}
 
 HttpServer::~HttpServer() {
   Stop();
@@ -439,7 +495,7 @@ void HttpServer::Start() {
   const auto address = asio::ip::make_address(impl.options.host, ec);
   if (ec) throw std::runtime_error("bad listen address " + impl.options.host);
   tcp::endpoint endpoint(address, impl.options.port);
-  impl.acceptor.emplace(asio::make_strand(impl.io));
+  impl.acceptor.emplace(*impl.contexts.front());
   impl.acceptor->open(endpoint.protocol(), ec);
   if (!ec) impl.acceptor->set_option(asio::socket_base::reuse_address(true), ec);
   if (!ec) impl.acceptor->bind(endpoint, ec);
@@ -451,8 +507,8 @@ void HttpServer::Start() {
   impl.port = impl.acceptor->local_endpoint().port();
   impl.acceptPause.emplace(impl.acceptor->get_executor());
   impl.Accept();
-  for (int i = 0; i < std::max(1, impl.options.threads); ++i) {
-    impl.threads.emplace_back([&impl] { impl.io.run(); });
+  for (auto& context : impl.contexts) {
+    impl.threads.emplace_back([&io = *context] { io.run(); });
   }
 }
 
@@ -482,10 +538,12 @@ void HttpServer::RunUntilSignal() {
 
 void HttpServer::Stop() {
   if (!impl_) return;
-  impl_->io.stop();
+  for (auto& context : impl_->contexts) context->stop();
   for (std::thread& thread : impl_->threads) {
     if (thread.joinable()) thread.join();
   }
+  // Replies still coming from the store post to these contexts: they must outlive them.
+  while (impl_->handling.load() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   impl_->threads.clear();
 }
 

@@ -36,10 +36,13 @@ struct HttpOptions {
 class HttpServer {
  public:
   using Handler = std::function<Reply(const Request&)>;
+  // A handler that may answer later, from any thread: the request lives until `done` is called.
+  using AsyncHandler = std::function<void(const Request&, std::function<void(Reply)> done)>;
   // Which paths go to the handler; the others are static files when a folder is set.
   using PathFilter = std::function<bool(const std::string& path)>;
 
   HttpServer(HttpOptions options, Handler handler, PathFilter isHandlerPath);
+  HttpServer(HttpOptions options, AsyncHandler handler, PathFilter isHandlerPath);
   ~HttpServer();
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;

@@ -127,9 +127,40 @@ class PostgresConnection : public Connection {
 PostgresDatabase::PostgresDatabase(const std::string& connectionString, int poolSize) {
   if (poolSize < 1) poolSize = 1;
   for (int i = 0; i < poolSize; ++i) pool_.Add(std::make_unique<PostgresConnection>(connectionString));
+  for (int i = 0; i < poolSize; ++i) workers_.emplace_back([this] { WorkerLoop(); });
 }
 
-PostgresDatabase::~PostgresDatabase() = default;
+PostgresDatabase::~PostgresDatabase() {
+  {
+    std::lock_guard lock(jobsMutex_);
+    stopping_ = true;
+  }
+  jobQueued_.notify_all();
+  for (std::thread& worker : workers_) worker.join();
+}
+
+void PostgresDatabase::TransactAsync(TxKind kind, std::function<void(Connection&)> body, Completion done) {
+  {
+    std::lock_guard lock(jobsMutex_);
+    jobs_.push_back({kind, std::move(body), std::move(done)});
+  }
+  jobQueued_.notify_one();
+}
+
+void PostgresDatabase::WorkerLoop() {
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lock(jobsMutex_);
+      // Queued jobs are always run, also while the store closes.
+      jobQueued_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    Database::TransactAsync(job.kind, std::move(job.body), std::move(job.done));
+  }
+}
 
 void PostgresDatabase::Transact(TxKind kind, const std::function<void(Connection&)>& body) {
   constexpr int kAttempts = 25;

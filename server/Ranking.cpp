@@ -54,11 +54,12 @@ bool PeriodStanding(Connection& connection, Ladder ladder, std::int64_t periodSt
 }
 
 // The ranks count only the players ahead: the bound on experience, the first key of the
-// ladder indexes, keeps the count to a range of the index instead of the whole period.
+// ladder index after the period and the ban the row carries, keeps the count to a range of the
+// index instead of the whole period, with no join.
 std::int64_t PeriodRank(Connection& connection, Ladder ladder, std::int64_t periodStart, const Standing& standing) {
   const SqlResult result = connection.Run(
-      "SELECT COUNT(*) FROM ladder_stats s JOIN users u ON u.id = s.user_id "
-      "WHERE s.ladder = $1 AND s.period_start = $2 AND s.mxp >= $3 AND u.banned = 0 AND (s.mxp > $3 OR (s.mxp = $3 AND "
+      "SELECT COUNT(*) FROM ladder_stats s "
+      "WHERE s.ladder = $1 AND s.period_start = $2 AND s.banned = 0 AND s.mxp >= $3 AND (s.mxp > $3 OR (s.mxp = $3 AND "
       "(s.wins > $4 OR (s.wins = $4 AND (s.losses < $5 OR (s.losses = $5 AND "
       "(s.updated_at < $6 OR (s.updated_at = $6 AND s.user_id < $7))))))))",
       {LadderCode(ladder), periodStart, standing.mxp, standing.wins, standing.losses, standing.reachedAt,

@@ -11,7 +11,6 @@ struct Request {
   std::string method = "POST";
   std::string path;                                         // without query, e.g. "/varnok/get.php"
   std::vector<std::pair<std::string, std::string>> fields;  // form fields in body order
-  std::string remoteAddress;
 
   // First field of that name, or nullptr.
   const std::string* Field(std::string_view name) const;

@@ -54,6 +54,15 @@ const std::vector<std::vector<std::string>>& Migrations() {
           "ALTER TABLE users ADD COLUMN last_fight_at BIGINT NOT NULL DEFAULT 0",
           "ALTER TABLE users ADD COLUMN last_belt_at BIGINT NOT NULL DEFAULT 0",
       },
+      {
+          // A ladder row carries its player's ban, so that a rank counts over the ladder index
+          // alone, without a join to the users table.
+          "ALTER TABLE ladder_stats ADD COLUMN banned INTEGER NOT NULL DEFAULT 0",
+          "UPDATE ladder_stats SET banned = 1 WHERE user_id IN (SELECT id FROM users WHERE banned <> 0)",
+          "DROP INDEX ladder_rank",
+          "CREATE INDEX ladder_rank ON ladder_stats (ladder, period_start, banned, mxp DESC, wins DESC, losses, "
+          "updated_at, user_id)",
+      },
   };
   return migrations;
 }

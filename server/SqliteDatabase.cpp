@@ -30,14 +30,17 @@ class SqliteConnection : public Connection {
     sqlite3_close(db_);
   }
 
+  // A statement without parameters (BEGIN, SAVEPOINT, COMMIT, a pragma), prepared once.
   void Exec(const char* sql) {
-    char* error = nullptr;
-    const int code = sqlite3_exec(db_, sql, nullptr, nullptr, &error);
-    if (code != SQLITE_OK) {
-      std::string message = error ? error : "error";
-      sqlite3_free(error);
+    sqlite3_stmt* statement = Prepare(sql);
+    int code = SQLITE_ROW;
+    while (code == SQLITE_ROW) code = sqlite3_step(statement);
+    if (code != SQLITE_DONE) {
+      std::string message = sqlite3_errmsg(db_);
+      sqlite3_reset(statement);
       Fail(code, message);
     }
+    sqlite3_reset(statement);
   }
 
   SqlResult Run(std::string_view sql, const std::vector<SqlParam>& params) override {
@@ -133,9 +136,16 @@ SqliteDatabase::SqliteDatabase(const std::string& path, int poolSize) {
   for (int i = 0; i < poolSize; ++i) pool_.Add(std::make_unique<SqliteConnection>(path));
   checkpointer_ = std::make_unique<SqliteConnection>(path);
   checkpointThread_ = std::thread([this] { CheckpointLoop(); });
+  writerThread_ = std::thread([this] { WriterLoop(); });
 }
 
 SqliteDatabase::~SqliteDatabase() {
+  {
+    std::lock_guard lock(queueMutex_);
+    writerStopping_ = true;
+  }
+  queued_.notify_one();
+  if (writerThread_.joinable()) writerThread_.join();
   {
     std::lock_guard lock(stopMutex_);
     stopping_ = true;
@@ -188,23 +198,61 @@ void SqliteDatabase::Read(const std::function<void(Connection&)>& body) {
   }
 }
 
+void SqliteDatabase::TransactAsync(TxKind kind, std::function<void(Connection&)> body, Completion done) {
+  if (kind == TxKind::Read) return Database::TransactAsync(kind, std::move(body), std::move(done));
+  auto write = std::make_unique<PendingWrite>();
+  write->ownedBody = std::move(body);
+  write->body = &write->ownedBody;
+  write->completion = std::move(done);
+  Enqueue(write.release());  // the writer thread owns it now
+}
+
 void SqliteDatabase::Write(const std::function<void(Connection&)>& body) {
-  constexpr std::size_t kBatchLimit = 64;
-  PendingWrite mine{&body, nullptr, false};
-  std::unique_lock lock(queueMutex_);
-  queue_.push_back(&mine);
-  while (!mine.done) {
-    if (leaderActive_) {
-      batchDone_.wait(lock);
-      continue;
+  PendingWrite mine;
+  mine.body = &body;
+  Enqueue(&mine);
+  mine.done.wait(false);
+  if (mine.error) std::rethrow_exception(mine.error);
+}
+
+void SqliteDatabase::Enqueue(PendingWrite* write) {
+  bool wake = false;
+  {
+    std::lock_guard lock(queueMutex_);
+    queue_.push_back(write);
+    wake = writerIdle_;
+    writerIdle_ = false;
+  }
+  if (wake) queued_.notify_one();
+}
+
+void SqliteDatabase::WriterLoop() {
+  constexpr std::size_t kBatchLimit = 256;
+  std::vector<PendingWrite*> batch;
+  for (;;) {
+    {
+      std::unique_lock lock(queueMutex_);
+      // Waiting writes are always served, also while the store closes.
+      while (queue_.empty() && !writerStopping_) {
+        writerIdle_ = true;
+        queued_.wait(lock);
+      }
+      if (queue_.empty()) return;
+      // The group: what arrived while the last commit ran, the oldest first.
+      const std::size_t count = std::min(queue_.size(), kBatchLimit);
+      batch.assign(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
+      queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
     }
-    // Lead one batch: the oldest waiting writes, this one among them or before it.
-    leaderActive_ = true;
-    const std::size_t count = std::min(queue_.size(), kBatchLimit);
-    std::vector<PendingWrite*> batch(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
-    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
-    lock.unlock();
     RunBatch(batch);
+    for (PendingWrite* write : batch) {
+      if (write->completion) {
+        const std::unique_ptr<PendingWrite> owned(write);
+        owned->completion(owned->error);
+        continue;
+      }
+      write->done.store(true);
+      write->done.notify_one();  // `write` may be gone once its caller wakes
+    }
     if (catchUpWanted_.exchange(false)) {
       // The background pass copied the bulk; what was written since is little. With the
       // writer idle for that moment the checkpoint completes and the next write restarts the WAL.
@@ -213,12 +261,7 @@ void SqliteDatabase::Write(const std::function<void(Connection&)>& body) {
       } catch (const DatabaseError&) {
       }
     }
-    lock.lock();
-    for (PendingWrite* write : batch) write->done = true;
-    leaderActive_ = false;
-    batchDone_.notify_all();
   }
-  if (mine.error) std::rethrow_exception(mine.error);
 }
 
 void SqliteDatabase::RunBatch(const std::vector<PendingWrite*>& batch) {

@@ -221,7 +221,11 @@ int main(int argc, char** argv) {
     http.tlsKey = options.tlsKey;
     http.staticDir = options.staticDir;
     HttpServer server(
-        http, [&game](const Request& request) { return game.Handle(request); }, &GameServer::IsGamePath);
+        http,
+        [&game](const Request& request, std::function<void(Reply)> done) {
+          game.HandleAsync(request, std::move(done));
+        },
+        &GameServer::IsGamePath);
     server.Start();
     ServerLog::Info(std::string("listening on ") + (http.tlsCert.empty() ? "http://" : "https://") + options.host +
                     ":" + std::to_string(server.Port()) + " with " + std::to_string(options.threads) +

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <future>
 #include <thread>
 
 namespace gameserver::test {
@@ -109,6 +110,37 @@ TEST_P(DatabaseTest, ConcurrentIncrementsAreNotLost) {
     value = c.Run("SELECT pending_gold FROM affiliate WHERE device_id = 'counter'").Int(0, 0);
   });
   EXPECT_EQ(value, kThreads * kEach);
+}
+
+TEST_P(DatabaseTest, ReadsDoNotWaitForALongWrite) {
+  // The write holds its transaction (and on SQLite the writer thread) until it is let go;
+  // reads meanwhile answer, with the committed state only, and writes queued behind it commit.
+  store_->Db().Transact(TxKind::Write,
+                        [](Connection& c) { c.Run("INSERT INTO misc (type, value) VALUES ('before', 'x')"); });
+  std::promise<void> started;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::thread writer([&] {
+    store_->Db().Transact(TxKind::Write, [&](Connection& c) {
+      c.Run("INSERT INTO misc (type, value) VALUES ('held', 'x')");
+      started.set_value();
+      released.wait();
+    });
+  });
+  started.get_future().wait();
+  auto read = std::async(std::launch::async, [&] {
+    std::int64_t rows = 0;
+    store_->Db().Transact(TxKind::Read, [&](Connection& c) { rows = c.Run("SELECT COUNT(*) FROM misc").Int(0, 0); });
+    return rows;
+  });
+  const bool answered = read.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  release.set_value();
+  writer.join();
+  ASSERT_TRUE(answered) << "a read waited for the open write transaction";
+  const std::int64_t seeded = read.get();
+  std::int64_t after = 0;
+  store_->Db().Transact(TxKind::Read, [&](Connection& c) { after = c.Run("SELECT COUNT(*) FROM misc").Int(0, 0); });
+  EXPECT_EQ(after, seeded + 1);  // the read did not see the uncommitted row
 }
 
 TEST_P(DatabaseTest, StoreErrorsReachTheCaller) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -382,6 +384,63 @@ TEST_P(EndpointTest, PeriodLadderReplyForms) {
   EXPECT_EQ(rows[0].at("username"), "Tarnel");
   EXPECT_EQ(ParsePiece(ClientPieces(Body("mp_get.php", {{"username", "Tarnel"}, {"ladder", "d"}}))[0]).at(0).at("rank"),
             1);
+}
+
+TEST_P(EndpointTest, UploadsAnsweredWithoutWaitingAreStoredFirst) {
+  // Many uploads handed over at once, five per device: each answer comes once its upload (or a
+  // later one of its device) is in the store.
+  constexpr int kUploads = 40;
+  std::vector<Request> requests;
+  for (int i = 0; i < kUploads; ++i) {
+    requests.push_back(Post("/varnok/upload.php", {{"DeviceID", "async-" + std::to_string(i % 8)},
+                                                   {"GameProgress", "G" + std::to_string(i)},
+                                                   {"Fighters", "F"},
+                                                   {"Others", "O"}}));
+  }
+  std::vector<std::promise<std::pair<int, std::int64_t>>> answers(kUploads);
+  for (int i = 0; i < kUploads; ++i) {
+    server_->HandleAsync(requests[static_cast<std::size_t>(i)], [&, i](Reply reply) {
+      // The row as the store has it when the answer comes: this upload's number or a later one.
+      const std::int64_t stored = Count(
+          "SELECT CAST(SUBSTR(game_progress, 2) AS INTEGER) FROM cloud_rows "
+          "WHERE device_id = 'async-" +
+          std::to_string(i % 8) + "'");
+      answers[static_cast<std::size_t>(i)].set_value({reply.status, stored});
+    });
+  }
+  for (int i = 0; i < kUploads; ++i) {
+    const auto [status, stored] = answers[static_cast<std::size_t>(i)].get_future().get();
+    EXPECT_EQ(status, 200);
+    EXPECT_GE(stored, i);
+  }
+  std::promise<Reply> refused;
+  server_->HandleAsync(Post("/varnok/upload.php", {{"DeviceID", std::string(300, 'x')}}),
+                       [&](Reply reply) { refused.set_value(std::move(reply)); });
+  EXPECT_EQ(refused.get_future().get().status, 400);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM cloud_rows WHERE device_id LIKE 'async-%'"), 8);
+}
+
+TEST_P(EndpointTest, RanksBelowTheTopRowsLeaveBannedPlayersOut) {
+  // 102 players, the last two below the 100 rows of the list: their ranks are counted.
+  std::vector<std::int64_t> ids;
+  for (int i = 1; i <= 102; ++i) {
+    ids.push_back(Register("dev-" + std::to_string(i), "Pl" + std::to_string(i)));
+    Fight(ids.back(), true, 1000 - i);
+  }
+  auto rank = [&](const std::string& name, const char* ladder) {
+    const auto pieces = ClientPieces(Body("mp_get.php", {{"username", name}, {"ladder", ladder}}));
+    return ParsePiece(pieces.at(0)).at(0).at("rank").get<int>();
+  };
+  EXPECT_EQ(rank("Pl102", "d"), 102);
+  std::string error;
+  ASSERT_TRUE(admin::SetBanned(store_->Db(), "Pl5", true, error));
+  for (const char* ladder : {"d", "w", "m"}) EXPECT_EQ(rank("Pl102", ladder), 101) << ladder;
+  EXPECT_EQ(rank("Pl101", "d"), 100);  // now within the list
+  ASSERT_TRUE(admin::SetBanned(store_->Db(), "Pl5", false, error));
+  EXPECT_EQ(rank("Pl102", "w"), 102);
+  // A banned player below the top has no entry.
+  ASSERT_TRUE(admin::SetBanned(store_->Db(), "Pl102", true, error));
+  EXPECT_EQ(ClientPieces(Body("mp_get.php", {{"username", "Pl102"}, {"ladder", "d"}})).at(0), "No matches]");
 }
 
 TEST_P(EndpointTest, BracketsInStoredNamesNeverBreakTheFraming) {

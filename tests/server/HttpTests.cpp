@@ -387,6 +387,26 @@ TEST_P(HttpTest, RequestFramingFollowsHttp11) {
   }
 }
 
+TEST_P(HttpTest, RequestsSplitAnywhereAndPipelinedAreRead) {
+  // Header and body in one packet are parsed from what was read; any split waits for the rest;
+  // a second request behind the first is answered after it.
+  const std::string request =
+      "POST /varnok/mp_developer.php HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+      "Content-Length: 18\r\n\r\nboxing_device_id=x";
+  const std::size_t bodyAt = request.size() - 18;
+  for (const std::size_t split : {request.size(), bodyAt, bodyAt + 5, std::size_t{20}, bodyAt - 3}) {
+    Client client(Port());
+    ASSERT_TRUE(client.Send(request.substr(0, split)));
+    usleep(20000);
+    ASSERT_TRUE(client.Send(request.substr(split) + request));
+    for (int i = 0; i < 2; ++i) {
+      const RawReply reply = client.Read();
+      EXPECT_EQ(reply.status, 200) << "split at " << split;
+      EXPECT_EQ(reply.body, "0") << "split at " << split;
+    }
+  }
+}
+
 TEST_P(HttpTest, ChunkLinesAndTrailersAreBoundedLikeTheHeader) {
   // A chunked body's chunk lines and trailer are header-like text: an oversized one gets a 4xx
   // answer, never an unbounded buffer or a thrown parser error that ends the server.

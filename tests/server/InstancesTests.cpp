@@ -89,6 +89,13 @@ class ServerProcess {
       waitpid(pid_, nullptr, 0);
     }
   }
+  // A crash: no shutdown, no flush of anything the process holds.
+  void KillHard() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
   std::uint16_t Port() const { return port_; }
 
  private:
@@ -277,6 +284,74 @@ TEST(InstancesTest, TwoServersShareOnePostgres) {
   });
   EXPECT_EQ(count("SELECT total_mxp FROM users WHERE id = " + std::to_string(racer)), 100);
   EXPECT_EQ(count("SELECT mxp FROM ladder_stats WHERE ladder = 'd' AND user_id = " + std::to_string(racer)), 100);
+}
+
+// Uploads from several devices at once, each device one after the other with a counter, then a
+// kill -9 of the server: every acknowledged upload is in the store after it (the last one, or the
+// one in flight at the kill), and every row is whole (its three texts from one upload).
+void AcknowledgedUploadsSurviveAKill(Backend backend, const std::string& logName) {
+  TestStore store(backend, 1);
+  REQUIRE_STORE(store);
+  constexpr int kDevices = 12;
+  auto text = [](int device, std::int64_t n, char part) {
+    return std::string(1, part) + std::to_string(device) + "-" + std::to_string(n) + "-" +
+           std::string(static_cast<std::size_t>(500 + n % 7 * 300), static_cast<char>('a' + n % 26));
+  };
+  std::vector<std::int64_t> acknowledged(kDevices, 0);
+  std::atomic<int> answered{0};
+  {
+    ServerProcess server(store.Spec(), testing::TempDir() + logName);
+    ASSERT_NE(server.Port(), 0) << "the server did not start";
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> devices;
+    for (int d = 0; d < kDevices; ++d) {
+      devices.emplace_back([&, d] {
+        for (std::int64_t n = 1; !stop; ++n) {
+          const Answer answer = PostForm(server.Port(), "/varnok/upload.php",
+                                         "DeviceID=crash-" + std::to_string(d) + "&GameProgress=" + text(d, n, 'G') +
+                                             "&Fighters=" + text(d, n, 'F') + "&Others=" + text(d, n, 'O'));
+          if (answer.status != 200 || answer.body != "ok") return;  // the server is gone
+          acknowledged[static_cast<std::size_t>(d)] = n;
+          ++answered;
+        }
+      });
+    }
+    for (int i = 0; i < 1000 && answered < 40 * kDevices; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    server.KillHard();  // uploads are in flight
+    stop = true;
+    for (std::thread& device : devices) device.join();
+  }
+  ASSERT_GT(answered.load(), kDevices);
+  // A fresh connection after the crash: SQLite recovers from its WAL, PostgreSQL has committed.
+  const std::unique_ptr<Database> reopened = OpenDatabase(store.Spec(), 1);
+  for (int d = 0; d < kDevices; ++d) {
+    const std::int64_t acked = acknowledged[static_cast<std::size_t>(d)];
+    SqlResult row;
+    reopened->Transact(TxKind::Read, [&](Connection& c) {
+      row = c.Run("SELECT game_progress, fighters, others FROM cloud_rows WHERE device_id = $1",
+                  {std::string_view("crash-" + std::to_string(d))});
+    });
+    if (acked == 0) continue;
+    ASSERT_FALSE(row.Empty()) << "device " << d << " lost its acknowledged upload " << acked;
+    const std::string fighters = row.Text(0, 1);
+    const bool last = fighters == text(d, acked, 'F');
+    const bool inFlight = fighters == text(d, acked + 1, 'F');
+    ASSERT_TRUE(last || inFlight) << "device " << d << " holds " << fighters.substr(0, 12) << ", acknowledged "
+                                  << acked;
+    const std::int64_t n = last ? acked : acked + 1;
+    EXPECT_EQ(row.Text(0, 0), text(d, n, 'G')) << "device " << d << ": a half-written row";
+    EXPECT_EQ(row.Text(0, 2), text(d, n, 'O')) << "device " << d << ": a half-written row";
+  }
+}
+
+TEST(InstancesTest, AcknowledgedUploadsSurviveAKill) {
+  AcknowledgedUploadsSurviveAKill(Backend::Sqlite, "crash-sqlite.log");
+}
+
+TEST(InstancesTest, AcknowledgedUploadsSurviveAKillPostgres) {
+  AcknowledgedUploadsSurviveAKill(Backend::Postgres, "crash-postgres.log");
 }
 
 }  // namespace

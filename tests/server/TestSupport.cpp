@@ -83,7 +83,6 @@ Request Post(std::string path, std::vector<std::pair<std::string, std::string>> 
   request.method = "POST";
   request.path = std::move(path);
   request.fields = std::move(fields);
-  request.remoteAddress = "127.0.0.1";
   return request;
 }
 
