@@ -72,6 +72,9 @@ std::vector<RequiredReferences::Missing> RequiredReferences::Check() {
 }
 
 void RequiredReferences::LogAfterEachLoad() {
+  // Registration may run before any engine (the runner's --help lists the scenes): the check
+  // is installed by the registration that runs in the engine whose loads it watches.
+  if (!Engine::HasCurrent()) return;
   SceneCheckInstalled& check = Engine::Current().Service<SceneCheckInstalled>();
   if (check.installed) return;
   check.installed = true;
