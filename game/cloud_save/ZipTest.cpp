@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,6 +12,7 @@
 #include "engine/stores/AppSettings.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
+#include "engine/stores/WholeFile.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -22,8 +22,6 @@ namespace fs = std::filesystem;
 namespace game {
 
 namespace {
-
-constexpr const char* PartSuffix = ".part";
 
 // Entry names come from the archive: control characters and quotes reach the log escaped.
 std::string Escaped(const std::string& name) {
@@ -38,26 +36,6 @@ std::string Escaped(const std::string& name) {
     }
   }
   return out;
-}
-
-// Writes the whole file under a temporary name and renames it into place, or leaves what was there.
-bool WriteWhole(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  fs::path part = path;
-  part += PartSuffix;
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      std::error_code ec;
-      fs::remove(part, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(part, path, ec);
-  if (ec) fs::remove(part, ec);
-  return !ec;
 }
 
 }  // namespace
@@ -76,7 +54,7 @@ std::string ZipTest::ArchivePath() {
 engine::ZipLimits ZipTest::Limits() {
   engine::ZipLimits limits;
   limits.reservedNames.push_back(ArchiveName);
-  limits.reservedNames.push_back(std::string(ArchiveName) + PartSuffix);
+  limits.reservedNames.push_back(engine::WholeFile::TempNameFor(ArchiveName));
   return limits;
 }
 
@@ -120,8 +98,9 @@ engine::Routine ZipTest::DownloadRoutine() {
   }
   std::error_code ec;
   fs::create_directories(engine::AppSettings::Current().persistentDataPath, ec);
-  if (!WriteWhole(ArchivePath(), www->Bytes())) {
-    engine::Log::Error("Could not write {0}", ArchivePath());
+  std::string error;
+  if (!engine::WholeFile::Write(ArchivePath(), www->Bytes(), error)) {
+    engine::Log::Error("Could not write {0}: {1}", ArchivePath(), error);
     co_return;
   }
   Unpack();

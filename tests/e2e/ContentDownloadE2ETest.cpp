@@ -122,6 +122,7 @@ TEST(ContentDownloadE2E, TheArchiveIsUnpackedOnceWithItsHostileEntriesRefused) {
     const std::string name = entry.path().filename().string();
     EXPECT_NE(name, "DravoFiles.zip");
     EXPECT_EQ(name.find(".part"), std::string::npos) << name;
+    EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
   }
 
   enginetest::WriteZip((hostDir.Path() / "DravoFiles.zip").string(), {{"second.txt", "again"}});

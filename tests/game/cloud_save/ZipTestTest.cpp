@@ -93,7 +93,8 @@ class ZipTestTest : public gametest::ShellSceneTest {
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(Data(), ec); it != fs::recursive_directory_iterator(); ++it) {
       const std::string name = it->path().filename().string();
-      if (name.find(".part") != std::string::npos || name == game::ZipTest::ArchiveName) found.push_back(name);
+      const bool temporary = name.find(".part") != std::string::npos || name.find(".tmp") != std::string::npos;
+      if (temporary || name == game::ZipTest::ArchiveName) found.push_back(name);
     }
     return found;
   }
