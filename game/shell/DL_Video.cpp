@@ -1,11 +1,11 @@
 #include "game/shell/DL_Video.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/audio/FullScreenMovie.h"
 #include "engine/core/Log.h"
 #include "engine/core/Wait.h"
+#include "engine/net/CompleteReply.h"
 #include "engine/net/Network.h"
 #include "engine/stores/AppSettings.h"
 #include "game/cloud_save/ZipTest.h"
@@ -35,13 +35,7 @@ std::string DL_Video::DownloadUrl() {
 }
 
 bool DL_Video::CompleteReply(const engine::HttpRequest& request) {
-  if (!request.Succeeded() || request.ResponseCode() != 200 || request.Bytes().empty()) return false;
-  if (auto length = request.GetResponseHeader("Content-Length")) {
-    char* end = nullptr;
-    const unsigned long long announced = std::strtoull(length->c_str(), &end, 10);
-    if (end == length->c_str() || announced != request.Bytes().size()) return false;
-  }
-  return true;
+  return engine::CompleteReply::Check(request);
 }
 
 void DL_Video::Start() {

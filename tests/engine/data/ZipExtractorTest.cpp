@@ -14,19 +14,14 @@
 #include <vector>
 
 #include "tests/engine/core/support/TempDirectory.h"
+#include "tests/engine/data/support/ZipBuilder.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ZipItem {
-  std::string name;
-  std::string data;
-  bool directory = false;
-  bool link = false;
-  bool stored = false;  // kept uncompressed
-};
+using enginetest::ZipItem;
 
 class ZipExtractorTest : public ::testing::Test {
  protected:
@@ -38,27 +33,7 @@ class ZipExtractorTest : public ::testing::Test {
 
   std::string MakeArchive(const std::vector<ZipItem>& items) {
     std::string path = (root_ / "archive.zip").string();
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    EXPECT_NE(archive, nullptr);
-    for (const auto& item : items) {
-      zip_int64_t index = 0;
-      if (item.directory) {
-        index = zip_dir_add(archive, item.name.c_str(), ZIP_FL_ENC_RAW);
-      } else {
-        zip_source_t* source = zip_source_buffer(archive, item.data.data(), item.data.size(), 0);
-        index = zip_file_add(archive, item.name.c_str(), source, ZIP_FL_ENC_RAW);
-      }
-      EXPECT_GE(index, 0) << item.name << ": " << zip_strerror(archive);
-      if (item.stored) {
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
-      }
-      if (item.link) {
-        zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
-                                         static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16);
-      }
-    }
-    EXPECT_EQ(zip_close(archive), 0);
+    EXPECT_NO_THROW(enginetest::WriteZip(path, items));
     return path;
   }
 

@@ -82,7 +82,12 @@ class IntroTest : public gametest::ShellSceneTest {
     return modes;
   }
   static bool Cached() { return fs::exists(game::DL_Video::CachedIntroPath()); }
-  std::size_t Requests() { return Transport().SentRequests().size(); }
+  // Requests for the intro video (the content downloader asks for its archive besides).
+  std::size_t Requests() {
+    std::size_t count = 0;
+    for (const auto& sent : Transport().SentRequests()) count += sent.url == "http://content.test/DravoIntro/Intro.mp4";
+    return count;
+  }
 
  private:
   engine::AppSettings previous_;
