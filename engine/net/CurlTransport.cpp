@@ -65,6 +65,14 @@ struct CurlTransport::Transfer {
     auto* self = static_cast<Transfer*>(user);
     HttpExchange& exchange = HttpExchangeAccess::Of(*self->request);
     const size_t bytes = size * count;
+    if (exchange.maxResponseBytes > 0 && exchange.responseBody.size() + bytes > exchange.maxResponseBytes) {
+      // Past the limit: keep nothing and stop the transfer (a write error).
+      exchange.bodyTooLarge = true;
+      exchange.downloadedBytes = exchange.responseBody.size() + bytes;
+      exchange.responseBody.clear();
+      exchange.responseBody.shrink_to_fit();
+      return 0;
+    }
     exchange.responseBody.insert(exchange.responseBody.end(), data, data + bytes);
     exchange.downloadedBytes = exchange.responseBody.size();
     exchange.requestSent = true;
@@ -123,9 +131,12 @@ void CurlTransport::Start(HttpRequest& request) {
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+  // Redirects are reported, not followed: the client decides.
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  if (exchange.maxResponseBytes > 0) {
+    // A declared length past the limit ends the request before any body arrives.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(exchange.maxResponseBytes));
+  }
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   if (exchange.timeoutSeconds > 0.0) {
@@ -188,9 +199,14 @@ void CurlTransport::Poll(std::vector<HttpRequest*>& finished) {
     long responseCode = 0;
     curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &responseCode);
     if (responseCode > 0) exchange.responseCode = responseCode;
+    if (code == CURLE_FILESIZE_EXCEEDED) exchange.bodyTooLarge = true;
     if (code == CURLE_OK) {
       exchange.transportResult = HttpResult::Success;
       exchange.requestSent = true;
+      char* redirect = nullptr;
+      if (curl_easy_getinfo(transfer->easy, CURLINFO_REDIRECT_URL, &redirect) == CURLE_OK && redirect != nullptr) {
+        exchange.redirectUrl = redirect;
+      }
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
       exchange.transportResult = HttpResult::ConnectionError;
       exchange.transportError = "Request timeout";

@@ -12,7 +12,7 @@ namespace engine {
 struct HttpExchange;
 
 // The real transport: libcurl's multi interface, advanced without blocking in every Poll.
-// Follows redirects (http and https only), keeps TLS peer and host verification on, and
+// Reports redirects without following them, fetches http and https only, keeps TLS peer and host verification on, and
 // enforces the request's total time-out.
 class CurlTransport : public HttpTransport {
  public:

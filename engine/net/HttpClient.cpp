@@ -4,14 +4,29 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/net/UrlOrigin.h"
 
 namespace engine {
 
 namespace {
 
 bool TooLarge(const HttpExchange& exchange) {
-  return exchange.maxResponseBytes > 0 &&
+  return exchange.bodyTooLarge ||
          std::max<std::uint64_t>(exchange.responseBody.size(), exchange.downloadedBytes) > exchange.maxResponseBytes;
+}
+
+bool IsRedirect(long code) {
+  return code == 301 || code == 302 || code == 303 || code == 307 || code == 308;
+}
+
+// Empty when the redirect may be followed, else why not.
+std::string RedirectRefusal(const HttpExchange& exchange) {
+  if (exchange.method != "GET") return "Redirect of a " + exchange.method + " not followed: " + exchange.redirectUrl;
+  if (exchange.redirectsFollowed >= HttpClient::MaxRedirects) return "Too many redirects: " + exchange.redirectUrl;
+  const auto from = UrlOrigin::Of(exchange.url);
+  const auto to = UrlOrigin::Of(exchange.redirectUrl);
+  if (!from || !to || !(*from == *to)) return "Redirect to another origin not followed: " + exchange.redirectUrl;
+  return {};
 }
 
 std::string TooLargeError(const HttpExchange& exchange) {
@@ -58,7 +73,7 @@ std::shared_ptr<HttpRequest> HttpClient::Send(std::string method, std::string ur
   exchange.url = std::move(url);
   exchange.requestHeaders = std::move(options.headers);
   exchange.timeoutSeconds = std::max(0.0, options.timeoutSeconds);
-  exchange.maxResponseBytes = options.maxResponseBytes;
+  exchange.maxResponseBytes = options.maxResponseBytes > 0 ? options.maxResponseBytes : defaultMaxResponseBytes_;
   if (form != nullptr) {
     exchange.body = form->Encode();
     exchange.formFields = form->Fields();
@@ -84,19 +99,53 @@ void HttpClient::AbortRequest(HttpRequest& request) {
   }
 }
 
+bool HttpClient::FollowRedirect(HttpRequest& request) {
+  HttpExchange& exchange = request.exchange_;
+  if (exchange.transportResult != HttpResult::Success || !IsRedirect(exchange.responseCode) ||
+      exchange.redirectUrl.empty() || request.aborted_) {
+    return false;
+  }
+  if (const std::string refusal = RedirectRefusal(exchange); !refusal.empty()) {
+    Log::Warning("HTTP {0} {1}: {2}", exchange.method, exchange.url, refusal);
+    exchange.transportResult = HttpResult::ProtocolError;
+    exchange.transportError = refusal;
+    exchange.responseBody.clear();
+    return false;
+  }
+  exchange.url = exchange.redirectUrl;
+  exchange.redirectUrl.clear();
+  ++exchange.redirectsFollowed;
+  exchange.responseCode = 0;
+  exchange.statusLine.clear();
+  exchange.responseHeaders.clear();
+  exchange.responseBody.clear();
+  exchange.downloadedBytes = 0;
+  exchange.downloadTotal = 0;
+  exchange.transportResult = HttpResult::InProgress;
+  exchange.transportError.clear();
+  transport_->Start(request);
+  return exchange.transportResult == HttpResult::InProgress;
+}
+
 void HttpClient::Finish(HttpRequest& request) {
-  const HttpExchange& exchange = request.exchange_;
+  HttpExchange& exchange = request.exchange_;
   request.result_ = exchange.transportResult;
   request.error_ = exchange.transportError;
-  if (request.result_ == HttpResult::Success) {
+  if (request.result_ == HttpResult::DataProcessingError && exchange.bodyTooLarge) {
+    request.error_ = TooLargeError(exchange);
+    exchange.responseBody.clear();
+    Log::Warning("HTTP {0} {1}: {2}", exchange.method, exchange.url, request.error_);
+  } else if (request.result_ == HttpResult::Success) {
     request.error_.clear();
-    if (exchange.responseCode >= 400) {
+    if (TooLarge(exchange)) {
+      request.result_ = HttpResult::DataProcessingError;
+      request.error_ = TooLargeError(exchange);
+      exchange.responseBody.clear();
+      Log::Warning("HTTP {0} {1}: {2}", exchange.method, exchange.url, request.error_);
+    } else if (exchange.responseCode >= 400) {
       request.result_ = HttpResult::ProtocolError;
       request.error_ =
           exchange.statusLine.empty() ? "HTTP " + std::to_string(exchange.responseCode) : exchange.statusLine;
-    } else if (TooLarge(exchange)) {
-      request.result_ = HttpResult::DataProcessingError;
-      request.error_ = TooLargeError(exchange);
     } else if (request.kind_ == HttpBodyKind::Image && imageDecoder_) {
       request.image_ = imageDecoder_(exchange.responseBody);
       if (!request.image_.has_value()) {
@@ -122,13 +171,17 @@ void HttpClient::Poll() {
   std::vector<HttpRequest*> finished = std::move(finishedEarly_);
   finishedEarly_.clear();
   transport_->Poll(finished);
+  // A redirect that is followed keeps its request running.
+  finished.erase(
+      std::remove_if(finished.begin(), finished.end(), [this](HttpRequest* raw) { return FollowRedirect(*raw); }),
+      finished.end());
   // A body past its request's limit stops the transfer.
   for (const auto& request : running_) {
     HttpExchange& exchange = request->exchange_;
     if (!TooLarge(exchange) || std::find(finished.begin(), finished.end(), request.get()) != finished.end()) continue;
     transport_->Cancel(*request);
     exchange.transportResult = HttpResult::DataProcessingError;
-    exchange.transportError = TooLargeError(exchange);
+    exchange.bodyTooLarge = true;
     finished.push_back(request.get());
   }
 

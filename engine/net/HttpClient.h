@@ -16,8 +16,15 @@ namespace engine {
 // The HTTP client. Requests are sent at once and advance only in Poll, which the frame loop
 // calls once per frame; completion handlers run inside Poll, on the polling thread. A request
 // the caller drops keeps running to its end (fire and forget).
+//
+// A redirect is followed only for GET, only to the same scheme, host and port, at most
+// MaxRedirects times; any other redirect ends the request as a protocol error (a form post is
+// never sent again). Every reply body has a size limit: the request's own, else the client's.
 class HttpClient {
  public:
+  static constexpr std::uint64_t DefaultMaxResponseBytes = 64ull << 20;
+  static constexpr int MaxRedirects = 10;
+
   // Turns the bytes of an image reply into the rendering module's texture; an empty result
   // means the bytes are not an image (the request then fails as a data processing error).
   using ImageDecoder = std::function<std::any(const std::vector<std::uint8_t>&)>;
@@ -39,6 +46,11 @@ class HttpClient {
 
   std::size_t RunningCount() const { return running_.size(); }
   void SetImageDecoder(ImageDecoder decoder) { imageDecoder_ = std::move(decoder); }
+  // Limit for requests that set none (0 restores the default).
+  void SetDefaultMaxResponseBytes(std::uint64_t bytes) {
+    defaultMaxResponseBytes_ = bytes > 0 ? bytes : DefaultMaxResponseBytes;
+  }
+  std::uint64_t DefaultMaxResponseBytesLimit() const { return defaultMaxResponseBytes_; }
   HttpTransport& Transport() { return *transport_; }
 
  private:
@@ -48,11 +60,14 @@ class HttpClient {
                                     HttpRequestOptions options);
   void AbortRequest(HttpRequest& request);
   void Finish(HttpRequest& request);
+  // A finished redirect reply: true when it was sent on to its target (still running).
+  bool FollowRedirect(HttpRequest& request);
 
   std::unique_ptr<HttpTransport> transport_;
   std::vector<std::shared_ptr<HttpRequest>> running_;
   std::vector<HttpRequest*> finishedEarly_;  // failed to start or aborted; completed at Poll
   ImageDecoder imageDecoder_;
+  std::uint64_t defaultMaxResponseBytes_ = DefaultMaxResponseBytes;
   bool polling_ = false;
 };
 

@@ -23,7 +23,7 @@ struct HttpRequestOptions {
   double timeoutSeconds = 0.0;
   std::vector<HttpHeader> headers;
   // Largest response body accepted in bytes; a longer one ends the request as a data
-  // processing error. 0 means no limit.
+  // processing error and is not kept. 0 means the client's default limit.
   std::uint64_t maxResponseBytes = 0;
 
   static HttpRequestOptions Timeout(double seconds) {

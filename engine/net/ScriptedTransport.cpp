@@ -1,9 +1,12 @@
 #include "engine/net/ScriptedTransport.h"
 #include "engine/net/internal/HttpExchangeAccess.h"
 
+#include <strings.h>
+
 #include <algorithm>
 
 #include "engine/net/HttpRequest.h"
+#include "engine/net/UrlOrigin.h"
 
 namespace engine {
 
@@ -107,6 +110,11 @@ void ScriptedTransport::Poll(std::vector<HttpRequest*>& finished) {
       exchange.downloadedBytes = exchange.responseBody.size();
       exchange.downloadTotal = exchange.responseBody.size();
       exchange.transportResult = HttpResult::Success;
+      for (const auto& [name, value] : reply.headers) {
+        if (reply.code / 100 != 3 || name.size() != 8 || strncasecmp(name.c_str(), "Location", 8) != 0) continue;
+        exchange.redirectUrl = UrlOrigin::Resolve(exchange.url, value).value_or("");
+        break;
+      }
     }
     finished.push_back(running.request);
   }

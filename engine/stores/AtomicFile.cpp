@@ -50,7 +50,12 @@ bool AtomicFile::IsTempName(std::string_view fileName) {
   return fileName.size() > 6 && fileName.substr(0, 2) == ".." && fileName.substr(fileName.size() - 4) == ".tmp";
 }
 
-bool AtomicFile::Write(const std::string& path, std::string_view data, std::string& error) {
+bool AtomicFile::Write(const std::string& path, std::string_view data, std::string& error, std::uint64_t maxBytes) {
+  if (data.size() > maxBytes) {
+    error = "would be larger than the cap of " + std::to_string(maxBytes) + " bytes (" + std::to_string(data.size()) +
+            "), old file kept: " + path;
+    return false;
+  }
   std::string temp = TempPathFor(path);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {

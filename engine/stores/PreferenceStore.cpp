@@ -10,7 +10,8 @@
 
 namespace engine {
 
-PreferenceStore::PreferenceStore(std::string path, std::uint64_t maxFileBytes) : path_(std::move(path)) {
+PreferenceStore::PreferenceStore(std::string path, std::uint64_t maxFileBytes)
+    : path_(std::move(path)), maxFileBytes_(maxFileBytes) {
   std::error_code ec;
   std::filesystem::path parent = std::filesystem::path(path_).parent_path();
   if (!parent.empty()) {
@@ -162,7 +163,7 @@ bool PreferenceStore::Save() {
     return false;
   }
   std::string error;
-  if (!AtomicFile::Write(path_, SaveFileFormat::Write(data_), error)) {
+  if (!AtomicFile::Write(path_, SaveFileFormat::Write(data_), error, maxFileBytes_)) {
     if (!failing_) {
       Log::Error("Preferences: cannot write {0}: {1}", path_, error);
     }

@@ -18,7 +18,8 @@ enum class PreferenceKind { Int, Float, String, Long };
 // at the end of every frame and on pause and quit; the file is replaced atomically. A file
 // that cannot be parsed is logged, renamed to "<name>.corrupt" and the store starts empty
 // (when it cannot be renamed, it is never written over). A file over `maxFileBytes` is not
-// read and never written over. Opening removes a temporary file a crash left behind.
+// read and never written over, and a store that would grow past it is not written (the old
+// file stays, Save() fails). Opening removes a temporary file a crash left behind.
 class PreferenceStore {
  public:
   explicit PreferenceStore(std::string path, std::uint64_t maxFileBytes = AppSettings::DefaultMaxSaveFileBytes);
@@ -57,6 +58,7 @@ class PreferenceStore {
   void Set(std::string_view key, SaveValue value);
 
   std::string path_;
+  std::uint64_t maxFileBytes_;
   SaveFileData data_;
   bool dirty_ = false;
   bool failing_ = false;     // the last write failed (logged once until one succeeds)

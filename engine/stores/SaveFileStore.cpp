@@ -163,7 +163,7 @@ SaveResult<Color> SaveFileStore::LoadColor(std::string_view address) {
 
 SaveStatus SaveFileStore::Write(const std::string& file, CachedFile& cached, SaveFileData data) {
   std::string error;
-  if (!AtomicFile::Write(PathOf(file), SaveFileFormat::Write(data), error)) {
+  if (!AtomicFile::Write(PathOf(file), SaveFileFormat::Write(data), error, maxFileBytes_)) {
     Log::Error("Save files: cannot write \"{0}\": {1}", file, error);
     return SaveError::IoError;
   }

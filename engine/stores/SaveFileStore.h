@@ -24,7 +24,8 @@ namespace engine {
 // Reads come from an in-memory cache filled on first access. Every write goes through to
 // disk before it returns, atomically: the file holds its old or its new content, never a
 // mix. A file that cannot be parsed is logged, renamed to "<name>.corrupt" and treated as
-// missing; one over the size cap is refused with IoError and left as it is. File names are
+// missing; one over the size cap is refused with IoError and left as it is, and a write that
+// would take a file over the cap is refused with IoError (logged, the old file kept). File names are
 // case-sensitive; names that could leave the folder (separators,
 // "..", drive letters, control characters) are refused with InvalidName and a log line.
 class SaveFileStore {

@@ -535,6 +535,12 @@ bool CloudPayload::Apply(const std::vector<StoreWrite>& writes) {
   std::vector<engine::SaveFileStore::Batch> batches;
   std::map<std::string, std::size_t, std::less<>> batchOf;
   for (const StoreWrite& write : writes) {
+    if (const auto* text = std::get_if<std::string>(&write.value);
+        text != nullptr && text->size() > MaxRestoredTextBytes) {
+      engine::Log::Warning("Cloud restore: {0} is {1} bytes, over the cap of {2}; not restored, the old value kept",
+                           write.address, text->size(), MaxRestoredTextBytes);
+      continue;
+    }
     if (write.preference) {
       if (const auto* text = std::get_if<std::string>(&write.value)) {
         prefs.SetString(write.address, *text);

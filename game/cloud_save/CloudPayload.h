@@ -59,9 +59,12 @@ class CloudPayload {
   static Decoded ReadFighters(const std::string& text);
   static Decoded ReadOthers(const std::string& text);
 
+  // Largest restored text value: a longer one is refused with a warning, the rest restored.
+  static constexpr std::size_t MaxRestoredTextBytes = 64 * 1024;
+
   // Applies writes in order: the preferences at once, each save file's writes in one atomic
   // rewrite of it (files in the order they first appear); false (and the rest skipped) when a
-  // store refuses a file.
+  // store refuses a file. A text over MaxRestoredTextBytes is left out.
   static bool Apply(const std::vector<StoreWrite>& writes);
 
   // Token helpers.

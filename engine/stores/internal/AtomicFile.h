@@ -14,8 +14,10 @@ class AtomicFile {
 
   // Writes `data` to a temporary file beside `path` (named "..<name>.tmp", which no store
   // name can take), flushes it to disk, renames it over `path` and flushes the folder, so
-  // that `path` holds either its old or its new content at any moment.
-  static bool Write(const std::string& path, std::string_view data, std::string& error);
+  // that `path` holds either its old or its new content at any moment. Data over `maxBytes`
+  // (what Read would refuse) is not written: the old file stays.
+  static bool Write(const std::string& path, std::string_view data, std::string& error,
+                    std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
   // Reads a whole regular file. Anything else (a FIFO, a device, a folder) is an Error, found
   // without blocking; so is a file over `maxBytes`, which is left as it is.
   static ReadStatus Read(const std::string& path, std::string& data, std::string& error,

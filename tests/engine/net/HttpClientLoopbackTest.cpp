@@ -53,17 +53,19 @@ class TestServer : public LoopbackServer {
   }
 };
 
+// Polls as the frame loop would until the request is done (at most a few seconds).
+void PollClientUntilDone(HttpClient& client, const HttpRequest& request) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!request.IsDone() && std::chrono::steady_clock::now() < deadline) {
+    client.Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(request.IsDone());
+}
+
 class HttpClientLoopbackTest : public ::testing::Test {
  protected:
-  // Polls as the frame loop would until the request is done (at most a few seconds).
-  void PollUntilDone(const HttpRequest& request) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!request.IsDone() && std::chrono::steady_clock::now() < deadline) {
-      client.Poll();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(request.IsDone());
-  }
+  void PollUntilDone(const HttpRequest& request) { PollClientUntilDone(client, request); }
 
   TestServer server;
   HttpClient client{std::make_unique<CurlTransport>()};
@@ -202,6 +204,101 @@ TEST_F(HttpClientLoopbackTest, OnlyHttpAndHttpsAreFetched) {
   PollUntilDone(*request);
   EXPECT_EQ(request->Result(), HttpResult::ConnectionError);
   EXPECT_TRUE(request->Bytes().empty());
+}
+
+// A server that points elsewhere or never stops talking, and the other port it points at.
+class HostileServerTest : public ::testing::Test {
+ protected:
+  HostileServerTest() {
+    elsewhere.Server().set_pre_routing_handler([this](const httplib::Request&, httplib::Response& res) {
+      ++elsewhereHits;
+      res.set_content("elsewhere", "text/plain");
+      return httplib::Server::HandlerResponse::Handled;
+    });
+    elsewhere.Start();
+    httplib::Server& routes = hostile.Server();
+    for (int code : {307, 308}) {
+      const std::string target = elsewhere.Url("/varnok/upload.php");
+      auto moved = [code, target](const httplib::Request&, httplib::Response& res) { res.set_redirect(target, code); };
+      routes.Post("/varnok/moved" + std::to_string(code) + ".php", moved);
+      routes.Get("/moved" + std::to_string(code), moved);
+      routes.Post("/varnok/here" + std::to_string(code) + ".php",
+                  [code](const httplib::Request&, httplib::Response& res) { res.set_redirect("/text", code); });
+    }
+    routes.Get("/text",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+    routes.Get("/here308", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/text", 308); });
+    routes.Post("/varnok/endless.php", [](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+        const std::string chunk(64 * 1024, 'x');
+        return sink.write(chunk.data(), chunk.size());
+      });
+    });
+    routes.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(1 << 20, 'x'), "application/octet-stream");
+    });
+    hostile.Start();
+  }
+
+  void PollUntilDone(const HttpRequest& request) { PollClientUntilDone(client, request); }
+
+  std::atomic<int> elsewhereHits{0};
+  LoopbackServer elsewhere;
+  LoopbackServer hostile;
+  HttpClient client{std::make_unique<CurlTransport>()};
+};
+
+TEST_F(HostileServerTest, RedirectsToAnotherPortOrOfAPostAreNotFollowed) {
+  struct Case {
+    std::string path;
+    bool post;
+  };
+  const Case cases[] = {{"/varnok/moved307.php", true}, {"/varnok/moved308.php", true}, {"/moved307", false},
+                        {"/moved308", false},           {"/varnok/here307.php", true},  {"/varnok/here308.php", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const HttpForm form = HttpForm().AddField("boxing_device_id", "secret-device").AddField("data", "the save");
+    auto request = c.post ? client.PostForm(hostile.Url(c.path), form, HttpRequestOptions::Timeout(5))
+                          : client.Get(hostile.Url(c.path), HttpRequestOptions::Timeout(5));
+    PollUntilDone(*request);
+    EXPECT_EQ(request->Result(), HttpResult::ProtocolError);
+    EXPECT_NE(request->Error().find("not followed"), std::string::npos) << request->Error();
+    EXPECT_TRUE(request->Text().empty());
+  }
+  EXPECT_EQ(elsewhereHits.load(), 0);
+}
+
+TEST_F(HostileServerTest, SameOriginRedirectOfAGetIsFollowed) {
+  auto request = client.Get(hostile.Url("/here308"), HttpRequestOptions::Timeout(5));
+  PollUntilDone(*request);
+  ASSERT_TRUE(request->Succeeded()) << request->Error();
+  EXPECT_EQ(request->Text(), "hello");
+}
+
+TEST_F(HostileServerTest, EndlessBodyStopsAtTheLimitAndKeepsNothing) {
+  HttpRequestOptions options = HttpRequestOptions::Timeout(5);
+  options.maxResponseBytes = 1 << 20;
+  auto request = client.PostForm(hostile.Url("/varnok/endless.php"), HttpForm(), options);
+  PollUntilDone(*request);
+  EXPECT_EQ(request->Result(), HttpResult::DataProcessingError);
+  EXPECT_EQ(request->Error(), "Response larger than 1048576 bytes");
+  EXPECT_TRUE(request->Bytes().empty());
+  EXPECT_LE(request->DownloadedBytes(), (1u << 20) + (1u << 17));
+}
+
+TEST_F(HostileServerTest, DefaultLimitAppliesUnlessTheCallSetsItsOwn) {
+  client.SetDefaultMaxResponseBytes(4096);
+  auto limited = client.GetBytes(hostile.Url("/big"), HttpRequestOptions::Timeout(5));
+  HttpRequestOptions wide = HttpRequestOptions::Timeout(5);
+  wide.maxResponseBytes = 2 << 20;
+  auto allowed = client.GetBytes(hostile.Url("/big"), wide);
+  PollUntilDone(*limited);
+  PollUntilDone(*allowed);
+  EXPECT_EQ(limited->Result(), HttpResult::DataProcessingError);
+  EXPECT_EQ(limited->Error(), "Response larger than 4096 bytes");
+  EXPECT_TRUE(limited->Bytes().empty());
+  ASSERT_TRUE(allowed->Succeeded()) << allowed->Error();
+  EXPECT_EQ(allowed->Bytes().size(), 1u << 20);
 }
 
 }  // namespace

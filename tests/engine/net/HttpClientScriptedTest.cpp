@@ -109,6 +109,82 @@ TEST_F(HttpClientScriptedTest, ProtocolErrorKeepsBodyAndHeaders) {
   EXPECT_FALSE(request->GetResponseHeader("Set-Cookie").has_value());
 }
 
+ScriptedReply Redirect(long code, std::string location) {
+  ScriptedReply reply = ScriptedReply::Ok("", code);
+  reply.headers = {{"Location", std::move(location)}};
+  return reply;
+}
+
+TEST_F(HttpClientScriptedTest, RedirectIsFollowedOnlyForAGetToTheSameOrigin) {
+  struct Case {
+    const char* method;
+    const char* location;
+    bool followed;
+  };
+  const Case cases[] = {
+      {"GET", "/moved", true},
+      {"GET", "https://GAME.test:443/moved", true},
+      {"GET", "http://game.test/moved", false},        // never down to http
+      {"GET", "https://game.test:8443/moved", false},  // another port
+      {"GET", "https://evil.test/moved", false},
+      {"POST", "/moved", false},  // a form is never sent again
+      {"POST", "https://evil.test/moved", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.method) + " " + c.location);
+    auto owned = std::make_unique<ScriptedTransport>();
+    ScriptedTransport* scripted = owned.get();
+    HttpClient http(std::move(owned));
+    scripted->Answer(c.method, "*", ScriptedReply::Ok("landed"));
+    for (long code : {301L, 302L, 303L, 307L, 308L}) {
+      const std::string from = "https://game.test/from" + std::to_string(code);
+      scripted->Answer(c.method, from, Redirect(code, c.location));
+      LogCapture log;
+      auto request = std::string(c.method) == "GET" ? http.Get(from) : http.PostForm(from, HttpForm().AddField("k", 1));
+      for (int i = 0; i < 4 && !request->IsDone(); ++i) http.Poll();
+      ASSERT_TRUE(request->IsDone());
+      if (c.followed) {
+        EXPECT_TRUE(request->Succeeded()) << request->Error();
+        EXPECT_EQ(request->Text(), "landed");
+        EXPECT_TRUE(request->Url().ends_with("/moved")) << request->Url();
+      } else {
+        EXPECT_EQ(request->Result(), HttpResult::ProtocolError);
+        EXPECT_NE(request->Error().find("not followed"), std::string::npos) << request->Error();
+        EXPECT_TRUE(request->Text().empty());
+        EXPECT_TRUE(log.Contains("not followed"));
+      }
+    }
+    EXPECT_EQ(scripted->SentRequests().size(), c.followed ? 10u : 5u);
+  }
+}
+
+TEST_F(HttpClientScriptedTest, RedirectLoopEnds) {
+  transport->AnswerGet("https://game.test/loop", Redirect(302, "/loop"));
+  auto request = client->Get("https://game.test/loop");
+  for (int i = 0; i < 20 && !request->IsDone(); ++i) client->Poll();
+  ASSERT_TRUE(request->IsDone());
+  EXPECT_EQ(request->Result(), HttpResult::ProtocolError);
+  EXPECT_EQ(transport->SentRequests().size(), static_cast<std::size_t>(HttpClient::MaxRedirects) + 1);
+}
+
+TEST_F(HttpClientScriptedTest, ReplyOverItsLimitIsALoggedFailureWithNoBody) {
+  transport->AnswerPost("https://game.test/varnok/mp_misc.php", ScriptedReply::Ok(std::string(100, 'v')));
+  client->SetDefaultMaxResponseBytes(99);
+  LogCapture log;
+  auto overDefault = client->PostForm("https://game.test/varnok/mp_misc.php", HttpForm());
+  HttpRequestOptions exact;
+  exact.maxResponseBytes = 100;
+  auto atLimit = client->PostForm("https://game.test/varnok/mp_misc.php", HttpForm(), exact);
+  client->Poll();
+  EXPECT_EQ(overDefault->Result(), HttpResult::DataProcessingError);
+  EXPECT_EQ(overDefault->Error(), "Response larger than 99 bytes");
+  EXPECT_TRUE(overDefault->Bytes().empty());
+  EXPECT_TRUE(log.Contains("Response larger than 99 bytes"));
+  EXPECT_TRUE(atLimit->Succeeded()) << atLimit->Error();
+  EXPECT_EQ(HttpClient(std::make_unique<ScriptedTransport>()).DefaultMaxResponseBytesLimit(),
+            HttpClient::DefaultMaxResponseBytes);
+}
+
 // An answer's delay against the request's time-out, on the transport's clock: whichever moment
 // comes first decides, even when one long frame passes both.
 TEST(HttpClientTimingTest, DelayTimeOutAndClockDecideTheOutcome) {

@@ -154,5 +154,43 @@ TEST_F(HostileFilesTest, FilesOverTheSizeCapAreRefusedAndKept) {
   EXPECT_EQ(Stores::Prefs().GetString("Name"), std::string(2000, 'x'));
 }
 
+TEST_F(HostileFilesTest, WritesPastTheReadCapAreRefusedAndTheOldFileKept) {
+  constexpr std::uint64_t cap = 1024;
+  const std::size_t overhead = ValidFile("").size();
+  const std::size_t fits = cap - overhead;  // a value that makes the file exactly the cap
+  Stores::Open(temp_.Path().string(), cap);
+  struct Case {
+    std::size_t length;
+    bool written;
+  };
+  for (const Case& c : {Case{fits - 1, true}, Case{fits, true}, Case{fits + 1, false}}) {
+    SCOPED_TRACE(c.length);
+    ASSERT_TRUE(Stores::SaveFiles().Save("Career.txt?tag=Name", "old"));
+    Stores::Prefs().SetString("Name", "old");
+    ASSERT_TRUE(Stores::FlushAll());
+    log_.Clear();
+
+    const std::string value(c.length, 'x');
+    EXPECT_EQ(Stores::SaveFiles().Save("Career.txt?tag=Name", value).Ok(), c.written);
+    Stores::Prefs().SetString("Name", value);
+    EXPECT_EQ(Stores::FlushAll(), c.written);
+    EXPECT_EQ(Read(At("SaveFiles/Career.txt")), ValidFile(c.written ? value : "old"));
+    EXPECT_EQ(Read(At("prefs.txt")), ValidFile(c.written ? value : "old"));
+    if (!c.written) {
+      EXPECT_TRUE(log_.Contains(LogLevel::Error, "Career.txt"));
+      EXPECT_TRUE(log_.Contains(LogLevel::Error, "would be larger than the cap of 1024 bytes"));
+      EXPECT_TRUE(log_.Contains(LogLevel::Error, "prefs.txt"));
+      // The store still answers with what is on disk.
+      EXPECT_EQ(Stores::SaveFiles().LoadString("Career.txt?tag=Name").Value(), "old");
+      Stores::Prefs().SetString("Name", "old");
+    }
+  }
+  Stores::Close();
+  // What was written reads back under the same cap.
+  Stores::Open(temp_.Path().string(), cap);
+  EXPECT_EQ(Stores::SaveFiles().LoadString("Career.txt?tag=Name").Value(), "old");
+  EXPECT_EQ(Stores::Prefs().GetString("Name"), "old");
+}
+
 }  // namespace
 }  // namespace engine

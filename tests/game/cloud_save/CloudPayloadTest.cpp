@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/LogCapture.h"
 #include "engine/core/Resources.h"
 #include "engine/data/Culture.h"
 #include "game/cloud_save/UploadDB.h"
@@ -158,6 +159,31 @@ TEST_F(CloudPayloadTest, UnusableTextsAreRefusedWhole) {
   EXPECT_FALSE(CloudPayload::ReadOthers("../x.txt?tag=Jab/3/").Ok());
   EXPECT_FALSE(CloudPayload::ReadOthers("My_LW_Fighter.txt?tag=Jab/").Ok()) << "a key without a value";
   EXPECT_FALSE(CloudPayload::ReadGameProgress("Gold/").Ok());
+}
+
+TEST_F(CloudPayloadTest, AnOversizedValueIsRefusedAndTheRestRestored) {
+  engine::Stores::Prefs().SetString("CurrentGameVersion", "1.0");
+  ASSERT_TRUE(engine::Stores::SaveFiles().Save("Restored.txt?tag=Big", "old"));
+  const std::string huge(5 * 1024 * 1024, 'v');
+  const std::string atCap(CloudPayload::MaxRestoredTextBytes, 'c');
+  const std::vector<CloudPayload::StoreWrite> writes = {
+      {true, "CurrentGameVersion", huge},
+      {true, "NameAtCap", atCap},
+      {false, "Restored.txt?tag=Big", std::string(CloudPayload::MaxRestoredTextBytes + 1, 'x')},
+      {false, "Restored.txt?tag=Small", std::string("kept")},
+      {true, "Gold", std::int32_t{42}},
+  };
+  engine::LogCapture log;
+  ASSERT_TRUE(CloudPayload::Apply(writes));
+  EXPECT_EQ(engine::Stores::Prefs().GetString("CurrentGameVersion"), "1.0");
+  EXPECT_EQ(engine::Stores::Prefs().GetString("NameAtCap"), atCap);
+  EXPECT_EQ(engine::Stores::Prefs().GetInt("Gold"), 42);
+  EXPECT_EQ(engine::Stores::SaveFiles().LoadString("Restored.txt?tag=Big").Value(), "old");
+  EXPECT_EQ(engine::Stores::SaveFiles().LoadString("Restored.txt?tag=Small").Value(), "kept");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "CurrentGameVersion is 5242880 bytes"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Restored.txt?tag=Big"));
+  EXPECT_FALSE(log.Contains("NameAtCap"));
+  EXPECT_TRUE(engine::Stores::Prefs().Save());
 }
 
 TEST_F(CloudPayloadTest, MoveLevelsAndIntegers) {
