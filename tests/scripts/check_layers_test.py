@@ -11,7 +11,7 @@ SCRIPT = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "scripts/check-layer
 # A clean little tree: core, physics linking core, net linking core and stores.
 BASE = {
     "engine/core/CMakeLists.txt": "target_link_libraries(engine_core PUBLIC project_options)\n",
-    "engine/core/Engine.h": "#pragma once\n",
+    "engine/core/Engine.h": "#pragma once\n\nstatic_assert(sizeof(int) >= 4);\n",
     "engine/core/internal/CloneRemap.h": "#pragma once\n",
     "engine/core/Engine.cpp": '#include "engine/core/Engine.h"\n#include "engine/core/internal/CloneRemap.h"\n',
     "engine/stores/CMakeLists.txt": "target_link_libraries(engine_stores PUBLIC project_options engine_core)\n",
@@ -80,6 +80,24 @@ class CheckLayersTest(unittest.TestCase):
                 self.assertIn(f"{where}:4: #include {written}", errors)
                 self.assertIn(words, errors)
                 self.assertIn("1 forbidden include", errors)
+
+    def test_bare_assert_in_engine_or_game_fails(self):
+        for where in ("engine/physics/Bad.cpp", "game/common/Bad.h"):
+            with self.subTest(where):
+                tree = dict(BASE)
+                tree[where] = "#include <cassert>\n\nvoid F(int i) {\n  assert (i > 0);\n}\n"
+                code, errors = run(tree)
+                self.assertEqual(code, 1, errors)
+                self.assertIn(f"{where}:4: bare assert(", errors)
+                self.assertIn("1 bare assert", errors)
+
+    def test_engine_assert_static_assert_and_tests_pass(self):
+        tree = dict(BASE)
+        tree["engine/physics/Good.cpp"] = 'void F(int i) {\n  ENGINE_ASSERT(i > 0, "positive");\n}\n'
+        tree["game/common/Good.h"] = "static_assert(sizeof(char) == 1);\n"
+        tree["tests/engine/physics/GoodTest.cpp"] = "void T() { assert(true); }\n"
+        code, errors = run(tree)
+        self.assertEqual(code, 0, errors)
 
 
 if __name__ == "__main__":
