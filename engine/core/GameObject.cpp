@@ -1,7 +1,5 @@
 #include "engine/core/GameObject.h"
 
-#include <cassert>
-
 #include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,5 @@
 #include "engine/core/Object.h"
 
-#include <cassert>
 #include <vector>
 
 #include "engine/core/internal/CloneRemap.h"

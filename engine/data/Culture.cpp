@@ -1,6 +1,6 @@
 #include "engine/data/Culture.h"
 
-#include <cassert>
+#include "engine/core/Assert.h"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ char Culture::DecimalSeparator() {
 }
 
 void Culture::SetDecimalSeparator(char separator) {
-  assert(separator == '.' || separator == ',');
+  ENGINE_ASSERT(separator == '.' || separator == ',', "decimal separator must be '.' or ','");
   decimalSeparator = separator == ',' ? ',' : '.';
 }
 

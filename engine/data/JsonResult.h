@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cassert>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "engine/core/Assert.h"
 
 namespace engine {
 
@@ -32,11 +33,11 @@ class JsonResult {
   bool Ok() const { return value_.has_value(); }
   explicit operator bool() const { return Ok(); }
   const T& Value() const {
-    assert(Ok());
+    ENGINE_ASSERT(Ok(), "JsonResult::Value on a failed parse");
     return *value_;
   }
   T& Value() {
-    assert(Ok());
+    ENGINE_ASSERT(Ok(), "JsonResult::Value on a failed parse");
     return *value_;
   }
   const JsonError& Error() const { return error_; }

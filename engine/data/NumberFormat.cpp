@@ -1,9 +1,9 @@
 #include "engine/data/NumberFormat.h"
 
+#include "engine/core/Assert.h"
 #include "engine/data/Culture.h"
 
 #include <array>
-#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -27,7 +27,7 @@ Pattern ParsePattern(std::string_view text) {
     ++zeros;
     ++i;
   }
-  assert(zeros > 0 && "numeric pattern needs at least one integer digit");
+  ENGINE_ASSERT(zeros > 0, "numeric pattern needs at least one integer digit");
   pattern.minIntegerDigits = zeros > 0 ? zeros : 1;
   if (i < text.size() && text[i] == '.') {
     ++i;
@@ -40,7 +40,7 @@ Pattern ParsePattern(std::string_view text) {
       ++i;
     }
   }
-  assert(i == text.size() && "unsupported numeric pattern");
+  ENGINE_ASSERT(i == text.size(), "unsupported numeric pattern");
   return pattern;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cassert>
 #include <optional>
 #include <utility>
+
+#include "engine/core/Assert.h"
 
 namespace engine {
 
@@ -22,13 +23,15 @@ template <class T>
 class SaveResult {
  public:
   SaveResult(T value) : value_(std::move(value)) {}
-  SaveResult(SaveError error) : error_(error) { assert(error != SaveError::None); }
+  SaveResult(SaveError error) : error_(error) {
+    ENGINE_ASSERT(error != SaveError::None, "SaveResult error without a cause");
+  }
 
   bool Ok() const { return value_.has_value(); }
   explicit operator bool() const { return Ok(); }
   SaveError Error() const { return error_; }
   const T& Value() const {
-    assert(Ok());
+    ENGINE_ASSERT(Ok(), "SaveResult::Value on a failed read");
     return *value_;
   }
   T ValueOr(T fallback) const { return value_ ? *value_ : std::move(fallback); }

@@ -1,8 +1,8 @@
 #include "engine/stores/Stores.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 
-#include <cassert>
 #include <memory>
 
 namespace engine {
@@ -66,22 +66,22 @@ bool Stores::IsOpen() {
 }
 
 SaveFileStore& Stores::SaveFiles() {
-  assert(IsOpen() && "Stores::Open first");
+  ENGINE_ASSERT(IsOpen(), "Stores::Open first");
   return *Current()->saveFiles;
 }
 
 PreferenceStore& Stores::Prefs() {
-  assert(IsOpen() && "Stores::Open first");
+  ENGINE_ASSERT(IsOpen(), "Stores::Open first");
   return *Current()->prefs;
 }
 
 PreferenceStore& Stores::PlainPrefs() {
-  assert(IsOpen() && "Stores::Open first");
+  ENGINE_ASSERT(IsOpen(), "Stores::Open first");
   return *Current()->plainPrefs;
 }
 
 DeviceId& Stores::Device() {
-  assert(IsOpen() && "Stores::Open first");
+  ENGINE_ASSERT(IsOpen(), "Stores::Open first");
   return *Current()->device;
 }
 

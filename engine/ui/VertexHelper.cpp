@@ -1,11 +1,13 @@
 #include "engine/ui/VertexHelper.h"
 
-#include <cassert>
+#include "engine/core/Assert.h"
 
 namespace engine {
 
 void VertexHelper::AddTriangle(int a, int b, int c) {
-  assert(a >= 0 && b >= 0 && c >= 0 && a < CurrentVertCount() && b < CurrentVertCount() && c < CurrentVertCount());
+  ENGINE_ASSERT(
+      a >= 0 && b >= 0 && c >= 0 && a < CurrentVertCount() && b < CurrentVertCount() && c < CurrentVertCount(),
+      "VertexHelper::AddTriangle index out of range");
   indices_.push_back(a);
   indices_.push_back(b);
   indices_.push_back(c);

@@ -1,7 +1,6 @@
 #include "game/common/FighterStats.h"
 
-#include <cassert>
-
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "game/common/Moves.h"
 
@@ -242,7 +241,7 @@ const std::array<const char*, 19>& FighterStats::AbilityFlagNames() {
 }
 
 bool& FighterStats::AbilityFlag(int index) {
-  assert(index >= 0 && index < 19);
+  ENGINE_ASSERT(index >= 0 && index < 19, "FighterStats::AbilityFlag index out of range");
   bool* flags[19] = {
       &ExtraBlock_Bool,
       &ExtraTimeBlock_Bool,

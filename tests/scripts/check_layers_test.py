@@ -11,7 +11,7 @@ SCRIPT = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "scripts/check-layer
 # A clean little tree: core, physics linking core, net linking core and stores.
 BASE = {
     "engine/core/CMakeLists.txt": "target_link_libraries(engine_core PUBLIC project_options)\n",
-    "engine/core/Engine.h": "#pragma once\n",
+    "engine/core/Engine.h": "#pragma once\n\nstatic_assert(sizeof(int) >= 4);\n",
     "engine/core/internal/CloneRemap.h": "#pragma once\n",
     "engine/core/Engine.cpp": '#include "engine/core/Engine.h"\n#include "engine/core/internal/CloneRemap.h"\n',
     "engine/stores/CMakeLists.txt": "target_link_libraries(engine_stores PUBLIC project_options engine_core)\n",
@@ -21,14 +21,16 @@ BASE = {
     "engine/net/CMakeLists.txt": "target_link_libraries(engine_net\n  PUBLIC project_options engine_stores)\n",
     "engine/net/Network.cpp": '#include "engine/stores/Stores.h"\n#include "engine/core/Engine.h"\n',
     "game/common/Record.h": '#include "engine/physics/Physics.h"\n',
-    "game/shell/Menu.cpp": '#include "game/common/Record.h"\n',
+    "game/shell/Menu.h": "#pragma once\n",
+    "game/shell/Menu.cpp": '#include "game/common/Record.h"\n#include "Menu.h"\n#include <vector>\n',
     "server/Db.cpp": '#include "server/Db.h"\n',
     "tests/engine/core/CloneTest.cpp": '#include "engine/core/internal/CloneRemap.h"\n',
     "tests/fuzz/FuzzClone.cpp": '#include "engine/core/internal/CloneRemap.h"\n',
     "apps/game/main.cpp": '#include "game/shell/Menu.h"\n#include "engine/core/Engine.h"\n',
 }
 
-# (name, file, planted include, words the complaint must hold)
+# (name, file, planted include, words the complaint must hold); an include without its own quotes
+# or angle brackets is written in quotes.
 PLANTED = [
     ("engine includes game", "engine/core/Bad.cpp", "game/common/Record.h", "the engine includes game/"),
     ("engine includes server", "engine/net/Bad.h", "server/Db.h", "the engine includes server/"),
@@ -45,6 +47,10 @@ PLANTED = [
     ("common includes shell", "game/common/Bad.h", "game/shell/Menu.h", "game/common/ may not include game/shell/"),
     ("game includes server", "game/shell/Bad.cpp", "server/Db.h", "the game includes server/"),
     ("unknown game folder", "game/newthing/Bad.cpp", "game/common/Record.h", "not in scripts/check-layers"),
+    ("angled include", "game/common/Bad.h", "<game/shell/Menu.h>", "game/common/ may not include game/shell/"),
+    ("include up a folder", "game/common/Bad.cpp", '"../shell/Menu.h"', "game/common/ may not include game/shell/"),
+    ("angled internal", "game/common/Bad.cpp", "<engine/core/internal/CloneRemap.h>",
+     "internal header of engine/core/"),
 ]
 
 
@@ -66,13 +72,32 @@ class CheckLayersTest(unittest.TestCase):
     def test_each_planted_include_fails_naming_file_and_line(self):
         for name, where, include, words in PLANTED:
             with self.subTest(name):
+                written = include if include[0] in "<\"" else f'"{include}"'
                 tree = dict(BASE)
-                tree[where] = "#pragma once\n\n#include <vector>\n" + f'#include "{include}"\n'
+                tree[where] = "#pragma once\n\n#include <vector>\n" + f"#include {written}\n"
                 code, errors = run(tree)
                 self.assertEqual(code, 1, errors)
-                self.assertIn(f'{where}:4: #include "{include}"', errors)
+                self.assertIn(f"{where}:4: #include {written}", errors)
                 self.assertIn(words, errors)
                 self.assertIn("1 forbidden include", errors)
+
+    def test_bare_assert_in_engine_or_game_fails(self):
+        for where in ("engine/physics/Bad.cpp", "game/common/Bad.h"):
+            with self.subTest(where):
+                tree = dict(BASE)
+                tree[where] = "#include <cassert>\n\nvoid F(int i) {\n  assert (i > 0);\n}\n"
+                code, errors = run(tree)
+                self.assertEqual(code, 1, errors)
+                self.assertIn(f"{where}:4: bare assert(", errors)
+                self.assertIn("1 bare assert", errors)
+
+    def test_engine_assert_static_assert_and_tests_pass(self):
+        tree = dict(BASE)
+        tree["engine/physics/Good.cpp"] = 'void F(int i) {\n  ENGINE_ASSERT(i > 0, "positive");\n}\n'
+        tree["game/common/Good.h"] = "static_assert(sizeof(char) == 1);\n"
+        tree["tests/engine/physics/GoodTest.cpp"] = "void T() { assert(true); }\n"
+        code, errors = run(tree)
+        self.assertEqual(code, 0, errors)
 
 
 if __name__ == "__main__":

@@ -7,10 +7,31 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
 #include "engine/core/Engine.h"
 
 namespace engine {
 namespace {
+
+// A handler that hands the breach to the test as an exception naming what broke and where.
+void ThrowOnAssert(const char* expression, const char* message, const char* file, int line) {
+  throw std::runtime_error(std::string(message) + " | " + expression + " | " + file + ":" + std::to_string(line));
+}
+
+// Installs a handler for one test and puts the previous one back.
+class ScopedAssertHandler {
+ public:
+  explicit ScopedAssertHandler(AssertHandler handler) : previous_(SetAssertHandler(handler)) {}
+  ~ScopedAssertHandler() { SetAssertHandler(previous_); }
+  ScopedAssertHandler(const ScopedAssertHandler&) = delete;
+  ScopedAssertHandler& operator=(const ScopedAssertHandler&) = delete;
+
+ private:
+  AssertHandler previous_;
+};
 
 TEST(EngineAssertDeathTest, StaysOnWithNdebugAndNamesTheInvariant) {
   EXPECT_DEATH(ENGINE_ASSERT(1 + 1 == 3, "arithmetic holds"), "invariant broken: arithmetic holds \\(1 \\+ 1 == 3\\)");
@@ -19,6 +40,32 @@ TEST(EngineAssertDeathTest, StaysOnWithNdebugAndNamesTheInvariant) {
 TEST(EngineAssertDeathTest, CurrentWithNoEngineAborts) {
   ASSERT_FALSE(Engine::HasCurrent());
   EXPECT_DEATH(Engine::Current(), "Engine::Current\\(\\) with no engine");
+}
+
+TEST(EngineAssertTest, InstalledHandlerReceivesExpressionMessageFileAndLine) {
+  ScopedAssertHandler scoped(&ThrowOnAssert);
+  const int line = __LINE__ + 2;
+  try {
+    ENGINE_ASSERT(2 < 1, "order holds");
+    FAIL() << "the handler did not run";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()), std::string("order holds | 2 < 1 | ") + __FILE__ + ":" + std::to_string(line));
+  }
+}
+
+TEST(EngineAssertTest, SetReturnsThePreviousHandlerAndNullRestoresTheDefault) {
+  EXPECT_EQ(SetAssertHandler(&ThrowOnAssert), &AbortOnAssert);
+  EXPECT_EQ(SetAssertHandler(nullptr), &ThrowOnAssert);
+  EXPECT_EQ(SetAssertHandler(nullptr), &AbortOnAssert);
+}
+
+TEST(EngineAssertDeathTest, HandlerThatReturnsStillEndsTheProcess) {
+  EXPECT_DEATH(
+      {
+        SetAssertHandler([](const char*, const char*, const char*, int) { std::fputs("handled\n", stderr); });
+        ENGINE_ASSERT(false, "never");
+      },
+      "handled");
 }
 
 TEST(EngineAssertTest, HoldingInvariantDoesNothing) {
