@@ -69,7 +69,7 @@ std::vector<Component*> ObjectIndex::OfType(bool (*matches)(Component*), bool in
     }
   }
   if (listsMatched > 1) std::sort(out.begin(), out.end(), ComesBefore);
-  if (firstOnly && out.size() > 1) out.resize(1);
+  if (firstOnly && out.size() > 1) out.erase(out.begin() + 1, out.end());
   return out;
 }
 
