@@ -501,51 +501,25 @@ bool RecordJson::Apply(const json& record, Fighting_Styles& out, const Resolver&
 }
 
 bool RecordJson::Apply(const json& record, MissionPrefab& out, const std::string& where) {
-  if (!CheckObject(record, where)) {
-    return false;
-  }
-  Reader reader{where, nullptr};
-  for (auto it = record.begin(); it != record.end(); ++it) {
-    const std::string& k = it.key();
-    const json& v = it.value();
-    if (k == "category")
-      reader.Read(v, k, out.category);
-    else if (k == "MissionName")
-      reader.Read(v, k, out.MissionName);
-    else if (k == "MissionText")
-      reader.Read(v, k, out.MissionText);
-    else if (k == "WinningBy_Submission_Bool")
-      reader.Read(v, k, out.WinningBy_Submission_Bool);
-    else if (k == "WinningBy_KO_Bool")
-      reader.Read(v, k, out.WinningBy_KO_Bool);
-    else if (k == "WinningBy_Points_Bool")
-      reader.Read(v, k, out.WinningBy_Points_Bool);
-    else if (k == "gamemode")
-      reader.Read(v, k, out.gamemode);
-    else if (k == "YourFighterName")
-      reader.Read(v, k, out.YourFighterName);
-    else if (k == "OpponentName")
-      reader.Read(v, k, out.OpponentName);
-    else if (k == "Your_TotalStrength_Advantage")
-      reader.Read(v, k, out.Your_TotalStrength_Advantage);
-    else if (k == "PercentageMoreHits")
-      reader.Read(v, k, out.PercentageMoreHits);
-    else if (k == "In_A_Row")
-      reader.Read(v, k, out.In_A_Row);
-    else if (k == "Wins_In_A_Row")
-      reader.Read(v, k, out.Wins_In_A_Row);
-    else if (k == "RewardGold")
-      reader.Read(v, k, out.RewardGold);
-    else if (k == "RewardBoost")
-      reader.Read(v, k, out.RewardBoost);
-    else if (k == "RewardAbiilityPoints")
-      reader.Read(v, k, out.RewardAbiilityPoints);
-    else {
-      engine::Log::Warning("{0}: unknown MissionPrefab field \"{1}\" skipped", where, k);
-      reader.ok = false;
-    }
-  }
-  return reader.ok;
+  const std::vector<NamedField> fields{
+      {"category", &out.category},
+      {"MissionName", &out.MissionName},
+      {"MissionText", &out.MissionText},
+      {"WinningBy_Submission_Bool", &out.WinningBy_Submission_Bool},
+      {"WinningBy_KO_Bool", &out.WinningBy_KO_Bool},
+      {"WinningBy_Points_Bool", &out.WinningBy_Points_Bool},
+      {"gamemode", &out.gamemode},
+      {"YourFighterName", &out.YourFighterName},
+      {"OpponentName", &out.OpponentName},
+      {"Your_TotalStrength_Advantage", &out.Your_TotalStrength_Advantage},
+      {"PercentageMoreHits", &out.PercentageMoreHits},
+      {"In_A_Row", &out.In_A_Row},
+      {"Wins_In_A_Row", &out.Wins_In_A_Row},
+      {"RewardGold", &out.RewardGold},
+      {"RewardBoost", &out.RewardBoost},
+      {"RewardAbiilityPoints", &out.RewardAbiilityPoints},
+  };
+  return Apply(record, fields, "MissionPrefab", where);
 }
 
 bool RecordJson::Apply(const json& record, const std::vector<NamedField>& fields, const std::string& typeName,

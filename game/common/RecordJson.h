@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/common/MissionPrefab.h"
 
 namespace engine {
 class Sprite;
@@ -21,7 +22,6 @@ namespace game {
 class FighterStats;
 class Moves;
 class Fighting_Styles;
-class MissionPrefab;
 
 // Fills the game's content records from their JSON form (docs/content-format.md).
 // A field of the wrong type or an unknown field is logged and skipped; the record keeps
@@ -42,7 +42,8 @@ class RecordJson {
   static bool Apply(const nlohmann::json& record, MissionPrefab& out, const std::string& where);
 
   // A record of another game folder, read by the same rules from a table of its fields.
-  using FieldRef = std::variant<bool*, std::int32_t*, float*, std::string*>;
+  using FieldRef =
+      std::variant<bool*, std::int32_t*, float*, std::string*, MissionPrefab::Catetegory*, MissionPrefab::GameMode*>;
   struct NamedField {
     const char* name;
     FieldRef field;
