@@ -43,7 +43,7 @@ bench: build-release
 	@grep -o 'second_start_ms=[0-9.]*' build/bench.log | sed 's/^/bench_shell  /'
 
 server: build-release
-	build/release/bin/game-server --db sqlite:game-server.db
+	build/release/bin/game-server --db sqlite:game-server.db --static build/content-host
 
 # Applies .clang-format to every tracked C++ file; `make test` fails on an unformatted one.
 format: deps

@@ -36,7 +36,7 @@ Options:
   --tls-cert FILE        PEM certificate chain; with --tls-key the server speaks HTTPS only
   --tls-key FILE         PEM private key
   --static DIR           also serve the files of DIR by plain GET (the content host for local
-                         runs and tests: DravoFiles.zip, <folder>/Seq<n>.jpg, Movies/Intro.mp4)
+                         runs and tests: DravoFiles.zip, <folder>/Seq<n>.jpg, DravoIntro/Intro.mp4)
   --threads N            I/O threads (default: the number of cores)
   --max-connections N    connections served at once; more wait to be accepted (default: three
                          quarters of the descriptor limit, which is raised to its hard limit)

@@ -7,6 +7,7 @@
 
 #include "apps/game/CustomizationObserver.h"
 #include "apps/game/DataFolderLock.h"
+#include "apps/game/DownloadObserver.h"
 #include "apps/game/FightObserver.h"
 #include "apps/game/JourneyObserver.h"
 #include "apps/game/ModeScreensObserver.h"
@@ -204,6 +205,7 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
   FightObserver observer;
   SyncObserver sync;
   ModeScreensObserver modeScreens;
+  DownloadObserver downloads;
   while (!PlayedOut(sceneSince, sceneLoads)) {
     if (engine::Time::UnscaledTime() >= limit) {
       result.timedOut = true;
@@ -216,6 +218,7 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
     sync.Frame();
     modeScreens.Frame();
     customization.Frame();
+    downloads.Frame();
     result.boardShown = result.boardShown || BoardShown();
   }
   result.menuReached = engine::SceneManager::ActiveSceneName() == game::MainMenuScene::Name;

@@ -113,6 +113,7 @@ void ZipTest::Unpack() {
                                       ++SyncCounter;
                                       engine::Log::Info("{0}", Escaped(entry.name));
                                     });
+  RefusedCount = static_cast<int>(report.refused.size());
   for (const engine::ZipRefusedEntry& refused : report.refused) {
     engine::Log::Warning("Content entry refused: \"{0}\" ({1})", Escaped(refused.name),
                          engine::ZipEntryCheck::Describe(refused.reason));

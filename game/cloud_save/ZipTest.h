@@ -57,6 +57,8 @@ class ZipTest : public engine::Component {
   float TimeM = 0.0f;
   bool StopBarBool = false;
   int SyncCounter = 0;
+  // Entries the last unpacking refused.
+  int RefusedCount = 0;
 
  private:
   void SetBarWidth(float width);

@@ -26,6 +26,7 @@
 #include "game/scenes/GlobalPointsBar.h"
 #include "game/scenes/MenuDailyPanel.h"
 #include "game/scenes/MenuLevelBar.h"
+#include "game/scenes/MenuRewardPanel.h"
 #include "game/scenes/SceneUi.h"
 #include "game/shell/ChangeGameMode.h"
 #include "game/shell/CheckDataPath.h"
@@ -167,6 +168,7 @@ void MainMenuScene::Build() {
   // After the level display: a level-up of this start opens its entries at once.
   auto* levelGates = menuObject->AddComponent<LevelSystemGameModes>();
   MenuDailyPanel::Build(canvas, menu);
+  MenuRewardPanel::Build(canvas);
   auto* mainMenu = menuObject->AddComponent<MainMenu>();
   Ref<MainMenu> mainMenuRef = mainMenu;
   SceneUi::Button("Play", menu, {0, 200}, "PLAY", [mainMenuRef] {

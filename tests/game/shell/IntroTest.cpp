@@ -24,6 +24,7 @@
 #include "game/shell/DL_Video.h"
 #include "game/shell/FirstFight.h"
 #include "game/shell/PlayMovie.h"
+#include "tests/engine/audio/support/MovieBytes.h"
 #include "tests/game/shell/ShellSceneFixture.h"
 
 namespace fs = std::filesystem;
@@ -31,28 +32,7 @@ using engine::MovieControlMode;
 
 namespace {
 
-void Put32(std::string& out, std::uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
-}
-
-// The smallest MP4 a duration can be read from: a file-type box and a movie header.
-std::string Movie(double seconds) {
-  std::string m;
-  Put32(m, 16);
-  m += "ftypisom";
-  Put32(m, 0);
-  Put32(m, 8 + 8 + 100);
-  m += "moov";
-  Put32(m, 8 + 100);
-  m += "mvhd";
-  Put32(m, 0);
-  Put32(m, 0);
-  Put32(m, 0);
-  Put32(m, 1000);
-  Put32(m, static_cast<std::uint32_t>(seconds * 1000));
-  m.resize(m.size() + 80, '\0');
-  return m;
-}
+using enginetest::MovieBytes;
 
 class IntroTest : public gametest::ShellSceneTest {
  protected:
@@ -62,7 +42,7 @@ class IntroTest : public gametest::ShellSceneTest {
     settings.contentHostUrl = "http://content.test/";
     engine::AppSettings::Apply(settings);
     fs::create_directories(DataPath() / "packed");
-    std::ofstream(DataPath() / "packed" / "Intro.mp4", std::ios::binary) << Movie(1.5);
+    std::ofstream(DataPath() / "packed" / "Intro.mp4", std::ios::binary) << MovieBytes(1.5);
     engine::FullScreenMovie::SetPackedFolder((DataPath() / "packed").string());
     engine::SceneManager::RegisterScene(game::IntroScene::Name, game::IntroScene::Build);
   }
@@ -94,7 +74,7 @@ class IntroTest : public gametest::ShellSceneTest {
 };
 
 TEST_F(IntroTest, FirstLaunchDownloadsAndPlaysTheIntroThenStartsTheFirstFight) {
-  AnswerIntro(engine::ScriptedReply::Ok(Movie(2.0)));
+  AnswerIntro(engine::ScriptedReply::Ok(MovieBytes(2.0)));
   RunIntro();
   EXPECT_EQ(Active(), "MMA_GameScene");
   ASSERT_TRUE(Cached());
@@ -117,7 +97,7 @@ TEST_F(IntroTest, UnreachableHostPlaysOnlyTheShippedIntroAndTriesAgainNextLaunch
 }
 
 TEST_F(IntroTest, AnErrorPageOrABrokenTransferIsNeverKept) {
-  engine::ScriptedReply truncated = engine::ScriptedReply::Ok(Movie(2.0).substr(0, 40));
+  engine::ScriptedReply truncated = engine::ScriptedReply::Ok(MovieBytes(2.0).substr(0, 40));
   truncated.headers = {{"Content-Length", "132"}};
   for (const engine::ScriptedReply& reply :
        {engine::ScriptedReply::Ok("<html>Not Found</html>", 404), engine::ScriptedReply::Ok("", 200), truncated}) {
@@ -140,7 +120,7 @@ TEST_F(IntroTest, NoContentHostFailsCleanly) {
 
 TEST_F(IntroTest, LaterLaunchesPlayTheCacheWithoutARequestAndEndInTheMenu) {
   fs::create_directories(DataPath() / "Movies");
-  std::ofstream(DataPath() / "Movies" / "Intro.mp4", std::ios::binary) << Movie(1.0);
+  std::ofstream(DataPath() / "Movies" / "Intro.mp4", std::ios::binary) << MovieBytes(1.0);
   game::FirstFight::Begin();
   game::FirstFight::Finish();
   RunIntro();
@@ -151,7 +131,7 @@ TEST_F(IntroTest, LaterLaunchesPlayTheCacheWithoutARequestAndEndInTheMenu) {
 
 TEST_F(IntroTest, TouchSkipsTheShippedIntroButNotTheCachedOne) {
   fs::create_directories(DataPath() / "Movies");
-  std::ofstream(DataPath() / "Movies" / "Intro.mp4", std::ios::binary) << Movie(1.0);
+  std::ofstream(DataPath() / "Movies" / "Intro.mp4", std::ios::binary) << MovieBytes(1.0);
   Enter(game::IntroScene::Name);
   StepSeconds(0.5f);
   engine::Input::State().QueueTouch(0, engine::TouchPhase::Began, {100, 100});
