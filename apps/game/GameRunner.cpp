@@ -15,6 +15,7 @@
 #include "apps/game/StartChecks.h"
 #include "apps/game/SyncObserver.h"
 #include "engine/audio/FullScreenMovie.h"
+#include "engine/audio/MoviePlayback.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
@@ -75,8 +76,9 @@ bool BoardShown() {
   return board != nullptr && board->ActiveInHierarchy();
 }
 
-// The run is over: the input script (if any) has played out, no router is changing scenes, and
-// the last scene loaded has been up for a second (its start-up, its pop-ups).
+// The run is over: the input script (if any) has played out, no router is changing scenes, no
+// request is out, and the last scene loaded (or full-screen movie shown) has been up for a second
+// (its start-up, its pop-ups, what follows the movie).
 bool PlayedOut(double sceneSince, int sceneLoads) {
   if (sceneLoads == 0) return false;
   if (const engine::InputScriptPlayer* player = engine::InputRuntime::Current().Player()) {
@@ -85,7 +87,16 @@ bool PlayedOut(double sceneSince, int sceneLoads) {
   for (const game::LoadLevel* router : engine::Object::FindObjectsOfType<game::LoadLevel>(true)) {
     if (router->Loading()) return false;
   }
+  // Downloads land, with or without a script.
+  if (engine::Network::Http().RunningCount() > 0) return false;
   return engine::Time::UnscaledTime() - sceneSince >= kSettleSeconds;
+}
+
+bool MoviePlaying() {
+  for (const auto& movie : engine::FullScreenMovie::History()) {
+    if (!movie->IsDone()) return true;
+  }
+  return false;
 }
 
 // While a request is out, a frame takes at least its own length of wall time: the game's clock
@@ -213,6 +224,7 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
       break;
     }
     StepKeepingToTheWallClock(driver);
+    if (MoviePlaying()) sceneSince = engine::Time::UnscaledTime();
     observer.Frame();
     selection.Frame();
     sync.Frame();
