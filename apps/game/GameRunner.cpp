@@ -3,7 +3,6 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 #include "apps/game/CustomizationObserver.h"
 #include "apps/game/DataFolderLock.h"
@@ -18,7 +17,6 @@
 #include "engine/audio/MoviePlayback.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -29,6 +27,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Network.h"
+#include "engine/net/WallClockDriver.h"
 #include "engine/render/NetworkImages.h"
 #include "engine/stores/AppSettings.h"
 #include "engine/stores/Stores.h"
@@ -99,16 +98,6 @@ bool MoviePlaying() {
   return false;
 }
 
-// While a request is out, a frame takes at least its own length of wall time: the game's clock
-// then never runs ahead of the transport's time-outs, so a script meets a stalled server as a
-// player would (the wait ends when the answer or the time-out comes).
-void StepKeepingToTheWallClock(engine::HeadlessDriver& driver) {
-  const auto start = std::chrono::steady_clock::now();
-  const bool requestOut = engine::Network::Http().RunningCount() > 0;
-  driver.StepFrame();
-  if (requestOut) std::this_thread::sleep_until(start + std::chrono::duration<float>(driver.FrameTime()));
-}
-
 }  // namespace
 
 void RegisterScenes() {
@@ -169,7 +158,9 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
     return refuse(problem, ExitRefused);
   }
 
-  engine::HeadlessDriver driver(engine);
+  // While a request is out, frames keep to the wall clock: a script meets a stalled server as a
+  // player would (its wait ends when the answer or the time-out comes).
+  engine::WallClockDriver driver(engine);
   engine::Random::InitState(options.seed);
   engine::Time::SetTimeScale(1.0f);
   engine::UtcClock::StartAt(engine::UtcClock::TimePoint(std::chrono::seconds(options.startUtc)));
@@ -223,7 +214,7 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
       transcript.Add("Stopped: the time limit of " + engine::Log::Format("{0}", limit) + " s passed");
       break;
     }
-    StepKeepingToTheWallClock(driver);
+    driver.StepFrame();
     if (MoviePlaying()) sceneSince = engine::Time::UnscaledTime();
     observer.Frame();
     selection.Frame();
