@@ -19,6 +19,8 @@
 #include "game/common/Wallets.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/SpawnScript.h"
+#include "game/league/League.h"
+#include "game/modes/ModeWords.h"
 #include "game/multiplayer/MultiplayerEvents.h"
 #include "game/multiplayer/MultiplayerResultPost.h"
 #include "game/presentation/Ending.h"
@@ -162,10 +164,154 @@ void WinBoard::ChooseExitButtons(const std::string& mode, bool won) {
 }
 
 void WinBoard::CheckGameMode() {
+  if (modeProgressRan_) return;
+  modeProgressRan_ = true;
   const std::string mode = GameModeFile::Read();
   const Ending* ending = Logic() ? Logic()->GetComponent<Ending>() : nullptr;
   const bool won = YouWonByPointsBool || (ending != nullptr && ending->Player1WinsBool);
-  if (mode == "Career") CareerProgress(won);
+  if (mode == "Career") {
+    CareerProgress(won);
+  } else if (const ModeWords* words = ModeWords::Find(mode)) {
+    if (words->tournament) {
+      TournamentProgress(*words, won);
+    } else if (won) {
+      ChallengeProgress(*words);
+    }
+  } else if (mode == "CyberLeague_PlayOffs" && won) {
+    PlayOffProgress();
+  }
+}
+
+std::int32_t WinBoard::StageBank(float s1) {
+  return (100 + 25 * GoldStep(s1)) / 6;
+}
+
+void WinBoard::BankStage(const ModeWords& words) {
+  if (words.bank.empty()) return;
+  const SpawnScript* spawn = Logic() ? Logic()->GetComponent<SpawnScript>() : nullptr;
+  const float s1 = spawn ? spawn->TotalStrengthP1 : 0.0f;
+  TotalStrengF = s1;
+  engine::Log::Info("Gold step {0}", GoldStep(s1));
+  const std::int32_t banked = StageBank(s1);
+  Wallets::Add(words.bank, banked);
+  Transcript::Current().Add("Stage banked: " + std::to_string(banked) + " Gold to " + std::string(words.bank));
+}
+
+void WinBoard::DeleteRun(const ModeWords& words, bool wonFinal) {
+  engine::SaveFileStore& saves = Stores::Saves();
+  const bool prison = words.mode == "Prison_Challenge";
+  const bool rumble = words.mode == "Rumble_Challenge";
+  if (prison && wonFinal) {
+    saves.DeleteFile(words.entryFile);
+  } else {
+    saves.DeleteTag(words.EntryNameAddress());
+  }
+  if (prison || (rumble && wonFinal)) {
+    saves.DeleteFile(words.stageFile);
+  } else {
+    saves.DeleteTag(words.StageAddress());
+  }
+  if (!words.tournament) {
+    for (std::string_view file : {words.opponentsFile, words.ringsFile}) {
+      if (!file.empty() && saves.Exists(file)) saves.DeleteFile(file);
+    }
+  }
+  if (!wonFinal && !words.bank.empty()) Stores::Prefs().DeleteKey(words.bank);
+  Transcript::Current().Add("Run deleted: " + std::string(words.mode));
+}
+
+std::int32_t WinBoard::MoveStage(const ModeWords& words) {
+  engine::SaveFileStore& saves = Stores::Saves();
+  const std::string address = words.StageAddress();
+  auto stored = saves.LoadInt(address);
+  if (!stored) {
+    YourStageInt = 1;
+    saves.Save(address, 1);
+    return 1;
+  }
+  YourStageInt = stored.Value();
+  const char* selected = words.tournament ? "My_Slected_Opponent_Stage_Tournament" : "My_Slected_Opponent_Stage";
+  if (YourStageInt != Stores::Prefs().GetInt(selected, 0)) return -1;
+  const std::int32_t next = YourStageInt + 1;
+  saves.Save(address, next);
+  Transcript::Current().Add("Stage: " + std::string(words.mode) + " " + std::to_string(next));
+  return next;
+}
+
+void WinBoard::TournamentProgress(const ModeWords& words, bool won) {
+  engine::PreferenceStore& prefs = Stores::Prefs();
+  if (MoveStage(words) < words.FinalStage()) return;
+  if (won) {
+    TournamentGoldBool = true;
+    CalcGoldPrice();
+    prefs.SetInt("FinalStageMatch", 1);
+    prefs.SetInt("Career_IsBelt", 1);
+    prefs.SetInt(words.completionFlag, 1);
+  }
+  DeleteRun(words, won);
+}
+
+void WinBoard::ChallengeProgress(const ModeWords& words) {
+  engine::PreferenceStore& prefs = Stores::Prefs();
+  const std::int32_t next = MoveStage(words);
+  if (next < 0) return;
+  BankStage(words);
+  if (next < words.FinalStage()) return;
+  ChallangeGoldBool = true;
+  CalcGoldPrice();
+  prefs.SetInt("Career_IsBelt", 1);
+  prefs.SetInt("FinalStageMatch", 1);
+  prefs.SetInt(words.completionFlag, 1);
+  if (words.mode == "Rumble_Challenge") Show(celebrateWZ.Get(), true);
+  DeleteRun(words, true);
+  if (!words.bank.empty()) {
+    if (prefs.HasKey(words.bank)) {
+      const std::int32_t bank = prefs.GetInt(words.bank, 0);
+      Wallets::Add("Gold", bank);
+      prefs.DeleteKey(words.bank);
+      Transcript::Current().Add("Bank paid: " + std::to_string(bank) + " Gold");
+    }
+    Show(QuitGO.Get(), true);
+  }
+}
+
+void WinBoard::PlayOffProgress() {
+  engine::SaveFileStore& saves = Stores::Saves();
+  engine::PreferenceStore& prefs = Stores::Prefs();
+  const std::string address = Stores::Address(League::PlayOffFile, "PlayOffStage");
+  const std::int32_t stage = saves.LoadInt(address).ValueOr(0);
+  YourStageInt = stage;
+  if (stage != prefs.GetInt("My_Slected_Opponent_Stage_League", 0)) return;
+  const std::int32_t unit = prefs.GetInt("LeaguePlayerStrength", 0) / 200;
+  if (stage == 0) GiveGoldReward(unit * 3);
+  if (stage == 1) GiveGoldReward(unit * 4);
+  saves.Save(address, stage + 1);
+  Transcript::Current().Add("Stage: CyberLeague_PlayOffs " + std::to_string(stage + 1));
+  if (stage + 1 != 3) return;
+  GiveGoldReward(unit * 6);
+  prefs.SetInt("Career_IsBelt", 1);
+  prefs.SetInt("CyberLeague_Completed", 1);
+  Show(FinalCareerCelebration130.Get(), true);
+  League::ClearLeagueSave();
+  Transcript::Current().Add("Run deleted: CyberLeague_PlayOffs");
+  Show(ContinueLeaguePlayOffBTN.Get(), false);
+  Show(QuitGO.Get(), true);
+}
+
+void WinBoard::HandleLooseAfterFight() {
+  ChallengeHandleLoose();
+}
+
+void WinBoard::ChallengeHandleLoose() {
+  const std::string mode = GameModeFile::Read();
+  engine::Log::Info("{0}", mode);
+  engine::Log::Info("RESET CHALLENGE!");
+  if (mode == "CyberLeague_PlayOffs") {
+    League::ClearLeagueSave();
+    Transcript::Current().Add("Run deleted: CyberLeague_PlayOffs");
+  } else if (const ModeWords* words = ModeWords::Find(mode)) {
+    DeleteRun(*words, false);
+  }
 }
 
 void WinBoard::CareerProgress(bool won) {

@@ -18,6 +18,7 @@ class Text;
 namespace game {
 
 class UpdateDatabase;
+struct ModeWords;
 
 // The results board: decides WINNER or LOSER when it first shows, picks its exit buttons by
 // game mode, and reveals the rewards, the statistics and the buttons step by step.
@@ -50,10 +51,19 @@ class WinBoard : public engine::Component {
   void WonMultiplayer();
   void LooseMultiplayer();
   void RewardOFMultiplayer();
-  // Mode progress: moves the run of the fight's game mode on (the career's ladder and its
-  // counters so far). Acts only when the run's stored stage is the fight's selected stage, so a
-  // second run on the same board changes nothing.
+  // Gold banked on a challenge road per won stage: a sixth of the gold table's entry at the
+  // player's strength, integer division.
+  static std::int32_t StageBank(float s1);
+
+  // Mode progress: moves the run of the fight's game mode on (the career ladder and its
+  // counters, the tournament trees, the challenge roads with their banks and the play-offs),
+  // pays a won final and deletes a finished run's files. Each branch acts only when the run's
+  // stored stage is the fight's selected stage, and the board runs it at most once (a won
+  // decision asks twice: at a final the first run has already deleted the stage).
   void CheckGameMode();
+  // The after-loss operation of a lost board's exits: throws the lost run away.
+  void HandleLooseAfterFight();
+  void ChallengeHandleLoose();
 
   engine::Ref<engine::GameObject> doubleAdBtn;
   engine::Ref<engine::GameObject> silverIcon;
@@ -111,8 +121,19 @@ class WinBoard : public engine::Component {
 
  private:
   void ChooseExitButtons(const std::string& mode, bool won);
-  // The career row of CheckGameMode.
+  // The rows of CheckGameMode.
   void CareerProgress(bool won);
+  void TournamentProgress(const ModeWords& words, bool won);
+  void ChallengeProgress(const ModeWords& words);
+  void PlayOffProgress();
+  // Moves a road's or tree's stage: a missing stage becomes 1, the selected stage one more.
+  // Returns the stage saved, or -1 for a stale selection (nothing saved).
+  std::int32_t MoveStage(const ModeWords& words);
+  // Adds one stage's bank to a road's stored gold.
+  void BankStage(const ModeWords& words);
+  // Deletes a road's or tree's files: after a won final (its stored gold is paid apart) or a
+  // lost fight (its stored gold goes too).
+  static void DeleteRun(const ModeWords& words, bool wonFinal);
   // The player's fighter save file, "<name>.txt" (the multiplayer fighter's in multiplayer).
   std::string PlayerFighterFile() const;
   void PayReward(const std::string& mode);
@@ -121,6 +142,7 @@ class WinBoard : public engine::Component {
   // The scene's controller object (the set-up and the ending).
   engine::GameObject* Logic() const { return ControllerGO ? ControllerGO.Get() : GameLogicGO.Get(); }
   bool started_ = false;
+  bool modeProgressRan_ = false;
 };
 
 }  // namespace game
