@@ -4,8 +4,11 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Wait.h"
 #include "engine/net/Network.h"
 #include "engine/net/Ping.h"
 #include "engine/services/Services.h"
@@ -15,6 +18,7 @@
 #include "game/cloud_save/UpdateDatabase.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameModeFile.h"
+#include "game/common/MissionPrefab.h"
 #include "game/common/Stores.h"
 #include "game/common/Wallets.h"
 #include "game/fight/InputScript.h"
@@ -486,6 +490,10 @@ engine::Routine WinBoard::ShowWinBoard() {
   PayReward(mode);
   co_await engine::WaitForSeconds(0.65f);
   ShowStatistics(0);
+  if (!missionsChecked_) {
+    missionsChecked_ = true;
+    MissionSystem_Zintel();
+  }
   co_await engine::WaitForSeconds(0.65f);
   ShowStatistics(1);
   co_await engine::WaitForSeconds(0.65f);
@@ -624,6 +632,124 @@ void WinBoard::LooseMultiplayer() {
   if (TotalGoldText) TotalGoldText->GetGameObject().SetActive(false);
   if (TotalPointsText) TotalPointsText->GetGameObject().SetActive(false);
   StartRoutine(MultiplayerResultPost::Send(MultiplayerResultPost::BoardDelay, MultiplayerResultPost::Kind::Lost, 0));
+}
+
+void WinBoard::CashSoundFunc() {
+  if (auto* source = GetComponent<engine::AudioSource>(); source != nullptr && CashSound)
+    source->PlayOneShot(CashSound);
+}
+
+void WinBoard::MissionSystem_Zintel() {
+  MissionList.clear();
+  for (auto* list : {&QuickFightList, &TournamentList, &ChallangeList, &SpecialList, &MultiplayerList}) list->clear();
+  for (MissionPrefab* mission : engine::Resources::LoadAll<MissionPrefab>(MissionPrefab::Folder)) {
+    MissionList.emplace_back(mission);
+    mission->CatetegoryFunc();
+    const std::string& category = mission->CatergoryString;
+    if (category == "QuickFight") QuickFightList.emplace_back(mission);
+    if (category == "Tournament") TournamentList.emplace_back(mission);
+    if (category == "Challanges") ChallangeList.emplace_back(mission);
+    if (category == "Special") SpecialList.emplace_back(mission);
+    if (category == "Multiplayer") MultiplayerList.emplace_back(mission);
+  }
+  const engine::PreferenceStore& prefs = Stores::Prefs();
+  MissionCheck(QuickFightList, prefs.GetInt("QuickFightsDone", 0) + 1);
+  MissionCheck(TournamentList, prefs.GetInt("TournamentDone", 0) + 1);
+  MissionCheck(ChallangeList, prefs.GetInt("ChallangeDone", 0) + 1);
+  MissionCheck(SpecialList, prefs.GetInt("SpecialDone", 0) + 1);
+  MissionCheck(MultiplayerList, prefs.GetInt("MultiplayerDone", 0) + 1);
+}
+
+void WinBoard::MissionCheck(std::vector<engine::Ref<MissionPrefab>>& missions, std::int32_t MaxCount) {
+  if (missions.empty() || static_cast<std::int64_t>(missions.size()) < MaxCount) return;
+  engine::SaveFileStore& saves = Stores::Saves();
+  const std::string mode = GameModeFile::Read();
+  const SpawnScript* spawn = Logic() ? Logic()->GetComponent<SpawnScript>() : nullptr;
+  const float s1 = spawn ? spawn->TotalStrengthP1 : 0.0f;
+  const float s2 = spawn ? spawn->TotalStrengthP2 : 0.0f;
+  auto recordName = [](const engine::Ref<engine::GameObject>& fighter, const char* preference) {
+    if (fighter) {
+      if (const FighterStats* stats = fighter->GetComponent<FighterStats>(); stats && !stats->Name.empty()) {
+        return stats->Name;
+      }
+    }
+    return Stores::Prefs().GetString(preference, "");
+  };
+  const std::string yourName = recordName(Player1, "Player1");
+  const std::string opponentName = recordName(Player2, "Player2");
+  for (const auto& ref : missions) {
+    MissionPrefab* mission = ref.Get();
+    if (mission == nullptr) continue;
+    const std::string name = mission->GetGameObject().Name();
+    const std::string address = MissionPrefab::ProgressAddress(name);
+    CalcIt = true;
+    const bool tagged = saves.Exists(address);
+    if (tagged) {
+      Get_Wins_Of_This_Mission_Int2 = saves.LoadInt(address).ValueOr(0);
+      if (Get_Wins_Of_This_Mission_Int2 == MissionPrefab::StreakDone) CalcIt = false;
+    }
+    if ((tagged && !mission->In_A_Row) || !CalcIt) continue;
+    mission->Game_Modes();
+    CondtionsInMissionInt = 0;
+    MissionConditionsInt = 0;
+    auto condition = [&](bool sets, bool met) {
+      if (!sets) return;
+      ++CondtionsInMissionInt;
+      if (met) ++MissionConditionsInt;
+    };
+    const float advantage = mission->Your_TotalStrength_Advantage;
+    const float percentage = mission->PercentageMoreHits;
+    const auto punches1 = static_cast<float>(Player1TotalPunches);
+    condition(mission->WinningBy_KO_Bool, YouWonByKOBool);
+    condition(mission->WinningBy_Points_Bool, YouWonByPointsBool);
+    condition(mission->WinningBy_Submission_Bool, YouWonBySubmissionBool);
+    condition(mission->GameModeString != "None", mission->GameModeString == mode);
+    condition(!mission->YourFighterName.empty(), mission->YourFighterName == yourName);
+    condition(!mission->OpponentName.empty(), mission->OpponentName == opponentName);
+    condition(advantage != 0.0f, s1 < s2 + advantage);
+    condition(percentage != 0.0f, punches1 * percentage / 100.0f + punches1 >= static_cast<float>(Player2TotalPunches));
+    if (CondtionsInMissionInt != MissionConditionsInt) continue;
+    if (mission->In_A_Row) {
+      if (!tagged) {
+        engine::Log::Info("MISSION COMPLETED Step {0}", name);
+        saves.Save(address, 1);
+        Transcript::Current().Add("Mission " + name + ": 1");
+        continue;
+      }
+      const std::int32_t count = Get_Wins_Of_This_Mission_Int2 + 1;
+      if (count != mission->Wins_In_A_Row) {
+        saves.Save(address, count);
+        Transcript::Current().Add("Mission " + name + ": " + std::to_string(count));
+        continue;
+      }
+      PayMission(*mission);
+      saves.Save(address, MissionPrefab::StreakDone);
+    } else {
+      engine::Log::Info("MISSION COMPLETE {0}", name);
+      CashSoundFunc();
+      PayMission(*mission);
+      saves.Save(address, 1);
+    }
+  }
+}
+
+void WinBoard::PayMission(const MissionPrefab& mission) {
+  Show(MissionBorderGO.Get(), true);
+  Write(GoldMIssionText.Get(), std::to_string(mission.RewardGold));
+  Write(BoostMissionText.Get(), std::to_string(mission.RewardBoost));
+  Write(AbilityText.Get(), std::to_string(mission.RewardAbiilityPoints));
+  Wallets::Add("AbillityPoints", mission.RewardAbiilityPoints);
+  Wallets::Add("Boosts", mission.RewardBoost);
+  Wallets::Add("Gold", mission.RewardGold);
+  Transcript::Current().Add("Mission paid: " + mission.GetGameObject().Name() + " " +
+                            std::to_string(mission.RewardGold) + " Gold, " + std::to_string(mission.RewardBoost) +
+                            " Boosts, " + std::to_string(mission.RewardAbiilityPoints) + " Ability points");
+  StartRoutine(DelayHide());
+}
+
+engine::Routine WinBoard::DelayHide() {
+  co_await engine::WaitForSeconds(1.5f);
+  Show(MissionBorderGO.Get(), false);
 }
 
 void WinBoard::GiveGoldReward(std::int32_t Amount) {

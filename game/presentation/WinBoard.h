@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Routine.h"
 
 namespace engine {
+class AudioClip;
 class Image;
 class Text;
 }  // namespace engine
@@ -19,6 +21,7 @@ namespace game {
 
 class UpdateDatabase;
 struct ModeWords;
+class MissionPrefab;
 
 // The results board: decides WINNER or LOSER when it first shows, picks its exit buttons by
 // game mode, and reveals the rewards, the statistics and the buttons step by step.
@@ -45,7 +48,17 @@ class WinBoard : public engine::Component {
   engine::Routine ShowWinBoard();
   void CalcGoldPrice();
   void GiveGoldReward(std::int32_t Amount);
-  void CashSoundFunc() {}
+  // Plays CashSound once on the board's own audio source.
+  void CashSoundFunc();
+  // The missions: loads every mission under "Missions", sorts them by category and checks each
+  // category whose done count is below its number of missions. The reveal runs it once, after
+  // the first statistics row has counted the landed strikes.
+  void MissionSystem_Zintel();
+  // Checks one category's missions, first to last, against this fight: writes each met
+  // mission's progress and pays every mission completed (the reward before the progress).
+  void MissionCheck(std::vector<engine::Ref<MissionPrefab>>& missions, std::int32_t MaxCount);
+  // Hides the mission reward frame 1.5 s later.
+  engine::Routine DelayHide();
   // Multiplayer bookkeeping (nothing outside multiplayer): the win with its prize, streak and
   // belt, the loss, and their result posts 0.2 s later.
   void WonMultiplayer();
@@ -116,6 +129,17 @@ class WinBoard : public engine::Component {
   bool TournamentGoldBool = false;
   bool ChallangeGoldBool = false;
   bool WonFinalFight_OF_Event_Bool = false;
+  std::shared_ptr<engine::AudioClip> CashSound;
+  // Mission check state.
+  std::vector<engine::Ref<MissionPrefab>> MissionList, QuickFightList, TournamentList, ChallangeList, SpecialList,
+      MultiplayerList;
+  std::int32_t CondtionsInMissionInt = 0;
+  std::int32_t MissionConditionsInt = 0;
+  bool CalcIt = false;
+  std::int32_t Get_Wins_Of_This_Mission_Int2 = 0;
+  // The mission reward frame.
+  engine::Ref<engine::GameObject> MissionBorderGO;
+  engine::Ref<engine::Text> GoldMIssionText, BoostMissionText, AbilityText;
   engine::Ref<engine::GameObject> ContinueLeagueBTN, ContinueLeaguePlayOffBTN, FinalCareerCelebration130,
       FinalGrandCelebration;
 
@@ -143,6 +167,9 @@ class WinBoard : public engine::Component {
   engine::GameObject* Logic() const { return ControllerGO ? ControllerGO.Get() : GameLogicGO.Get(); }
   bool started_ = false;
   bool modeProgressRan_ = false;
+  bool missionsChecked_ = false;
+  // Pays a completed mission and shows its frame.
+  void PayMission(const MissionPrefab& mission);
 };
 
 }  // namespace game

@@ -375,7 +375,9 @@ TEST_F(WinBoardTest, TheSecondRunAfterAWonDecisionChangesNothing) {
   EXPECT_TRUE(board->YouWonByPointsBool);
   EXPECT_FALSE(saves.Exists("Challenge_Stage_MW.txt?tag=Stage"));
   EXPECT_FALSE(prefs.HasKey("MW_Challenge_StoredGold"));
-  EXPECT_EQ(prefs.GetInt("Gold", 0), 120 + 20 + 125);
+  // The bank, this stage's bank and the final's Gold, plus the middleweight road's points mission.
+  EXPECT_EQ(saves.LoadInt("MissionName.txt?tag=C02_MiddleweightRoad").ValueOr(0), 1);
+  EXPECT_EQ(prefs.GetInt("Gold", 0), 120 + 20 + 125 + 150);
 }
 
 // The play-offs pay by the league strength at each won round and clear the league after the
