@@ -14,9 +14,11 @@
 #include "engine/services/Services.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/cloud_save/UpdateDatabase.h"
 #include "game/common/FighterStats.h"
+#include "game/common/GameContent.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/MissionPrefab.h"
 #include "game/common/Stores.h"
@@ -129,6 +131,7 @@ void WinBoard::ChooseExitButtons(const std::string& mode, bool won) {
   } else if (mode == "Multiplayer") {
     MultiplayerBool = true;
     Show(RematchGO.Get(), false);
+    ShowFlags();
     // Leaving through the board does not count a second loss.
     if (QuitGO) {
       if (auto* router = QuitGO->GetComponent<LoadLevel>()) router->DoNotCalcLooseBool = true;
@@ -164,6 +167,30 @@ void WinBoard::ChooseExitButtons(const std::string& mode, bool won) {
   } else if (mode == "CyberLeague_PlayOffs") {
     Reveal(ContinueLeaguePlayOffBTN.Get(), true);
     if (final) Reveal(QuitGO.Get(), true);
+  }
+}
+
+void WinBoard::ShowMultiplayerPicture() {
+  if (auto* picture = GetComponent<engine::Image>(); picture != nullptr && multiplayerWinboard) {
+    picture->SetSprite(multiplayerWinboard);
+  }
+}
+
+void WinBoard::ShowFlags() {
+  for (engine::Image* old : {OldImage1.Get(), OldImage2.Get()}) {
+    if (old != nullptr) old->GetGameObject().SetActive(false);
+  }
+  engine::SaveFileStore& saves = Stores::Saves();
+  const struct {
+    engine::Image* flag;
+    const char* address;
+  } sides[] = {{Player1Flag.Get(), "My_Multiplayer_Fighter.txt?tag=CountryName"},
+               {Player2Flag.Get(), "MultiplayerOpponent.txt?tag=CountryName"}};
+  for (const auto& side : sides) {
+    if (side.flag == nullptr) continue;
+    const std::string country = saves.LoadString(side.address).ValueOr("");
+    if (auto sprite = GameContent::LoadSprite("Flags/" + country)) side.flag->SetSprite(sprite);
+    side.flag->GetGameObject().SetActive(true);
   }
 }
 
@@ -364,6 +391,7 @@ void WinBoard::Start() {
   const Ending* ending = Logic() ? Logic()->GetComponent<Ending>() : nullptr;
   const bool won =
       WinningByPointsBool ? Player1_WinningByPoints >= Player2_WinningByPoints : ending && ending->Player1WinsBool;
+  won_ = won;
   ChooseExitButtons(mode, won);
 
   if (won) {
@@ -561,6 +589,7 @@ std::string WinBoard::PlayerFighterFile() const {
 
 void WinBoard::WonMultiplayer() {
   if (!MultiplayerBool) return;
+  ShowMultiplayerPicture();
   RewardOFMultiplayer();
   engine::Services::Analytics().LogEvent("match_played", "Multiplayer", "Won");
   engine::PreferenceStore& prefs = Stores::Prefs();
@@ -610,6 +639,7 @@ void WinBoard::RewardOFMultiplayer() {
 
 void WinBoard::LooseMultiplayer() {
   if (!MultiplayerBool) return;
+  ShowMultiplayerPicture();
   engine::Services::Analytics().LogEvent("match_played", "Multiplayer", "Lost");
   engine::PreferenceStore& prefs = Stores::Prefs();
   prefs.SetInt("MultiplayerWinStreak", 0);

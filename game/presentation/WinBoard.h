@@ -14,6 +14,7 @@
 namespace engine {
 class AudioClip;
 class Image;
+class Sprite;
 class Text;
 }  // namespace engine
 
@@ -43,6 +44,8 @@ class WinBoard : public engine::Component {
   static constexpr std::int32_t GoldEntries = 40;
 
   void Start() override;
+  // The board started with a lost fight (its exits throw the lost run away first).
+  bool LostBoard() const { return started_ && !won_; }
   // The reveal: the ping and cloud push, the reward, three statistics rows, the reward line and
   // the exit buttons.
   engine::Routine ShowWinBoard();
@@ -140,11 +143,18 @@ class WinBoard : public engine::Component {
   // The mission reward frame.
   engine::Ref<engine::GameObject> MissionBorderGO;
   engine::Ref<engine::Text> GoldMIssionText, BoostMissionText, AbilityText;
+  // The board's own picture in multiplayer.
+  std::shared_ptr<engine::Sprite> multiplayerWinboard;
+  // Multiplayer shows both country flags in place of the two old images.
+  engine::Ref<engine::Image> Player1Flag, Player2Flag, OldImage1, OldImage2;
   engine::Ref<engine::GameObject> ContinueLeagueBTN, ContinueLeaguePlayOffBTN, FinalCareerCelebration130,
       FinalGrandCelebration;
 
  private:
   void ChooseExitButtons(const std::string& mode, bool won);
+  // Multiplayer: hides the old images and shows both fighters' country flags.
+  void ShowFlags();
+  void ShowMultiplayerPicture();
   // The rows of CheckGameMode.
   void CareerProgress(bool won);
   void TournamentProgress(const ModeWords& words, bool won);
@@ -167,6 +177,7 @@ class WinBoard : public engine::Component {
   engine::GameObject* Logic() const { return ControllerGO ? ControllerGO.Get() : GameLogicGO.Get(); }
   bool started_ = false;
   bool modeProgressRan_ = false;
+  bool won_ = false;
   bool missionsChecked_ = false;
   // Pays a completed mission and shows its frame.
   void PayMission(const MissionPrefab& mission);
