@@ -114,6 +114,10 @@ void BodyModels::Build(engine::GameObject& root, const std::string& body) {
     }
     engine::GameObject* shorts = Child(root, "Shorts");
     Skinned(*shorts, MeshWithShapes(body + "_Shorts", {"Fat", "Muscle"}), {Lit("Shorts")});
+    // The championship belt the celebrations show.
+    engine::GameObject* belt = Child(*hips, "Belt");
+    Plain(*belt, "Belt");
+    belt->SetActive(false);
   }
   engine::GameObject* shirt = Child(root, "RippedShirt");
   Skinned(*shirt, MeshWithShapes(body + "_Shirt", {}), {Lit("Shirt")});

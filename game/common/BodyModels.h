@@ -12,7 +12,8 @@ namespace game {
 // The fighter body models under "PrefabMeshes/" ("Base", "BasePants", "ZombieBase", "Mutant"),
 // built by code: the skinned "Mesh" child (material slots 0 body, 1 eyes, 2 gloves; ten body
 // blend shapes), the bone chain with the bones the fight attaches to, the hair and beard
-// objects under "mixamorig:Head" (hidden until a record shows one), "Shorts" and "RippedShirt".
+// objects under "mixamorig:Head" (hidden until a record shows one), "Shorts", a hidden "Belt" at
+// the hips and "RippedShirt".
 class BodyModels {
  public:
   static const std::vector<std::string>& BodyNames();

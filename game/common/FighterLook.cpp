@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -50,8 +51,9 @@ engine::Renderer* RendererOf(engine::GameObject& object) {
   return object.GetComponent<engine::SkinnedMeshRenderer>();
 }
 
-void Paint(engine::GameObject& object, const engine::Color& colour) {
-  if (engine::Renderer* renderer = RendererOf(object)) {
+void Paint(engine::GameObject& object, const engine::Color& colour, bool plainOnly = false) {
+  engine::Renderer* renderer = plainOnly ? object.GetComponent<engine::MeshRenderer>() : RendererOf(object);
+  if (renderer != nullptr) {
     if (auto material = Slot(renderer, 0)) {
       material->SetMainColor(colour);
     }
@@ -86,6 +88,29 @@ FighterLook::Options FighterLook::CreationPreview() {
   return o;
 }
 
+FighterLook::Options FighterLook::PreviewLook() {
+  Options o = SelectionLook();
+  o.modeGloves = false;
+  o.slimShape = false;
+  return o;
+}
+
+FighterLook::Options FighterLook::MultiplayerPreviewLook() {
+  Options o = PreviewLook();
+  o.slimShape = true;
+  return o;
+}
+
+FighterLook::Options FighterLook::ChallengeLook() {
+  Options o = PreviewLook();
+  o.skinByName = true;
+  o.bodyShapes = false;
+  o.whiteExceptions = false;
+  o.meshRendererColourOnly = true;
+  o.challengeShorts = true;
+  return o;
+}
+
 void FighterLook::ChangeTextures(engine::SkinnedMeshRenderer* body, FighterStats& record, engine::GameObject* model,
                                  bool prisonerSetUp) {
   Options options;
@@ -100,20 +125,20 @@ void FighterLook::ChangeTextures(engine::SkinnedMeshRenderer* body, FighterStats
     SetTexture(body, kBodySlot, "_BaseMap", "ZombieSkins/" + record.Skin_Name);
     SetTexture(body, kBodySlot, "_BumpMap", "ZombieNormals/" + record.NormalMap_Name);
   } else {
-    SetTexture(body, kBodySlot, "_BaseMap", "Skins/" + record.Skin_Name);
+    SetTexture(body, kBodySlot, "_BaseMap", "Skins/" + (options.skinByName ? record.Name : record.Skin_Name));
     SetTexture(body, kBodySlot, "_BumpMap", "Normalmap/" + record.NormalMap_Name);
     SetTexture(body, kBodySlot, options.specularProperty, "SpecularMap/" + record.SpecularMap_Name);
     SetTexture(body, kEyesSlot, "_BaseMap", "Eyes/" + record.Eyes_Name);
   }
 
   const std::string& mesh = record.Prefab_MeshName;
-  if (IsDressableBody(mesh)) {
+  if (IsDressableBody(mesh) && options.bodyShapes) {
     SetBlendShape(body, 2, record.Fat);
     SetBlendShape(body, 3, record.Muscle);
     if (options.faceAndSlimShapes) {
       SetBlendShape(body, 5, record.Afrof);
       SetBlendShape(body, 6, record.Chinesef);
-      SetBlendShape(body, 9, record.Slim);
+      if (options.slimShape) SetBlendShape(body, 9, record.Slim);
     }
   }
 
@@ -132,7 +157,8 @@ void FighterLook::ChangeTextures(engine::SkinnedMeshRenderer* body, FighterStats
           child.SetActive(true);
           record.HairColorSwitch();
           record.ColorSwitchFunc();
-          Paint(child, name == "Santa Hat" && options.whiteExceptions ? engine::Color::White() : record.HairColorSetup);
+          Paint(child, name == "Santa Hat" && options.whiteExceptions ? engine::Color::White() : record.HairColorSetup,
+                options.meshRendererColourOnly);
         }
         if (!record.Beard_Name.empty() && name == record.Beard_Name) {
           child.SetActive(true);
@@ -141,7 +167,7 @@ void FighterLook::ChangeTextures(engine::SkinnedMeshRenderer* body, FighterStats
           if (options.whiteExceptions && record.Beard_Name.find("Mask") != std::string::npos) {
             continue;
           }
-          Paint(child, record.HairColorSetup);
+          Paint(child, record.HairColorSetup, options.meshRendererColourOnly);
           if (auto* skinned = child.GetComponent<engine::SkinnedMeshRenderer>()) {
             if (options.onlyBeardWoodShape) {
               if (name == "Beard Wood") SetBlendShape(skinned, 1, record.Fat);
@@ -170,6 +196,17 @@ void FighterLook::ChangeTextures(engine::SkinnedMeshRenderer* body, FighterStats
       }
     }
 
+    if (options.challengeShorts && shorts != nullptr && !record.Shorts_Name.empty()) {
+      engine::GameObject& shortsObject = shorts->GetGameObject();
+      if (record.PantsBool && mesh != "BasePants") {
+        engine::Object::Destroy(&shortsObject);
+      } else if (!record.PantsBool) {
+        if (auto material = Slot(shortsObject.GetComponent<engine::SkinnedMeshRenderer>(), 0)) {
+          material->SetMainTexture(GameContent::LoadTexture("Clothes/" + record.Shorts_Name));
+        }
+      }
+    }
+
     SetTexture(body, kGlovesSlot, engine::Material::MainTextureProperty, gloves);
   }
 
@@ -182,6 +219,71 @@ void FighterLook::ChangeTextures(engine::SkinnedMeshRenderer* body, FighterStats
       SetTexture(body, kGlovesSlot, engine::Material::MainTextureProperty, "Gloves/" + record.Shorts_Warzone);
     }
   }
+}
+
+}  // namespace game
+
+namespace game {
+
+void FighterLook::OlderRig(engine::SkinnedMeshRenderer* body, FighterStats& record, engine::GameObject* model) {
+  SetTexture(body, kBodySlot, "_DiffuseBase", "Skins/" + record.Skin_Name);
+  SetTexture(body, kBodySlot, "_NormalMap", "Normalmap/" + record.NormalMap_Name);
+  SetTexture(body, kBodySlot, "_Spec", "SpecularMap/" + record.SpecularMap_Name);
+  if (!record.Tattoo_Name.empty()) SetTexture(body, kBodySlot, "_Overlay_copy", "Tattoos/" + record.Tattoo_Name);
+  const std::string& mesh = record.Prefab_MeshName;
+  if (IsDressableBody(mesh)) {
+    SetBlendShape(body, 2, record.Fat);
+    SetBlendShape(body, 3, record.Muscle);
+  }
+  if (!IsDressableBody(mesh) && !mesh.empty()) return;
+  const std::string gloves = "Gloves/" + record.Gloves_Name;
+  SetTexture(body, kEyesSlot, engine::Material::MainTextureProperty, gloves);
+  engine::Transform* head =
+      model != nullptr ? TransformDeepChildExtension::FindDeepChild(model->GetTransform(), "Bip001 Head") : nullptr;
+  if (head != nullptr) {
+    for (engine::Transform* childTransform : head->Children()) {
+      engine::GameObject& child = childTransform->GetGameObject();
+      if (record.Hair_Name.empty() || child.Name() != record.Hair_Name) continue;
+      child.SetActive(true);
+      record.HairColorSwitch();
+      record.ColorSwitchFunc();
+      Paint(child, record.HairColorSetup, true);
+    }
+    for (engine::Transform* childTransform : head->Children()) {
+      engine::GameObject& child = childTransform->GetGameObject();
+      if (record.Beard_Name.empty() || child.Name() != record.Beard_Name) continue;
+      child.SetActive(true);
+      record.HairColorSwitch();
+      record.ColorSwitchFunc();
+      if (auto material = Slot(child.GetComponent<engine::MeshRenderer>(), 0))
+        material->SetMainColor(record.HairColorSetup);
+      auto* skinned = child.GetComponent<engine::SkinnedMeshRenderer>();
+      if (auto material = Slot(skinned, 0)) material->SetMainColor(record.HairColorSetup);
+      // The older rig's two reshaped beards.
+      if (child.Name() == "Beard Wood" || child.Name() == "Beard Wood Short") SetBlendShape(skinned, 1, record.Fat);
+    }
+  }
+  engine::Transform* shorts =
+      model != nullptr ? TransformDeepChildExtension::FindDeepChild(model->GetTransform(), "Shorts") : nullptr;
+  if (shorts != nullptr) {
+    engine::GameObject& shortsObject = shorts->GetGameObject();
+    if (record.PantsBool) {
+      engine::Object::Destroy(&shortsObject);
+    } else {
+      auto* skinned = shortsObject.GetComponent<engine::SkinnedMeshRenderer>();
+      if (auto material = Slot(skinned, 0))
+        material->SetMainTexture(GameContent::LoadTexture("Shorts/" + record.Shorts_Name));
+      if (auto material = Slot(shortsObject.GetComponent<engine::MeshRenderer>(), 0)) {
+        material->SetMainTexture(GameContent::LoadTexture("Clothes/" + record.Shorts_Name));
+      }
+      if (IsDressableBody(mesh)) {
+        SetBlendShape(skinned, 0, record.Fat);
+        SetBlendShape(skinned, 1, record.Muscle);
+      }
+    }
+  }
+  // The older rig wears its gloves on the body slot last (kept as it shipped).
+  SetTexture(body, kBodySlot, engine::Material::MainTextureProperty, gloves);
 }
 
 }  // namespace game

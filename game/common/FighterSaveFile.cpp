@@ -121,7 +121,7 @@ class Reader {
   void Tag(const char* tag, T& out, TagUse use = TagUse::Both) {
     if (use == TagUse::WriteOnly || (use == TagUse::Tattoo && !options_.tattoo) ||
         (use == TagUse::Clothing && !options_.shortsAndEyes) ||
-        (use == TagUse::Eyes && (!options_.shortsAndEyes || !options_.eyesAndFaceShapes)) ||
+        (use == TagUse::Eyes && (!options_.shortsAndEyes || !options_.eyesAndFaceShapes || !options_.eyes)) ||
         (use == TagUse::FaceShape && !options_.eyesAndFaceShapes) || (options_.creationTags && CreationSkips(tag))) {
       return;
     }
@@ -166,7 +166,7 @@ bool IsOnlineFile(const std::string& fileName) {
 
 void MarkOwned(FighterStats& f, const std::string& fileName, const FighterSaveFile::ReadOptions& options) {
   if (!options.markOwned || (options.onlineUnowned && IsOnlineFile(fileName))) return;
-  f.QuickFight = true;
+  if (!options.keepQuickFight) f.QuickFight = true;
   if (!options.keepYourFighter) f.YourFighter = true;
 }
 
@@ -228,6 +228,21 @@ FighterSaveFile::ReadOptions FighterSaveFile::SelectionReading() {
   ReadOptions o;
   o.pants = ReadOptions::Pants::OwnTag;
   o.shortsAndEyes = false;
+  return o;
+}
+
+FighterSaveFile::ReadOptions FighterSaveFile::MultiplayerScreenReading() {
+  ReadOptions o;
+  o.pants = ReadOptions::Pants::NoShorts;
+  o.tattoo = true;
+  o.eyes = false;
+  o.keepQuickFight = true;
+  return o;
+}
+
+FighterSaveFile::ReadOptions FighterSaveFile::VersusReading() {
+  ReadOptions o;
+  o.tattoo = true;
   return o;
 }
 

@@ -58,7 +58,9 @@ class FighterSaveFile {
     bool shortsAndEyes = true;      // reads "Shorts_Name" and "Eyes_Name"
     bool onlineUnowned = false;     // the online files leave QuickFight and YourFighter as they are
     bool eyesAndFaceShapes = true;  // reads "Eyes_Name", "Afro" and "Chinese"
+    bool eyes = true;               // reads "Eyes_Name" (with shortsAndEyes and eyesAndFaceShapes)
     bool keepYourFighter = false;   // YourFighter stays as the template has it
+    bool keepQuickFight = false;    // QuickFight stays as the template has it
     bool creationTags = false;      // skips "ShownName", "Afro", "Chinese" and "fightingStyleInt"
     bool markOwned = true;          // sets QuickFight and YourFighter
   };
@@ -70,6 +72,11 @@ class FighterSaveFile {
   static ReadOptions LeagueReading();
   // The selection screens': no shorts, eyes or tattoo, PantsBool from its tag.
   static ReadOptions SelectionReading();
+  // The multiplayer fighter's screen: tattoo too, "NoShorts" means no shorts, the template's
+  // eyes and QuickFight stay.
+  static ReadOptions MultiplayerScreenReading();
+  // The versus and celebration screens': the fight's reading and the tattoo.
+  static ReadOptions VersusReading();
   // The creation screen's: the tags its writer writes, PantsBool from its tag, no flags set.
   static ReadOptions CreationReading();
 

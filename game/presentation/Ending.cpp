@@ -30,6 +30,7 @@
 #include "game/fight_controls/Tackle.h"
 #include "game/fight_controls/TouchScript.h"
 #include "game/league/League.h"
+#include "game/modes/ModeWords.h"
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Sounds.h"
@@ -363,7 +364,92 @@ engine::Routine Ending::Ending6() {
 void Ending::CheckGameMode() {
   const std::string mode = GameModeFile::Read();
   engine::Log::Info("{0}", mode);
-  if (mode == "CyberLeague") SaveLeagueFight(Player1WinsBool);
+  if (!Player1WinsBool) {
+    if (mode == "CyberLeague") SaveLeagueFight(false);
+    return;
+  }
+  engine::SaveFileStore& saves = Stores::Saves();
+  engine::PreferenceStore& prefs = Stores::Prefs();
+  if (mode == "CyberLeague") {
+    SaveLeagueFight(true);
+  } else if (mode == "Career") {
+    const std::string fighter = prefs.GetString("Current_Career_Fighter", "");
+    if (!Stores::ValidSaveName(fighter + "Career.txt")) return;
+    auto stored = saves.LoadInt(Stores::Address(fighter + "Career.txt", "CareerStage"));
+    if (!stored) return;
+    const std::int32_t s = stored.Value();
+    const std::int32_t n = s + 1;
+    if (s != -1 && n % 10 == 0) prefs.SetInt("FinalStageMatch", 1);
+    if (n > 50) CheckCelebration(n);
+  } else if (const ModeWords* words = ModeWords::Find(mode)) {
+    auto stored = saves.LoadInt(words->StageAddress());
+    if (!stored) return;
+    YourStageInt = stored.Value();
+    const char* selected = words->tournament ? "My_Slected_Opponent_Stage_Tournament" : "My_Slected_Opponent_Stage";
+    if (prefs.GetInt(selected, 0) != YourStageInt) return;
+    ++YourStageInt;
+    if (YourStageInt >= words->FinalStage()) ChampionshipCelebration(words->onceKey);
+  } else if (mode == "CyberLeague_PlayOffs") {
+    YourStageInt = saves.LoadInt(Stores::Address(League::PlayOffFile, "PlayOffStage")).ValueOr(0);
+    if (prefs.GetInt("My_Slected_Opponent_Stage_League", 0) != YourStageInt) return;
+    ++YourStageInt;
+    if (YourStageInt >= 3) {
+      StartBigCelebration();
+      Place(Player1GO.Get(), BigCelebrationPosition.Get());
+    }
+  }
+}
+
+void Ending::PlayFinalEndCam() {
+  if (engine::Animator* camera = AnimatorOf(LastCamGO.Get())) camera->Play("FinalEndCam", 0);
+}
+
+void Ending::ChampionshipCelebration(std::string_view onceKey) {
+  engine::PreferenceStore& prefs = Stores::Prefs();
+  PlayFinalEndCam();
+  prefs.SetInt("Career_IsBelt", 1);
+  StartBigCelebration();
+  if (!onceKey.empty() && prefs.GetInt(onceKey, 0) == 0) prefs.SetInt(onceKey, 1);
+  Place(Player1GO.Get(), BigCelebrationPosition.Get());
+  Show(Player2GO.Get(), true);
+  Place(Player2GO.Get(), WinnerPlaceEndGO.Get());
+}
+
+void Ending::CheckCelebration(std::int32_t Career_Stage_Counter) {
+  const std::int32_t n = Career_Stage_Counter;
+  const bool belt = n == 60 || n == 100 || n == 130 || n == 150;
+  const bool milestone =
+      n == 70 || n == 80 || n == 85 || n == 90 || n == 95 || n == 105 || n == 110 || n == 115 || n == 120 || n == 125;
+  if (belt) {
+    isBelt = true;
+    Stores::Prefs().SetInt("Career_IsBelt", 1);
+  }
+  if (!belt && !milestone) return;
+  StartBigCelebration_Career();
+  if (n == 150) {
+    Show(BigCelebration_130.Get(), true);
+    PlayFinalEndCam();
+  }
+}
+
+void Ending::StartBigCelebration_Career() {
+  PlayFinalEndCam();
+  StartBigCelebration();
+  Place(Player1GO.Get(), BigCelebrationPosition.Get());
+  Show(Player2GO.Get(), true);
+  Place(Player2GO.Get(), WinnerPlaceEndGO.Get());
+}
+
+void Ending::StartBigCelebration() {
+  if (!Brawling()) {
+    for (const auto& object : BigCelebrationShow) Show(object.Get(), true);
+    for (const auto& object : BigCelebrationHide) Show(object.Get(), false);
+  }
+  Stores::Prefs().SetInt("FinalStageMatch", 1);
+  if (WinboardGO) {
+    if (WinBoard* board = WinboardGO->GetComponent<WinBoard>()) board->WonFinalFight_OF_Event_Bool = true;
+  }
+  Transcript::Current().Add("Big celebration");
 }
 
 void Ending::SaveLeagueFight(bool playerWon) {

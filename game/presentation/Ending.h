@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -49,8 +50,16 @@ class Ending : public engine::Component {
   void PlayLogoTransitionSound() {}
   void EndingThemeSoundF() {}
   void CrowdSound() {}
-  // Mode bookkeeping and celebrations (the league's result so far).
+  // Mode bookkeeping at the start of the celebration: a won final of a road, a tree or the
+  // play-offs, or a milestone career stage, stages the big celebration and raises the flags the
+  // board and the celebration scenes read; a league fight saves its result. Reads stages only.
   void CheckGameMode();
+  // The career's milestone stages (n = the stage after this win).
+  void CheckCelebration(std::int32_t Career_Stage_Counter);
+  // The props of a big celebration (not in a brawling fight) and "FinalStageMatch".
+  void StartBigCelebration();
+  // The career's variant: the championship camera move and both fighters at their spots.
+  void StartBigCelebration_Career();
   // Saves the league result of this fight, at most once.
   void SaveLeagueFight(bool playerWon);
 
@@ -66,6 +75,14 @@ class Ending : public engine::Component {
   bool Player1WinsBool = false;
   // The league result of this fight has been saved.
   bool leagueFightSaved = false;
+  // The won run's stage, raised by one when the fight was its selected stage.
+  std::int32_t YourStageInt = 0;
+  // Set at the career's belt stages.
+  bool isBelt = false;
+  std::vector<engine::Ref<engine::GameObject>> BigCelebrationShow;
+  std::vector<engine::Ref<engine::GameObject>> BigCelebrationHide;
+  engine::Ref<engine::GameObject> BigCelebrationPosition;
+  engine::Ref<engine::GameObject> BigCelebration_130;
   bool KO_Bool = false;
   bool TKO_Bool = false;
   bool WinnerBySubmission = false;
@@ -131,6 +148,9 @@ class Ending : public engine::Component {
   engine::GameObject* Opponent() const { return Player2GO.Get(); }
   bool Brawling() const;
   bool Survival() const;
+  // The championship celebration of a won road or tree, with its once-key (empty: none).
+  void ChampionshipCelebration(std::string_view onceKey);
+  void PlayFinalEndCam();
   void ShowWinboard();
   void HideWalkingReferees();
   void SetKO(int value);

@@ -4,21 +4,29 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Wait.h"
 #include "engine/net/Network.h"
 #include "engine/net/Ping.h"
 #include "engine/services/Services.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/cloud_save/UpdateDatabase.h"
 #include "game/common/FighterStats.h"
+#include "game/common/GameContent.h"
 #include "game/common/GameModeFile.h"
+#include "game/common/MissionPrefab.h"
 #include "game/common/Stores.h"
 #include "game/common/Wallets.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/SpawnScript.h"
+#include "game/league/League.h"
+#include "game/modes/ModeWords.h"
 #include "game/multiplayer/MultiplayerEvents.h"
 #include "game/multiplayer/MultiplayerResultPost.h"
 #include "game/presentation/Ending.h"
@@ -123,6 +131,7 @@ void WinBoard::ChooseExitButtons(const std::string& mode, bool won) {
   } else if (mode == "Multiplayer") {
     MultiplayerBool = true;
     Show(RematchGO.Get(), false);
+    ShowFlags();
     // Leaving through the board does not count a second loss.
     if (QuitGO) {
       if (auto* router = QuitGO->GetComponent<LoadLevel>()) router->DoNotCalcLooseBool = true;
@@ -161,11 +170,179 @@ void WinBoard::ChooseExitButtons(const std::string& mode, bool won) {
   }
 }
 
+void WinBoard::ShowMultiplayerPicture() {
+  if (auto* picture = GetComponent<engine::Image>(); picture != nullptr && multiplayerWinboard) {
+    picture->SetSprite(multiplayerWinboard);
+  }
+}
+
+void WinBoard::ShowFlags() {
+  for (engine::Image* old : {OldImage1.Get(), OldImage2.Get()}) {
+    if (old != nullptr) old->GetGameObject().SetActive(false);
+  }
+  engine::SaveFileStore& saves = Stores::Saves();
+  const struct {
+    engine::Image* flag;
+    const char* address;
+  } sides[] = {{Player1Flag.Get(), "My_Multiplayer_Fighter.txt?tag=CountryName"},
+               {Player2Flag.Get(), "MultiplayerOpponent.txt?tag=CountryName"}};
+  for (const auto& side : sides) {
+    if (side.flag == nullptr) continue;
+    const std::string country = saves.LoadString(side.address).ValueOr("");
+    if (auto sprite = GameContent::LoadSprite("Flags/" + country)) side.flag->SetSprite(sprite);
+    side.flag->GetGameObject().SetActive(true);
+  }
+}
+
 void WinBoard::CheckGameMode() {
+  if (modeProgressRan_) return;
+  modeProgressRan_ = true;
   const std::string mode = GameModeFile::Read();
   const Ending* ending = Logic() ? Logic()->GetComponent<Ending>() : nullptr;
   const bool won = YouWonByPointsBool || (ending != nullptr && ending->Player1WinsBool);
-  if (mode == "Career") CareerProgress(won);
+  if (mode == "Career") {
+    CareerProgress(won);
+  } else if (const ModeWords* words = ModeWords::Find(mode)) {
+    if (words->tournament) {
+      TournamentProgress(*words, won);
+    } else if (won) {
+      ChallengeProgress(*words);
+    }
+  } else if (mode == "CyberLeague_PlayOffs" && won) {
+    PlayOffProgress();
+  }
+}
+
+std::int32_t WinBoard::StageBank(float s1) {
+  return (100 + 25 * GoldStep(s1)) / 6;
+}
+
+void WinBoard::BankStage(const ModeWords& words) {
+  if (words.bank.empty()) return;
+  const SpawnScript* spawn = Logic() ? Logic()->GetComponent<SpawnScript>() : nullptr;
+  const float s1 = spawn ? spawn->TotalStrengthP1 : 0.0f;
+  TotalStrengF = s1;
+  engine::Log::Info("Gold step {0}", GoldStep(s1));
+  const std::int32_t banked = StageBank(s1);
+  Wallets::Add(words.bank, banked);
+  Transcript::Current().Add("Stage banked: " + std::to_string(banked) + " Gold to " + std::string(words.bank));
+}
+
+void WinBoard::DeleteRun(const ModeWords& words, bool wonFinal) {
+  engine::SaveFileStore& saves = Stores::Saves();
+  const bool prison = words.mode == "Prison_Challenge";
+  const bool rumble = words.mode == "Rumble_Challenge";
+  if (prison && wonFinal) {
+    saves.DeleteFile(words.entryFile);
+  } else {
+    saves.DeleteTag(words.EntryNameAddress());
+  }
+  if (prison || (rumble && wonFinal)) {
+    saves.DeleteFile(words.stageFile);
+  } else {
+    saves.DeleteTag(words.StageAddress());
+  }
+  if (!words.tournament) {
+    for (std::string_view file : {words.opponentsFile, words.ringsFile}) {
+      if (!file.empty() && saves.Exists(file)) saves.DeleteFile(file);
+    }
+  }
+  if (!wonFinal && !words.bank.empty()) Stores::Prefs().DeleteKey(words.bank);
+  Transcript::Current().Add("Run deleted: " + std::string(words.mode));
+}
+
+std::int32_t WinBoard::MoveStage(const ModeWords& words) {
+  engine::SaveFileStore& saves = Stores::Saves();
+  const std::string address = words.StageAddress();
+  auto stored = saves.LoadInt(address);
+  if (!stored) {
+    YourStageInt = 1;
+    saves.Save(address, 1);
+    return 1;
+  }
+  YourStageInt = stored.Value();
+  const char* selected = words.tournament ? "My_Slected_Opponent_Stage_Tournament" : "My_Slected_Opponent_Stage";
+  if (YourStageInt != Stores::Prefs().GetInt(selected, 0)) return -1;
+  const std::int32_t next = YourStageInt + 1;
+  saves.Save(address, next);
+  Transcript::Current().Add("Stage: " + std::string(words.mode) + " " + std::to_string(next));
+  return next;
+}
+
+void WinBoard::TournamentProgress(const ModeWords& words, bool won) {
+  engine::PreferenceStore& prefs = Stores::Prefs();
+  if (MoveStage(words) < words.FinalStage()) return;
+  if (won) {
+    TournamentGoldBool = true;
+    CalcGoldPrice();
+    prefs.SetInt("FinalStageMatch", 1);
+    prefs.SetInt("Career_IsBelt", 1);
+    prefs.SetInt(words.completionFlag, 1);
+  }
+  DeleteRun(words, won);
+}
+
+void WinBoard::ChallengeProgress(const ModeWords& words) {
+  engine::PreferenceStore& prefs = Stores::Prefs();
+  const std::int32_t next = MoveStage(words);
+  if (next < 0) return;
+  BankStage(words);
+  if (next < words.FinalStage()) return;
+  ChallangeGoldBool = true;
+  CalcGoldPrice();
+  prefs.SetInt("Career_IsBelt", 1);
+  prefs.SetInt("FinalStageMatch", 1);
+  prefs.SetInt(words.completionFlag, 1);
+  if (words.mode == "Rumble_Challenge") Show(celebrateWZ.Get(), true);
+  DeleteRun(words, true);
+  if (!words.bank.empty()) {
+    if (prefs.HasKey(words.bank)) {
+      const std::int32_t bank = prefs.GetInt(words.bank, 0);
+      Wallets::Add("Gold", bank);
+      prefs.DeleteKey(words.bank);
+      Transcript::Current().Add("Bank paid: " + std::to_string(bank) + " Gold");
+    }
+    Show(QuitGO.Get(), true);
+  }
+}
+
+void WinBoard::PlayOffProgress() {
+  engine::SaveFileStore& saves = Stores::Saves();
+  engine::PreferenceStore& prefs = Stores::Prefs();
+  const std::string address = Stores::Address(League::PlayOffFile, "PlayOffStage");
+  const std::int32_t stage = saves.LoadInt(address).ValueOr(0);
+  YourStageInt = stage;
+  if (stage != prefs.GetInt("My_Slected_Opponent_Stage_League", 0)) return;
+  const std::int32_t unit = prefs.GetInt("LeaguePlayerStrength", 0) / 200;
+  if (stage == 0) GiveGoldReward(unit * 3);
+  if (stage == 1) GiveGoldReward(unit * 4);
+  saves.Save(address, stage + 1);
+  Transcript::Current().Add("Stage: CyberLeague_PlayOffs " + std::to_string(stage + 1));
+  if (stage + 1 != 3) return;
+  GiveGoldReward(unit * 6);
+  prefs.SetInt("Career_IsBelt", 1);
+  prefs.SetInt("CyberLeague_Completed", 1);
+  Show(FinalCareerCelebration130.Get(), true);
+  League::ClearLeagueSave();
+  Transcript::Current().Add("Run deleted: CyberLeague_PlayOffs");
+  Show(ContinueLeaguePlayOffBTN.Get(), false);
+  Show(QuitGO.Get(), true);
+}
+
+void WinBoard::HandleLooseAfterFight() {
+  ChallengeHandleLoose();
+}
+
+void WinBoard::ChallengeHandleLoose() {
+  const std::string mode = GameModeFile::Read();
+  engine::Log::Info("{0}", mode);
+  engine::Log::Info("RESET CHALLENGE!");
+  if (mode == "CyberLeague_PlayOffs") {
+    League::ClearLeagueSave();
+    Transcript::Current().Add("Run deleted: CyberLeague_PlayOffs");
+  } else if (const ModeWords* words = ModeWords::Find(mode)) {
+    DeleteRun(*words, false);
+  }
 }
 
 void WinBoard::CareerProgress(bool won) {
@@ -214,6 +391,7 @@ void WinBoard::Start() {
   const Ending* ending = Logic() ? Logic()->GetComponent<Ending>() : nullptr;
   const bool won =
       WinningByPointsBool ? Player1_WinningByPoints >= Player2_WinningByPoints : ending && ending->Player1WinsBool;
+  won_ = won;
   ChooseExitButtons(mode, won);
 
   if (won) {
@@ -340,6 +518,10 @@ engine::Routine WinBoard::ShowWinBoard() {
   PayReward(mode);
   co_await engine::WaitForSeconds(0.65f);
   ShowStatistics(0);
+  if (!missionsChecked_) {
+    missionsChecked_ = true;
+    MissionSystem_Zintel();
+  }
   co_await engine::WaitForSeconds(0.65f);
   ShowStatistics(1);
   co_await engine::WaitForSeconds(0.65f);
@@ -407,6 +589,7 @@ std::string WinBoard::PlayerFighterFile() const {
 
 void WinBoard::WonMultiplayer() {
   if (!MultiplayerBool) return;
+  ShowMultiplayerPicture();
   RewardOFMultiplayer();
   engine::Services::Analytics().LogEvent("match_played", "Multiplayer", "Won");
   engine::PreferenceStore& prefs = Stores::Prefs();
@@ -456,6 +639,7 @@ void WinBoard::RewardOFMultiplayer() {
 
 void WinBoard::LooseMultiplayer() {
   if (!MultiplayerBool) return;
+  ShowMultiplayerPicture();
   engine::Services::Analytics().LogEvent("match_played", "Multiplayer", "Lost");
   engine::PreferenceStore& prefs = Stores::Prefs();
   prefs.SetInt("MultiplayerWinStreak", 0);
@@ -478,6 +662,124 @@ void WinBoard::LooseMultiplayer() {
   if (TotalGoldText) TotalGoldText->GetGameObject().SetActive(false);
   if (TotalPointsText) TotalPointsText->GetGameObject().SetActive(false);
   StartRoutine(MultiplayerResultPost::Send(MultiplayerResultPost::BoardDelay, MultiplayerResultPost::Kind::Lost, 0));
+}
+
+void WinBoard::CashSoundFunc() {
+  if (auto* source = GetComponent<engine::AudioSource>(); source != nullptr && CashSound)
+    source->PlayOneShot(CashSound);
+}
+
+void WinBoard::MissionSystem_Zintel() {
+  MissionList.clear();
+  for (auto* list : {&QuickFightList, &TournamentList, &ChallangeList, &SpecialList, &MultiplayerList}) list->clear();
+  for (MissionPrefab* mission : engine::Resources::LoadAll<MissionPrefab>(MissionPrefab::Folder)) {
+    MissionList.emplace_back(mission);
+    mission->CatetegoryFunc();
+    const std::string& category = mission->CatergoryString;
+    if (category == "QuickFight") QuickFightList.emplace_back(mission);
+    if (category == "Tournament") TournamentList.emplace_back(mission);
+    if (category == "Challanges") ChallangeList.emplace_back(mission);
+    if (category == "Special") SpecialList.emplace_back(mission);
+    if (category == "Multiplayer") MultiplayerList.emplace_back(mission);
+  }
+  const engine::PreferenceStore& prefs = Stores::Prefs();
+  MissionCheck(QuickFightList, prefs.GetInt("QuickFightsDone", 0) + 1);
+  MissionCheck(TournamentList, prefs.GetInt("TournamentDone", 0) + 1);
+  MissionCheck(ChallangeList, prefs.GetInt("ChallangeDone", 0) + 1);
+  MissionCheck(SpecialList, prefs.GetInt("SpecialDone", 0) + 1);
+  MissionCheck(MultiplayerList, prefs.GetInt("MultiplayerDone", 0) + 1);
+}
+
+void WinBoard::MissionCheck(std::vector<engine::Ref<MissionPrefab>>& missions, std::int32_t MaxCount) {
+  if (missions.empty() || static_cast<std::int64_t>(missions.size()) < MaxCount) return;
+  engine::SaveFileStore& saves = Stores::Saves();
+  const std::string mode = GameModeFile::Read();
+  const SpawnScript* spawn = Logic() ? Logic()->GetComponent<SpawnScript>() : nullptr;
+  const float s1 = spawn ? spawn->TotalStrengthP1 : 0.0f;
+  const float s2 = spawn ? spawn->TotalStrengthP2 : 0.0f;
+  auto recordName = [](const engine::Ref<engine::GameObject>& fighter, const char* preference) {
+    if (fighter) {
+      if (const FighterStats* stats = fighter->GetComponent<FighterStats>(); stats && !stats->Name.empty()) {
+        return stats->Name;
+      }
+    }
+    return Stores::Prefs().GetString(preference, "");
+  };
+  const std::string yourName = recordName(Player1, "Player1");
+  const std::string opponentName = recordName(Player2, "Player2");
+  for (const auto& ref : missions) {
+    MissionPrefab* mission = ref.Get();
+    if (mission == nullptr) continue;
+    const std::string name = mission->GetGameObject().Name();
+    const std::string address = MissionPrefab::ProgressAddress(name);
+    CalcIt = true;
+    const bool tagged = saves.Exists(address);
+    if (tagged) {
+      Get_Wins_Of_This_Mission_Int2 = saves.LoadInt(address).ValueOr(0);
+      if (Get_Wins_Of_This_Mission_Int2 == MissionPrefab::StreakDone) CalcIt = false;
+    }
+    if ((tagged && !mission->In_A_Row) || !CalcIt) continue;
+    mission->Game_Modes();
+    CondtionsInMissionInt = 0;
+    MissionConditionsInt = 0;
+    auto condition = [&](bool sets, bool met) {
+      if (!sets) return;
+      ++CondtionsInMissionInt;
+      if (met) ++MissionConditionsInt;
+    };
+    const float advantage = mission->Your_TotalStrength_Advantage;
+    const float percentage = mission->PercentageMoreHits;
+    const auto punches1 = static_cast<float>(Player1TotalPunches);
+    condition(mission->WinningBy_KO_Bool, YouWonByKOBool);
+    condition(mission->WinningBy_Points_Bool, YouWonByPointsBool);
+    condition(mission->WinningBy_Submission_Bool, YouWonBySubmissionBool);
+    condition(mission->GameModeString != "None", mission->GameModeString == mode);
+    condition(!mission->YourFighterName.empty(), mission->YourFighterName == yourName);
+    condition(!mission->OpponentName.empty(), mission->OpponentName == opponentName);
+    condition(advantage != 0.0f, s1 < s2 + advantage);
+    condition(percentage != 0.0f, punches1 * percentage / 100.0f + punches1 >= static_cast<float>(Player2TotalPunches));
+    if (CondtionsInMissionInt != MissionConditionsInt) continue;
+    if (mission->In_A_Row) {
+      if (!tagged) {
+        engine::Log::Info("MISSION COMPLETED Step {0}", name);
+        saves.Save(address, 1);
+        Transcript::Current().Add("Mission " + name + ": 1");
+        continue;
+      }
+      const std::int32_t count = Get_Wins_Of_This_Mission_Int2 + 1;
+      if (count != mission->Wins_In_A_Row) {
+        saves.Save(address, count);
+        Transcript::Current().Add("Mission " + name + ": " + std::to_string(count));
+        continue;
+      }
+      PayMission(*mission);
+      saves.Save(address, MissionPrefab::StreakDone);
+    } else {
+      engine::Log::Info("MISSION COMPLETE {0}", name);
+      CashSoundFunc();
+      PayMission(*mission);
+      saves.Save(address, 1);
+    }
+  }
+}
+
+void WinBoard::PayMission(const MissionPrefab& mission) {
+  Show(MissionBorderGO.Get(), true);
+  Write(GoldMIssionText.Get(), std::to_string(mission.RewardGold));
+  Write(BoostMissionText.Get(), std::to_string(mission.RewardBoost));
+  Write(AbilityText.Get(), std::to_string(mission.RewardAbiilityPoints));
+  Wallets::Add("AbillityPoints", mission.RewardAbiilityPoints);
+  Wallets::Add("Boosts", mission.RewardBoost);
+  Wallets::Add("Gold", mission.RewardGold);
+  Transcript::Current().Add("Mission paid: " + mission.GetGameObject().Name() + " " +
+                            std::to_string(mission.RewardGold) + " Gold, " + std::to_string(mission.RewardBoost) +
+                            " Boosts, " + std::to_string(mission.RewardAbiilityPoints) + " Ability points");
+  StartRoutine(DelayHide());
+}
+
+engine::Routine WinBoard::DelayHide() {
+  co_await engine::WaitForSeconds(1.5f);
+  Show(MissionBorderGO.Get(), false);
 }
 
 void WinBoard::GiveGoldReward(std::int32_t Amount) {

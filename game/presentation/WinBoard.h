@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,17 @@
 #include "engine/core/Routine.h"
 
 namespace engine {
+class AudioClip;
 class Image;
+class Sprite;
 class Text;
 }  // namespace engine
 
 namespace game {
 
 class UpdateDatabase;
+struct ModeWords;
+class MissionPrefab;
 
 // The results board: decides WINNER or LOSER when it first shows, picks its exit buttons by
 // game mode, and reveals the rewards, the statistics and the buttons step by step.
@@ -39,21 +44,42 @@ class WinBoard : public engine::Component {
   static constexpr std::int32_t GoldEntries = 40;
 
   void Start() override;
+  // The board started with a lost fight (its exits throw the lost run away first).
+  bool LostBoard() const { return started_ && !won_; }
   // The reveal: the ping and cloud push, the reward, three statistics rows, the reward line and
   // the exit buttons.
   engine::Routine ShowWinBoard();
   void CalcGoldPrice();
   void GiveGoldReward(std::int32_t Amount);
-  void CashSoundFunc() {}
+  // Plays CashSound once on the board's own audio source.
+  void CashSoundFunc();
+  // The missions: loads every mission under "Missions", sorts them by category and checks each
+  // category whose done count is below its number of missions. The reveal runs it once, after
+  // the first statistics row has counted the landed strikes.
+  void MissionSystem_Zintel();
+  // Checks one category's missions, first to last, against this fight: writes each met
+  // mission's progress and pays every mission completed (the reward before the progress).
+  void MissionCheck(std::vector<engine::Ref<MissionPrefab>>& missions, std::int32_t MaxCount);
+  // Hides the mission reward frame 1.5 s later.
+  engine::Routine DelayHide();
   // Multiplayer bookkeeping (nothing outside multiplayer): the win with its prize, streak and
   // belt, the loss, and their result posts 0.2 s later.
   void WonMultiplayer();
   void LooseMultiplayer();
   void RewardOFMultiplayer();
-  // Mode progress: moves the run of the fight's game mode on (the career's ladder and its
-  // counters so far). Acts only when the run's stored stage is the fight's selected stage, so a
-  // second run on the same board changes nothing.
+  // Gold banked on a challenge road per won stage: a sixth of the gold table's entry at the
+  // player's strength, integer division.
+  static std::int32_t StageBank(float s1);
+
+  // Mode progress: moves the run of the fight's game mode on (the career ladder and its
+  // counters, the tournament trees, the challenge roads with their banks and the play-offs),
+  // pays a won final and deletes a finished run's files. Each branch acts only when the run's
+  // stored stage is the fight's selected stage, and the board runs it at most once (a won
+  // decision asks twice: at a final the first run has already deleted the stage).
   void CheckGameMode();
+  // The after-loss operation of a lost board's exits: throws the lost run away.
+  void HandleLooseAfterFight();
+  void ChallengeHandleLoose();
 
   engine::Ref<engine::GameObject> doubleAdBtn;
   engine::Ref<engine::GameObject> silverIcon;
@@ -106,13 +132,42 @@ class WinBoard : public engine::Component {
   bool TournamentGoldBool = false;
   bool ChallangeGoldBool = false;
   bool WonFinalFight_OF_Event_Bool = false;
+  std::shared_ptr<engine::AudioClip> CashSound;
+  // Mission check state.
+  std::vector<engine::Ref<MissionPrefab>> MissionList, QuickFightList, TournamentList, ChallangeList, SpecialList,
+      MultiplayerList;
+  std::int32_t CondtionsInMissionInt = 0;
+  std::int32_t MissionConditionsInt = 0;
+  bool CalcIt = false;
+  std::int32_t Get_Wins_Of_This_Mission_Int2 = 0;
+  // The mission reward frame.
+  engine::Ref<engine::GameObject> MissionBorderGO;
+  engine::Ref<engine::Text> GoldMIssionText, BoostMissionText, AbilityText;
+  // The board's own picture in multiplayer.
+  std::shared_ptr<engine::Sprite> multiplayerWinboard;
+  // Multiplayer shows both country flags in place of the two old images.
+  engine::Ref<engine::Image> Player1Flag, Player2Flag, OldImage1, OldImage2;
   engine::Ref<engine::GameObject> ContinueLeagueBTN, ContinueLeaguePlayOffBTN, FinalCareerCelebration130,
       FinalGrandCelebration;
 
  private:
   void ChooseExitButtons(const std::string& mode, bool won);
-  // The career row of CheckGameMode.
+  // Multiplayer: hides the old images and shows both fighters' country flags.
+  void ShowFlags();
+  void ShowMultiplayerPicture();
+  // The rows of CheckGameMode.
   void CareerProgress(bool won);
+  void TournamentProgress(const ModeWords& words, bool won);
+  void ChallengeProgress(const ModeWords& words);
+  void PlayOffProgress();
+  // Moves a road's or tree's stage: a missing stage becomes 1, the selected stage one more.
+  // Returns the stage saved, or -1 for a stale selection (nothing saved).
+  std::int32_t MoveStage(const ModeWords& words);
+  // Adds one stage's bank to a road's stored gold.
+  void BankStage(const ModeWords& words);
+  // Deletes a road's or tree's files: after a won final (its stored gold is paid apart) or a
+  // lost fight (its stored gold goes too).
+  static void DeleteRun(const ModeWords& words, bool wonFinal);
   // The player's fighter save file, "<name>.txt" (the multiplayer fighter's in multiplayer).
   std::string PlayerFighterFile() const;
   void PayReward(const std::string& mode);
@@ -121,6 +176,11 @@ class WinBoard : public engine::Component {
   // The scene's controller object (the set-up and the ending).
   engine::GameObject* Logic() const { return ControllerGO ? ControllerGO.Get() : GameLogicGO.Get(); }
   bool started_ = false;
+  bool modeProgressRan_ = false;
+  bool won_ = false;
+  bool missionsChecked_ = false;
+  // Pays a completed mission and shows its frame.
+  void PayMission(const MissionPrefab& mission);
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/roster/SelectionScene.h"
 
 #include <algorithm>
-#include <array>
+#include <optional>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -16,7 +16,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterLook.h"
-#include "game/common/FighterModel.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/Fighting_Styles.h"
@@ -28,7 +27,9 @@
 #include "game/common/Stores.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/economy/Boosts.h"
+#include "game/modes/ModeWords.h"
 #include "game/roster/CountryStrings.h"
+#include "game/roster/FighterModel.h"
 #include "game/roster/LoadCustomPlayers.h"
 #include "game/roster/StageStrength.h"
 
@@ -40,26 +41,21 @@ using engine::GameObject;
 using engine::Ref;
 
 // The modes whose pair comes from an entry file: side 1 is its "Name", side 2 its "MyOpponent"
-// (the play-offs: the preference "Player2").
+// (the play-offs: the preference "Player2"). A road or tree names its entry file in its mode words.
 struct EntryMode {
-  const char* mode;
   bool SelectionScene::*flag;
-  const char* file;
+  std::string file;
   bool opponentFromPreference = false;
 };
 
-constexpr std::array<EntryMode, 10> kEntryModes{{
-    {"LW_Challenge", &SelectionScene::ChallangeBool, "MY_Challange_Lightweight.txt"},
-    {"MW_Challenge", &SelectionScene::ChallangeBool, "MY_Challange_Middleweight.txt"},
-    {"HW_Challenge", &SelectionScene::ChallangeBool, "MY_Challange_Heavyweight.txt"},
-    {"Rumble_Challenge", &SelectionScene::ChallangeBool, "MY_Challange_Rumble.txt"},
-    {"Prison_Challenge", &SelectionScene::ChallangeBool, "MY_Challange_Prison.txt"},
-    {"LW_Tournament", &SelectionScene::TournamentBool, "MY_Tournament_Lightweight.txt"},
-    {"MW_Tournament", &SelectionScene::TournamentBool, "MY_Tournament_Middleweight.txt"},
-    {"HW_Tournament", &SelectionScene::TournamentBool, "MY_Tournament_Heavyweight.txt"},
-    {"Rumble_Tournament", &SelectionScene::TournamentBool, "MY_Tournament_Rumble.txt"},
-    {"CyberLeague_PlayOffs", &SelectionScene::PlayOffsBool, "MY_Cyber_League.txt", true},
-}};
+std::optional<EntryMode> FindEntryMode(const std::string& mode) {
+  if (const ModeWords* words = ModeWords::Find(mode)) {
+    return EntryMode{words->tournament ? &SelectionScene::TournamentBool : &SelectionScene::ChallangeBool,
+                     std::string(words->entryFile)};
+  }
+  if (mode == "CyberLeague_PlayOffs") return EntryMode{&SelectionScene::PlayOffsBool, "MY_Cyber_League.txt", true};
+  return std::nullopt;
+}
 
 bool IsQuickMode(const std::string& mode) {
   return mode == "QuickFight" || mode == "QuickBrawl" || mode == "Multiplayer";
@@ -237,11 +233,8 @@ void SelectionScene::CheckGameMode(const std::string& GameModeString) {
     ShowFighters_QuickFight();
     return;
   }
-  const EntryMode* entry = nullptr;
-  for (const EntryMode& m : kEntryModes) {
-    if (GameModeString == m.mode) entry = &m;
-  }
-  if (entry == nullptr) return;  // a mode without a selection: nothing shown
+  const std::optional<EntryMode> entry = FindEntryMode(GameModeString);
+  if (!entry) return;  // a mode without a selection: nothing shown
   this->*(entry->flag) = true;
   auto& saves = Stores::Saves();
   const std::string player = saves.LoadString(Stores::Address(entry->file, "Name")).ValueOr("");
@@ -382,7 +375,7 @@ void SelectionScene::CreatePlayer1(GameObject* List_Player, GameObject* Player_G
   ShowSprite(Player1WeightClassImage, "Weights/" + record->WeightClassString);
   ShowSprite(Player1_WeightClassImage, "Weights/" + record->WeightClassString);
 
-  ShowModel(*record, Player_GO, PreviousPlayer1GO, "Animators/SelectionAnimP1");
+  FighterModel::Show(*record, Player_GO, PreviousPlayer1GO, FighterModel::Selection("Animators/SelectionAnimP1"));
   Stores::Prefs().SetString("Player1", record->Name);
 }
 
@@ -412,7 +405,7 @@ void SelectionScene::CreatePlayer2(GameObject* List_Player, GameObject* Player_G
   ShowSprite(Player2WeightClassImage, "Weights/" + record->WeightClassString);
   ShowSprite(Player2_WeightClassImage, "Weights/" + record->WeightClassString);
 
-  ShowModel(*record, Player_GO, PreviousPlayer2GO, "Animators/SelectionAnimP2");
+  FighterModel::Show(*record, Player_GO, PreviousPlayer2GO, FighterModel::Selection("Animators/SelectionAnimP2"));
   engine::Log::Info("{0}", record->Name);
   Stores::Prefs().SetString("Player2", record->Name);
 }
@@ -455,11 +448,6 @@ void SelectionScene::ShowCountry(FighterStats& record, const Ref<engine::Text>& 
     countries->GiveMeCountrySting(code);
     Show(country, countries->CountryString);
   }
-}
-
-GameObject* SelectionScene::ShowModel(FighterStats& record, GameObject* anchor, Ref<GameObject>& previous,
-                                      const char* controller) {
-  return FighterModel::Show(record, anchor, previous, controller, FighterLook::SelectionLook());
 }
 
 void SelectionScene::Load_Saved_PlayerStats_To_GO(GameObject* PrefabGO, const std::string& Player_SaveFileName) {

@@ -1,5 +1,6 @@
 #include "game/scenes/CareerShowScene.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
@@ -24,7 +25,9 @@ using engine::GameObject;
 using engine::Ref;
 using Label = Ref<engine::Text> Load_Career_Fighters::*;
 
-void Side(GameObject* canvas, Load_Career_Fighters& fighters, int side, float x) {
+}  // namespace
+
+void CareerShowScene::Side(GameObject* canvas, Load_Career_Fighters& fighters, int side, float x) {
   GameObject* panel = SceneUi::Panel("Player" + std::to_string(side), canvas, {x, 0}, {420, 640});
   struct Field {
     const char* name;
@@ -47,9 +50,23 @@ void Side(GameObject* canvas, Load_Career_Fighters& fighters, int side, float x)
     fighters.*(side == 1 ? f.one : f.two) = SceneUi::Label(f.name, panel, {0, y}, "");
     y -= 44;
   }
+  engine::GameObject* flag = SceneUi::Panel("Flag", panel, {-150, 300}, {60, 40});
+  engine::GameObject* weight = SceneUi::Panel("Weight Class", panel, {150, 300}, {60, 40});
+  (side == 1 ? fighters.Player1FlagImage : fighters.Player2FlagImage) = flag->AddComponent<engine::Image>();
+  (side == 1 ? fighters.Player1WeightClassImage : fighters.Player2WeightClassImage) =
+      weight->AddComponent<engine::Image>();
 }
 
-}  // namespace
+void CareerShowScene::Holders(Load_Career_Fighters& fighters) {
+  GameObject* holder1 = GameObject::Create("Player1GO");
+  holder1->GetTransform().SetPosition({-1.2f, 0.0f, 0.0f});
+  holder1->AddComponent<engine::Animator>();
+  GameObject* holder2 = GameObject::Create("Player2GO");
+  holder2->GetTransform().SetPosition({1.2f, 0.0f, 0.0f});
+  holder2->AddComponent<engine::Animator>();
+  fighters.Player1GO = holder1;
+  fighters.Player2GO = holder2;
+}
 
 void CareerShowScene::Register() {
   GameSetup::RegisterContent();
@@ -64,14 +81,9 @@ void CareerShowScene::Build(const std::string& scene) {
   GameObject* loading = covers.loading;
   GameObject* blocker = covers.blocker;
 
-  GameObject* holder1 = GameObject::Create("Player1GO");
-  holder1->GetTransform().SetPosition({-1.2f, 0.0f, 0.0f});
-  GameObject* holder2 = GameObject::Create("Player2GO");
-  holder2->GetTransform().SetPosition({1.2f, 0.0f, 0.0f});
   GameObject* object = GameObject::Create(FightersObject);
   auto* fighters = object->AddComponent<Load_Career_Fighters>();
-  fighters->Player1GO = holder1;
-  fighters->Player2GO = holder2;
+  Holders(*fighters);
   Side(canvas, *fighters, 1, -420);
   Side(canvas, *fighters, 2, 420);
   GameObject* bar = GlobalPointsBar::Build(canvas);

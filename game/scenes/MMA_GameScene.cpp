@@ -64,6 +64,7 @@
 #include "game/presentation/Transcript.h"
 #include "game/presentation/WinBoard.h"
 #include "game/presentation/WinningByPoints.h"
+#include "game/scenes/FightBoardParts.h"
 #include "game/scenes/FightSceneParts.h"
 #include "game/scenes/FightSceneValues.h"
 #include "game/shell/AI_Options.h"
@@ -1260,6 +1261,8 @@ void MMA_GameScene::Build() {
   attackBtns->AddComponent<ComboBarsScript>();
   WireFightEnd({canvas, attackBtns, cameras, joystick, miniGameObject, soundsObject, ads, winBoard, logic, p1.root,
                 p2.root, controls, ending, decision, &v});
+  FightBoardParts::BuildBoard(*board);
+  FightBoardParts::BuildCelebration(*ending);
   WireGrapple({p1.root, p2.root, logic, attackBtnsGO, attackBtns, joystick, miniGameObject, mainCamera, controls, touch,
                timer, middleScript, &v});
   WireGroundGame(

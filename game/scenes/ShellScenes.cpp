@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/scenes/CareerScene.h"
 #include "game/scenes/CareerShowScene.h"
+#include "game/scenes/CelebrationScene.h"
 #include "game/scenes/CharacterScene.h"
 #include "game/scenes/CustomizationScene.h"
 #include "game/scenes/EmptyScene.h"
@@ -35,6 +36,7 @@ void ShellScenes::Register() {
   StoreScene::Register();
   CareerScene::Register();
   CareerShowScene::Register();
+  CelebrationScene::Register();
   LeagueScene::Register();
   CustomizationScene::Register();
   JourneyScene::Register();

@@ -18,6 +18,7 @@
 #include "game/common/Stores.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/StartScript.h"
+#include "game/modes/ModeWords.h"
 #include "game/multiplayer/MultiplayerEvents.h"
 #include "game/multiplayer/MultiplayerResultPost.h"
 #include "game/presentation/WinBoard.h"
@@ -29,43 +30,14 @@ namespace {
 
 constexpr const char* kMainMenu = "MainMenu";
 
-// One challenge road or tournament tree: its entry file, stage file, last stage and scenes.
-struct ModeRoute {
-  const char* mode;
-  const char* entryFile;  // "Name" tag present: the mode is under way
-  const char* stageFile;  // tag "Stage": the next stage
-  std::int32_t lastStage;
-  const char* picker;  // without an entry, from LoadLevel_Challenge
-  const char* tree;
-  bool tournament;
-};
+// The scenes of a challenge road or tournament tree: its picker, used while the run has no entry
+// (from LoadLevel_Challenge), and its tree. The run's files come from its mode words.
+const char* PickerScene(const ModeWords& words) {
+  return words.tournament ? "TournamentSelection" : "Ch_Fighter_Selection";
+}
 
-constexpr std::array<ModeRoute, 9> kModeRoutes{{
-    {"LW_Challenge", "MY_Challange_Lightweight.txt", "Challenge_Stage_LW.txt", 6, "Ch_Fighter_Selection", "Ch_Tree",
-     false},
-    {"MW_Challenge", "MY_Challange_Middleweight.txt", "Challenge_Stage_MW.txt", 6, "Ch_Fighter_Selection", "Ch_Tree",
-     false},
-    {"HW_Challenge", "MY_Challange_Heavyweight.txt", "Challenge_Stage_HW.txt", 6, "Ch_Fighter_Selection", "Ch_Tree",
-     false},
-    {"Rumble_Challenge", "MY_Challange_Rumble.txt", "Challenge_Stage_Rumble.txt", 6, "Ch_Fighter_Selection", "Ch_Tree",
-     false},
-    {"Prison_Challenge", "MY_Challange_Prison.txt", "Challenge_Stage_Prison.txt", 6, "Ch_Fighter_Selection", "Ch_Tree",
-     false},
-    {"LW_Tournament", "MY_Tournament_Lightweight.txt", "Tournament_Stage_LW.txt", 2, "TournamentSelection",
-     "Tournament_Tree", true},
-    {"MW_Tournament", "MY_Tournament_Middleweight.txt", "Tournament_Stage_MW.txt", 2, "TournamentSelection",
-     "Tournament_Tree", true},
-    {"HW_Tournament", "MY_Tournament_Heavyweight.txt", "Tournament_Stage_HW.txt", 2, "TournamentSelection",
-     "Tournament_Tree", true},
-    {"Rumble_Tournament", "MY_Tournament_Rumble.txt", "Tournament_Stage_Rumble.txt", 2, "TournamentSelection",
-     "Tournament_Tree", true},
-}};
-
-const ModeRoute* FindModeRoute(const std::string& mode) {
-  for (const ModeRoute& route : kModeRoutes) {
-    if (mode == route.mode) return &route;
-  }
-  return nullptr;
+const char* TreeScene(const ModeWords& words) {
+  return words.tournament ? "Tournament_Tree" : "Ch_Tree";
 }
 
 // Where leaving the fight scene leads, for the modes with a fixed scene.
@@ -159,17 +131,17 @@ void LoadLevel::ReadStage(const std::string& address) {
 }
 
 LoadLevel::Route LoadLevel::ChallengeRoute(const std::string& mode) {
-  const ModeRoute* route = FindModeRoute(mode);
-  if (!route) return {kMainMenu, {}};
+  const ModeWords* words = ModeWords::Find(mode);
+  if (!words) return {kMainMenu, {}};
   auto& saves = Stores::Saves();
-  if (!saves.Exists(Stores::Address(route->entryFile, "Name"))) return {route->picker, {}};
-  const std::string stageTag = Stores::Address(route->stageFile, "Stage");
+  if (!saves.Exists(words->EntryNameAddress())) return {PickerScene(*words), {}};
+  const std::string stageTag = words->StageAddress();
   ReadStage(stageTag);
-  if (YourStageInt > route->lastStage) {
+  if (YourStageInt > words->LastStage()) {
     saves.DeleteTag(stageTag);
     return {kMainMenu, stageTag};
   }
-  return {route->tree, {}};
+  return {TreeScene(*words), {}};
 }
 
 LoadLevel::Route LoadLevel::TournamentRoute(const std::string& mode) {
@@ -188,9 +160,9 @@ LoadLevel::Route LoadLevel::TournamentRoute(const std::string& mode) {
     YourStageInt = 0;
     return {"Tournament_Tree", {}};
   }
-  const ModeRoute* route = FindModeRoute(mode);
-  if (!route || !route->tournament) return {kMainMenu, {}};
-  if (!Stores::Saves().Exists(Stores::Address(route->entryFile, "Name"))) return {"Tournament_Fighter", {}};
+  const ModeWords* words = ModeWords::Find(mode);
+  if (!words || !words->tournament) return {kMainMenu, {}};
+  if (!Stores::Saves().Exists(words->EntryNameAddress())) return {"Tournament_Fighter", {}};
   return ChallengeRoute(mode);
 }
 
@@ -201,7 +173,7 @@ std::string LoadLevel::LeagueRoute(const std::string& mode) {
 
 void LoadLevel::LoadLevel_Challenge(const std::string& GameModeCheck) {
   engine::Time::SetTimeScale(1.0f);
-  if (!FindModeRoute(GameModeCheck)) engine::Log::Warning("No route for the mode \"{0}\"", GameModeCheck);
+  if (!ModeWords::Find(GameModeCheck)) engine::Log::Warning("No route for the mode \"{0}\"", GameModeCheck);
   StartRoutine("StartLoading", ChallengeRoute(GameModeCheck).scene);
   CoverScreen();
 }
@@ -260,7 +232,7 @@ void LoadLevel::Exit_InGame() {
     } else {
       scene = "CharacterScene";
     }
-  } else if (FindModeRoute(mode)) {
+  } else if (ModeWords::Find(mode)) {
     scene = ChallengeRoute(mode).scene;
   } else if (mode == "CyberLeague_PlayOffs") {
     scene = TournamentRoute(mode).scene;

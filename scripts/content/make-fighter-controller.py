@@ -465,6 +465,11 @@ SCENE_CONTROLLERS = {
     # The selection screen's two fighters, facing each other.
     "Animators/SelectionAnimP1": selection("SelectionAnimP1", "SelectionIdleP1"),
     "Animators/SelectionAnimP2": selection("SelectionAnimP2", "SelectionIdleP2"),
+    # The press conference's two fighters taunting each other.
+    "Animators/Taunts Press P1": selection("Taunts Press P1", "TauntPressP1"),
+    "Animators/Taunts Press P2": selection("Taunts Press P2", "TauntPressP2"),
+    # A celebration's winner, arms up.
+    "Animators/VictoryArmsUP": small("VictoryArmsUP", [("VictoryArmsUP", 2.0)]),
 }
 
 

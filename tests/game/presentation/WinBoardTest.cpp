@@ -12,8 +12,10 @@
 #include "engine/stores/Stores.h"
 #include "engine/ui/Text.h"
 #include "game/common/GameModeFile.h"
+#include "game/common/Stores.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/SpawnScript.h"
+#include "game/modes/ModeWords.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/WinBoard.h"
 #include "tests/game/support/GameContentFixture.h"
@@ -77,6 +79,19 @@ class WinBoardTest : public ::testing::Test {
     p1->TotalKicksStarted = kicks;
     p1->TotalPunchesStarted = punches * 2;
     ending->Player1WinsBool = won;
+  }
+
+  // A fresh board on the same fight, as the next fight's scene would have: the board runs its
+  // mode progress once.
+  WinBoard* NewBoard() {
+    GameObject* next = Child(GameObject::Find("Canvas"), "WinBoard");
+    next->SetActive(false);
+    WinBoard* fresh = next->AddComponent<WinBoard>();
+    fresh->GameLogicGO = board->GameLogicGO;
+    fresh->Player1 = board->Player1;
+    fresh->Player2 = board->Player2;
+    fresh->QuitGO = board->QuitGO;
+    return fresh;
   }
 
   // Shows the board and runs its reveal to the end.
@@ -230,8 +245,9 @@ TEST_F(WinBoardTest, TheCareerRowMovesOnlyTheStartedCurrentStage) {
     prefs.SetInt("My_Selected_Opponent_Career_Stage", c.selected);
     if (c.stored >= 0) saves.Save("My_LW_FighterCareer.txt?tag=CareerStage", c.stored);
     ending->Player1WinsBool = c.won;
-    board->CheckGameMode();
-    if (c.won) board->CheckGameMode();
+    WinBoard* fresh = NewBoard();
+    fresh->CheckGameMode();
+    if (c.won) fresh->CheckGameMode();
     const auto tag = [&](const char* t) { return saves.LoadInt(std::string("My_LW_Fighter.txt?tag=") + t).ValueOr(0); };
     EXPECT_EQ(saves.LoadInt("My_LW_FighterCareer.txt?tag=CareerStage").ValueOr(-1), c.stage) << c.stored;
     EXPECT_EQ(tag("Career_Wins"), c.wins) << c.stored;
@@ -240,4 +256,207 @@ TEST_F(WinBoardTest, TheCareerRowMovesOnlyTheStartedCurrentStage) {
     EXPECT_EQ(prefs.GetInt("AbillityPoints", 0), c.abilityPoints) << c.stored;
     EXPECT_EQ(prefs.GetInt("FinalStageMatch", -1), c.finalMatch) << c.stored;
   }
+}
+
+// The runs of the roads, trees and play-offs on one board each: no stage file, the matching
+// stage, a stale selection and the final, won and lost.
+TEST_F(WinBoardTest, TheRunsMoveOnlyTheirMatchingStageAndCloseAtTheFinal) {
+  struct Case {
+    const char* mode;
+    bool won;
+    int stored;  // -1: no stage file
+    int selected;
+    int stage;  // after the board; -1: the tag is gone
+    bool entryKept;
+    int gold;
+    const char* flag;  // the completion flag set, or nullptr
+    int bank;          // the road's stored gold after the board; -1: no key
+  } cases[] = {
+      {"LW_Tournament", false, -1, 0, 1, true, 0, nullptr, -1},
+      {"LW_Tournament", true, -1, 0, 1, true, 0, nullptr, -1},
+      {"MW_Tournament", false, 1, 1, 2, true, 0, nullptr, -1},  // a lost tree moves on
+      {"HW_Tournament", true, 1, 0, 1, true, 0, nullptr, -1},   // stale selection
+      {"LW_Tournament", true, 2, 2, -1, false, 46, "Complete_Tournamnet_LW", -1},
+      {"Rumble_Tournament", false, 2, 2, -1, false, 0, nullptr, -1},  // a lost final pays nothing
+      {"LW_Challenge", false, 3, 3, 3, true, 0, nullptr, -1},         // a lost road stays
+      {"LW_Challenge", true, -1, 0, 1, true, 0, nullptr, -1},
+      {"HW_Challenge", true, 4, 4, 5, true, 0, nullptr, -1},
+      {"HW_Challenge", true, 6, 6, -1, false, 125, "Complete_HW_Challenge", -1},
+      {"MW_Challenge", true, -1, 0, 1, true, 0, nullptr, 20},
+      {"MW_Challenge", true, 3, 2, 3, true, 0, nullptr, 50},  // stale: nothing banked
+      {"Prison_Challenge", false, 6, 6, 6, true, 0, nullptr, 50},
+      {"Prison_Challenge", true, 5, 5, 6, true, 0, nullptr, 70},
+  };
+  auto& saves = engine::Stores::SaveFiles();
+  auto& prefs = engine::Stores::Prefs();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + (c.won ? " won " : " lost ") + std::to_string(c.stored));
+    prefs.DeleteAll();
+    saves.DeleteAll();
+    const game::ModeWords& words = *game::ModeWords::Find(c.mode);
+    game::GameModeFile::Write(c.mode);
+    saves.Save(words.EntryNameAddress(), "RickyValdez");
+    if (c.stored >= 0) saves.Save(words.StageAddress(), c.stored);
+    prefs.SetInt(words.tournament ? "My_Slected_Opponent_Stage_Tournament" : "My_Slected_Opponent_Stage", c.selected);
+    if (c.bank == 50 || c.bank == 70) prefs.SetInt(std::string(words.bank), 50);
+    Fight(500, 500, 0, 0, c.won);
+    NewBoard()->CheckGameMode();
+    EXPECT_EQ(saves.LoadInt(words.StageAddress()).ValueOr(-1), c.stage);
+    EXPECT_EQ(saves.Exists(words.EntryNameAddress()), c.entryKept);
+    EXPECT_EQ(prefs.GetInt("Gold", 0), c.gold);
+    for (const game::ModeWords& other : game::ModeWords::All()) {
+      const bool set = c.flag != nullptr && other.completionFlag == c.flag;
+      EXPECT_EQ(prefs.GetInt(other.completionFlag, 0), set ? 1 : 0) << other.completionFlag;
+    }
+    EXPECT_EQ(prefs.GetInt("Career_IsBelt", 0), c.flag != nullptr ? 1 : 0);
+    if (!words.bank.empty()) {
+      EXPECT_EQ(prefs.GetInt(words.bank, -1), c.bank);
+    }
+  }
+}
+
+// A road played to its end on seven boards banks every won stage and pays the bank with the
+// final's Gold; the road's files are gone afterwards.
+TEST_F(WinBoardTest, AFinishedRoadPaysItsBankWithTheFinal) {
+  struct Case {
+    const char* mode;
+    float strength;
+    int gold;
+  } cases[] = {{"MW_Challenge", 500, 265}, {"Rumble_Challenge", 15000, 2596}, {"Prison_Challenge", 5000, 7 * 70 + 425}};
+  auto& saves = engine::Stores::SaveFiles();
+  auto& prefs = engine::Stores::Prefs();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    prefs.DeleteAll();
+    saves.DeleteAll();
+    const game::ModeWords& words = *game::ModeWords::Find(c.mode);
+    game::GameModeFile::Write(c.mode);
+    saves.Save(words.EntryNameAddress(), "RickyValdez");
+    saves.Save(game::Stores::Address(std::string(words.opponentsFile), "Opponent0"), "Brawler");
+    saves.Save(game::Stores::Address(std::string(words.ringsFile), "0"), 1);
+    Fight(c.strength, 500, 0, 0, true);
+    for (int stage = 0; stage < 7; ++stage) {
+      prefs.SetInt("My_Slected_Opponent_Stage", stage);
+      NewBoard()->CheckGameMode();
+      if (stage < 6) {
+        EXPECT_EQ(prefs.GetInt("Gold", 0), 0) << stage;
+      }
+    }
+    EXPECT_EQ(prefs.GetInt("Gold", 0), c.gold);
+    EXPECT_FALSE(prefs.HasKey(words.bank));
+    EXPECT_EQ(prefs.GetInt(words.completionFlag, 0), 1);
+    EXPECT_EQ(prefs.GetInt("FinalStageMatch", 0), 1);
+    for (std::string_view file : {words.opponentsFile, words.ringsFile}) EXPECT_FALSE(saves.Exists(file)) << file;
+    EXPECT_FALSE(saves.Exists(words.StageAddress()));
+    EXPECT_FALSE(saves.Exists(words.EntryNameAddress()));
+  }
+  EXPECT_EQ(WinBoard::StageBank(0), 16);
+  EXPECT_EQ(WinBoard::StageBank(500), 20);
+  EXPECT_EQ(WinBoard::StageBank(5000), 70);
+  EXPECT_EQ(WinBoard::StageBank(10000), 125);
+  EXPECT_EQ(WinBoard::StageBank(15000), 179);
+}
+
+// A won decision asks for the progress twice; at a final the second run must not start the
+// finished road again (stage 1, a new bank).
+TEST_F(WinBoardTest, TheSecondRunAfterAWonDecisionChangesNothing) {
+  auto& saves = engine::Stores::SaveFiles();
+  auto& prefs = engine::Stores::Prefs();
+  game::GameModeFile::Write("MW_Challenge");
+  saves.Save("MY_Challange_Middleweight.txt?tag=Name", "RickyValdez");
+  saves.Save("Challenge_Stage_MW.txt?tag=Stage", 6);
+  prefs.SetInt("My_Slected_Opponent_Stage", 6);
+  prefs.SetInt("MW_Challenge_StoredGold", 120);
+  Fight(500, 500, 0, 0, true);
+  board->WinningByPointsBool = true;
+  board->Player1_WinningByPoints = 40;
+  board->Player2_WinningByPoints = 38;
+  ShowBoard();
+  EXPECT_TRUE(board->YouWonByPointsBool);
+  EXPECT_FALSE(saves.Exists("Challenge_Stage_MW.txt?tag=Stage"));
+  EXPECT_FALSE(prefs.HasKey("MW_Challenge_StoredGold"));
+  // The bank, this stage's bank and the final's Gold, plus the middleweight road's points mission.
+  EXPECT_EQ(saves.LoadInt("MissionName.txt?tag=C02_MiddleweightRoad").ValueOr(0), 1);
+  EXPECT_EQ(prefs.GetInt("Gold", 0), 120 + 20 + 125 + 150);
+}
+
+// The play-offs pay by the league strength at each won round and clear the league after the
+// final; a lost or stale round changes nothing.
+TEST_F(WinBoardTest, ThePlayOffsPayEachRoundAndClearTheLeagueAfterTheFinal) {
+  auto& saves = engine::Stores::SaveFiles();
+  auto& prefs = engine::Stores::Prefs();
+  game::GameModeFile::Write("CyberLeague_PlayOffs");
+  prefs.SetInt("LeaguePlayerStrength", 2000);
+  saves.Save("MY_Cyber_League.txt?tag=Name", "RickyValdez");
+  saves.Save("My_Cyber_League_Opponents.txt?tag=Opponent15", "RickyValdez");
+  saves.Save("My_CyberLeague_PlayOffs_Finals.txt?tag=Opponent0", "RickyValdez");
+  board->ContinueLeaguePlayOffBTN = Child(boardObject, "ContinuePlayOffs");
+  const int paid[] = {30, 70, 130};
+  for (int round = 0; round < 3; ++round) {
+    prefs.SetInt("My_Slected_Opponent_Stage_League", round);
+    Fight(500, 500, 0, 0, false);
+    NewBoard()->CheckGameMode();  // lost: nothing
+    WinBoard* stale = NewBoard();
+    prefs.SetInt("My_Slected_Opponent_Stage_League", round + 1);
+    ending->Player1WinsBool = true;
+    stale->CheckGameMode();  // not the current round: nothing
+    prefs.SetInt("My_Slected_Opponent_Stage_League", round);
+    WinBoard* won = NewBoard();
+    won->ContinueLeaguePlayOffBTN = board->ContinueLeaguePlayOffBTN;
+    won->CheckGameMode();
+    EXPECT_EQ(prefs.GetInt("Gold", 0), paid[round]) << round;
+  }
+  EXPECT_EQ(prefs.GetInt("CyberLeague_Completed", 0), 1);
+  EXPECT_EQ(prefs.GetInt("Career_IsBelt", 0), 1);
+  for (const char* file : {"MY_Cyber_League.txt", "My_Cyber_League.txt", "My_Cyber_League_Opponents.txt",
+                           "My_CyberLeague_PlayOffs_Finals.txt"}) {
+    EXPECT_FALSE(saves.Exists(file)) << file;
+  }
+  EXPECT_FALSE(board->ContinueLeaguePlayOffBTN->ActiveSelf());
+  EXPECT_TRUE(board->QuitGO->ActiveSelf());
+}
+
+// The after-loss operation throws the fight's run away and nothing of any other run.
+TEST_F(WinBoardTest, TheLossHandlerThrowsOnlyTheLostRunAway) {
+  auto& saves = engine::Stores::SaveFiles();
+  auto& prefs = engine::Stores::Prefs();
+  for (const game::ModeWords& words : game::ModeWords::All()) {
+    SCOPED_TRACE(std::string(words.mode));
+    prefs.DeleteAll();
+    saves.DeleteAll();
+    for (const game::ModeWords& any : game::ModeWords::All()) {
+      saves.Save(any.EntryNameAddress(), "RickyValdez");
+      saves.Save(any.StageAddress(), 3);
+      if (!any.opponentsFile.empty())
+        saves.Save(game::Stores::Address(std::string(any.opponentsFile), "Opponent0"), "X");
+      if (!any.ringsFile.empty()) saves.Save(game::Stores::Address(std::string(any.ringsFile), "0"), 1);
+      if (!any.bank.empty()) prefs.SetInt(any.bank, 40);
+    }
+    saves.Save("My_Cyber_League_Opponents.txt?tag=Opponent15", "RickyValdez");
+    game::GameModeFile::Write(std::string(words.mode));
+    NewBoard()->HandleLooseAfterFight();
+    for (const game::ModeWords& any : game::ModeWords::All()) {
+      const bool lost = any.mode == words.mode;
+      EXPECT_EQ(saves.Exists(any.EntryNameAddress()), !lost) << any.mode;
+      EXPECT_EQ(saves.Exists(any.StageAddress()), !lost) << any.mode;
+      // A tree keeps its drawn opponents; the picker rewrites them.
+      if (!any.opponentsFile.empty()) {
+        EXPECT_EQ(saves.Exists(any.opponentsFile), !lost || any.tournament) << any.opponentsFile;
+      }
+      if (!any.ringsFile.empty()) {
+        EXPECT_EQ(saves.Exists(any.ringsFile), !lost) << any.ringsFile;
+      }
+      if (!any.bank.empty()) {
+        EXPECT_EQ(prefs.HasKey(any.bank), !lost) << any.bank;
+      }
+    }
+    EXPECT_TRUE(saves.Exists("My_Cyber_League_Opponents.txt"));
+  }
+  game::GameModeFile::Write("CyberLeague_PlayOffs");
+  NewBoard()->HandleLooseAfterFight();
+  EXPECT_FALSE(saves.Exists("My_Cyber_League_Opponents.txt"));
+  game::GameModeFile::Write("QuickFight");
+  saves.Save("MY_Challange_Lightweight.txt?tag=Name", "RickyValdez");
+  NewBoard()->HandleLooseAfterFight();
+  EXPECT_TRUE(saves.Exists("MY_Challange_Lightweight.txt?tag=Name"));
 }
