@@ -13,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterLook.h"
-#include "game/common/FighterModel.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
@@ -22,6 +21,7 @@
 #include "game/economy/GlobalGoldScript.h"
 #include "game/presentation/PlaySingleAudio.h"
 #include "game/presentation/Transcript.h"
+#include "game/roster/FighterModel.h"
 
 namespace game {
 
@@ -117,7 +117,7 @@ void Store_Fighter::CreatePlayer1(const std::string& Player_To_Load, engine::Gam
   const int height = engine::Screen::Height();
   const float scale =
       height > 0 ? static_cast<float>(engine::Screen::Width()) / static_cast<float>(height) * 0.5625f : 1.0f;
-  FighterModel::Show(*record, Player_GO, PreviousPlayer1GO, Controller, FighterLook::SelectionLook(), scale);
+  FighterModel::Show(*record, Player_GO, PreviousPlayer1GO, FighterModel::Store(Controller, scale));
   Transcript::Current().Add("Fighter store shows: " + record->Name + " for " + std::to_string(record->Price) +
                             " Gold, strength " + std::to_string(start) + " of " + std::to_string(full));
 }

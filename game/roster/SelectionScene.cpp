@@ -16,7 +16,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterLook.h"
-#include "game/common/FighterModel.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/Fighting_Styles.h"
@@ -29,6 +28,7 @@
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/economy/Boosts.h"
 #include "game/roster/CountryStrings.h"
+#include "game/roster/FighterModel.h"
 #include "game/roster/LoadCustomPlayers.h"
 #include "game/roster/StageStrength.h"
 
@@ -382,7 +382,7 @@ void SelectionScene::CreatePlayer1(GameObject* List_Player, GameObject* Player_G
   ShowSprite(Player1WeightClassImage, "Weights/" + record->WeightClassString);
   ShowSprite(Player1_WeightClassImage, "Weights/" + record->WeightClassString);
 
-  ShowModel(*record, Player_GO, PreviousPlayer1GO, "Animators/SelectionAnimP1");
+  FighterModel::Show(*record, Player_GO, PreviousPlayer1GO, FighterModel::Selection("Animators/SelectionAnimP1"));
   Stores::Prefs().SetString("Player1", record->Name);
 }
 
@@ -412,7 +412,7 @@ void SelectionScene::CreatePlayer2(GameObject* List_Player, GameObject* Player_G
   ShowSprite(Player2WeightClassImage, "Weights/" + record->WeightClassString);
   ShowSprite(Player2_WeightClassImage, "Weights/" + record->WeightClassString);
 
-  ShowModel(*record, Player_GO, PreviousPlayer2GO, "Animators/SelectionAnimP2");
+  FighterModel::Show(*record, Player_GO, PreviousPlayer2GO, FighterModel::Selection("Animators/SelectionAnimP2"));
   engine::Log::Info("{0}", record->Name);
   Stores::Prefs().SetString("Player2", record->Name);
 }
@@ -455,11 +455,6 @@ void SelectionScene::ShowCountry(FighterStats& record, const Ref<engine::Text>& 
     countries->GiveMeCountrySting(code);
     Show(country, countries->CountryString);
   }
-}
-
-GameObject* SelectionScene::ShowModel(FighterStats& record, GameObject* anchor, Ref<GameObject>& previous,
-                                      const char* controller) {
-  return FighterModel::Show(record, anchor, previous, controller, FighterLook::SelectionLook());
 }
 
 void SelectionScene::Load_Saved_PlayerStats_To_GO(GameObject* PrefabGO, const std::string& Player_SaveFileName) {

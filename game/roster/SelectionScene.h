@@ -132,9 +132,6 @@ class SelectionScene : public engine::Component {
   // Shows the index of a side's list, or nothing on an empty list.
   void ShowSide1(std::int32_t index);
   void ShowSide2(std::int32_t index);
-  // Places a fresh body model for the record on the anchor; the previous one goes.
-  engine::GameObject* ShowModel(FighterStats& record, engine::GameObject* anchor,
-                                engine::Ref<engine::GameObject>& previous, const char* controller);
   void ShowCountry(FighterStats& record, const engine::Ref<engine::Text>& country,
                    const engine::Ref<engine::Image>& flag, const std::string& onlineFile);
 };
