@@ -12,6 +12,7 @@
 #include "game/scenes/LeagueScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/MissionsScene.h"
+#include "game/scenes/MoveShopScene.h"
 #include "game/scenes/MultiplayerLadderScene.h"
 #include "game/scenes/MultiplayerScene.h"
 #include "game/scenes/StoreScene.h"
@@ -37,6 +38,7 @@ void ShellScenes::Register() {
   CareerShowScene::Register();
   LeagueScene::Register();
   CustomizationScene::Register();
+  MoveShopScene::Register();
   JourneyScene::Register();
   // The hooks are kept for the whole process; they run once per engine.
   static const bool hooked = [] {
