@@ -22,6 +22,7 @@
 #include "game/common/Fighting_Styles.h"
 #include "game/common/GameContent.h"
 #include "game/common/TransformDeepChildExtension.h"
+#include "game/customization/GroundMoves.h"
 #include "game/customization/Moves_Custom.h"
 #include "game/economy/GlobalExpScript.h"
 #include "game/economy/GlobalGoldScript.h"
@@ -38,6 +39,9 @@ namespace {
 
 using engine::GameObject;
 using engine::Ref;
+
+// Buttons of the ground panel: the longest ground list of a style.
+constexpr int kGroundButtons = 10;
 
 engine::Image* Picture(const std::string& name, GameObject* parent, engine::Vector2 at, engine::Vector2 size,
                        bool active = true) {
@@ -274,6 +278,31 @@ void MoveShopScene::Build(bool multiplayer) {
   GameObject* flash = SceneUi::Panel("Moves Flash", canvas, {0, 0}, {400, 100}, false);
   SceneUi::Label("Text", flash, {0, 0}, "UPGRADED");
   shop->movesSEQ = flash;
+
+  // The ground panel: one button per ground move of the style, its labels and a do-nothing upgrade.
+  auto* ground = groundPanel->AddComponent<GroundMoves>();
+  ground->MoveShop = shop;
+  ground->AllStyles = shop->AllStyles;
+  for (int i = 0; i < kGroundButtons; ++i) {
+    const float x = -540.0f + 120.0f * static_cast<float>(i);
+    engine::Button* button = SceneUi::Button("Ground Move " + std::to_string(i + 1), groundPanel, {x, 100}, "",
+                                             [ref = Ref<GroundMoves>(ground), i] {
+                                               if (GroundMoves* g = ref.Get()) g->Move_StandUp_Btn_Pressed(i);
+                                             });
+    button->GetGameObject().GetComponent<engine::RectTransform>()->SetSizeDelta({110, 60});
+    ground->All_Ground_Btns.push_back(button->GetGameObject().GetComponent<engine::Image>());
+    ground->All_Moves_LevelText.push_back(SceneUi::Label("Level", &button->GetGameObject(), {0, -40}, ""));
+  }
+  ground->Move_Name_Text = SceneUi::Label("Move Name", groundPanel, {-300, 20}, "");
+  ground->Base_Damage_Text = SceneUi::Label("Damage", groundPanel, {-300, -20}, "");
+  ground->GoldPrice_Move = SceneUi::Label("Price", groundPanel, {-300, -60}, "");
+  ground->UpgradeBtnGO =
+      &SceneUi::Button("Upgrade", groundPanel, {-300, -110}, "UPGRADE", [ref = Ref<GroundMoves>(ground)] {
+         if (GroundMoves* g = ref.Get()) g->UpgradeMove();
+       })->GetGameObject();
+  GameObject* groundMax = SceneUi::Panel("Max Level", groundPanel, {-300, -110}, {220, 60}, false);
+  SceneUi::Label("Text", groundMax, {0, 0}, "MAX");
+  ground->Max_Upgrade_GO = groundMax;
 
   // The wallets.
   GameObject* bar = GlobalPointsBar::Build(canvas);

@@ -22,6 +22,7 @@
 #include "game/common/GameContent.h"
 #include "game/common/Moves.h"
 #include "game/common/Stores.h"
+#include "game/customization/GroundMoves.h"
 #include "game/customization/Moves_Custom.h"
 #include "game/presentation/Transcript.h"
 #include "game/roster/CreateNewPlayer.h"
@@ -325,6 +326,46 @@ TEST_F(MoveShopTest, ARosterFighterShowsItsSupersThenItsBasicMoveAndLevelsUnderI
   }
   EXPECT_EQ(shop->All_Moves[0]->Name(), "Body Head Combo");
   EXPECT_EQ(shop->All_Moves[1]->Name(), "Body Kick");
+}
+
+TEST_F(MoveShopTest, TheGroundPanelShowsTheShownStylesLevelsPricesAndAuthoredDamage) {
+  Saves().Save("ALL_MY_MOVESMy_LW_Fighter.txt?tag=Kneebar", 10);
+  Prefs().SetInt("Gold", 1000);
+  Open();
+  Moves_Custom* shop = Shop();
+  shop->Script_Prefab_Player1->Power = 5000;  // trained values are not what the panel uses
+  Press("Canvas/Ground");
+  auto* ground = engine::GameObject::Find("Ground Moves")->GetComponent<game::GroundMoves>();
+  ASSERT_NE(ground, nullptr);
+  EXPECT_TRUE(shop->GroundBool);
+  EXPECT_FALSE(shop->StandupMovesGO->ActiveInHierarchy());
+  // STANDARD's ground list: Throw Takedown, Kneebar, Left Hammer, Right Hammer.
+  int shown = 0;
+  for (const auto& button : ground->All_Ground_Btns) shown += button->GetGameObject().ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 4);
+  EXPECT_EQ(Text(ground->Move_Name_Text), "Throw Takedown");
+  EXPECT_EQ(Text(ground->GoldPrice_Move), "75") << "no level: 25 x 1 + 50";
+  const auto* authored = engine::Resources::Load<game::FighterStats>("Fighters/My_LW_Fighter");
+  const auto* throwDown = engine::Resources::Load<game::Moves>("GroundPrefabs/Throw Takedown");
+  const float p = authored->Power, sp = authored->Speed;
+  const float w = p / 2000.0f;
+  EXPECT_EQ(
+      Text(ground->Base_Damage_Text),
+      std::to_string(std::lround(throwDown->BaseDamage * (w + 0.1f + sp * (w * 0.5f) / 2000.0f) * (1 / 6.666f + 1))));
+  ground->Move_StandUp_Btn_Pressed(1);
+  EXPECT_EQ(Text(ground->Move_Name_Text), "Kneebar");
+  EXPECT_EQ(Text(ground->GoldPrice_Move), "300");
+  EXPECT_FALSE(ground->UpgradeBtnGO->ActiveInHierarchy());
+  EXPECT_TRUE(ground->Max_Upgrade_GO->ActiveInHierarchy());
+  // Neither upgrade changes anything in ground mode.
+  ground->Move_StandUp_Btn_Pressed(0);
+  ground->UpgradeMove();
+  shop->UpgradeMove();
+  EXPECT_EQ(Prefs().GetInt("Gold", -1), 1000);
+  EXPECT_FALSE(Saves().Exists("ALL_MY_MOVESMy_LW_Fighter.txt?tag=Throw Takedown"));
+  Press("Canvas/Stand-up");
+  EXPECT_FALSE(ground->GetGameObject().ActiveInHierarchy());
+  EXPECT_TRUE(shop->StandupMovesGO->ActiveInHierarchy());
 }
 
 TEST_F(MoveShopTest, TheContentFitsTheShopsTablesAndBars) {
