@@ -400,7 +400,10 @@ void Moves_Custom::Buy_New_Style() {
   const std::string name = FighterName();
   const auto variant = Multiplayerbool ? StyleOwnership::Variant::Multiplayer : StyleOwnership::Variant::Ordinary;
   // The ownership first: a refused write takes no Silver.
-  if (!StyleOwnership::Record(name, *style, variant)) return;
+  if (!StyleOwnership::Record(name, *style, variant)) {
+    Beep("style " + style->FightingStyle + " could not be recorded");
+    return;
+  }
   SetActive(GOld_Price_GeneralGO, false);
   SetActive(Hired_Sequence, true);
   if (engine::Animator* stamp = AnimatorOf(Hired_Sequence)) stamp->Play("StamAnimation");
@@ -620,6 +623,7 @@ void Moves_Custom::UpgradeMove() {
   // The level first: a refused write takes no Gold.
   if (!MoveLevels::SetLevel(FighterName(), move->Name, next)) {
     engine::Log::Error("Moves: the level of {0} could not be written; no Gold taken", move->Name);
+    Beep(move->Name + " upgrade not recorded");
     return;
   }
   Wallets::Add("Gold", -static_cast<std::int64_t>(price));

@@ -465,6 +465,8 @@ SCENE_CONTROLLERS = {
     # The selection screen's two fighters, facing each other.
     "Animators/SelectionAnimP1": selection("SelectionAnimP1", "SelectionIdleP1"),
     "Animators/SelectionAnimP2": selection("SelectionAnimP2", "SelectionIdleP2"),
+    # The move shop's purchase stamp: at rest, or stamping once.
+    "Animators/Stamp": small("Stamp", [("New State", 1.0), ("StamAnimation", 0.5)], loop=False),
 }
 
 
