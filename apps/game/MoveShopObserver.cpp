@@ -53,7 +53,7 @@ void MoveShopObserver::Frame() {
                                                          : "-";
   const std::string panel = TextOf(shop->Move_Name_Text) + ", level " + level + ", price " +
                             TextOf(shop->GoldPrice_Move) + ", damage " + TextOf(shop->Base_Damage_Text) + ", " + state;
-  if (panel != panel_ && !TextOf(shop->Move_Name_Text).empty()) {
+  if (panel != panel_ && !TextOf(shop->Move_Name_Text).empty() && Shown(shop->StandupMovesGO)) {
     game::Transcript::Current().Add("Moves panel: " + panel);
   }
   panel_ = panel;
