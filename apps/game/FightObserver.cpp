@@ -12,6 +12,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterStats.h"
+#include "game/common/Fighting_Styles.h"
+#include "game/common/MoveLevels.h"
+#include "game/common/Moves.h"
 #include "game/fight/CountDown.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
@@ -53,6 +56,40 @@ std::string Percent(float value, float full) {
 
 }  // namespace
 
+namespace {
+
+// An own fighter's stand-up moves as the fight loaded them: each move's level and level factor
+// (none without a stored level) and its entry in the player's damage list.
+void AnnounceStandUpMoves(const game::FighterStats& player, const engine::GameObject* fighter) {
+  if (!player.Your_Customize_Fighter_LW && !player.Your_Customize_Fighter_MW && !player.Your_Customize_Fighter_HW &&
+      !player.Your_Customize_Fighter_Multiplayer) {
+    return;
+  }
+  const game::Fighting_Styles* style = game::Fighting_Styles::Find(player.FightinStyle_String);
+  const game::InputScript* input = fighter != nullptr ? fighter->GetComponent<game::InputScript>() : nullptr;
+  if (style == nullptr) return;
+  game::Transcript& t = game::Transcript::Current();
+  for (const engine::Ref<engine::GameObject>& entry : style->Standup_List) {
+    const game::Moves* move = entry ? entry->GetComponent<game::Moves>() : nullptr;
+    if (move == nullptr) continue;
+    std::int32_t level = 0;
+    std::string line = "Move: " + move->Name;
+    if (game::MoveLevels::TryGetLevel(player.Name, move->Name, level)) {
+      line += " at level " + std::to_string(level) +
+              engine::Log::Format(", factor {0:F4}", game::MoveLevels::LevelFactor(level));
+    } else {
+      line += ", no level factor";
+    }
+    const auto id = static_cast<std::size_t>(move->Attack_Int);
+    if (input != nullptr && move->Attack_Int >= 0 && id < input->AttackListDmg2.size()) {
+      line += engine::Log::Format(", damage list {0:F4}", input->AttackListDmg2[id]);
+    }
+    t.Add(line);
+  }
+}
+
+}  // namespace
+
 // The fighters, their weight classes and totals, the corners and the place, once the set-up
 // has built both fighters.
 void FightObserver::AnnounceFight(engine::GameObject& logic) {
@@ -75,6 +112,7 @@ void FightObserver::AnnounceFight(engine::GameObject& logic) {
   const game::Arena_Script* arena = logic.GetComponent<game::Arena_Script>();
   const engine::GameObject* place = arena != nullptr ? arena->currentLocation.Get() : nullptr;
   if (place != nullptr) t.Add("Arena: " + place->Name());
+  AnnounceStandUpMoves(player, spawn->Player1.Get());
 }
 
 std::string FightObserver::ClockShown(const game::RoundTimer& clock) {

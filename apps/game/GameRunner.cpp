@@ -10,6 +10,7 @@
 #include "apps/game/FightObserver.h"
 #include "apps/game/JourneyObserver.h"
 #include "apps/game/ModeScreensObserver.h"
+#include "apps/game/MoveShopObserver.h"
 #include "apps/game/SelectionObserver.h"
 #include "apps/game/StartChecks.h"
 #include "apps/game/SyncObserver.h"
@@ -149,6 +150,8 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
   if (checked.contentDir.empty()) checked.contentDir = "content";
 
   engine::Engine engine;
+  // The content's generated pictures are listed from the content folder when the scenes register.
+  engine::Resources::SetContentRoot(checked.contentDir);
   RegisterScenes();
   if (!engine::SceneManager::IsSceneInBuild(checked.scene)) {
     return refuse("no scene named '" + checked.scene + "' (--scene takes one of: " + SceneChoices() + ")", ExitRefused);
@@ -193,12 +196,14 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
   int sceneLoads = 0;
   SelectionObserver selection;
   CustomizationObserver customization;
+  MoveShopObserver moveShop;
   JourneyObserver journey;
   int settled = engine::SceneManager::AddSceneLoadedListener([&](const engine::Scene&, engine::LoadSceneMode) {
     sceneSince = engine::Time::UnscaledTime();
     ++sceneLoads;
     selection.SceneLoaded();
     customization.SceneLoaded();
+    moveShop.SceneLoaded();
   });
   engine::SceneManager::LoadScene(options.scene);
   if (!options.inputFile.empty()) engine::UiRuntime::Ensure().PlayInputScript(std::move(script));
@@ -222,6 +227,7 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
     modeScreens.Frame();
     customization.Frame();
     downloads.Frame();
+    moveShop.Frame();
     result.boardShown = result.boardShown || BoardShown();
   }
   result.menuReached = engine::SceneManager::ActiveSceneName() == game::MainMenuScene::Name;

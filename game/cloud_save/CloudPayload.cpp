@@ -14,8 +14,10 @@
 #include "engine/stores/SaveFileStore.h"
 #include "game/common/FighterStats.h"
 #include "game/common/Fighting_Styles.h"
+#include "game/common/MoveLevels.h"
 #include "game/common/Moves.h"
 #include "game/common/Stores.h"
+#include "game/common/StyleOwnership.h"
 #include "game/customization/CosmeticCatalogue.h"
 #include "game/customization/SkinScript.h"
 
@@ -49,7 +51,8 @@ std::optional<std::string> ValueText(const std::string& address) {
 }
 
 std::string CoachList(const std::string& name) {
-  return name == MultiplayerFighter ? "ALL_MY_COACHES_Multiplayer" + name + ".txt" : "ALL_MY_COACHES" + name + ".txt";
+  return StyleOwnership::FileOf(
+      name, name == MultiplayerFighter ? StyleOwnership::Variant::Multiplayer : StyleOwnership::Variant::Ordinary);
 }
 
 enum class SlotType { Text, EscapedText, Float, Int, Bool };
@@ -311,7 +314,7 @@ std::string CloudPayload::Moves(const std::vector<OwnedFighter>& owned) {
   std::string text;
   const std::vector<game::Moves*> standUp = engine::Resources::LoadAll<game::Moves>("MovesPrefab");
   for (const OwnedFighter& fighter : owned) {
-    const std::string movesFile = "ALL_MY_MOVES" + fighter.name + ".txt";
+    const std::string movesFile = MoveLevels::FileOf(fighter.name);
     auto pair = [&](const std::string& move) {
       const engine::SaveResult<std::int32_t> level = Stores::Saves().LoadInt(Stores::Address(movesFile, move));
       if (!Stores::Saves().Exists(Stores::Address(movesFile, move))) return;
@@ -460,7 +463,9 @@ CloudPayload::Decoded CloudPayload::ReadFighters(const std::string& text) {
     ++s;  // slot 31: the ownership value read is not used
     out.writes.push_back({false, Stores::Address(FightersFile, name), name});
     const std::string coach = Unescape(values[s++]);
-    if (!coach.empty()) out.writes.push_back({false, Stores::Address("ALL_MY_COACHES" + name + ".txt", coach), coach});
+    if (!coach.empty())
+      out.writes.push_back(
+          {false, Stores::Address(StyleOwnership::FileOf(name, StyleOwnership::Variant::Ordinary), coach), coach});
     out.writes.push_back({false, Stores::Address(file, "fightingStyle"), coach});
     out.writes.push_back({false, Stores::Address(file, "fightingStyleInt"), ParseInt(values[s++])});
     out.writes.push_back({true, "PermanentBoost" + name, ParseInt(values[s++])});
@@ -516,7 +521,7 @@ CloudPayload::Decoded CloudPayload::ReadOthers(const std::string& text) {
     return out;
   }
   for (std::size_t i = 0; i < tokens.size(); i += 2) {
-    const std::string address = "ALL_MY_MOVES" + tokens[i];
+    const std::string address = MoveLevels::FileStem + tokens[i];
     const std::size_t tagAt = address.find("?tag=");
     if (tagAt == std::string::npos || !Stores::ValidSaveName(address.substr(0, tagAt))) {
       out.error = "malformed move level key " + tokens[i];

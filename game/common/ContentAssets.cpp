@@ -62,6 +62,8 @@ const std::vector<ContentAssets::Category>& ContentAssets::Textures() {
       {"Flags", FlagNames()},
       // Equipment icons of ladder rewards.
       {"IconsEQ", {"Gloves Gold"}},
+      // The move shop's locked-style pictures, one per style.
+      {"StyleSprites", {"CLASSIC", "STANDARD", "FREESTYLE", "BRAWLER", "BRUISER", "STING", "FURY", "OLD SCHOOL"}},
       // The missions screen's row icon.
       {"Achievment Icons", {"Mission icon"}},
   };

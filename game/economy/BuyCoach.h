@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/common/StyleOwnership.h"
 
 namespace engine {
 class MethodTable;
@@ -17,7 +18,7 @@ namespace game {
 // are tags of "ALL_MY_COACHES.txt" named after the style object.
 class BuyCoach : public engine::Component {
  public:
-  static constexpr const char* File = "ALL_MY_COACHES.txt";
+  static constexpr const char* File = StyleOwnership::StoreWideFile;
 
   static void RegisterMethods(engine::MethodTable& table);
 

@@ -41,13 +41,13 @@ float StrengthFactorOf(const FighterStats& r) {
 // Roster load: the level factor when the move has a level, the strength factor otherwise.
 float RosterFactor(const FighterStats& record, const Moves& move) {
   std::int32_t level = 0;
-  return LevelOf(record, move, level) ? MoveSetFactors::LevelFactor(level) : StrengthFactorOf(record);
+  return LevelOf(record, move, level) ? MoveLevels::LevelFactor(level) : StrengthFactorOf(record);
 }
 
 // Custom load: the level factor when the move has a level, 1 otherwise.
 float CustomFactor(const FighterStats& record, const Moves& move) {
   std::int32_t level = 0;
-  return LevelOf(record, move, level) ? MoveSetFactors::LevelFactor(level) : 1.0f;
+  return LevelOf(record, move, level) ? MoveLevels::LevelFactor(level) : 1.0f;
 }
 
 std::shared_ptr<engine::Sprite> PictureOf(const char* folder, const engine::Ref<engine::GameObject>& object) {

@@ -1,26 +1,19 @@
 #include "game/fight/MoveSetFactors.h"
 
-namespace game {
+#include "game/common/MoveLevels.h"
 
-float MoveSetFactors::LevelFactor(std::int32_t level) {
-  return static_cast<float>(level) / LevelDivisor + 1.0f;
-}
+namespace game {
 
 float MoveSetFactors::StrengthFactor(float health, float power, float speed, float stamina, float defense) {
   return (health + power + speed + stamina + defense) / StrengthDivisor + 1.0f;
 }
 
-float MoveSetFactors::Bracket(float power, float speed) {
-  const float w = power / 2000.0f;
-  return w + 0.1f + speed * (w * 0.5f) / 2000.0f;
-}
-
 float MoveSetFactors::RosterDamageMultiplicator(float power, float speed) {
-  return Bracket(power, speed) * 3.0f * 0.75f;
+  return MoveLevels::PowerSpeedBracket(power, speed) * 3.0f * 0.75f;
 }
 
 float MoveSetFactors::CustomDamageMultiplicator(float power, float speed) {
-  return Bracket(power, speed) * 0.75f * 2.7f;
+  return MoveLevels::PowerSpeedBracket(power, speed) * 0.75f * 2.7f;
 }
 
 float MoveSetFactors::DefaultListDamage(int id, float damageMultiplicator) {

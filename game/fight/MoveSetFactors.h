@@ -5,20 +5,18 @@
 
 namespace game {
 
-// The numbers of a fighter's move set: level and strength factors, the damage multiplier of
+// The numbers of a fighter's move set (the level factor and the power-speed bracket are
+// MoveLevels'): the strength factor, the damage multiplier of
 // each load, the damage list's defaults and which modes are brawling modes for each load.
 class MoveSetFactors {
  public:
   static constexpr int DamageListLength = 150;
   static constexpr int MultiplayerDamageListLength = 300;
-  static constexpr float LevelDivisor = 6.666f;
   static constexpr float StrengthDivisor = 7000.0f;
   static constexpr float BaseListDamage = -50.0f;
   // Ids 0 to 12 (no attack and the basic punches) scale with the damage multiplier.
   static constexpr int LastBasicPunchId = 12;
 
-  // level / 6.666 + 1.
-  static float LevelFactor(std::int32_t level);
   // (Health + Power + Speed + Stamina + Defense) / 7000 + 1.
   static float StrengthFactor(float health, float power, float speed, float stamina, float defense);
   // (w + 0.1 + speed * (w * 0.5) / 2000) * 3 * 0.75 with w = power / 2000 (a roster fighter).
@@ -33,9 +31,6 @@ class MoveSetFactors {
   static bool IsRosterBrawlingMode(const std::string& mode);
   // Those five plus "CyberLeague" and "CyberLeague_PlayOffs".
   static bool IsCustomBrawlingMode(const std::string& mode);
-
- private:
-  static float Bracket(float power, float speed);
 };
 
 }  // namespace game

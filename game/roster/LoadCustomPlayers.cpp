@@ -11,6 +11,7 @@
 #include "game/common/Stores.h"
 #include "game/modes/CareerSelection.h"
 #include "game/modes/ChallengeSelection.h"
+#include "game/roster/OwnedRosterScreen.h"
 #include "game/roster/SelectionScene.h"
 
 namespace game {
@@ -53,6 +54,9 @@ void LoadCustomPlayers::Awake() {
   // The pickers start only now, with the owned roster in their lists.
   if (selection != nullptr) selection->SetEnabled(true);
   if (career != nullptr) career->SetEnabled(true);
+  for (engine::Component* component : GetGameObject().Components()) {
+    if (dynamic_cast<OwnedRosterScreen*>(component) != nullptr) component->SetEnabled(true);
+  }
   if (ChallengeSelection* challenge = GetComponent<ChallengeSelection>()) {
     challenge->YourFighters.insert(challenge->YourFighters.end(), All_MY_Avaible_CustomFighters.begin(),
                                    All_MY_Avaible_CustomFighters.end());

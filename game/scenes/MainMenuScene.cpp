@@ -177,6 +177,9 @@ void MainMenuScene::Build() {
   SceneUi::Button("Customize", menu, {-400, 40}, "CUSTOMIZE", [routerRef] {
     if (LoadLevel* r = routerRef.Get()) r->LoadLevelFunc("Customization");
   });
+  SceneUi::Button("Moves", menu, {-400, -30}, "MOVES", [routerRef] {
+    if (LoadLevel* r = routerRef.Get()) r->LoadLevelFunc("Moves");
+  });
   for (std::size_t i = 0; i < values.modes.size(); ++i) {
     const ModeButton& mode = values.modes[i];
     // Until a mode's own scene is in the build, its button leads straight to the fight.

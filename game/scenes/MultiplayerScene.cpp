@@ -363,6 +363,9 @@ void MultiplayerScene::Build() {
   SceneUi::Button("Customize", lobby.screen, {60, -270}, "CUSTOMIZE", [routerRef] {
     if (LoadLevel* r = routerRef.Get()) r->LoadLevelFunc("MultiplayerCustomization");
   });
+  SceneUi::Button("Moves", lobby.screen, {300, -270}, "MOVES", [routerRef] {
+    if (LoadLevel* r = routerRef.Get()) r->LoadLevelFunc("MovesMultiplayer");
+  });
 
   // The cloud-save runner of the lobby: the claim's push and pull.
   lobby.cloudSave = GameObject::Create("UploadDB")->AddComponent<UploadDB>();

@@ -13,6 +13,7 @@
 #include "game/scenes/LeagueScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/MissionsScene.h"
+#include "game/scenes/MoveShopScene.h"
 #include "game/scenes/MultiplayerLadderScene.h"
 #include "game/scenes/MultiplayerScene.h"
 #include "game/scenes/StoreScene.h"
@@ -39,6 +40,7 @@ void ShellScenes::Register() {
   CelebrationScene::Register();
   LeagueScene::Register();
   CustomizationScene::Register();
+  MoveShopScene::Register();
   JourneyScene::Register();
   // The hooks are kept for the whole process; they run once per engine.
   static const bool hooked = [] {

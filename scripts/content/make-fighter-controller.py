@@ -470,6 +470,8 @@ SCENE_CONTROLLERS = {
     "Animators/Taunts Press P2": selection("Taunts Press P2", "TauntPressP2"),
     # A celebration's winner, arms up.
     "Animators/VictoryArmsUP": small("VictoryArmsUP", [("VictoryArmsUP", 2.0)]),
+    # The move shop's purchase stamp: at rest, or stamping once.
+    "Animators/Stamp": small("Stamp", [("New State", 1.0), ("StamAnimation", 0.5)], loop=False),
 }
 
 

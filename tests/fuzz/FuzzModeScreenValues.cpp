@@ -1,4 +1,4 @@
-// Any text through the career and league screens' value readers: values inside their bounds or a
+// Any text through the career, league and move-shop screens' value readers: values inside their bounds or a
 // clean error, never a crash, an escaping exception or an out-of-range conversion.
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +7,7 @@
 
 #include "game/scenes/CareerScene.h"
 #include "game/scenes/LeagueScene.h"
+#include "game/scenes/MoveShopScene.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
@@ -25,6 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!gold.empty() && gold.size() != 16u) __builtin_trap();
     for (std::int32_t g : gold) {
       if (g < 0 || g > 1000000) __builtin_trap();
+    }
+  } else if (error.empty()) {
+    __builtin_trap();
+  }
+  error.clear();
+  game::MoveShopScene::Values shop;
+  if (game::MoveShopScene::Parse(text, shop, error)) {
+    if (shop.slots < 1 || shop.slots > 32 || shop.styles.size() > 64) __builtin_trap();
+    for (float max : {shop.maxBaseDamage, shop.maxStaminaCost, shop.maxKnockoutValue}) {
+      if (!(max > 0.0f) || max > 1.0e6f) __builtin_trap();
     }
   } else if (error.empty()) {
     __builtin_trap();

@@ -21,14 +21,6 @@ TEST(MoveSetFactors, DamageMultiplicatorOfBothLoads) {
   }
 }
 
-TEST(MoveSetFactors, LevelFactorUsesTheDivisor6666) {
-  EXPECT_NEAR(MoveSetFactors::LevelFactor(10), 2.50015f, 1e-4);
-  EXPECT_NEAR(MoveSetFactors::LevelFactor(1), 1.150015f, 1e-5);
-  EXPECT_FLOAT_EQ(MoveSetFactors::LevelFactor(0), 1.0f);
-  // 20/3 would give exactly 2.5 at level 10.
-  EXPECT_GT(MoveSetFactors::LevelFactor(10), 2.5f);
-}
-
 TEST(MoveSetFactors, StrengthFactorOfTheStatSum) {
   EXPECT_FLOAT_EQ(MoveSetFactors::StrengthFactor(700, 700, 700, 700, 700), 1.5f);
   EXPECT_FLOAT_EQ(MoveSetFactors::StrengthFactor(0, 0, 0, 0, 0), 1.0f);
