@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -188,6 +189,22 @@ TEST_F(MoveShopTest, TheMultiplayerVariantShowsTheOnlineFighterAndKeepsItsStyles
   Press("Locked Style/Buy");
   EXPECT_TRUE(Saves().Exists("ALL_MY_COACHES_MultiplayerMy_Multiplayer_Fighter.txt?tag=FREESTYLE"));
   EXPECT_FALSE(Saves().Exists("ALL_MY_COACHESMy_Multiplayer_Fighter.txt"));
+}
+
+TEST_F(MoveShopTest, OnlyAPressedSlotPlaysItsMoveOnceOnThePreview) {
+  Open();
+  Moves_Custom* shop = Shop();
+  ASSERT_TRUE(shop->PreviousPlayer1GO);
+  auto* animator = shop->PreviousPlayer1GO->GetComponent<engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  EXPECT_EQ(animator->GetInteger("Attack"), 0) << "the opening's refreshes play nothing";
+  Press("Styles/Style Left");
+  EXPECT_EQ(animator->GetInteger("Attack"), 0) << "nor does a style step";
+  Press("Stand-up Moves/Move 2");
+  const auto* move = shop->FighterMoveList()[1]->GetComponent<game::Moves>();
+  EXPECT_EQ(animator->GetInteger("Attack"), move->Attack_Int);
+  StepSeconds(0.8f);
+  EXPECT_EQ(animator->GetInteger("Attack"), 0) << "reset after 0.65 s";
 }
 
 TEST_F(MoveShopTest, UpgradesCostFiftyTimesTheLevelUpToTheMarker) {
