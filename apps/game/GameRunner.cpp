@@ -76,19 +76,18 @@ bool BoardShown() {
   return board != nullptr && board->ActiveInHierarchy();
 }
 
-// The run is over: the input script (if any) has played out, no router is changing scenes, no
-// request is out, and the last scene loaded (or full-screen movie shown) has been up for a second
-// (its start-up, its pop-ups, what follows the movie).
+// The run is over: the input script (if any) has played out, no router is changing scenes, and
+// the last scene loaded has been up for a second (its start-up, its pop-ups); without a script,
+// no request is out either and the last full-screen movie ended a second ago.
 bool PlayedOut(double sceneSince, int sceneLoads) {
   if (sceneLoads == 0) return false;
-  if (const engine::InputScriptPlayer* player = engine::InputRuntime::Current().Player()) {
-    if (!player->Finished()) return false;
-  }
+  const engine::InputScriptPlayer* player = engine::InputRuntime::Current().Player();
+  if (player != nullptr && !player->Finished()) return false;
   for (const game::LoadLevel* router : engine::Object::FindObjectsOfType<game::LoadLevel>(true)) {
     if (router->Loading()) return false;
   }
-  // Downloads land, with or without a script.
-  if (engine::Network::Http().RunningCount() > 0) return false;
+  // Without a script the downloads land first (a script waits for what it needs itself).
+  if (player == nullptr && engine::Network::Http().RunningCount() > 0) return false;
   return engine::Time::UnscaledTime() - sceneSince >= kSettleSeconds;
 }
 
@@ -220,7 +219,8 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
       break;
     }
     driver.StepFrame();
-    if (MoviePlaying()) sceneSince = engine::Time::UnscaledTime();
+    // Without a script, what follows a full-screen movie (the intro's) counts as a new scene.
+    if (options.inputFile.empty() && MoviePlaying()) sceneSince = engine::Time::UnscaledTime();
     observer.Frame();
     selection.Frame();
     sync.Frame();
