@@ -179,3 +179,29 @@ TEST_F(FightAftermathTest, AWonPlayOffFinalPaysSixtyAndClearsTheLeague) {
   EXPECT_NE(engine::SceneManager::ActiveSceneName(), game::MMA_GameScene::Name);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
+
+// A career milestone: stored stage 59 won is stage 60 with its belt and big celebration; the
+// board's celebration button leads to the celebration, which ends the final. A loss then counts
+// a fight and keeps the stage.
+TEST_F(FightAftermathTest, ACareerBeltStageWonCelebratesAndALossThenKeepsTheStage) {
+  Prefs().SetString("Current_Career_Fighter", "DarioVelk");
+  Saves().Save("DarioVelkCareer.txt?tag=CareerStage", 59);
+  Prefs().SetInt("My_Selected_Opponent_Career_Stage", 59);
+  ASSERT_TRUE(Fight("Career", true, "WinBoard/celebrateButton")) << All();
+  EXPECT_TRUE(Has("Big celebration"));
+  EXPECT_EQ(Saves().LoadInt("DarioVelkCareer.txt?tag=CareerStage").ValueOr(0), 60);
+  EXPECT_EQ(Saves().LoadInt("DarioVelk.txt?tag=Career_Wins").ValueOr(0), 1);
+  EXPECT_EQ(Saves().LoadInt("DarioVelk.txt?tag=Career_TotalFights").ValueOr(0), 1);
+  EXPECT_EQ(Prefs().GetInt("AbillityPoints", 0) >= 20, true);
+  driver.StepSeconds(3.0f);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "CelebrationScene");
+  EXPECT_EQ(Prefs().GetInt("FinalStageMatch", -1), 0);
+  EXPECT_EQ(Prefs().GetInt("Career_IsBelt", -1), 0);  // the belt was shown
+  game::Transcript::Current().Clear();
+  Prefs().SetInt("My_Selected_Opponent_Career_Stage", 60);  // as the ladder starts the next stage
+  ASSERT_TRUE(Fight("Career", false, "RematchGO/Leave")) << All();
+  EXPECT_EQ(Saves().LoadInt("DarioVelkCareer.txt?tag=CareerStage").ValueOr(0), 60);
+  EXPECT_EQ(Saves().LoadInt("DarioVelk.txt?tag=Career_Loses").ValueOr(0), 1);
+  EXPECT_EQ(Saves().LoadInt("DarioVelk.txt?tag=Career_TotalFights").ValueOr(0), 2);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
