@@ -67,7 +67,8 @@ void FightBoardParts::BuildBoard(WinBoard& board) {
   board.FinalGrandCelebration =
       SceneButton("FinalGrandCelebration", object, {-300, -300}, "CELEBRATE", GrandCelebrationScene);
   // The play-offs' exit: back through the router to the tree, or the menu after the final.
-  engine::Button* playOffs = SceneUi::Button("ContinueLeaguePlayOffBTN", object, {150, -310}, "CONTINUE");
+  // Beside the quit button, which a won final shows with it.
+  engine::Button* playOffs = SceneUi::Button("ContinueLeaguePlayOffBTN", object, {-150, -310}, "CONTINUE");
   auto* playOffRouter = playOffs->GetGameObject().AddComponent<LoadLevel>();
   playOffs->OnClick().AddListener([router = engine::Ref<LoadLevel>(playOffRouter)] {
     if (LoadLevel* l = router.Get()) l->Exit_InGame();
@@ -98,6 +99,9 @@ void FightBoardParts::BuildBoard(WinBoard& board) {
     GameObject* picture = SceneUi::Panel(p.name, object, {p.x, 280}, {120, 80}, p.shown);
     *p.field = picture->AddComponent<engine::Image>();
   }
+  // The exits stay hidden until the board's start has chosen them: a press in the frame the
+  // board comes up would leave before the fight is booked.
+  if (board.RematchGO) board.RematchGO->SetActive(false);
   LeaveThroughLossHandler(board, board.QuitGO.Get(), "Quit");
   LeaveThroughLossHandler(board, board.RematchGO.Get(), "Leave");
 }

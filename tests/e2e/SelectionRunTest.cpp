@@ -60,13 +60,15 @@ std::string LastCounter(const runner::RunResult& r, const std::string& wallet) {
   return shown;
 }
 
-// The sum of the board's "Reward: N <what>" lines.
+// The sum of the board's "Reward: N <what>" lines and, for Gold, its missions' pay.
 int Rewarded(const runner::RunResult& r, const std::string& what) {
   int sum = 0;
   for (const std::string& e : Events(r)) {
     int n = 0;
     char unit[32] = {};
     if (std::sscanf(e.c_str(), "Reward: %d %31s", &n, unit) == 2 && what == unit) sum += n;
+    // A completed mission pays its Gold too.
+    if (what == "Gold" && std::sscanf(e.c_str(), "Mission paid: %*s %d Gold", &n) == 1) sum += n;
   }
   return sum;
 }
