@@ -39,6 +39,13 @@ std::vector<std::string> FlagNames() {
   return names;
 }
 
+// "Lightning 00" to "Lightning 19".
+std::vector<std::string> LightningFrames() {
+  std::vector<std::string> names;
+  for (int i = 0; i < 20; ++i) names.push_back(std::string("Lightning ") + (i < 10 ? "0" : "") + std::to_string(i));
+  return names;
+}
+
 }  // namespace
 
 const std::vector<ContentAssets::Category>& ContentAssets::Textures() {
@@ -64,6 +71,8 @@ const std::vector<ContentAssets::Category>& ContentAssets::Textures() {
       {"IconsEQ", {"Gloves Gold"}},
       // The missions screen's row icon.
       {"Achievment Icons", {"Mission icon"}},
+      // The ticket training's lightning flipbook.
+      {"Training/Lightning", LightningFrames()},
   };
   return categories;
 }
