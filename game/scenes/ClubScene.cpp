@@ -31,7 +31,7 @@ void ClubScene::Build() {
   engine::GameObject* screen = frame.screen;
   engine::GameObject* holder = engine::GameObject::Create("Player1GO");
   holder->AddComponent<engine::Animator>();
-  engine::GameObject* object = engine::GameObject::Create(Name);
+  engine::GameObject* object = engine::GameObject::Create(ObjectName);
   object->GetTransform().SetPosition({0, -10, 0});
   object->AddComponent<LoadCustomPlayers>();
   object->AddComponent<engine::AudioSource>();
