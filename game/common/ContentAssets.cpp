@@ -65,6 +65,8 @@ const std::vector<ContentAssets::Category>& ContentAssets::Textures() {
       {"Shorts",
        {"Shorts_Red", "Shorts_Blue", "Shorts_Camo", "Shorts_Black", "Shorts_White", "Gloves_Red", "Gloves_Blue",
         "MuayThai_Red", "MuayThai_Black", "MuayThai_Gold", "MuayThai_Blue", "MuayThai_White"}},
+      // The challenge screen's shorts cloth, one per shorts item.
+      {"Clothes", {"Shorts_Red", "Shorts_Blue", "Shorts_Camo", "Shorts_Black", "Shorts_White"}},
       {"Tattoos", {"Tattoo 0", "Tattoo 1", "Tattoo 2", "Tattoo 3", "Tattoo 4"}},
       {"Flags", FlagNames()},
       // Equipment icons of ladder rewards.

@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Image.h"
@@ -16,10 +18,12 @@
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
+#include "game/common/GameModeFile.h"
 #include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
 #include "game/roster/ShowMultiplayerFighter.h"
 #include "game/roster/Show_Club_Fighters.h"
+#include "game/roster/Show_Your_Fighter.h"
 #include "game/scenes/ClubScene.h"
 #include "game/scenes/GameSetup.h"
 #include "tests/game/support/TempStores.h"
@@ -160,6 +164,36 @@ TEST_F(PreviewsTest, TheMultiplayerFighterIsTheSavedOneAndItsPortraitFollowsTheS
     EXPECT_FLOAT_EQ(portrait->GetComponent<engine::RectTransform>()->AnchoredPosition().x, row.x);
     EXPECT_TRUE(shown->ClassesImage[0]->ActiveSelf());
     EXPECT_EQ(Stores::Prefs().GetString("Player1"), "My_Multiplayer_Fighter");
+  }
+}
+
+TEST_F(PreviewsTest, TheChallengeScreenShowsTheRoadsFighterAndNothingInAQuickFight) {
+  const struct {
+    const char* mode;
+    bool shown;
+  } rows[] = {{"QuickFight", false}, {"LW_Challenge", true}, {"Prison_Challenge", false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.mode);
+    engine::SceneManager::LoadScene(game::ClubScene::Name);
+    driver.StepFrames(1);
+    game::GameModeFile::Write(row.mode);
+    Stores::Saves().Save("MY_Challange_Lightweight.txt?tag=Name", std::string("KenjiMorrow"));
+    Stores::Prefs().SetString("Player1", "Before");
+    GameObject* holder = GameObject::Create("Holder");
+    holder->AddComponent<engine::Animator>();
+    auto* screen = GameObject::Create("Challenge Fighter")->AddComponent<game::Show_Your_Fighter>();
+    screen->Player1GO = holder;
+    screen->Player1WeightClassImage = GameObject::Create("Weight")->AddComponent<engine::Image>();
+    screen->Player1_WeightClassImage = GameObject::Create("Weight 2")->AddComponent<engine::Image>();
+    driver.StepFrames(2);
+    EXPECT_EQ(screen->PreviousPlayer1GO.Get() != nullptr, row.shown);
+    EXPECT_EQ(Stores::Prefs().GetString("Player1"), row.shown ? "KenjiMorrow" : "Before");
+    if (!row.shown) continue;
+    const FighterStats* templ = engine::Resources::Load<FighterStats>("Fighters/KenjiMorrow");
+    EXPECT_NEAR(holder->GetTransform().LocalScale().y, static_cast<float>(templ->Height) * 0.16438356f, 1e-3f);
+    EXPECT_EQ(screen->Player1_WeightClassImage->GetSprite(), screen->Player1WeightClassImage->GetSprite());
+    EXPECT_NE(screen->Player1WeightClassImage->GetSprite(), nullptr);
+    EXPECT_FALSE(screen->Script_Prefab_Player1) << "the template's scene instance is gone";
   }
 }
 
