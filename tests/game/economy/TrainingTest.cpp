@@ -25,6 +25,7 @@
 #include "game/common/Stores.h"
 #include "game/economy/Abillity_Script.h"
 #include "game/economy/TrainingPoints.h"
+#include "game/economy/UI_Timer.h"
 #include "game/scenes/GameSetup.h"
 #include "game/scenes/TrainingScene.h"
 #include "tests/game/support/TempStores.h"
@@ -260,6 +261,31 @@ TEST_F(TrainingTest, OneTicketRunsOnceShowsItsNumbersAndCollectsInFiveSteps) {
   EXPECT_NEAR(training->Script_Prefab_Player1->Stamina, 163.25f, 1e-3);
   EXPECT_NEAR(training->Script_Prefab_Player1->Health, 250.0f + 0.91f * 3.25f, 1e-3) << "health through the table";
   EXPECT_NEAR(Saved("Defense"), 163.25f, 1e-3);
+}
+
+TEST_F(TrainingTest, TheMenuCountdownCountsTenSecondsDownAndClearsWhileATrainingOneWaitsAtFive) {
+  engine::SceneManager::RegisterScene("Countdowns", [] {});
+  engine::SceneManager::LoadScene("Countdowns");
+  driver.StepFrames(1);
+  auto* menuText = GameObject::Create("Menu")->AddComponent<engine::Text>();
+  auto* menu = menuText->GetGameObject().AddComponent<game::UI_Timer>();
+  menu->Main_MenuBool = true;
+  auto* waitingText = GameObject::Create("Training")->AddComponent<engine::Text>();
+  auto* waiting = waitingText->GetGameObject().AddComponent<game::UI_Timer>();
+  driver.StepFrames(1);
+  EXPECT_EQ(menuText->GetText(), "10");
+  EXPECT_EQ(waitingText->GetText(), "5");
+  driver.StepSeconds(1.01f);
+  EXPECT_EQ(menuText->GetText(), "9");
+  EXPECT_TRUE(driver.StepUntil([&] { return menuText->GetText() == "1"; }, 8.5f));
+  driver.StepSeconds(0.9f);
+  EXPECT_EQ(menuText->GetText(), "1") << "a second for each number";
+  EXPECT_TRUE(driver.StepUntil([&] { return menuText->GetText().empty(); }, 0.5f)) << "then it clears";
+  EXPECT_EQ(waitingText->GetText(), "5");
+  waiting->CountDown();
+  EXPECT_EQ(waitingText->GetText(), "4");
+  waiting->StartSeq();
+  EXPECT_EQ(waitingText->GetText(), "5");
 }
 
 }  // namespace
