@@ -39,6 +39,13 @@ std::vector<std::string> FlagNames() {
   return names;
 }
 
+// "Lightning 00" to "Lightning 19".
+std::vector<std::string> LightningFrames() {
+  std::vector<std::string> names;
+  for (int i = 0; i < 20; ++i) names.push_back(std::string("Lightning ") + (i < 10 ? "0" : "") + std::to_string(i));
+  return names;
+}
+
 }  // namespace
 
 const std::vector<ContentAssets::Category>& ContentAssets::Textures() {
@@ -58,6 +65,8 @@ const std::vector<ContentAssets::Category>& ContentAssets::Textures() {
       {"Shorts",
        {"Shorts_Red", "Shorts_Blue", "Shorts_Camo", "Shorts_Black", "Shorts_White", "Gloves_Red", "Gloves_Blue",
         "MuayThai_Red", "MuayThai_Black", "MuayThai_Gold", "MuayThai_Blue", "MuayThai_White"}},
+      // The challenge screen's shorts cloth, one per shorts item.
+      {"Clothes", {"Shorts_Red", "Shorts_Blue", "Shorts_Camo", "Shorts_Black", "Shorts_White"}},
       {"Tattoos", {"Tattoo 0", "Tattoo 1", "Tattoo 2", "Tattoo 3", "Tattoo 4"}},
       {"Flags", FlagNames()},
       // Equipment icons of ladder rewards.
@@ -66,6 +75,8 @@ const std::vector<ContentAssets::Category>& ContentAssets::Textures() {
       {"StyleSprites", {"CLASSIC", "STANDARD", "FREESTYLE", "BRAWLER", "BRUISER", "STING", "FURY", "OLD SCHOOL"}},
       // The missions screen's row icon.
       {"Achievment Icons", {"Mission icon"}},
+      // The ticket training's lightning flipbook.
+      {"Training/Lightning", LightningFrames()},
   };
   return categories;
 }

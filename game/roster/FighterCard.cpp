@@ -50,7 +50,12 @@ void FighterCard::ShowIdentity(const IdentityViews& views, FighterStats& record)
   ShowSprite(views.flag, "Flags/" + record.CountryName);
   record.Weight_Classes();
   ShowSprite(views.weightClass, "Weights/" + record.WeightClassString);
-  ShowSprite(views.weightClass2, "Weights/" + record.WeightClassString);
+  // The second weight-class image copies the first one's sprite.
+  if (engine::Image* second = views.weightClass2.Get()) {
+    const engine::Image* first = views.weightClass.Get();
+    second->SetSprite(first != nullptr ? first->GetSprite()
+                                       : GameContent::LoadSprite("Weights/" + record.WeightClassString));
+  }
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/common/FighterStats.h"
+#include "game/common/ShownFighters.h"
 
 namespace engine {
 class Image;
@@ -26,8 +27,10 @@ namespace game {
 // screens write the shown fighters back to "Player1" and "Player2", which the fight reads; a
 // celebration shows the player's fighter arms up (with the belt when one was won) and clears
 // the event-final flag. The opponent card always shows the career opponent's strength rule.
-class Load_Career_Fighters : public engine::Component {
+class Load_Career_Fighters : public ShownFighters {
  public:
+  engine::GameObject* ShownModel1() const override { return PreviousPlayer1GO.Get(); }
+  engine::GameObject* ShownModel2() const override { return PreviousPlayer2GO.Get(); }
   // The scenes that show the player's fighter in the victory pose; the first three also pick
   // the celebration's fighter table.
   static constexpr std::array<const char*, 6> CelebrationScenes{

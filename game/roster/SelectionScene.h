@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/common/ShownFighters.h"
 
 namespace engine {
 class Image;
@@ -27,8 +28,10 @@ class Moves;
 // fighter against the opponent the search made. Whatever is shown is written to "Player1" and
 // "Player2". Sits beside `LoadCustomPlayers`, which switches it on once the owned roster is in
 // `Light_Weight_list`.
-class SelectionScene : public engine::Component {
+class SelectionScene : public ShownFighters {
  public:
+  engine::GameObject* ShownModel1() const override { return PreviousPlayer1GO.Get(); }
+  engine::GameObject* ShownModel2() const override { return PreviousPlayer2GO.Get(); }
   static void RegisterMethods(engine::MethodTable& table);
 
   void Start() override;

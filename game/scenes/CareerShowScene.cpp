@@ -99,6 +99,9 @@ void CareerShowScene::Build(const std::string& scene) {
 
   LoadLevel* fightRouter = covers.router;
   fightRouter->DelayBool = true;
+  // The versus screen's ready pause: both fighters take the ready pose before the fight.
+  fightRouter->SelectionSceneBool = true;
+  fightRouter->Career_Load_Script = fighters;
   Ref<LoadLevel> routerRef = fightRouter;
   GameObject* controls = SceneUi::Panel("Controls", canvas, {0, 0}, {1280, 720});
   SceneUi::Label("Title", controls, {0, 320}, scene == PressName ? "PRESS CONFERENCE" : "CAREER FIGHT");

@@ -142,6 +142,7 @@ void CharacterScene::Build() {
   auto* fightRouter = routerObject->AddComponent<LoadLevel>();
   fightRouter->DelayBool = true;
   fightRouter->SelectionSceneBool = true;
+  fightRouter->SelectionScript = selection;
   fightRouter->LoadingScreen = loading;
   fightRouter->UIBlockerGO = blocker;
   auto* backRouter = routerObject->AddComponent<LoadLevel>();

@@ -210,7 +210,9 @@ void MainMenuScene::Build() {
 
   // The economy's screens, through the router.
   for (const auto& [name, label, scene, position] : {std::tuple<const char*, const char*, const char*, engine::Vector2>{
-           "Missions", "MISSIONS", "Missions", {-500, 200}}}) {
+                                                         "Missions", "MISSIONS", "Missions", {-500, 200}},
+                                                     {"Training", "TRAINING", "Training", {-500, 260}},
+                                                     {"Club", "CLUB", "Club", {-500, 320}}}) {
     const std::string target = scene;
     SceneUi::Button(name, menu, position, label, [routerRef, target] {
       if (LoadLevel* r = routerRef.Get()) r->LoadLevelFunc(target);

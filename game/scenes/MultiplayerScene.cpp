@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -30,6 +31,7 @@
 #include "game/multiplayer/MultiplayerStats.h"
 #include "game/multiplayer/MultiplayerTraining.h"
 #include "game/multiplayer/MultiplayerUsernameCreator.h"
+#include "game/roster/ShowMultiplayerFighter.h"
 #include "game/scenes/GlobalPointsBar.h"
 #include "game/scenes/MultiplayerLadderScene.h"
 #include "game/scenes/SceneUi.h"
@@ -51,6 +53,8 @@ struct LobbyValues {
   std::vector<float> rewardGridStart = {900.0f, 300.0f};
   std::vector<float> storePrices = {2000.0f};
   std::vector<std::int32_t> storeAmounts = {100};
+  // The number of stages of each multiplayer class (the training tab's progress track).
+  std::vector<std::int32_t> Stage_Class_Int = {10, 10, 10, 10, 10};
 };
 
 LobbyValues LoadValues() {
@@ -71,6 +75,7 @@ LobbyValues LoadValues() {
     values.rewardGridStart = json.value("rewardGridStart", values.rewardGridStart);
     values.storePrices = json.value("storePrices", values.storePrices);
     values.storeAmounts = json.value("storeAmounts", values.storeAmounts);
+    values.Stage_Class_Int = json.value("Stage_Class_Int", values.Stage_Class_Int);
   } catch (const std::exception& error) {
     engine::Log::Error("Scenes/Multiplayer.json: {0}", error.what());
   }
@@ -270,10 +275,16 @@ void BuildFlags(MultiplayerScene::Lobby& lobby) {
   });
 }
 
-// The training tab: the multiplayer fighter's five stat bars.
-void BuildTraining(GameObject* trainPanel) {
+// The training tab: the saved multiplayer fighter's model, total and five stat bars, its class
+// badge and its place on the stage track.
+void BuildTraining(GameObject* trainPanel, const LobbyValues& values) {
+  GameObject* holder = GameObject::Create("Multiplayer Fighter");
+  holder->AddComponent<engine::Animator>();
+  auto* shown = trainPanel->AddComponent<ShowMultiplayerFighter>();
+  shown->Player1GO = holder;
+  shown->Stage_Class_Int = values.Stage_Class_Int;
   auto* training = trainPanel->AddComponent<Abillity_Script>();
-  training->Script_Prefab_Player1 = engine::Resources::Load<FighterStats>(MultiplayerStats::FighterTemplate);
+  training->MultiplayerBool = true;
   const char* names[] = {"Health", "Power", "Speed", "Stamina", "Defence"};
   Ref<engine::Image>* bars[] = {&training->HealthBar_Image, &training->PowerBar_Image, &training->SpeedBar_Image,
                                 &training->StaminaBar_Image, &training->Defence_Image};
@@ -285,7 +296,15 @@ void BuildTraining(GameObject* trainPanel) {
                                      {0, 200.0f - 80.0f * static_cast<float>(i)}, {full, 30});
     *bars[i] = bar->AddComponent<engine::Image>();
   }
-  training->BarStartSize = full;
+  training->player1TotalStrength2 = SceneUi::Label("Total", trainPanel, {0, 260}, "");
+  for (std::size_t c = 0; c < values.Stage_Class_Int.size(); ++c) {
+    shown->ClassesImage.push_back(
+        SceneUi::Panel("Class " + std::to_string(c), trainPanel, {-420, -220}, {60, 60}, false));
+  }
+  shown->UI_StarPos = SceneUi::Panel("Track Start", trainPanel, {-300, -220}, {10, 10});
+  shown->UI_EndPos = SceneUi::Panel("Track End", trainPanel, {300, -220}, {10, 10});
+  shown->MyPortraitImage =
+      SceneUi::Panel("Portrait", trainPanel, {-300, -220}, {50, 50})->AddComponent<engine::Image>();
   trainPanel->AddComponent<MultiplayerTraining>()->AS = training;
   SceneUi::CloseButton("Close", trainPanel, {440, 260}, "X");
 }
@@ -380,7 +399,7 @@ void MultiplayerScene::Build() {
   BuildPanel(lobby, values);
   BuildAccount(lobby);
   BuildFlags(lobby);
-  BuildTraining(lobby.panel->trainPanel.Get());
+  BuildTraining(lobby.panel->trainPanel.Get(), values);
   GameObject* bar = GlobalPointsBar::Build(lobby.canvas);
   BuildStore(lobby.panel->storePanel.Get(), bar, values);
   Ref<GameObject> storeRef = lobby.panel->storePanel;

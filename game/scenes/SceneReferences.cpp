@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/economy/TrainingPoints.h"
 #include "game/fight/CountDown.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/HitScript.h"
@@ -19,6 +20,8 @@
 #include "game/fight_controls/CornerMiniGame.h"
 #include "game/fight_controls/TouchScript.h"
 #include "game/presentation/Ending.h"
+#include "game/roster/Load_Career_Fighters.h"
+#include "game/roster/Show_Club_Fighters.h"
 
 namespace game {
 
@@ -72,6 +75,24 @@ void SceneReferences::Declare() {
   RequiredReferences::Require("Player1Animator", &AICombat::Player1Animator);
   RequiredReferences::Require("AI_AnimC", &AIMovement::AI_AnimC);
   RequiredReferences::Require("OtherPlayer", &AIMovement::OtherPlayer);
+  // The ticket training's panel, counters, buttons, effect and sounds.
+  RequiredReferences::Require("Training_Border_GO", &TrainingPoints::Training_Border_GO);
+  RequiredReferences::Require("GlobalTraining_Tickets_GO", &TrainingPoints::GlobalTraining_Tickets_GO);
+  RequiredReferences::Require("TrainingInProgress_Text", &TrainingPoints::TrainingInProgress_Text);
+  RequiredReferences::Require("CollectButtonGO", &TrainingPoints::CollectButtonGO);
+  RequiredReferences::Require("Watch_Btn", &TrainingPoints::Watch_Btn);
+  RequiredReferences::Require("trainSEQ", &TrainingPoints::trainSEQ);
+  RequiredReferences::Require("EndSoundOfTrainingGO", &TrainingPoints::EndSoundOfTrainingGO);
+  RequiredReferences::Require("No_Tickets", &TrainingPoints::No_Tickets);
+  // The club's permanent-boost effect.
+  RequiredReferences::Require("PermBoostSEQ", &Show_Club_Fighters::PermBoostSEQ);
+  // The versus and celebration screens' holders and every opponent text.
+  RequiredReferences::Require("Player1GO", &Load_Career_Fighters::Player1GO);
+  RequiredReferences::Require("Player2GO", &Load_Career_Fighters::Player2GO);
+  RequiredReferences::Require("Player2Health", &Load_Career_Fighters::Player2Health);
+  RequiredReferences::Require("Player2TotalStrength", &Load_Career_Fighters::Player2TotalStrength);
+  RequiredReferences::Require("Player2Name", &Load_Career_Fighters::Player2Name);
+  RequiredReferences::Require("Player2Country", &Load_Career_Fighters::Player2Country);
 }
 
 }  // namespace game

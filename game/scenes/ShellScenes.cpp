@@ -5,6 +5,7 @@
 #include "game/scenes/CareerShowScene.h"
 #include "game/scenes/CelebrationScene.h"
 #include "game/scenes/CharacterScene.h"
+#include "game/scenes/ClubScene.h"
 #include "game/scenes/CustomizationScene.h"
 #include "game/scenes/EmptyScene.h"
 #include "game/scenes/GoldShopScene.h"
@@ -17,6 +18,7 @@
 #include "game/scenes/MultiplayerLadderScene.h"
 #include "game/scenes/MultiplayerScene.h"
 #include "game/scenes/StoreScene.h"
+#include "game/scenes/TrainingScene.h"
 #include "game/shell/AI_Options.h"
 #include "game/shell/BuildLogSettings.h"
 #include "game/sync/ServerCall.h"
@@ -35,6 +37,8 @@ void ShellScenes::Register() {
   MissionsScene::Register();
   GoldShopScene::Register();
   StoreScene::Register();
+  TrainingScene::Register();
+  ClubScene::Register();
   CareerScene::Register();
   CareerShowScene::Register();
   CelebrationScene::Register();

@@ -15,6 +15,7 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
 #include "game/common/GameModeFile.h"
+#include "game/common/ShownFighters.h"
 #include "game/common/Stores.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/StartScript.h"
@@ -215,6 +216,13 @@ void LoadLevel::LoadLevel2(const std::string& LevelName) {
 
 void LoadLevel::Play2Anims() {
   SetActive(FlashLightsGO, true);
+  for (const ShownFighters* screen : {SelectionScript.Get(), Career_Load_Script.Get()}) {
+    if (screen == nullptr) continue;
+    for (engine::GameObject* model : {screen->ShownModel1(), screen->ShownModel2()}) {
+      auto* animator = model != nullptr ? model->GetComponent<engine::Animator>() : nullptr;
+      if (animator != nullptr) animator->SetBool("Ready", true);
+    }
+  }
   if (auto* source = GetComponent<engine::AudioSource>()) {
     source->SetClip(BoostSound);
     source->Play();

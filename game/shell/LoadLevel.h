@@ -16,6 +16,8 @@ class AudioClip;
 
 namespace game {
 
+class ShownFighters;
+
 // The scene router: every scene change a menu button asks for. Resets the time scale, keeps the
 // back target in the plain preference "MenuScene", covers the screen with the input blocker or
 // the loading screen, waits where configured and loads the scene asynchronously. Also routes
@@ -75,6 +77,9 @@ class LoadLevel : public engine::Component {
   std::string currentLevelName;
   bool DoNotCalcLooseBool = false;
   std::vector<engine::Ref<engine::GameObject>> mmb;
+  // The screens whose two shown fighters play the ready animation.
+  engine::Ref<ShownFighters> Career_Load_Script;
+  engine::Ref<ShownFighters> SelectionScript;
   std::shared_ptr<engine::AudioClip> BoostSound;
   engine::Ref<engine::GameObject> FlashLightsGO;
   engine::Ref<engine::GameObject> PleaseConnectToGoogleplayBorder;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -14,6 +15,7 @@
 #include "game/common/FighterStats.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/TransformDeepChildExtension.h"
+#include "game/roster/Show_PrefabFighterVisual.h"
 #include "tests/game/support/GameContentFixture.h"
 
 using engine::GameObject;
@@ -184,4 +186,156 @@ TEST_F(FighterLookTest, ChallengeGloveSlotsOnlyForThePlayer) {
   record.Name = "TheOpponent";
   game::FighterLook::ChangeTextures(body, record, model, false);
   EXPECT_EQ(TextureName(body, 2, engine::Material::MainTextureProperty), "Gloves_Red");
+}
+
+namespace {
+
+struct Dressing {
+  const char* member;
+  game::FighterLook::Options options;
+  const char* skin;
+  bool slim;           // blend shape 9
+  bool bodyShapes;     // blend shapes 2 and 5
+  bool santaWhite;     // "Santa Hat" stays white
+  bool maskTinted;     // a mask beard takes the hair colour
+  bool skinnedTinted;  // a skinned beard takes it
+};
+
+}  // namespace
+
+TEST_F(FighterLookTest, EachScreenDressesItsOwnWay) {
+  using game::FighterLook;
+  const engine::Color hair = RowColour(0, 0, 255);  // blue
+  const Dressing rows[] = {
+      {"selection", FighterLook::SelectionLook(), "Skin_Tan", true, true, true, false, true},
+      {"preview", FighterLook::PreviewLook(), "Skin_Tan", false, true, true, false, true},
+      {"multiplayer", FighterLook::MultiplayerPreviewLook(), "Skin_Tan", true, true, true, false, true},
+      {"challenge", FighterLook::ChallengeLook(), "Skin_Dark", false, false, false, true, false},
+  };
+  for (const Dressing& row : rows) {
+    SCOPED_TRACE(row.member);
+    GameObject* m = GameObject::Create("Base");
+    game::BodyModels::Build(*m, "Base");
+    auto* b = m->GetTransform().Find("Mesh")->GetGameObject().GetComponent<engine::SkinnedMeshRenderer>();
+    FighterStats r = record;
+    r.Name = "Skin_Dark";  // the challenge screen's skin is named by the fighter
+    r.Hair_Name = "Santa Hat";
+    for (const char* beard : {"Mask_Luchador", "Beard 2"}) {
+      r.Beard_Name = beard;
+      FighterLook::ChangeTextures(b, r, m, row.options);
+    }
+    EXPECT_EQ(TextureName(b, 0, "_BaseMap"), row.skin);
+    EXPECT_EQ(b->GetBlendShapeWeight(9) == r.Slim, row.slim);
+    EXPECT_EQ(b->GetBlendShapeWeight(2) == r.Fat, row.bodyShapes);
+    EXPECT_EQ(b->GetBlendShapeWeight(5) == r.Afrof, row.bodyShapes);
+    auto child = [m](const std::string& name) {
+      return &game::TransformDeepChildExtension::FindDeepChild(m->GetTransform(), "mixamorig:Head/" + name)
+                  ->GetGameObject();
+    };
+    auto colour = [](GameObject* o) {
+      engine::Renderer* renderer = o->GetComponent<engine::MeshRenderer>();
+      if (renderer == nullptr) renderer = o->GetComponent<engine::SkinnedMeshRenderer>();
+      return renderer->GetMaterial(0)->MainColor();
+    };
+    EXPECT_TRUE(child("Santa Hat")->ActiveSelf());
+    EXPECT_EQ(colour(child("Santa Hat")) == engine::Color::White(), row.santaWhite);
+    EXPECT_EQ(colour(child("Mask_Luchador")) == hair, row.maskTinted);
+    EXPECT_EQ(colour(child("Beard 2")) == hair, row.skinnedTinted);
+    auto* beard2 = child("Beard 2")->GetComponent<engine::SkinnedMeshRenderer>();
+    EXPECT_FLOAT_EQ(beard2->GetBlendShapeWeight(1), r.Fat) << "every screen reshapes a skinned beard";
+  }
+}
+
+TEST_F(FighterLookTest, TheChallengeScreenDropsOrClothesTheShorts) {
+  const struct {
+    bool pants;
+    const char* mesh;
+    bool kept;
+    const char* cloth;
+  } rows[] = {{true, "Base", false, ""}, {true, "BasePants", true, "<none>"}, {false, "Base", true, "Shorts_Blue"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.mesh + std::string(row.pants ? " without shorts" : " with shorts"));
+    GameObject* m = GameObject::Create("Body");
+    game::BodyModels::Build(*m, row.mesh);
+    auto* b = m->GetTransform().Find("Mesh")->GetGameObject().GetComponent<engine::SkinnedMeshRenderer>();
+    FighterStats r = record;
+    r.Prefab_MeshName = row.mesh;
+    r.PantsBool = row.pants;
+    game::FighterLook::ChangeTextures(b, r, m, game::FighterLook::ChallengeLook());
+    content.engine.Step(0.02f);
+    engine::Transform* shorts = m->GetTransform().Find("Shorts");
+    ASSERT_EQ(shorts != nullptr, row.kept);
+    if (shorts != nullptr) {
+      EXPECT_EQ(TextureName(shorts->GetGameObject().GetComponent<engine::SkinnedMeshRenderer>(), 0,
+                            engine::Material::MainTextureProperty),
+                row.cloth);
+    }
+  }
+}
+
+TEST_F(FighterLookTest, TheOlderRigIsDressedOnItsOwnBonesAndSlots) {
+  // A small older rig: "Mesh" with two slots, hair and two beards under "Bip001 Head", "Shorts".
+  GameObject* rig = GameObject::Create("Older");
+  auto child = [](GameObject* parent, const std::string& name) {
+    GameObject* o = GameObject::Create(name);
+    o->GetTransform().SetParent(&parent->GetTransform(), false);
+    return o;
+  };
+  auto lit = [](const char* name) {
+    auto material = std::make_shared<engine::Material>(
+        "Old", std::vector<std::string>{"_DiffuseBase", "_NormalMap", "_Spec", "_Overlay_copy",
+                                        engine::Material::MainTextureProperty, engine::Material::MainColorProperty});
+    material->SetName(name);
+    return material;
+  };
+  auto shaped = [](GameObject* o, std::shared_ptr<engine::Material> material) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    for (const char* shape : {"A", "B", "C", "D"}) mesh->AddBlendShape(shape);
+    auto* r = o->AddComponent<engine::SkinnedMeshRenderer>();
+    r->SetSharedMesh(mesh);
+    r->SetSharedMaterials({std::move(material)});
+    return r;
+  };
+  GameObject* mesh = child(rig, "Mesh");
+  auto* oldBody = shaped(mesh, lit("Body"));
+  oldBody->SetSharedMaterials({lit("Body"), lit("Hands")});
+  GameObject* head = child(child(rig, "Bip001"), "Bip001 Head");
+  GameObject* hairObject = child(head, "Hair_Long");
+  hairObject->AddComponent<engine::MeshRenderer>()->SetSharedMaterials({lit("Hair")});
+  hairObject->SetActive(false);
+  GameObject* wood = child(head, "Beard Wood Short");
+  auto* woodRenderer = shaped(wood, lit("Wood"));
+  wood->SetActive(false);
+  shaped(child(rig, "Shorts"), lit("Shorts"));
+
+  FighterStats r = record;
+  r.Hair_Name = "Hair_Long";
+  r.Beard_Name = "Beard Wood Short";
+  r.Tattoo_Name = "Tattoo 2";
+  r.PantsBool = false;
+  GameObject* screen = GameObject::Create("Visual");
+  auto* visual = screen->AddComponent<game::Show_PrefabFighterVisual>();
+  visual->PlayerMesh = oldBody;
+  visual->PlayerGO = rig;
+  visual->ShowFighter(r);
+  EXPECT_EQ(TextureName(oldBody, 0, "_DiffuseBase"), "Skin_Tan");
+  EXPECT_EQ(TextureName(oldBody, 0, "_NormalMap"), "Normal_Default");
+  EXPECT_EQ(TextureName(oldBody, 0, "_Spec"), "Spec_Default");
+  EXPECT_EQ(TextureName(oldBody, 0, "_Overlay_copy"), "Tattoo 2");
+  EXPECT_EQ(TextureName(oldBody, 1, engine::Material::MainTextureProperty), "Gloves_Red");
+  EXPECT_EQ(TextureName(oldBody, 0, engine::Material::MainTextureProperty), "Gloves_Red") << "the gloves go on last";
+  EXPECT_FLOAT_EQ(oldBody->GetBlendShapeWeight(2), r.Fat);
+  EXPECT_FLOAT_EQ(oldBody->GetBlendShapeWeight(3), r.Muscle);
+  EXPECT_TRUE(hairObject->ActiveSelf());
+  EXPECT_EQ(hairObject->GetComponent<engine::MeshRenderer>()->GetMaterial(0)->MainColor(), RowColour(0, 0, 255));
+  EXPECT_TRUE(wood->ActiveSelf());
+  EXPECT_FLOAT_EQ(woodRenderer->GetBlendShapeWeight(1), r.Fat);
+  auto* shorts = rig->GetTransform().Find("Shorts")->GetGameObject().GetComponent<engine::SkinnedMeshRenderer>();
+  EXPECT_EQ(TextureName(shorts, 0, engine::Material::MainTextureProperty), "Shorts_Blue");
+  EXPECT_FLOAT_EQ(shorts->GetBlendShapeWeight(0), r.Fat);
+
+  r.PantsBool = true;
+  visual->ShowFighter(r);
+  content.engine.Step(0.02f);
+  EXPECT_EQ(rig->GetTransform().Find("Shorts"), nullptr) << "no shorts: the object goes";
 }

@@ -141,6 +141,10 @@ TEST_F(MultiplayerStatsTest, OneRequestOpensTheStorePanelOnce) {
   auto* training = train->GetComponent<game::Abillity_Script>();
   ASSERT_NE(training->Script_Prefab_Player1.Get(), nullptr);
   const game::FighterStats& fighter = *training->Script_Prefab_Player1.Get();
+  EXPECT_NE(&fighter, engine::Resources::Load<game::FighterStats>(game::MultiplayerStats::FighterTemplate))
+      << "the tab trains the saved fighter, not its template";
+  EXPECT_EQ(fighter.Name, "My_Multiplayer_Fighter");
+  EXPECT_TRUE(fighter.YourFighter);
   auto width = [](const engine::Ref<engine::Image>& bar) {
     return bar.Get()->GetGameObject().GetComponent<engine::RectTransform>()->SizeDelta().x;
   };

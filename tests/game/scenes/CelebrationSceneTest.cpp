@@ -186,4 +186,29 @@ TEST_F(CelebrationSceneTest, WithoutACareerTheOpponentIsAtStageZeroAndTheMainMen
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
 }
 
+TEST_F(CelebrationSceneTest, TheFightButtonPutsBothVersusFightersInTheReadyPose) {
+  Stores::Prefs().SetString("Player1", "KenjiMorrow");
+  Stores::Prefs().SetString("Player2", "JonahKrell");
+  game::GameModeFile::Write("QuickFight");
+  engine::SceneManager::RegisterScene("MMA_GameScene", [] {});
+  Load_Career_Fighters* screen = Open("CareerShow");
+  ASSERT_NE(screen, nullptr);
+  auto ready = [](const engine::Ref<GameObject>& model) {
+    return model && model->GetComponent<engine::Animator>()->GetBool("Ready");
+  };
+  EXPECT_FALSE(ready(screen->PreviousPlayer1GO));
+  GameObject::Find("Canvas")
+      ->GetTransform()
+      .Find("Controls/Fight")
+      ->GetGameObject()
+      .GetComponent<engine::Button>()
+      ->Press();
+  driver.StepFrames(1);
+  EXPECT_TRUE(ready(screen->PreviousPlayer1GO));
+  EXPECT_TRUE(ready(screen->PreviousPlayer2GO));
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "CareerShow") << "the ready pause comes first";
+  driver.StepSeconds(2.0f);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MMA_GameScene");
+}
+
 }  // namespace

@@ -49,6 +49,7 @@ TEST_P(RequiredSceneReferencesTest, EveryRequiredReferenceIsSet) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedScenes, RequiredSceneReferencesTest,
                          ::testing::Values("IntroScene", "MainMenu", "CharacterScene", "MMA_GameScene", "Multiplayer",
-                                           "MultiPlayerSelection"));
+                                           "MultiPlayerSelection", "Training", "Club", "CareerPress",
+                                           "CelebrationScene"));
 
 }  // namespace
