@@ -42,6 +42,7 @@
 #include "game/fight_controls/CornerMiniGame.h"
 #include "game/fight_controls/Tackle.h"
 #include "game/fight_controls/TouchScript.h"
+#include "game/modes/TutorialScript.h"
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/GettingUpCam.h"
@@ -156,6 +157,10 @@ game::InputScript* HealthScript::OtherInput() const {
     return Other_Inputscript.Get();
   }
   return OtherPlayerAnimC ? OtherPlayerAnimC->GetGameObject().GetComponent<game::InputScript>() : nullptr;
+}
+
+game::TutorialScript* HealthScript::Tutorial() const {
+  return Tutorial_GO ? Tutorial_GO->GetComponent<game::TutorialScript>() : nullptr;
 }
 
 bool HealthScript::IsTutorial() const {
@@ -676,6 +681,9 @@ void HealthScript::GuardCount() {
         combat->BlockTimer = 0.0f;
       }
     }
+  }
+  if (CountBlocking_Tutorial) {
+    if (game::TutorialScript* tutorial = Tutorial()) tutorial->RecievesBlocks();
   }
 }
 
@@ -1607,6 +1615,9 @@ engine::Routine HealthScript::StartFightAgain() {
     OtherPlayerAnimC->GetGameObject().SetActive(true);
   }
   Show(GettingUp_Parent_CameraGO.Get(), false);
+  if (TutorialBool) {
+    if (game::TutorialScript* controller = Tutorial()) controller->CriticalEventEnd2();
+  }
   co_await engine::WaitForSeconds(1.5f);
   if (tutorial) {
     co_return;
