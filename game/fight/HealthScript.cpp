@@ -865,7 +865,10 @@ void HealthScript::GroundFinish(std::int32_t PassivInt, game::InputScript* attac
   const bool submission = EndingS && EndingS->WinnerBySubmission;
   Transcript::Current().Add(std::string("Ground finish: ") + (ComputerFighter() ? "the opponent" : "the player") +
                             (submission ? " submits" : " is stopped on the ground"));
-  if (EndingS) {
+  if (IsTutorial()) {
+    // The tutorial has no ending: its lesson goes on.
+    engine::Log::Info("Ground finish in the tutorial: no ending");
+  } else if (EndingS) {
     if (ComputerFighter()) {
       EndingS->Player1WinsBool = true;
     }
