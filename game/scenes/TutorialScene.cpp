@@ -377,6 +377,8 @@ void TutorialScene::Build() {
   tutorial->BodyConditionGO2 = SceneUi::Panel("BodyConditionGO2", canvas, {560, 0}, {80, 200}, false);
   tutorial->BodyPlayer1 = SceneUi::Panel("BodyPlayer1", canvas, {-560, 0}, {80, 200}, false);
   tutorial->BodyPlayer2 = SceneUi::Panel("BodyPlayer2", canvas, {560, 0}, {80, 200}, false);
+  // The rage stage's seam: the fight's random-rage component goes on Rage_SoundGO with these
+  // values (Interval, RandomRangePercentage), its TutorialGO set to the controller's object.
   (void)values.rageInterval;
   (void)values.ragePercentage;
 
