@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Color.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -322,6 +324,7 @@ TEST_F(TutorialSceneTest, StepsEndTheirStageOnTheFourthInAnyOrder) {
   EXPECT_EQ(Lines("stage end: small steps"), 0);
   relay->Tutorial_Send_MoveString("Forward");
   EXPECT_EQ(Lines("stage end: small steps"), 1);
+  EXPECT_EQ(t->SoundGO->GetComponent<engine::AudioSource>()->Clip(), t->Yess) << "the end's sound, at once";
   relay->Tutorial_Send_MoveString("Forward");
   EXPECT_EQ(Lines("stage end: small steps"), 1);
   driver.StepSeconds(0.9f);
@@ -386,6 +389,7 @@ TEST_F(TutorialSceneTest, BlocksCountToTwoThenKeepCountingWithoutASecondEnd) {
   EXPECT_EQ(t->BLock_Text->GetText(), "YOUR   BLOCKS   1/2");
   t->RecievesBlocks();
   EXPECT_EQ(t->BLock_Text->GetText(), "YOUR   BLOCKS   2/2");
+  EXPECT_EQ(t->SoundGO->GetComponent<engine::AudioSource>()->Clip(), t->YouGotI2);
   EXPECT_TRUE(Green(t->Block_GO1->GetComponent<engine::Image>()));
   t->RecievesBlocks();
   EXPECT_EQ(t->BLock_Text->GetText(), "YOUR   BLOCKS   3/2");
@@ -581,6 +585,22 @@ TEST_F(TutorialSceneTest, ThePartChoiceIsStoredButTheTutorialStartsWithTheWhole)
   EXPECT_EQ(t->GetSelected_Tutorial, 0);
   EXPECT_TRUE(t->Welcome_Border->ActiveSelf());
   EXPECT_FALSE(t->Next_Event_Ground->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TutorialSceneTest, AShortSuperListIsFilledToThreeWithAWarning) {
+  Load();
+  Input()->SuperPunchesF = {7};
+  Input()->SuperKicksF = {};
+  engine::LogCapture log;
+  t->Start();
+  EXPECT_EQ(Input()->SuperPunchesF, (std::vector<std::int32_t>{103, 103, 103}));
+  EXPECT_EQ(Input()->SuperKicksF, (std::vector<std::int32_t>{22, 22, 22}));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "a super list of 1 entries is filled to three"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "a super list of 0 entries is filled to three"));
 }
 
 }  // namespace
