@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -247,7 +248,8 @@ void TutorialScene::Build() {
   tutorial->Rage_SoundGO = rage;
 
   // The special buttons: the tutorial's task first, then the fight's press. Underneath, with no
-  // kind left on it, the first button has the computer take the player down.
+  // kind left on it, the first button has the computer take the player down: the mash of the
+  // computer's takedown, and its slam on both bodies, whose landing starts the ground phase.
   HookSpecialButton(input->SuperPunchBtn1.Get(),
                     [tutorial = Ref<TutorialScript>(tutorial), input = Ref<InputScript>(input),
                      mini = Ref<CornerMiniGame>(miniGame)] {
@@ -255,7 +257,13 @@ void TutorialScene::Build() {
                       if (t == nullptr) return;
                       const bool underneathLesson = t->Submission_Bool && input && input->SuperBtn1Int == 0;
                       t->PressedSuperPunch();
-                      if (underneathLesson && mini) mini->AI_TackleDown();
+                      if (underneathLesson && mini) {
+                        mini->AI_TackleDown();
+                        if (auto* own = t->Player2GO ? t->Player2GO->GetComponent<engine::Animator>() : nullptr)
+                          own->SetTrigger("SlamAttacker");
+                        if (auto* other = t->Player1GO ? t->Player1GO->GetComponent<engine::Animator>() : nullptr)
+                          other->SetTrigger("SlamDefender");
+                      }
                     });
   HookSpecialButton(input->SuperPunchBtn2.Get(), Call(tutorial, &TutorialScript::PressedSuperKick1));
   // Both special buttons stand on the attack bar when the super-move stage shows it.

@@ -20,7 +20,7 @@ using e2e::Repository;
 // The tutorial through the runner, as a player takes it: steps with the joystick, punches by
 // taps and swipes, the two special buttons, blocks and a dodge against the computer, the clinch,
 // the knee clinch, the takedown with its hints, the ground buttons and the submission, up to the
-// computer's takedown of the bottom lesson. The tasks are marked by the fight code's and the
+// computer's takedown of the bottom lesson and its hints. The tasks are marked by the fight code's and the
 // relay's reports.
 class TutorialRunTest : public ::testing::Test {
  protected:
@@ -98,7 +98,9 @@ TEST_F(TutorialRunTest, TheStagesComeInOrderWithTheirSwitchedState) {
       at = end;
     }
   }
-  EXPECT_GT(Find(t, "Takedown: the opponent takes the fight to the ground", at), at) << All(t);
+  const int landing = Find(t, "Landing: the opponent is on top", at);
+  ASSERT_GT(landing, at) << All(t);
+  EXPECT_GT(Find(t, "Tutorial: frozen for the bottom hints", landing), landing) << All(t);
 }
 
 TEST_F(TutorialRunTest, TasksAreMarkedFromTheFightsReports) {
