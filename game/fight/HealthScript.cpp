@@ -42,6 +42,7 @@
 #include "game/fight_controls/CornerMiniGame.h"
 #include "game/fight_controls/Tackle.h"
 #include "game/fight_controls/TouchScript.h"
+#include "game/modes/TutorialScript.h"
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/GettingUpCam.h"
@@ -156,6 +157,10 @@ game::InputScript* HealthScript::OtherInput() const {
     return Other_Inputscript.Get();
   }
   return OtherPlayerAnimC ? OtherPlayerAnimC->GetGameObject().GetComponent<game::InputScript>() : nullptr;
+}
+
+game::TutorialScript* HealthScript::Tutorial() const {
+  return Tutorial_GO ? Tutorial_GO->GetComponent<game::TutorialScript>() : nullptr;
 }
 
 bool HealthScript::IsTutorial() const {
@@ -677,6 +682,9 @@ void HealthScript::GuardCount() {
       }
     }
   }
+  if (CountBlocking_Tutorial) {
+    if (game::TutorialScript* tutorial = Tutorial()) tutorial->RecievesBlocks();
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -857,7 +865,10 @@ void HealthScript::GroundFinish(std::int32_t PassivInt, game::InputScript* attac
   const bool submission = EndingS && EndingS->WinnerBySubmission;
   Transcript::Current().Add(std::string("Ground finish: ") + (ComputerFighter() ? "the opponent" : "the player") +
                             (submission ? " submits" : " is stopped on the ground"));
-  if (EndingS) {
+  if (IsTutorial()) {
+    // The tutorial has no ending: its lesson goes on.
+    engine::Log::Info("Ground finish in the tutorial: no ending");
+  } else if (EndingS) {
     if (ComputerFighter()) {
       EndingS->Player1WinsBool = true;
     }
@@ -1607,6 +1618,9 @@ engine::Routine HealthScript::StartFightAgain() {
     OtherPlayerAnimC->GetGameObject().SetActive(true);
   }
   Show(GettingUp_Parent_CameraGO.Get(), false);
+  if (TutorialBool) {
+    if (game::TutorialScript* controller = Tutorial()) controller->CriticalEventEnd2();
+  }
   co_await engine::WaitForSeconds(1.5f);
   if (tutorial) {
     co_return;

@@ -45,6 +45,7 @@ class RoundPoints;
 class RoundTimer;
 class StartScript;
 class TouchScript;
+class TutorialScript;
 
 // Health, stamina and the critical counter of one fighter: takes in every standing hit, draws
 // the fighter's bars, and runs critical events, knock-downs and knock-outs.
@@ -116,6 +117,8 @@ class HealthScript : public engine::Component {
   HealthScript* OtherHealth() const;
   game::InputScript* OtherInput() const;
   bool IsTutorial() const;
+  // The tutorial controller on Tutorial_GO, if any.
+  game::TutorialScript* Tutorial() const;
 
   std::vector<std::shared_ptr<engine::Texture>> CutsTexture;
   float DamageBoostF = 0.0f;

@@ -26,6 +26,7 @@
 #include "game/fight_controls/CornerMiniGame.h"
 #include "game/fight_controls/Tackle.h"
 #include "game/fight_controls/TouchScript.h"
+#include "game/modes/TutorialScript.h"
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Transcript.h"
 
@@ -125,7 +126,8 @@ void Controller::DodgeUP() {
   if (!YouCanDodgeAgain) return;
   ResetBlock();
   DodgeBool = true;
-  // The tutorial's dodge report comes with the tutorial.
+  // The tutorial hears of every accepted dodge, before the dodge plays.
+  if (TutorialBool && totorialS) totorialS->SendEndOfDodingEvent();
   if (PlayerAnimator) {
     PlayerAnimator->SetBool("BlockUp", false);
     if (PlayerAnimator->LayerCount() > 1) PlayerAnimator->SetLayerWeight(1, 1.0f);

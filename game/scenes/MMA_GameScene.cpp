@@ -54,6 +54,7 @@
 #include "game/fight_controls/JoyStickShow.h"
 #include "game/fight_controls/Tackle.h"
 #include "game/fight_controls/TouchScript.h"
+#include "game/modes/Tutorial_Send.h"
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Ending.h"
@@ -209,6 +210,8 @@ FighterParts BuildFighter(bool player1, const FightSceneValues& v) {
   fighter->AddComponent<HealthScript>();
   fighter->AddComponent<LookAtScript>();
   fighter->AddComponent<Tackle>()->SetEnabled(false);
+  // The tutorial's relay answers the step and punch clips' events; off unless the tutorial turns it on.
+  fighter->AddComponent<Tutorial_Send>();
   if (!player1) {
     fighter->AddComponent<AICombat>()->SetEnabled(false);
     fighter->AddComponent<AIMovement>()->SetEnabled(false);
@@ -831,6 +834,10 @@ void MMA_GameScene::Register() {
 }
 
 void MMA_GameScene::Build() {
+  Build(Options{});
+}
+
+void MMA_GameScene::Build(const Options& variant) {
   const FightSceneValues v = FightSceneValues::Load();
 
   // The ring: a solid floor whose top carries the fighters, the regular and brawling rings and
@@ -1269,6 +1276,10 @@ void MMA_GameScene::Build() {
       {canvas, attackBtns, miniGameObject, groundBtns1, groundBtns2, groundPassiv, p1.root, p2.root, mainCamera, &v});
   WireKnockDown({marks, cameras, logo, roundPanel, {bars, plates, roundPanel, attackBtnsGO, joystick}, &v}, p1.root,
                 p2.root);
+
+  spawn->TutorialBool = variant.tutorial;
+  director->TutorialBool = variant.tutorial;
+  if (!variant.board) GameObject::DestroyImmediate(winBoard);
 }
 
 }  // namespace game

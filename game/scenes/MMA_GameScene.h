@@ -12,9 +12,17 @@ class MMA_GameScene {
   // Object names the fight code and tests look up.
   static constexpr const char* ControllerName = "GameLogic";
 
+  // What another scene built on the fight leaves out or switches: the tutorial's fight has its
+  // tutorial mode on (which never starts the ending) and no results board.
+  struct Options {
+    bool tutorial = false;
+    bool board = true;
+  };
+
   // Registers the builder with the scene manager (and the game content it needs).
   static void Register();
   static void Build();
+  static void Build(const Options& variant);
 };
 
 }  // namespace game

@@ -258,7 +258,12 @@ void MainMenuScene::Build() {
 
   GameObject* tutorial = SceneUi::Popup("Tutorial Offer", canvas);
   SceneUi::Label("Text", tutorial, {0, 60}, "Learn the moves in the tutorial?");
-  SceneUi::CloseButton("Yes", tutorial, {-130, -80}, "YES");
+  // Accepting the offer opens the tutorial through the router.
+  SceneUi::CloseButton("Yes", tutorial, {-130, -80}, "YES")
+      ->OnClick()
+      .AddListener([routerRef = Ref<LoadLevel>(router)] {
+        if (LoadLevel* r = routerRef.Get()) r->LoadLevelFunc("Tutorial");
+      });
   SceneUi::CloseButton("No", tutorial, {130, -80}, "NO");
   GameObject* multiplayer = SceneUi::Popup("Multiplayer Question", canvas);
   SceneUi::Label("Text", multiplayer, {0, 60}, "Fight other players online?");

@@ -19,6 +19,7 @@
 #include "game/scenes/MultiplayerScene.h"
 #include "game/scenes/StoreScene.h"
 #include "game/scenes/TrainingScene.h"
+#include "game/scenes/TutorialScene.h"
 #include "game/shell/AI_Options.h"
 #include "game/shell/BuildLogSettings.h"
 #include "game/sync/ServerCall.h"
@@ -46,6 +47,7 @@ void ShellScenes::Register() {
   CustomizationScene::Register();
   MoveShopScene::Register();
   JourneyScene::Register();
+  TutorialScene::Register();
   // The hooks are kept for the whole process; they run once per engine.
   static const bool hooked = [] {
     engine::SceneManager::AddBeforeFirstSceneHook(BuildLogSettings::DisableLogStackTraces);

@@ -47,6 +47,14 @@ SIDE_X = {"L": 0.2, "R": -0.2, "K": -0.15}
 BODY_SHOTS = set(range(7, 13)) | set(range(106, 112)) | {115, 116, 117}
 # Dodgeable ids send the dodge check before the strike (the variant is the row's side).
 DODGEABLE = set(range(1, 7))
+# The basic punches name themselves to the tutorial's relay as the clip starts.
+PUNCH_NAMES = {1: "Jab", 4: "Jab", 2: "Hook", 5: "Hook", 3: "Uppercut", 6: "Uppercut"}
+PUNCH_NAMES.update({attack_id: "BodyPunch" for attack_id in range(7, 13)})
+# The steps name their direction to the relay as they start.
+STEP_NAMES = {"StepForward": "Forward", "StepBackward": "Backward", "StepLeft": "Left",
+              "StepRight": "Right", "BigStepForward": "Forward", "BigStepBackward": "Backward",
+              "BigStepLeft": "Left", "BigStepRight": "Right", "BigStepBackwardSkilled": "Backward"}
+RELAY_TIME = 0.05
 
 
 def attack_clip(attack_id):
@@ -64,6 +72,9 @@ def attack_clip(attack_id):
         height = 0.1
     x = SIDE_X[limb]
     events = []
+    if attack_id in PUNCH_NAMES:
+        events.append({"time": RELAY_TIME, "function": "Tutorial_Send_PunchString",
+                       "string": PUNCH_NAMES[attack_id]})
     if attack_id in DODGEABLE:
         events.append({"time": round(strike - 0.1, 3), "function": "SendDodge",
                        "int": 1 if limb == "L" else 2})
@@ -283,7 +294,9 @@ def build():
                         "transitions": [to("idle", [cond_ifnot("StartFight")], duration=0.1)]})
     for step in STEPS:
         length, (dx, dy, dz) = STEP_MOTION[step]
-        step_clip = clip(step, length, events=[{"time": length, "function": "EndOfMovement"}])
+        step_clip = clip(step, length, events=[
+            {"time": RELAY_TIME, "function": "Tutorial_Send_MoveString", "string": STEP_NAMES[step]},
+            {"time": length, "function": "EndOfMovement"}])
         step_clip["rootMotion"] = [[0, 0, 0, 0], [length, dx, dy, dz]]
         clips.append(step_clip)
         base_states.append({"name": step, "clip": step, "speedParameter": "MovementSpeed",

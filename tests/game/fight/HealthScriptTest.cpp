@@ -16,6 +16,7 @@
 #include "game/common/Stores.h"
 #include "game/fight/Load_Moves.h"
 #include "tests/game/fight/FightFixture.h"
+#include "tests/game/support/RecordingTutorial.h"
 #include "tests/game/support/TempStores.h"
 
 namespace {
@@ -122,6 +123,29 @@ TEST_F(HealthScriptTest, BlockedBlowDrainsOnlyStaminaAndBreaksTheGuard) {
   EXPECT_TRUE(computer.animator->GetBool("BlockUp"));
   Hit(h, -20.0f);
   EXPECT_FALSE(computer.animator->GetBool("BlockUp"));
+}
+
+// Blocked blows reach the tutorial only while the defender's block counting is on, and only
+// from a standing guard: a guard held while injured counts nothing.
+TEST_F(HealthScriptTest, BlockedBlowsAreReportedToTheTutorialWhileCountingIsOn) {
+  auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<gametest::RecordingTutorial>();
+  auto* h = player.health;
+  h->Tutorial_GO = &tutorial->GetGameObject();
+  h->ExtraBlockInt = 5;  // the guard holds through every blow below
+  player.animator->SetBool("BlockUp", true);
+  Hit(h, -20.0f);
+  EXPECT_EQ(tutorial->Count("RecievesBlocks"), 0) << "counting off";
+  h->CountBlocking_Tutorial = true;
+  Hit(h, -20.0f);
+  Hit(h, -20.0f);
+  EXPECT_EQ(tutorial->Count("RecievesBlocks"), 2);
+  player.animator->SetBool("Injured", true);
+  Hit(h, -20.0f);
+  EXPECT_EQ(tutorial->Count("RecievesBlocks"), 2) << "an injured guard is not a tutorial block";
+  player.animator->SetBool("Injured", false);
+  player.animator->SetBool("BlockUp", false);
+  Hit(h, -20.0f);
+  EXPECT_EQ(tutorial->Count("RecievesBlocks"), 2) << "a landed blow is no block";
 }
 
 TEST_F(HealthScriptTest, InjuredGuardsHoldLonger) {

@@ -6,6 +6,7 @@
 #include "game/fight_controls/CornerMiniGame.h"
 #include "game/presentation/CameraScript.h"
 #include "tests/game/fight/FightFixture.h"
+#include "tests/game/support/RecordingTutorial.h"
 
 namespace {
 
@@ -211,6 +212,26 @@ TEST_F(KnockDownTest, ThePlayerGetsUpWhenTheMiniGameIsWonAndTheFightRestarts) {
   EXPECT_GE(player.health->CriticalCounter, 0.0f);
   EXPECT_FLOAT_EQ(player.animator->GetLayerWeight(4), 1.0f);
   EXPECT_FALSE(ending->TKO_Bool);
+}
+
+// The restart after a get-up tells the tutorial 6 s on, and only while the fighter that got up
+// is in tutorial mode.
+TEST_F(KnockDownTest, TheRestartReportsTheCriticalEndToTheTutorialInTutorialMode) {
+  auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<gametest::RecordingTutorial>();
+  for (game::HealthScript* h : {player.health, computer.health}) h->Tutorial_GO = &tutorial->GetGameObject();
+  computer.health->GetUpGround();
+  StepSeconds(8.0f);
+  EXPECT_EQ(tutorial->Count("CriticalEventEnd2"), 0) << "not in tutorial mode";
+
+  computer.health->TutorialBool = true;
+  computer.health->GetUpGround();
+  StepSeconds(5.9f);
+  EXPECT_EQ(tutorial->Count("CriticalEventEnd2"), 0);
+  StepSeconds(0.2f);
+  EXPECT_EQ(tutorial->Count("CriticalEventEnd2"), 1);
+  EXPECT_TRUE(computer.root->ActiveSelf());
+  StepSeconds(2.0f);
+  EXPECT_EQ(tutorial->Count("CriticalEventEnd2"), 1);
 }
 
 // The computer is knocked down by jabs started through the animator, gets up at 4 and at 8, and

@@ -18,6 +18,7 @@
 #include "game/fight_controls/SendInput.h"
 #include "tests/game/support/FightAnimatorFixture.h"
 #include "tests/game/support/GameContentFixture.h"
+#include "tests/game/support/RecordingTutorial.h"
 
 using engine::GameObject;
 
@@ -156,6 +157,40 @@ TEST_F(ControllerTest, ADodgeHasACoolDownAndIsHandedToTheOpponent) {
   controller->DodgeUP();
   EXPECT_TRUE(controller->DodgeBool);
   EXPECT_FALSE(controller->BlockingUp);
+}
+
+namespace {
+
+// The tutorial's dodge report, noting whether the dodge animation was already asked for.
+class DodgeWatchingTutorial : public gametest::RecordingTutorial {
+ public:
+  void SendEndOfDodingEvent() override {
+    RecordingTutorial::SendEndOfDodingEvent();
+    animationAlreadyAsked = watched->GetBool("DodgeStart");
+  }
+  engine::Animator* watched = nullptr;
+  bool animationAlreadyAsked = true;
+};
+
+}  // namespace
+
+// Every accepted dodge is reported to the tutorial while the controls are in tutorial mode,
+// before the dodge animation is asked for; a dodge refused by the cool-down reports nothing.
+TEST_F(ControllerTest, AcceptedDodgesAreReportedToTheTutorialInTutorialMode) {
+  auto* tutorial = GameObject::Create("Tutorial")->AddComponent<DodgeWatchingTutorial>();
+  tutorial->watched = animator;
+  controller->totorialS = tutorial;
+  controller->DodgeUP();
+  EXPECT_EQ(tutorial->Count("SendEndOfDodingEvent"), 0) << "not in tutorial mode";
+  driver.StepSeconds(4.6f);
+  controller->TutorialBool = true;
+  animator->ResetTrigger("DodgeStart");
+  controller->DodgeUP();
+  EXPECT_EQ(tutorial->Count("SendEndOfDodingEvent"), 1);
+  EXPECT_FALSE(tutorial->animationAlreadyAsked);
+  EXPECT_TRUE(animator->GetBool("DodgeStart"));
+  controller->DodgeUP();
+  EXPECT_EQ(tutorial->Count("SendEndOfDodingEvent"), 1) << "the cool-down refuses the second";
 }
 
 TEST_F(ControllerTest, ABlockDuringADodgeStopsItWithoutBreakingTheDodgeAnimation) {

@@ -11,23 +11,12 @@
 #include "engine/ui/RectTransform.h"
 #include "game/fight_controls/CornerMiniGame.h"
 #include "game/fight_controls/Tackle.h"
-#include "game/modes/TutorialScript.h"
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Transcript.h"
 #include "tests/game/fight/FightFixture.h"
+#include "tests/game/support/RecordingTutorial.h"
 
 namespace gametest {
-
-// The tutorial's hooks, counted by name.
-class RecordingTutorial : public game::TutorialScript {
- public:
-  void FreezeTutorial_TakeDown() override { calls.push_back("FreezeTutorial_TakeDown"); }
-  void FreezeTutorial_Clinch() override { calls.push_back("FreezeTutorial_Clinch"); }
-  void FreezeGround_bottom_Clinch_Hints() override { calls.push_back("FreezeGround_bottom_Clinch_Hints"); }
-  void EndOf_Clinch_Event_Tutorial() override { calls.push_back("EndOf_Clinch_Event_Tutorial"); }
-  void END_Ground() override { calls.push_back("END_Ground"); }
-  std::vector<std::string> calls;
-};
 
 // The fight fixture with the grappling pieces: both fighters' Tackle, the ground and clinch
 // parameters on their animators, the fight camera with "CamShakeLoop", and the mash bar (100

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/LogCapture.h"
+
 #include <string>
 
 #include "engine/ui/Image.h"
@@ -258,6 +260,17 @@ TEST_F(GroundDamageTest, GroundFinishesWriteTheEnding) {
     EXPECT_TRUE(Logged("Ground finish"));
     game::Transcript::Current().Clear();
   }
+}
+
+// The tutorial has no ending: a finish on the ground is logged and the lesson goes on.
+TEST_F(GroundDamageTest, AGroundFinishInTheTutorialStartsNoEnding) {
+  engine::LogCapture log;
+  spawn->TutorialBool = true;
+  computer.health->life = 5.0f;
+  Blow(computer.health, -100.0f, 1);
+  EXPECT_TRUE(computer.health->DontCalcITonEndBool);
+  EXPECT_FALSE(ending->Player1WinsBool) << "the ending is not asked for";
+  EXPECT_TRUE(log.Contains("Ground finish in the tutorial: no ending"));
 }
 
 TEST_F(GroundDamageTest, TheHealthBarFollowsUnblockedGroundBlows) {

@@ -17,6 +17,7 @@
 #include "game/fight/LookAtScript.h"
 #include "game/fight_controls/AICombat.h"
 #include "game/fight_controls/Tackle.h"
+#include "game/modes/Tutorial_Send.h"
 #include "tests/engine/core/support/HeadlessTest.h"
 
 using engine::GameObject;
@@ -281,10 +282,12 @@ TEST_F(FighterControllerTest, EveryGrapplingStateTheFightQueriesIsOnLayerTwo) {
 
 // Every event of every clip is answered by a component the fighters carry.
 TEST_F(FighterControllerTest, EveryClipEventIsAnswered) {
-  const engine::MethodTable* tables[] = {
-      &engine::ComponentType::Of<game::InputScript>().methods, &engine::ComponentType::Of<game::HealthScript>().methods,
-      &engine::ComponentType::Of<game::Tackle>().methods, &engine::ComponentType::Of<game::LookAtScript>().methods,
-      &engine::ComponentType::Of<game::AICombat>().methods};
+  const engine::MethodTable* tables[] = {&engine::ComponentType::Of<game::InputScript>().methods,
+                                         &engine::ComponentType::Of<game::HealthScript>().methods,
+                                         &engine::ComponentType::Of<game::Tackle>().methods,
+                                         &engine::ComponentType::Of<game::LookAtScript>().methods,
+                                         &engine::ComponentType::Of<game::AICombat>().methods,
+                                         &engine::ComponentType::Of<game::Tutorial_Send>().methods};
   for (const auto& clip : animator->Controller()->clips) {
     for (const auto& event : clip.events) {
       bool answered = false;

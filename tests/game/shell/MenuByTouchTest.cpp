@@ -83,6 +83,22 @@ TEST_F(MenuByTouchTest, SecondStartSkipsToTheMenuAndAQuickBrawlIsChosenByTouch) 
   EXPECT_TRUE(Failures().empty()) << Failures().front();
 }
 
+// Accepting the tutorial offer opens the tutorial through the router.
+TEST_F(MenuByTouchTest, TheTutorialOffersYesOpensTheTutorial) {
+  game::FirstFight::Begin();
+  game::FirstFight::Finish();
+  engine::SceneManager::LoadScene(game::MainMenuScene::Name);
+  Play(R"(
+0.5   press "Multiplayer Question/No"
+1.0   press "Tutorial Offer/Yes"
+)");
+  StepSeconds(0.9f);
+  EXPECT_EQ(Active(), "MainMenu");
+  StepSeconds(3.0f);
+  EXPECT_EQ(Active(), "Tutorial");
+  EXPECT_TRUE(Failures().empty()) << Failures().front();
+}
+
 TEST_F(MenuByTouchTest, AnOpenPopupTakesTheTouchesMeantForTheMenu) {
   game::FirstFight::Begin();
   game::FirstFight::Finish();
@@ -90,7 +106,7 @@ TEST_F(MenuByTouchTest, AnOpenPopupTakesTheTouchesMeantForTheMenu) {
   Play(R"(
 0.5   press "Canvas/Main Menu/Mode Toggle"
 1.0   press "Multiplayer Question/No"
-1.5   press "Tutorial Offer/Yes"
+1.5   press "Tutorial Offer/No"
 2.0   press "Sync Panel/Close"
 2.5   press "Canvas/Main Menu/Mode Toggle"
 )");

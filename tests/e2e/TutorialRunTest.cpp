@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/game/GameRunner.h"
+#include "engine/core/Log.h"
+#include "engine/stores/PreferenceStore.h"
+#include "engine/stores/Stores.h"
+#include "tests/e2e/support/RunnerTranscript.h"
+#include "tests/engine/core/support/TempDirectory.h"
+
+namespace {
+
+using e2e::All;
+using e2e::Find;
+using e2e::Repository;
+
+// The tutorial through the runner, as a player takes it: steps with the joystick, punches by
+// taps and swipes, the two special buttons, blocks and a dodge against the computer, the clinch,
+// the knee clinch, the takedown with its hints, the ground buttons and the submission, up to the
+// computer's takedown of the bottom lesson and its hints. The tasks are marked by the fight code's and the
+// relay's reports.
+class TutorialRunTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    data_ = std::make_unique<engine::TempDirectory>();
+    runner::RunnerOptions o;
+    o.dataDir = data_->Path().string();
+    o.scene = "Tutorial";
+    o.contentDir = Repository() + "/content";
+    o.inputFile = Repository() + "/content/InputScripts/Tutorial.txt";
+    o.seed = 3;
+    o.logLevel = engine::LogLevel::Error;
+    result_ = std::make_unique<runner::RunResult>(runner::RunGame(o));
+  }
+  static void TearDownTestSuite() {
+    result_.reset();
+    data_.reset();
+  }
+
+  static std::unique_ptr<engine::TempDirectory> data_;
+  static std::unique_ptr<runner::RunResult> result_;
+};
+
+std::unique_ptr<engine::TempDirectory> TutorialRunTest::data_;
+std::unique_ptr<runner::RunResult> TutorialRunTest::result_;
+
+}  // namespace
+
+TEST_F(TutorialRunTest, TheScriptPlaysOutWithoutAnError) {
+  const runner::RunResult& r = *result_;
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.errorsLogged, 0);
+  EXPECT_TRUE(r.scriptFailures.empty()) << r.scriptFailures.front();
+  EXPECT_FALSE(r.boardShown) << "the tutorial has no results board";
+}
+
+// Each stage starts in order with the state it switches, and ends after its tasks.
+TEST_F(TutorialRunTest, TheStagesComeInOrderWithTheirSwitchedState) {
+  const std::vector<std::string>& t = result_->transcript;
+  struct Stage {
+    const char* entry;
+    const char* end;
+  };
+  const Stage stages[] = {
+      {"stage small steps: touch on, tutorial on, punches off, steps small; joystick shown; opponent AI off",
+       "stage end: small steps"},
+      {"stage big steps: touch on, tutorial on, punches off, steps big; joystick shown", "stage end: big steps"},
+      {"stage punches: touch on, tutorial on, punches on, steps big; joystick shown", "stage end: punches"},
+      {"stage super moves: touch on", "stage end: super moves"},
+      {"stage blocks: touch on, tutorial on, punches on, steps big; joystick shown; opponent AI on, attacks on, "
+       "tutorial on, ground off",
+       "stage end: blocks"},
+      {"stage dodge: touch on", "stage end: dodge"},
+      {"stage clinch: touch off, tutorial on, punches on, steps big; joystick hidden; opponent AI off, attacks off, "
+       "tutorial on, ground off; mini-game tutorial on; first button kind 4",
+       "stage end: clinch"},
+      {"stage knee clinch: touch off", "stage end: knee clinch"},
+      {"stage takedown: touch off, tutorial on, punches on, steps big; joystick hidden; opponent AI off, attacks off, "
+       "tutorial on, ground off; mini-game tutorial on; first button kind 3",
+       "stage end: ground top"},
+      {"stage ground bottom: touch off, tutorial on, punches on, steps big; joystick hidden; opponent AI on, attacks "
+       "off, tutorial off, ground off; mini-game tutorial on; first button kind 0",
+       nullptr},
+  };
+  int at = 0;
+  for (const Stage& s : stages) {
+    SCOPED_TRACE(s.entry);
+    const int entry = Find(t, std::string("Tutorial: ") + s.entry, at);
+    ASSERT_GE(entry, at) << All(t);
+    at = entry;
+    if (s.end != nullptr) {
+      const int end = Find(t, std::string("Tutorial: ") + s.end, at);
+      ASSERT_GT(end, entry) << All(t);
+      at = end;
+    }
+  }
+  const int landing = Find(t, "Landing: the opponent is on top", at);
+  ASSERT_GT(landing, at) << All(t);
+  EXPECT_GT(Find(t, "Tutorial: frozen for the bottom hints", landing), landing) << All(t);
+}
+
+TEST_F(TutorialRunTest, TasksAreMarkedFromTheFightsReports) {
+  const std::vector<std::string>& t = result_->transcript;
+  for (const char* task : {"small step forward", "small step backward", "small step left", "small step right",
+                           "big step forward", "big step backward", "big step left", "big step right", "jab", "hook",
+                           "uppercut", "body punch", "super punch", "combo", "dodge", "elbow", "submission"}) {
+    EXPECT_GE(Find(t, std::string("Tutorial: task done: ") + task), 0) << task << "\n" << All(t);
+  }
+  EXPECT_GE(Find(t, "Tutorial: block 2/2"), 0);
+  // The special buttons fire the tutorial's super punch and combo.
+  EXPECT_GT(Find(t, "Special button 1 used: super punch"), Find(t, "Tutorial: task done: super punch"));
+  EXPECT_GE(Find(t, "Tutorial: frozen for the takedown hints"), 0);
+  EXPECT_GE(Find(t, "Tutorial: frozen for the ground punch hints"), 0);
+  EXPECT_GE(Find(t, "Tutorial: frozen for the submission hints"), 0);
+}
+
+TEST_F(TutorialRunTest, TheVisitIsSavedAndNothingIsPaidBeforeTheEnd) {
+  engine::Stores::Open(data_->Path().string());
+  EXPECT_EQ(engine::Stores::Prefs().GetInt("TutorialVisited"), 1);
+  EXPECT_EQ(engine::Stores::Prefs().GetInt("CompletedTutorial"), 0);
+  EXPECT_EQ(engine::Stores::Prefs().GetInt("Silver"), 0);
+  engine::Stores::Close();
+}
