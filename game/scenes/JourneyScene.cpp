@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -31,6 +32,7 @@
 #include "game/story/JourneyCurrencyCounter.h"
 #include "game/story/JourneyDatabase.h"
 #include "game/story/JourneyDetailsPanel.h"
+#include "game/story/JourneyFighterRenderProfile.h"
 #include "game/story/JourneyHeroFighterView.h"
 #include "game/story/JourneyLockOverlay.h"
 #include "game/story/JourneyNarrativeCharacterView.h"
@@ -423,6 +425,14 @@ void JourneyScene::Build() {
   controller->storyScreen = StoryList(canvas);
   controller->chapterScreen = ChapterScreen(canvas);
   controller->hero = Hero(canvas);
+  // Both views draw their live fighters with the shipped render profile; each rig takes its own
+  // place below the scene.
+  if (JourneyFighterRenderProfile* profile =
+          engine::Resources::Load<JourneyFighterRenderProfile>(JourneyFighterRenderProfile::DefaultPath)) {
+    const std::shared_ptr<JourneyFighterRenderProfile> shared(std::shared_ptr<JourneyFighterRenderProfile>(), profile);
+    controller->hero->renderProfile = shared;
+    controller->chapterScreen->narrativeView->renderProfile = shared;
+  }
   controller->topBar = TopBar(canvas);
   GameObject* badge = SceneUi::Panel("Data Badge", canvas, {-700, 420}, {420, 36}, false);
   controller->dataBadge = badge;

@@ -62,7 +62,8 @@ TEST_F(StoryChaptersRunTest, TheRunEntersTheStoryTwiceAndLeavesWithoutAnError) {
 }
 
 // Return on story 1 slides the chapter screen in with chapter 2 selected, in progress, its main
-// button a fight; the hero is story 1's fighter and the mentor stays hidden on a 16:9 canvas.
+// button a fight; the hero draws story 1's fighter live and the mentor stays hidden on a 16:9
+// canvas.
 TEST_F(StoryChaptersRunTest, EnteringStoryOneSelectsTheChapterInProgress) {
   const int entered = Find("Story: screen chapters of Backstreet Rise");
   ASSERT_GE(entered, 0) << e2e::All(events_);
@@ -80,12 +81,12 @@ TEST_F(StoryChaptersRunTest, EnteringStoryOneSelectsTheChapterInProgress) {
       "Story: chapter details CHAPTER 2 THE CLOSED GYM, lock \"\", button FIGHT on, InProgress, progress 1/3", entered);
   EXPECT_GT(details, entered) << e2e::All(events_);
   EXPECT_GT(Find("Story: mentor hidden", entered), entered);
-  const int hero = Find("Story: hero ");
-  ASSERT_GE(hero, 0);
-  int lastHero = hero;
-  for (int i = hero; i >= 0 && i < entered; i = Find("Story: hero ", i + 1)) lastHero = i;
-  EXPECT_NE(events_[static_cast<std::size_t>(lastHero)].find("Ricky Valdez"), std::string::npos)
-      << events_[static_cast<std::size_t>(lastHero)];
+  const int live = Find("Story: hero live Ricky Valdez");
+  ASSERT_GE(live, 0) << "the hero's preview draws story 1's fighter\n" << e2e::All(events_);
+  for (int i = live + 1; i < Find("Story: screen story list", entered); ++i) {
+    EXPECT_EQ(events_[static_cast<std::size_t>(i)].rfind("Story: hero ", 0), std::string::npos)
+        << "it stays live on the chapter screen: " << events_[static_cast<std::size_t>(i)];
+  }
 }
 
 // The main button's notice names the next event; a simulated loss only toasts, a simulated win
