@@ -6,18 +6,25 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/Transcript.h"
+#include "game/story/JourneyArtImage.h"
 #include "game/story/JourneyCardStrip.h"
+#include "game/story/JourneyChapterCard.h"
 #include "game/story/JourneyCurrencyCounter.h"
 #include "game/story/JourneyDetailsPanel.h"
+#include "game/story/JourneyHeroFighterView.h"
 #include "game/story/JourneyLockOverlay.h"
+#include "game/story/JourneyNarrativeCharacterView.h"
 #include "game/story/JourneyNoticePopup.h"
 #include "game/story/JourneyPrimaryCTA.h"
 #include "game/story/JourneyProgressView.h"
 #include "game/story/JourneyScreenController.h"
+#include "game/story/JourneySelectedFighterStoryScreen.h"
 #include "game/story/JourneyStoryCard.h"
 #include "game/story/JourneyStoryChaptersScreen.h"
+#include "game/story/JourneyStoryDefinition.h"
 #include "game/story/JourneyTopBar.h"
 
 namespace runner {
@@ -44,6 +51,45 @@ std::string Card(const game::JourneyStoryCard& card) {
     line += ", progress " + Read(card.progress->valueText);
   }
   return line;
+}
+
+// "CHAPTER 2 THE CLOSED GYM, InProgress, progress 1/4" or "CHAPTER 3 TITLE SHOT, ComingSoon".
+std::string Card(const game::JourneyChapterCard& card) {
+  std::string line = Read(card.label);
+  if (const std::string title = Read(card.title); !title.empty()) line += " " + title;
+  line += ", " + game::JourneyEnumText(card.Model().state);
+  if (card.progress && card.progress->GetGameObject().ActiveInHierarchy()) {
+    line += ", progress " + Read(card.progress->valueText);
+  } else if (!card.Model().requirementText.empty()) {
+    line += ", " + card.Model().requirementText;
+  }
+  return line;
+}
+
+// Lines for the cards that changed since the last frame.
+template <typename T>
+void Cards(const game::JourneyCardStrip& strip, const std::string& prefix, std::vector<std::string>& seen) {
+  std::vector<std::string> cards;
+  for (const auto& ref : strip.Cards()) {
+    const auto* card = dynamic_cast<const T*>(ref.Get());
+    if (card != nullptr && card->GetGameObject().ActiveInHierarchy()) cards.push_back(Card(*card));
+  }
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    if (i >= seen.size() || seen[i] != cards[i]) Add(prefix + cards[i]);
+  }
+  seen = cards;
+}
+
+// Who a character view shows: "live Ricky Valdez", "picture Ricky Valdez" or "none".
+std::string Presence(const game::JourneyCharacterViewBase& view) {
+  const bool live = view.liveImage && view.liveImage->Enabled() && view.liveImage->GetTexture() != nullptr &&
+                    view.GetGameObject().ActiveInHierarchy();
+  const bool picture =
+      view.image && view.image->Enabled() && view.image->HasArt() && view.GetGameObject().ActiveInHierarchy();
+  const std::string who = view.Current() ? view.Current()->ResolveDisplayName() : "";
+  if (live) return "live " + who;
+  if (picture) return "picture " + who;
+  return "none";
 }
 
 std::string Details(const game::JourneyDetailsPanel& d) {
@@ -82,20 +128,18 @@ void JourneyObserver::Frame() {
     badge_.clear();
     notice_.clear();
     toast_.clear();
+    screen_.clear();
+    chapterCards_.clear();
+    chapterDetails_.clear();
+    mentor_.clear();
+    hero_.clear();
   }
   const game::JourneyScreenController* c = controller_.Get();
   if (c == nullptr) return;
   if (const game::JourneyStoryChaptersScreen* list = c->storyScreen.Get()) {
     if (const game::JourneyCardStrip* strip = list->strip.Get()) {
-      std::vector<std::string> cards;
-      for (const auto& ref : strip->Cards()) {
-        const auto* card = dynamic_cast<const game::JourneyStoryCard*>(ref.Get());
-        if (card != nullptr && card->GetGameObject().ActiveInHierarchy()) cards.push_back(Card(*card));
-      }
-      for (std::size_t i = 0; i < cards.size(); ++i) {
-        if (i >= cards_.size() || cards_[i] != cards[i]) Add("card " + cards[i]);
-      }
-      cards_ = cards;
+      Cards<game::JourneyStoryCard>(*strip, "card ", cards_);
+      const std::vector<std::string>& cards = cards_;
       auto shown = [](const engine::Ref<engine::Button>& b) { return b && b->GetGameObject().ActiveSelf(); };
       // The strip lays its cards out over the scene's first frames.
       if (!cards.empty() && ++framesShown_ > 2) {
@@ -111,6 +155,44 @@ void JourneyObserver::Frame() {
       if (details != details_) Add("details " + details);
       details_ = details;
     }
+  }
+  const bool onChapters = c->ActiveScreen() == game::JourneyScreenController::StartScreen::SelectedFighterStory;
+  const game::JourneySelectedFighterStoryScreen* chapters = c->chapterScreen.Get();
+  const std::string screen = onChapters && chapters != nullptr && chapters->Story() != nullptr
+                                 ? "chapters of " + chapters->Story()->title
+                                 : "story list";
+  if (screen != screen_) {
+    Add("screen " + screen);
+    chapterCards_.clear();
+    chapterDetails_.clear();
+  }
+  screen_ = screen;
+  if (onChapters && chapters != nullptr && chapters->GetGameObject().ActiveInHierarchy()) {
+    if (const game::JourneyCardStrip* strip = chapters->strip.Get()) {
+      Cards<game::JourneyChapterCard>(*strip, "chapter card ", chapterCards_);
+    }
+    const game::JourneyDetailsPanel* d = chapters->details.Get();
+    const int selected = chapters->SelectedIndex();
+    if (d != nullptr && d->GetGameObject().ActiveInHierarchy() && selected >= 0 &&
+        selected < static_cast<int>(chapters->Cards().size()) && chapters->Cards()[selected]) {
+      const game::JourneyChapterCard& card = *chapters->Cards()[static_cast<std::size_t>(selected)];
+      std::string details = Details(*d) + ", " + game::JourneyEnumText(card.Model().state);
+      if (d->progress && d->progress->GetGameObject().ActiveInHierarchy()) {
+        details += ", progress " + Read(d->progress->valueText);
+      }
+      if (details != chapterDetails_) Add("chapter details " + details);
+      chapterDetails_ = details;
+    }
+    if (const game::JourneyNarrativeCharacterView* mentor = chapters->narrativeView.Get()) {
+      const std::string line = mentor->HasContent() ? Presence(*mentor) : "hidden";
+      if (line != mentor_) Add("mentor " + line);
+      mentor_ = line;
+    }
+  }
+  if (const game::JourneyHeroFighterView* hero = c->hero.Get()) {
+    const std::string line = Presence(*hero);
+    if (line != hero_) Add("hero " + line);
+    hero_ = line;
   }
   if (const game::JourneyTopBar* bar = c->topBar.Get()) {
     std::vector<std::string> counters;

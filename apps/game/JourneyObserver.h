@@ -13,8 +13,10 @@ namespace runner {
 
 // Watches the story screens at the end of every frame while it lives and writes to the
 // transcript what the player reads: the cards (number, title, state, progress or lock), each
-// selection's details (header, title, lock text, main button and whether it is on), the
-// counters, the data badge, the notices and the toasts.
+// selection's details (header, title, lock text, main button and whether it is on), the shown
+// screen, the chapter cards and the selected chapter's details with its state and progress, the
+// hero and the mentor (live, picture or none, and whose), the counters, the data badge, the
+// notices and the toasts.
 class JourneyObserver {
  public:
   JourneyObserver();
@@ -35,6 +37,11 @@ class JourneyObserver {
   std::string badge_;
   std::string notice_;
   std::string toast_;
+  std::string screen_;
+  std::vector<std::string> chapterCards_;
+  std::string chapterDetails_;
+  std::string mentor_;
+  std::string hero_;
   int loadedListener_ = 0;
   int frameHook_ = 0;
 };

@@ -13,7 +13,17 @@ namespace engine {
 
 class Component;
 
+// Declares, in a component class, the component types it needs on its object:
+// `using RequiredComponents = engine::RequireComponents<Rigidbody, Collider>;` (up to three). A
+// derived class that declares none inherits its base's.
+template <class... Ts>
+struct RequireComponents {
+  static_assert(sizeof...(Ts) <= 3, "a component requires at most three component types");
+};
+
 std::string DemangleTypeName(const char* mangled);
+// Whether the class is declared in the engine's namespace.
+bool InEngineNamespace(const char* mangled);
 void WarnNotCopyable(const std::string& typeName);
 // The next component type id: 1, 2, ... in the order the classes are first used.
 std::uint32_t NextComponentTypeId();
@@ -29,6 +39,13 @@ struct ComponentType {
   bool hasLateUpdate = true;
   int executionOrder = 0;
   MethodTable methods;
+  // Whether a component is an instance of a required type, one test per declared type.
+  std::vector<bool (*)(const Component&)> requiredTypes;
+  // A class of the engine's own (namespace engine), not of the game built on it.
+  bool engineDefined = false;
+
+  // Whether `component` is an instance of a type this class requires.
+  bool Requires(const Component& component) const;
 
   template <class T>
   static ComponentType& Of();
@@ -56,6 +73,16 @@ constexpr bool NotOverriddenLateUpdate = requires {
   requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
 };
 
+template <class A>
+bool IsInstance(const Component& component) {
+  return dynamic_cast<const A*>(&component) != nullptr;
+}
+
+template <class... Ts>
+std::vector<bool (*)(const Component&)> Tests(RequireComponents<Ts...>*) {
+  return {&IsInstance<Ts>...};
+}
+
 template <class T>
 std::unique_ptr<Component> Clone(const Component& original) {
   if constexpr (std::is_copy_constructible_v<T>) {
@@ -82,6 +109,10 @@ ComponentType& ComponentType::Of() {
     t.hasUpdate = !componenttype::NotOverriddenUpdate<T>;
     t.hasLateUpdate = !componenttype::NotOverriddenLateUpdate<T>;
     if constexpr (requires(MethodTable & table) { T::RegisterMethods(table); }) T::RegisterMethods(t.methods);
+    if constexpr (requires { typename T::RequiredComponents; }) {
+      t.requiredTypes = componenttype::Tests(static_cast<typename T::RequiredComponents*>(nullptr));
+    }
+    t.engineDefined = InEngineNamespace(typeid(T).name());
     return t;
   }();
   return type;

@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ResourceFile.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -31,6 +32,25 @@ namespace engine {
 //
 // Other modules register loaders for their asset types by file extension (the first registered
 // extension wins when a path has several files); a loader returning null means "not this type".
+// An asynchronous load from LoadAsync: a routine awaits it (co_await on the shared pointer); it is
+// done from the frame after it was asked for on, and then holds the asset, or null when the path
+// holds none of the asked kind.
+template <class T>
+class ResourceRequest {
+ public:
+  ResourceRequest(std::string path, int frame) : path_(std::move(path)), frame_(frame) {}
+  bool IsDone() const;
+  // The asset once done; null before or when there is none.
+  T* Asset() const { return IsDone() ? asset_ : nullptr; }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+  int frame_;
+  mutable bool done_ = false;
+  mutable T* asset_ = nullptr;
+};
+
 class Resources {
  public:
   using TemplateBuilder = std::function<void(GameObject& root)>;
@@ -44,6 +64,9 @@ class Resources {
   static T* Load(std::string_view path);
   template <class T>
   static std::vector<T*> LoadAll(std::string_view folder);
+  // Load<T> finished in a later frame; await the request in a routine.
+  template <class T>
+  static std::shared_ptr<ResourceRequest<T>> LoadAsync(std::string_view path);
 
   // A template built by code: the root is named after the last path segment; objects the
   // builder creates (GameObject::Create, Instantiate) become part of the template.
@@ -92,6 +115,20 @@ T* Resources::Load(std::string_view path) {
   } else {
     return static_cast<T*>(LoadErased(std::type_index(typeid(T)), DemangleTypeName(typeid(T).name()), path).get());
   }
+}
+
+template <class T>
+bool ResourceRequest<T>::IsDone() const {
+  if (!done_ && Time::FrameCount() > frame_) {
+    done_ = true;
+    asset_ = Resources::Load<T>(path_);
+  }
+  return done_;
+}
+
+template <class T>
+std::shared_ptr<ResourceRequest<T>> Resources::LoadAsync(std::string_view path) {
+  return std::make_shared<ResourceRequest<T>>(std::string(path), Time::FrameCount());
 }
 
 template <class T>

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -25,12 +27,15 @@
 #include "game/story/JourneyArt.h"
 #include "game/story/JourneyArtImage.h"
 #include "game/story/JourneyCardStrip.h"
+#include "game/story/JourneyChapterCard.h"
 #include "game/story/JourneyContent.h"
 #include "game/story/JourneyCurrencyCounter.h"
 #include "game/story/JourneyDatabase.h"
 #include "game/story/JourneyDetailsPanel.h"
+#include "game/story/JourneyFighterRenderProfile.h"
 #include "game/story/JourneyHeroFighterView.h"
 #include "game/story/JourneyLockOverlay.h"
+#include "game/story/JourneyNarrativeCharacterView.h"
 #include "game/story/JourneyNoticePopup.h"
 #include "game/story/JourneyPrimaryCTA.h"
 #include "game/story/JourneyProgressView.h"
@@ -108,15 +113,16 @@ JourneyLockOverlay* LockOverlay(GameObject* parent, engine::Vector2 at, engine::
   return lock;
 }
 
-// The card template, inactive under the strip: frame, glow, art, label, title, progress, lock,
-// coming-soon block and completed badge.
-JourneyStoryCard* StoryCardTemplate(GameObject* strip) {
-  GameObject* object = SceneUi::Panel("StoryCard (Template)", strip, {0, 0}, {kCardWidth, kCardHeight});
+// A card template of type T, inactive under the strip, with the parts every card has: the frame
+// (which takes the card's clicks), glow, art, label, title and corner badge (badge at height
+// `badgeY`).
+template <typename T>
+T* CardTemplate(const std::string& name, GameObject* strip, float badgeY) {
+  GameObject* object = SceneUi::Panel(name, strip, {0, 0}, {kCardWidth, kCardHeight});
   auto* element = object->AddComponent<engine::LayoutElement>();
   element->SetPreferredWidth(kCardWidth);
   element->SetPreferredHeight(kCardHeight);
-  auto* card = object->AddComponent<JourneyStoryCard>();
-  // The frame takes the card's clicks.
+  auto* card = object->AddComponent<T>();
   card->frame = object->AddComponent<engine::Image>();
   card->glow =
       SceneUi::Panel("Glow", object, {0, 0}, {kCardWidth + 16, kCardHeight + 16})->AddComponent<engine::Image>();
@@ -124,6 +130,19 @@ JourneyStoryCard* StoryCardTemplate(GameObject* strip) {
   card->art = ArtImage("Art", object, {0, 30}, {kCardWidth - 20, kCardHeight - 100});
   card->label = Label("Label", object, {0, -100}, {kCardWidth, 30});
   card->title = Label("Title", object, {0, -130}, {kCardWidth, 30});
+  GameObject* badge = SceneUi::Panel("Badge", object, {-100, badgeY}, {100, 36}, false);
+  card->badge = badge;
+  auto* plate = badge->AddComponent<engine::Image>();
+  plate->SetRaycastTarget(false);
+  card->badgePlate = plate;
+  card->badgeText = Label("Text", badge, {0, 0}, {100, 30});
+  return card;
+}
+
+// The story card: a card with progress, lock, coming-soon block and completed badge.
+JourneyStoryCard* StoryCardTemplate(GameObject* strip) {
+  auto* card = CardTemplate<JourneyStoryCard>("StoryCard (Template)", strip, 140);
+  GameObject* object = &card->GetGameObject();
   card->progress = ProgressView(object, {0, -155});
   card->lockOverlay = LockOverlay(object, {0, 20}, {kCardWidth, 200});
   GameObject* soon = SceneUi::Panel("Coming Soon", object, {0, 20}, {kCardWidth, 200}, false);
@@ -131,15 +150,30 @@ JourneyStoryCard* StoryCardTemplate(GameObject* strip) {
   card->comingSoonTitle = Label("Title", soon, {0, 30}, {kCardWidth, 30});
   card->comingSoonLines = Label("Lines", soon, {0, -20}, {kCardWidth, 60});
   card->completedBadge = SceneUi::Panel("Completed", object, {110, 140}, {60, 40}, false);
-  card->badge = SceneUi::Panel("Badge", object, {-100, 140}, {100, 36}, false);
-  card->badgePlate = card->badge->AddComponent<engine::Image>();
-  card->badgePlate->SetRaycastTarget(false);
-  card->badgeText = Label("Text", card->badge.Get(), {0, 0}, {100, 30});
   return card;
 }
 
-JourneyCardStrip* Strip(GameObject* parent) {
-  GameObject* object = SceneUi::Panel("Strip", parent, {-150, 110}, {1500, 360});
+// The chapter card: a card with category icon and text, lock icon, progress, coming-soon block
+// and completed badge.
+JourneyChapterCard* ChapterCardTemplate(GameObject* strip) {
+  auto* card = CardTemplate<JourneyChapterCard>("ChapterCard (Template)", strip, 100);
+  GameObject* object = &card->GetGameObject();
+  card->categoryIcon = SceneUi::Panel("Category Icon", object, {-110, 140}, {40, 40})->AddComponent<engine::Image>();
+  card->categoryIcon->SetRaycastTarget(false);
+  card->categoryText = Label("Category", object, {20, 140}, {200, 30});
+  card->lockIcon = SceneUi::Panel("Lock Icon", object, {0, 30}, {64, 64}, false)->AddComponent<engine::Image>();
+  card->lockIcon->SetRaycastTarget(false);
+  card->progress = ProgressView(object, {0, -155});
+  GameObject* soon = SceneUi::Panel("Coming Soon", object, {0, 20}, {kCardWidth, 200}, false);
+  card->comingSoonRoot = soon;
+  card->comingSoonTitle = Label("Title", soon, {0, 0}, {kCardWidth, 30});
+  card->completedBadge = SceneUi::Panel("Completed", object, {110, 100}, {60, 40}, false);
+  return card;
+}
+
+JourneyCardStrip* Strip(GameObject* parent, engine::Vector2 at, float width,
+                        JourneyCardBase* (*cardTemplate)(GameObject* strip)) {
+  GameObject* object = SceneUi::Panel("Strip", parent, at, {width, 360});
   auto* strip = object->AddComponent<JourneyCardStrip>();
   GameObject* viewport = Fill("Viewport", object);
   viewport->AddComponent<engine::RectMask2D>();
@@ -163,18 +197,18 @@ JourneyCardStrip* Strip(GameObject* parent) {
   scroll->SetMovementType(engine::MovementType::Clamped);
   strip->scrollRect = scroll;
   strip->content = rect;
-  strip->cardTemplate = StoryCardTemplate(object);
+  strip->cardTemplate = cardTemplate(object);
   // The arrows lie over the cards.
-  strip->previousButton = SceneUi::Button("Previous", object, {-720, 0}, "<");
-  strip->nextButton = SceneUi::Button("Next", object, {720, 0}, ">");
+  strip->previousButton = SceneUi::Button("Previous", object, {-width / 2 + 30, 0}, "<");
+  strip->nextButton = SceneUi::Button("Next", object, {width / 2 - 30, 0}, ">");
   for (engine::Button* arrow : {strip->previousButton.Get(), strip->nextButton.Get()}) {
     RectOf(&arrow->GetGameObject())->SetSizeDelta({60, 120});
   }
   return strip;
 }
 
-JourneyDetailsPanel* Details(GameObject* parent) {
-  GameObject* object = SceneUi::Panel("Details", parent, {-150, -250}, {1500, 380});
+JourneyDetailsPanel* Details(GameObject* parent, engine::Vector2 at) {
+  GameObject* object = SceneUi::Panel("Details", parent, at, {1500, 380});
   auto* details = object->AddComponent<JourneyDetailsPanel>();
   GameObject* content = Fill("Content", object);
   details->contentGroup = content->AddComponent<engine::CanvasGroup>();
@@ -211,21 +245,83 @@ JourneyDetailsPanel* Details(GameObject* parent) {
   return details;
 }
 
-JourneyStoryChaptersScreen* StoryList(GameObject* canvas) {
-  GameObject* object = SceneUi::Panel("Story List", canvas, {0, -60}, {1920, 880});
-  auto* screen = object->AddComponent<JourneyStoryChaptersScreen>();
-  screen->group = object->AddComponent<engine::CanvasGroup>();
-  GameObject* headerObject = SceneUi::Panel("Header", object, {-150, 360}, {1500, 120});
+JourneyTitleHeader* Header(GameObject* parent, engine::Vector2 at) {
+  GameObject* headerObject = SceneUi::Panel("Header", parent, at, {1500, 120});
   auto* header = headerObject->AddComponent<JourneyTitleHeader>();
   header->title = Label("Title", headerObject, {0, 35}, {800, 44});
   header->subtitle = Label("Subtitle", headerObject, {0, 0}, {800, 30});
   header->tagline = Label("Tagline", headerObject, {0, -35}, {800, 30});
-  screen->header = header;
-  screen->strip = Strip(object);
-  screen->details = Details(object);
+  return header;
+}
+
+JourneyStoryChaptersScreen* StoryList(GameObject* canvas) {
+  GameObject* object = SceneUi::Panel("Story List", canvas, {0, -60}, {1920, 880});
+  auto* screen = object->AddComponent<JourneyStoryChaptersScreen>();
+  screen->group = object->AddComponent<engine::CanvasGroup>();
+  screen->header = Header(object, {-150, 360});
+  screen->strip =
+      Strip(object, {-150, 110}, 1500, [](GameObject* s) -> JourneyCardBase* { return StoryCardTemplate(s); });
+  screen->details = Details(object, {-150, -250});
   screen->emptyState = SceneUi::Panel("Empty", object, {0, 0}, {900, 200}, false);
   screen->emptyText = Label("Text", screen->emptyState.Get(), {0, 0}, {900, 60});
   return screen;
+}
+
+// The mentor slot at the right edge of the chapter screen: picture, live image, message and the
+// role and name labels.
+JourneyNarrativeCharacterView* Mentor(GameObject* parent) {
+  GameObject* object = SceneUi::Panel("Mentor", parent, {-190, -40}, {340, 700}, false);
+  engine::RectTransform* rect = RectOf(object);
+  rect->SetAnchorMin({1, 0.5f});
+  rect->SetAnchorMax({1, 0.5f});
+  auto* view = object->AddComponent<JourneyNarrativeCharacterView>();
+  view->liveImage = SceneUi::Panel("Live", object, {0, 30}, {340, 600})->AddComponent<engine::RawImage>();
+  view->liveImage->SetRaycastTarget(false);
+  view->liveImage->SetEnabled(false);
+  view->image = ArtImage("Art", object, {0, 30}, {340, 600});
+  view->fallbackLabel = Label("Message", object, {0, 30}, {320, 40});
+  GameObject* labels = SceneUi::Panel("Labels", object, {0, -310}, {340, 80});
+  view->labelRoot = labels;
+  view->roleLabel = Label("Role", labels, {0, 20}, {340, 30});
+  view->nameText = Label("Name", labels, {0, -15}, {340, 36});
+  return view;
+}
+
+// The chapter screen: header, the content area with strip and details, the mentor slot and the
+// empty state; hidden until a story is entered.
+JourneySelectedFighterStoryScreen* ChapterScreen(GameObject* canvas) {
+  GameObject* object = SceneUi::Panel("Chapter Screen", canvas, {0, -60}, {1920, 880}, false);
+  auto* screen = object->AddComponent<JourneySelectedFighterStoryScreen>();
+  screen->group = object->AddComponent<engine::CanvasGroup>();
+  GameObject* area = Fill("Content", object);
+  RectOf(area)->SetOffsetMax({-screen->contentRightWithoutMentor, 0});
+  screen->contentArea = RectOf(area);
+  screen->header = Header(area, {-150, 360});
+  screen->strip =
+      Strip(area, {-150, 110}, 1500, [](GameObject* s) -> JourneyCardBase* { return ChapterCardTemplate(s); });
+  screen->details = Details(area, {-150, -250});
+  screen->narrativeView = Mentor(object);
+  screen->emptyState = SceneUi::Panel("Empty", object, {0, 0}, {900, 200}, false);
+  screen->emptyText = Label("Text", screen->emptyState.Get(), {0, 0}, {900, 60});
+  return screen;
+}
+
+// The hero at the right of both screens: live image, picture, message and the name plate.
+JourneyHeroFighterView* Hero(GameObject* canvas) {
+  GameObject* heroObject = SceneUi::Panel("Hero", canvas, {830, -60}, {240, 600});
+  auto* hero = heroObject->AddComponent<JourneyHeroFighterView>();
+  hero->liveImage = SceneUi::Panel("Live", heroObject, {0, 0}, {240, 600})->AddComponent<engine::RawImage>();
+  hero->liveImage->SetRaycastTarget(false);
+  hero->liveImage->SetEnabled(false);
+  hero->image = ArtImage("Art", heroObject, {0, 0}, {240, 600});
+  hero->fallbackLabel = Label("Message", heroObject, {0, 0}, {240, 40});
+  GameObject* plate = SceneUi::Panel("Name Plate", heroObject, {0, -340}, {300, 110});
+  hero->namePlate = plate;
+  hero->namePlateGroup = plate->AddComponent<engine::CanvasGroup>();
+  hero->roleLabel = Label("Role", plate, {0, 35}, {300, 28});
+  hero->nameText = Label("Name", plate, {0, 0}, {300, 36});
+  hero->nicknameText = Label("Nickname", plate, {0, -35}, {300, 28});
+  return hero;
 }
 
 JourneyTopBar* TopBar(GameObject* canvas) {
@@ -327,14 +423,16 @@ void JourneyScene::Build() {
   controller->exitSceneName = "MainMenu";
 
   controller->storyScreen = StoryList(canvas);
-  GameObject* chapters = SceneUi::Panel("Chapter Screen", canvas, {0, -60}, {1920, 880}, false);
-  auto* chapterScreen = chapters->AddComponent<JourneySelectedFighterStoryScreen>();
-  chapterScreen->group = chapters->AddComponent<engine::CanvasGroup>();
-  controller->chapterScreen = chapterScreen;
-  GameObject* heroObject = SceneUi::Panel("Hero", canvas, {830, -60}, {240, 600});
-  auto* hero = heroObject->AddComponent<JourneyHeroFighterView>();
-  hero->image = ArtImage("Art", heroObject, {0, 0}, {240, 600});
-  controller->hero = hero;
+  controller->chapterScreen = ChapterScreen(canvas);
+  controller->hero = Hero(canvas);
+  // Both views draw their live fighters with the shipped render profile; each rig takes its own
+  // place below the scene.
+  if (JourneyFighterRenderProfile* profile =
+          engine::Resources::Load<JourneyFighterRenderProfile>(JourneyFighterRenderProfile::DefaultPath)) {
+    const std::shared_ptr<JourneyFighterRenderProfile> shared(std::shared_ptr<JourneyFighterRenderProfile>(), profile);
+    controller->hero->renderProfile = shared;
+    controller->chapterScreen->narrativeView->renderProfile = shared;
+  }
   controller->topBar = TopBar(canvas);
   GameObject* badge = SceneUi::Panel("Data Badge", canvas, {-700, 420}, {420, 36}, false);
   controller->dataBadge = badge;

@@ -8,7 +8,10 @@ struct JourneyUIText;
 // "JourneyScene": the story mode. A 1920 x 1080 canvas (height matched) with the top bar (back,
 // Silver, Gold and ability-point counters, settings), the data badge, the story list (header,
 // card strip from "StoryCard (Template)" with its arrows, details panel, empty state), the
-// chapter screen, the hero view and the notice with its toast; the controller shows the shipped
+// chapter screen (header, content area with the strip from "ChapterCard (Template)" and the details
+// panel, the mentor slot at the right, empty state), the hero view (live image, picture, message,
+// name plate with role, name and nickname) and the notice with its toast; the canvas grows wider
+// on wider screens (2160 on 18:9); the controller shows the shipped
 // stories on preview progress and the game's own currencies, and Back leads to "MainMenu".
 class JourneyScene {
  public:

@@ -7,6 +7,7 @@
 #include "game/story/JourneyArt.h"
 #include "game/story/JourneyContentReader.h"
 #include "game/story/JourneyDatabase.h"
+#include "game/story/JourneyFighterRenderProfile.h"
 
 namespace game {
 
@@ -23,6 +24,11 @@ void JourneyContent::Register() {
         {".json"}, [](const engine::ResourceFile& file) -> std::unique_ptr<JourneyStoryDefinition> {
           const auto text = file.ReadText();
           return text ? JourneyContentReader::ReadStory(*text, file.path + file.extension) : nullptr;
+        });
+    engine::Resources::RegisterLoader<JourneyFighterRenderProfile>(
+        {".json"}, [](const engine::ResourceFile& file) -> std::unique_ptr<JourneyFighterRenderProfile> {
+          const auto text = file.ReadText();
+          return text ? JourneyContentReader::ReadRenderProfile(*text, file.path + file.extension) : nullptr;
         });
     return true;
   }();

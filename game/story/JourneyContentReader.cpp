@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "game/common/FighterStats.h"
 #include "game/story/JourneyDatabase.h"
+#include "game/story/JourneyFighterRenderProfile.h"
 
 namespace game {
 
@@ -111,6 +112,16 @@ class Reader {
         out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
       } else {
         Warn(name, "is not a point [x, y]");
+      }
+    }
+  }
+  void Vector(const char* name, engine::Vector3& out) const {
+    if (const JsonValue* v = Get(name)) {
+      if (v->is_array() && v->size() == 3 &&
+          std::all_of(v->begin(), v->end(), [](const JsonValue& c) { return c.is_number(); })) {
+        out = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
+      } else {
+        Warn(name, "is not a point [x, y, z]");
       }
     }
   }
@@ -425,6 +436,17 @@ void ReadStoryFields(const Reader& r, JourneyStoryDefinition& s) {
   r.Text("designerNotes", s.designerNotes);
 }
 
+void ReadLight(const Reader& r, JourneyFighterRenderProfile::LightSetup& light) {
+  r.Known({"enabled", "color", "intensity", "yaw", "pitch", "distance", "spotAngle"});
+  r.Bool("enabled", light.enabled);
+  r.Color("color", light.color);
+  r.Float("intensity", light.intensity);
+  r.Float("yaw", light.yaw);
+  r.Float("pitch", light.pitch);
+  r.Float("distance", light.distance);
+  r.Float("spotAngle", light.spotAngle);
+}
+
 std::optional<JsonValue> ParseFile(std::string_view text, const std::string& file) {
   auto parsed = engine::Json::ParseObject(text);
   if (!parsed) {
@@ -443,6 +465,41 @@ std::unique_ptr<JourneyStoryDefinition> JourneyContentReader::ReadStory(std::str
   auto story = std::make_unique<JourneyStoryDefinition>();
   ReadStoryFields(Reader(*json, file, ""), *story);
   return story;
+}
+
+std::unique_ptr<JourneyFighterRenderProfile> JourneyContentReader::ReadRenderProfile(std::string_view text,
+                                                                                     const std::string& file) {
+  std::optional<JsonValue> json = ParseFile(text, file);
+  if (!json) return nullptr;
+  auto p = std::make_unique<JourneyFighterRenderProfile>();
+  const Reader r(*json, file, "");
+  r.Known({"fieldOfView",     "cameraDistance",  "cameraHeight",   "lookAtHeight",   "cameraOrbit",
+           "framingShift",    "fighterYaw",      "fighterOffset",  "modelScale",     "applyFighterHeight",
+           "keyLight",        "fillLight",       "rimLight",       "idleController", "animationSpeed",
+           "randomStartTime", "resolutionScale", "maxTextureSize", "msaaSamples",    "renderEveryNthFrame",
+           "clearColor"});
+  r.Float("fieldOfView", p->fieldOfView);
+  r.Float("cameraDistance", p->cameraDistance);
+  r.Float("cameraHeight", p->cameraHeight);
+  r.Float("lookAtHeight", p->lookAtHeight);
+  r.Float("cameraOrbit", p->cameraOrbit);
+  r.Vector("framingShift", p->framingShift);
+  r.Float("fighterYaw", p->fighterYaw);
+  r.Vector("fighterOffset", p->fighterOffset);
+  r.Float("modelScale", p->modelScale);
+  r.Bool("applyFighterHeight", p->applyFighterHeight);
+  r.Object("keyLight", [&p](const Reader& light) { ReadLight(light, p->keyLight); });
+  r.Object("fillLight", [&p](const Reader& light) { ReadLight(light, p->fillLight); });
+  r.Object("rimLight", [&p](const Reader& light) { ReadLight(light, p->rimLight); });
+  r.Text("idleController", p->idleController);
+  r.Float("animationSpeed", p->animationSpeed);
+  r.Bool("randomStartTime", p->randomStartTime);
+  r.Float("resolutionScale", p->resolutionScale);
+  r.Int("maxTextureSize", p->maxTextureSize);
+  r.Int("msaaSamples", p->msaaSamples);
+  r.Int("renderEveryNthFrame", p->renderEveryNthFrame);
+  r.Color("clearColor", p->clearColor);
+  return p;
 }
 
 std::unique_ptr<JourneyDatabase> JourneyContentReader::ReadDatabase(std::string_view text, const std::string& file) {

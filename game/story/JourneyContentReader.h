@@ -8,6 +8,7 @@ namespace game {
 
 struct JourneyDatabase;
 struct JourneyStoryDefinition;
+class JourneyFighterRenderProfile;
 
 // Reads the story content files (format in docs/content-format.md). A field of the wrong kind,
 // an unknown field or value, or a resource path that finds nothing is a warning naming the file
@@ -18,6 +19,7 @@ class JourneyContentReader {
   // The database: its stories are resource paths of story files, loaded through Resources.
   static std::unique_ptr<JourneyDatabase> ReadDatabase(std::string_view text, const std::string& file);
   static std::unique_ptr<JourneyStoryDefinition> ReadStory(std::string_view text, const std::string& file);
+  static std::unique_ptr<JourneyFighterRenderProfile> ReadRenderProfile(std::string_view text, const std::string& file);
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineHandle.h"
 #include "game/story/JourneyCharacterViewBase.h"
 
 namespace engine {
@@ -18,12 +20,12 @@ namespace game {
 struct JourneyStoryDefinition;
 struct JourneyTheme;
 
-// The selected story's fighter beside both story screens, with its name plate. A skeleton for
-// now: it remembers what it is asked to show.
+// The selected story's fighter beside both story screens, with its name plate (role, name and
+// nickname); a protagonist with nothing to show gets the tinted placeholder and no plate.
 class JourneyHeroFighterView : public JourneyCharacterViewBase {
  public:
   engine::Ref<engine::GameObject> namePlate;
-  engine::Ref<engine::Image> crown;
+  engine::Ref<engine::Image> crown;  // left to the scene
   engine::Ref<engine::Text> roleLabel;
   engine::Ref<engine::Text> nameText;
   engine::Ref<engine::Text> nicknameText;
@@ -37,11 +39,15 @@ class JourneyHeroFighterView : public JourneyCharacterViewBase {
                         const JourneyTheme* theme);
   void SetNamePlateVisible(bool visible, bool animate);
   void ApplyPlate(bool animate);
+  void OnDisable() override;
 
   const JourneyStoryDefinition* ShownStory() const { return shownStory_; }
 
  private:
+  engine::Routine FadePlate(bool visible);
+
   const JourneyStoryDefinition* shownStory_ = nullptr;
+  engine::RoutineHandle plateFade_;
 };
 
 }  // namespace game

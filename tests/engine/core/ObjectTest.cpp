@@ -564,3 +564,40 @@ TEST(EngineServiceTest, ServicesLiveWithTheEngine) {
 
 }  // namespace
 }  // namespace engine
+
+// A component of a game built on the engine.
+namespace gameside {
+class Script : public engine::Component {};
+}  // namespace gameside
+
+namespace engine {
+namespace {
+
+class Body : public Component {};
+class HeavyBody : public Body {};
+class Mover : public Component {
+ public:
+  using RequiredComponents = RequireComponents<Body, Collider>;
+};
+class FastMover : public Mover {};
+
+// A class's declared required types, inherited by a class that declares none, are matched by
+// instance: a derived component counts as its base type. Engine classes carry the engine's mark.
+TEST_F(ObjectTest, RequiredComponentTypesAndTheEngineMark) {
+  GameObject* object = GameObject::Create("Mover");
+  auto* heavy = object->AddComponent<HeavyBody>();
+  auto* collider = object->AddComponent<Collider>();
+  auto* fast = object->AddComponent<FastMover>();
+  auto* target = object->AddComponent<Target>();
+  EXPECT_TRUE(ComponentType::Of<Mover>().Requires(*heavy)) << "a HeavyBody is a Body";
+  EXPECT_TRUE(fast->Type().Requires(*collider)) << "inherited from Mover";
+  EXPECT_FALSE(fast->Type().Requires(*target));
+  EXPECT_FALSE(target->Type().Requires(*heavy)) << "Target requires nothing";
+  EXPECT_EQ(ComponentType::Of<Mover>().requiredTypes.size(), 2u);
+  EXPECT_TRUE(object->GetTransform().Type().engineDefined);
+  EXPECT_TRUE(ComponentType::Of<Collider>().engineDefined) << "declared in namespace engine";
+  EXPECT_FALSE(ComponentType::Of<gameside::Script>().engineDefined);
+}
+
+}  // namespace
+}  // namespace engine

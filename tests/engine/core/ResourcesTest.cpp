@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "tests/engine/core/support/HeadlessTest.h"
 #include "tests/engine/core/support/TempDirectory.h"
@@ -84,6 +86,41 @@ TEST_F(ResourcesTest, TypedLoadCachesAndGivesNullWithAWarning) {
   EXPECT_EQ(nullptr, Resources::Load<GameObject>("Skins/Bob"));
   EXPECT_TRUE(capture.Contains(LogLevel::Warning, "\"Skins/Bob\" is not a template"));
   EXPECT_EQ(nullptr, Resources::Load<FakeTexture>("UI/SyncIndicator"));
+}
+
+// A routine that awaits LoadAsync goes on in a later frame with the asset, or with none when
+// the path holds another kind.
+TEST_F(ResourcesTest, AnAsynchronousLoadEndsInALaterFrameWithTheAskedKind) {
+  struct Loader : Component {
+    std::vector<std::string> seen;
+    int frameAsked = -1;
+    int frameDone = -1;
+    Routine Run(std::string path) {
+      frameAsked = Time::FrameCount();
+      auto request = Resources::LoadAsync<FakeTexture>(path);
+      co_await request;
+      frameDone = Time::FrameCount();
+      seen.push_back(request->Asset() != nullptr ? request->Asset()->text : "none");
+      auto templ = Resources::LoadAsync<GameObject>("Fighters/Al");
+      co_await templ;
+      seen.push_back(templ->Asset() != nullptr ? templ->Asset()->Name() : "none");
+    }
+  };
+  auto* loader = GameObject::Create("Loader")->AddComponent<Loader>();
+  auto request = Resources::LoadAsync<FakeTexture>("Skins/Bob");
+  EXPECT_FALSE(request->IsDone()) << "never in the frame it was asked for";
+  EXPECT_EQ(request->Asset(), nullptr);
+  loader->StartRoutine(loader->Run("Skins/Bob"));
+  StepFrames(4);
+  EXPECT_TRUE(request->IsDone());
+  ASSERT_NE(request->Asset(), nullptr);
+  EXPECT_EQ(request->Asset()->text, "bob");
+  EXPECT_EQ(loader->seen, (std::vector<std::string>{"bob", "Al"}));
+  EXPECT_GT(loader->frameDone, loader->frameAsked);
+  loader->seen.clear();
+  loader->StartRoutine(loader->Run("Skins/Notes"));
+  StepFrames(4);
+  EXPECT_EQ(loader->seen, (std::vector<std::string>{"none", "Al"})) << "a JSON file is no texture";
 }
 
 TEST_F(ResourcesTest, PathsCannotLeaveTheContentRoot) {

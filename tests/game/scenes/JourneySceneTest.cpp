@@ -17,17 +17,21 @@
 #include "engine/ui/UiDriver.h"
 #include "game/scenes/JourneyScene.h"
 #include "game/story/JourneyCardStrip.h"
+#include "game/story/JourneyChapterCard.h"
 #include "game/story/JourneyCurrencyCounter.h"
 #include "game/story/JourneyDatabase.h"
 #include "game/story/JourneyDetailsPanel.h"
+#include "game/story/JourneyHeroFighterView.h"
 #include "game/story/JourneyLockOverlay.h"
 #include "game/story/JourneyMemoryProgress.h"
+#include "game/story/JourneyNarrativeCharacterView.h"
 #include "game/story/JourneyNoticePopup.h"
 #include "game/story/JourneyPrimaryCTA.h"
 #include "game/story/JourneyScreenController.h"
 #include "game/story/JourneySelectedFighterStoryScreen.h"
 #include "game/story/JourneyStoryCard.h"
 #include "game/story/JourneyStoryChaptersScreen.h"
+#include "game/story/JourneyTitleHeader.h"
 #include "game/story/JourneyTopBar.h"
 #include "tests/engine/core/support/HeadlessTest.h"
 #include "tests/game/support/TempStores.h"
@@ -199,6 +203,39 @@ TEST_F(JourneySceneTest, PlayRequestsEndInTheIntegrationNoticeAndSimulateOnPrevi
   ASSERT_TRUE(c.notice->IsOpen());
   EXPECT_FALSE(c.notice->simulateWinButton->GetGameObject().ActiveSelf()) << "session data has no simulation";
   EXPECT_FALSE(c.notice->simulateLossButton->GetGameObject().ActiveSelf());
+}
+
+// Return enters story 1 on its chapter in progress; the chosen chapter is kept per story across
+// back and a second entry; the hero's plate shows on the list and fades out on the chapters.
+TEST_F(JourneySceneTest, EnteringAStoryOpensItsChaptersAndBackKeepsTheChosenChapter) {
+  JourneyScreenController& c = Open();
+  JourneyHeroFighterView& hero = *c.hero;
+  EXPECT_EQ(Read(hero.nameText), "RICKY VALDEZ");
+  EXPECT_EQ(Read(hero.roleLabel), "STORY FIGHTER");
+  EXPECT_EQ(Read(hero.nicknameText), "THE KID");
+  EXPECT_TRUE(hero.namePlate->ActiveSelf());
+  Key(engine::KeyCode::Return);
+  ASSERT_EQ(c.ActiveScreen(), JourneyScreenController::StartScreen::SelectedFighterStory);
+  JourneySelectedFighterStoryScreen& chapters = *c.chapterScreen;
+  EXPECT_EQ(chapters.Story()->id, "story_backstreet_rise");
+  EXPECT_EQ(chapters.SelectedIndex(), 1);
+  EXPECT_EQ(Read(chapters.details->cta->label), "FIGHT");
+  EXPECT_EQ(Read(chapters.header->tagline), "FIGHT. RISE. EARN RESPECT. BECOME A LEGEND.");
+  ASSERT_EQ(chapters.Cards().size(), 3u);
+  EXPECT_EQ(chapters.Cards()[0]->GetGameObject().Name(), "ChapterCard 1");
+  EXPECT_FLOAT_EQ(chapters.CanvasWidth(), 1920.0f) << "16:9";
+  EXPECT_FALSE(chapters.narrativeView->HasContent()) << "no mentor below 2100";
+  StepSeconds(0.3f);
+  EXPECT_FALSE(hero.namePlate->ActiveSelf()) << "the chapter screen hides the plate";
+  Key(engine::KeyCode::RightArrow);
+  EXPECT_EQ(chapters.SelectedIndex(), 2);
+  EXPECT_EQ(Read(chapters.details->cta->label), "COMING SOON");
+  Key(engine::KeyCode::Escape);
+  EXPECT_EQ(c.ActiveScreen(), JourneyScreenController::StartScreen::StoryChapters);
+  StepSeconds(0.3f);
+  EXPECT_TRUE(hero.namePlate->ActiveSelf());
+  Key(engine::KeyCode::Return);
+  EXPECT_EQ(chapters.SelectedIndex(), 2) << "the chapter chosen last in this story";
 }
 
 // The toast: a fade in, 2.4 s fully shown, a fade out of twice the fade, then gone.

@@ -15,6 +15,7 @@
 #include "game/story/JourneyContent.h"
 #include "game/story/JourneyContentReader.h"
 #include "game/story/JourneyDatabase.h"
+#include "game/story/JourneyFighterRenderProfile.h"
 #include "game/story/JourneyMemoryProgress.h"
 #include "game/story/JourneyProgressRules.h"
 #include "tests/engine/core/support/TempDirectory.h"
@@ -147,6 +148,45 @@ TEST_F(JourneyContentLoadTest, AFileThatDoesNotParseLeavesItsSlotAbsent) {
   EXPECT_EQ(db->stories[2], nullptr);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Journey/Stories/Broken.json: not a story content file"))
       << Messages(log);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace game;
+
+// The shipped default profile holds the record's defaults and the project's idle controller; a
+// field of the wrong kind keeps its default with a warning naming it.
+TEST(JourneyRenderProfileTest, TheShippedProfileAndTheSampleCounts) {
+  gametest::GameContentFixture content{"JourneyScene"};
+  JourneyContent::Register();
+  engine::LogCapture log;
+  const JourneyFighterRenderProfile* shipped =
+      engine::Resources::Load<JourneyFighterRenderProfile>(JourneyFighterRenderProfile::DefaultPath);
+  ASSERT_NE(shipped, nullptr);
+  EXPECT_EQ(Messages(log), "");
+  const JourneyFighterRenderProfile defaults;
+  EXPECT_FLOAT_EQ(shipped->fieldOfView, defaults.fieldOfView);
+  EXPECT_FLOAT_EQ(shipped->rimLight.yaw, 160.0f);
+  EXPECT_FLOAT_EQ(shipped->fillLight.color.b, 0.8f);
+  EXPECT_EQ(shipped->maxTextureSize, 1280);
+  EXPECT_EQ(shipped->idleController, "Animators/SelectionAnimP1");
+  EXPECT_TRUE(engine::Resources::ReadText(shipped->idleController + ".controller").has_value());
+
+  auto read =
+      JourneyContentReader::ReadRenderProfile(R"({"msaaSamples": "many", "fighterOffset": [1, 2, 3]})", "p.json");
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->msaaSamples, 2);
+  EXPECT_FLOAT_EQ(read->fighterOffset.z, 3.0f);
+  EXPECT_NE(Messages(log).find("p.json: field \"msaaSamples\""), std::string::npos) << Messages(log);
+
+  JourneyFighterRenderProfile p;
+  const std::pair<int, int> samples[] = {{0, 1}, {1, 1}, {2, 2}, {3, 2}, {4, 4}, {5, 4}, {7, 4}, {8, 8}, {16, 8}};
+  for (const auto& [asked, safe] : samples) {
+    p.msaaSamples = asked;
+    EXPECT_EQ(p.SafeMsaa(), safe) << asked;
+  }
 }
 
 }  // namespace
