@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "apps/game/ChallengeObserver.h"
 #include "apps/game/CustomizationObserver.h"
 #include "apps/game/DataFolderLock.h"
 #include "apps/game/FightObserver.h"
@@ -204,6 +205,7 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
   FightObserver observer;
   SyncObserver sync;
   ModeScreensObserver modeScreens;
+  ChallengeObserver challenges;
   while (!PlayedOut(sceneSince, sceneLoads)) {
     if (engine::Time::UnscaledTime() >= limit) {
       result.timedOut = true;
@@ -215,6 +217,7 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
     selection.Frame();
     sync.Frame();
     modeScreens.Frame();
+    challenges.Frame();
     customization.Frame();
     result.boardShown = result.boardShown || BoardShown();
   }

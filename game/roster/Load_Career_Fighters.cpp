@@ -1,4 +1,5 @@
 #include "game/roster/Load_Career_Fighters.h"
+#include "game/common/BoostedStatTexts.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -111,15 +112,8 @@ void Load_Career_Fighters::CreatePlayer1(engine::GameObject* List_Player) {
   FighterStats* record = List_Player->GetComponent<FighterStats>();
   if (record == nullptr) return;
   Script_Prefab_Player1 = record;
-  const float boost = static_cast<float>(RosterServices::PermanentBoost(record->Name));
-  auto boosted = [boost](float stat) { return stat + stat * boost / 100.0f; };
-  Write(Player1Health, Whole(boosted(record->Health)));
-  Write(Player1Stamina, Whole(boosted(record->Stamina)));
-  Write(Player1Power, Whole(boosted(record->Power)));
-  Write(Player1Defence, Whole(boosted(record->Defense)));
-  Write(Player1Speed, Whole(boosted(record->Speed)));
-  const float total = record->Health + record->Stamina + record->Power + record->Defense + record->Speed;
-  Write(Player1TotalStrength, Whole(boosted(total)));
+  BoostedStatTexts{Player1Health, Player1Stamina, Player1Power, Player1Defence, Player1Speed, Player1TotalStrength}
+      .Show(*record, static_cast<float>(RosterServices::PermanentBoost(record->Name)));
   Write(Player1Country, record->CountryName);
   record->Fighting_Style();
   Write(Player1Style, record->FightinStyle_String);

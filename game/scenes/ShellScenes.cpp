@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/scenes/CareerScene.h"
 #include "game/scenes/CareerShowScene.h"
+#include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/CharacterScene.h"
 #include "game/scenes/CustomizationScene.h"
 #include "game/scenes/EmptyScene.h"
@@ -30,6 +31,7 @@ void ShellScenes::Register() {
   MultiplayerScene::Register();
   MultiPlayerSelectionScene::Register();
   CharacterScene::Register();
+  ChallengeScenes::Register();
   MissionsScene::Register();
   GoldShopScene::Register();
   StoreScene::Register();

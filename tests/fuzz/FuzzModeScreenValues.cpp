@@ -1,4 +1,4 @@
-// Any text through the career and league screens' value readers: values inside their bounds or a
+// Any text through the career, league and challenge screens' value readers: values inside their bounds or a
 // clean error, never a crash, an escaping exception or an out-of-range conversion.
 #include <cstddef>
 #include <cstdint>
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/scenes/CareerScene.h"
+#include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/LeagueScene.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -25,6 +26,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!gold.empty() && gold.size() != 16u) __builtin_trap();
     for (std::int32_t g : gold) {
       if (g < 0 || g > 1000000) __builtin_trap();
+    }
+  } else if (error.empty()) {
+    __builtin_trap();
+  }
+  error.clear();
+  game::ChallengeScenes::Values hub;
+  if (game::ChallengeScenes::Parse(text, hub, error)) {
+    if (!(hub.roadFillSpeed > 0.0f && hub.roadFillSpeed <= 10.0f)) __builtin_trap();
+    for (const auto* list : {&hub.challengeLW, &hub.tournamentRumble, &hub.locations}) {
+      for (const std::string& name : *list) {
+        if (name.find('/') != std::string::npos) __builtin_trap();
+      }
     }
   } else if (error.empty()) {
     __builtin_trap();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+
+namespace game {
+class ChallengeScript;
+class ChallengeSelection;
+}  // namespace game
+
+namespace runner {
+
+// Watches the challenge and tournament screens once per frame and writes to the transcript what
+// the player sees change: the picker's fighter, the road (stage, opponents, locations, stored
+// gold, the take-the-gold button) and the tree (names of every round, the next match).
+class ChallengeObserver {
+ public:
+  void Frame();
+
+ private:
+  std::string scene_;
+  std::string picker_;
+  std::string hub_;
+  engine::Ref<game::ChallengeSelection> picker_screen_;
+  engine::Ref<game::ChallengeScript> hub_screen_;
+};
+
+}  // namespace runner

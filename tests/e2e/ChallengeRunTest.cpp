@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/game/GameRunner.h"
+#include "apps/game/RunnerOptions.h"
+#include "engine/core/Log.h"
+#include "engine/data/Json.h"
+#include "engine/stores/PreferenceStore.h"
+#include "engine/stores/SaveFileStore.h"
+#include "engine/stores/Stores.h"
+#include "tests/e2e/support/RunnerTranscript.h"
+#include "tests/engine/core/support/TempDirectory.h"
+
+namespace {
+
+using e2e::Repository;
+
+// The first pop-ups answered, then the script's own lines (times after 0.1 s).
+runner::RunResult RunFromMenu(const std::string& data, const std::string& lines, std::uint32_t seed = 3) {
+  const std::string script = data + "/script.txt";
+  std::ofstream(script) << "clock realtime\n"
+                           "0 wait 10 press \"Multiplayer Question/No\"\n"
+                           "0 wait 10 press \"Sync Panel/Close\"\n"
+                        << lines;
+  runner::RunnerOptions o;
+  o.dataDir = data + "/data";
+  o.scene = "MainMenu";
+  o.contentDir = Repository() + "/content";
+  o.inputFile = script;
+  o.seed = seed;
+  o.logLevel = engine::LogLevel::Error;
+  return runner::RunGame(o);
+}
+
+struct Stored {
+  explicit Stored(const std::string& data) { engine::Stores::Open(data + "/data"); }
+  ~Stored() { engine::Stores::Close(); }
+  engine::SaveFileStore& Saves() { return engine::Stores::SaveFiles(); }
+  engine::PreferenceStore& Prefs() { return engine::Stores::Prefs(); }
+  std::string Text(const std::string& address) { return Saves().LoadString(address).ValueOr(""); }
+};
+
+// A shipped fighter's strength: its five stats (100 when unset) added and truncated.
+int Strength(const std::string& name) {
+  std::ifstream in(Repository() + "/content/Fighters/" + name + ".json");
+  std::stringstream text;
+  text << in.rdbuf();
+  auto parsed = engine::Json::ParseObject(text.str());
+  if (!parsed) return -1;
+  const engine::JsonValue& record = parsed.Value().at("FighterStats");
+  float sum = 0.0f;
+  for (const char* stat : {"Power", "Speed", "Health", "Defense", "Stamina"}) sum += record.value(stat, 100.0f);
+  return static_cast<int>(sum);
+}
+
+std::vector<std::string> RoadOpponents(Stored& stored, const std::string& file) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 7; ++i) names.push_back(stored.Text(file + "?tag=Opponent" + std::to_string(i)));
+  return names;
+}
+
+}  // namespace
+
+// The MW entry on a fresh folder: the picker shows the player's fighter, start enters it and the
+// road draws seven distinct real fighters, weakest first, at the six cities and then the world
+// tour, all stored; stage 1's button opens the versus screen against the first of them in its
+// city. The entry again, with another seed, shows the same road.
+TEST(ChallengeRun, TheMiddleweightRoadIsDrawnOnceStoredAndStartsItsFirstStage) {
+  engine::TempDirectory dir;
+  const std::string data = dir.Path().string();
+  const std::string lines =
+      "0.1 press \"Main Menu/MW Challenge\"\n"
+      "0.2 wait 10 press \"Picker/Start\"\n"
+      "0.3 wait 10 press \"Road/Stage 1\"\n"
+      "4 wait 10 pointer enter \"Controls/Fight\"\n";
+  runner::RunResult r = RunFromMenu(data, lines);
+  ASSERT_EQ(r.exitCode, 0) << e2e::All(r.transcript);
+  EXPECT_EQ(r.errorsLogged, 0) << e2e::All(r.transcript);
+  const int picker = e2e::Find(r.transcript, "Picker: Rookie Player (My_LW_Fighter)");
+  const int road = e2e::Find(r.transcript, "Road: MW_Challenge 1/7, opponents ");
+  const int versus = e2e::Find(r.transcript, "Scene: Ch_Show_Fighter");
+  ASSERT_GE(picker, 0) << e2e::All(r.transcript);
+  ASSERT_GT(road, picker) << e2e::All(r.transcript);
+  ASSERT_GT(versus, road) << e2e::All(r.transcript);
+  const std::string roadLine = r.transcript[static_cast<std::size_t>(road)];
+
+  std::vector<std::string> opponents;
+  {
+    Stored stored(data);
+    EXPECT_EQ(stored.Text("MY_Challange_Middleweight.txt?tag=Name"), "My_LW_Fighter");
+    opponents = RoadOpponents(stored, "MY_Challenge_MW_Opponents.txt");
+    EXPECT_EQ(std::set<std::string>(opponents.begin(), opponents.end()).size(), 7u);
+    for (std::size_t i = 1; i < opponents.size(); ++i) {
+      EXPECT_LE(Strength(opponents[i - 1]), Strength(opponents[i])) << opponents[i - 1] << " " << opponents[i];
+    }
+    std::set<std::string> cities;
+    for (int i = 0; i < 6; ++i) cities.insert(stored.Text("Challenge_Brawling_Rings.txt?tag=" + std::to_string(i)));
+    EXPECT_EQ(cities, (std::set<std::string>{"Beijing", "Brooklyn", "Dubai", "Favela", "Mexico", "Moscow"}));
+    EXPECT_EQ(stored.Text("Challenge_Brawling_Rings.txt?tag=6"), "Brawling_WorldTour");
+    // Stage 1 against road opponent 0, in the road's first city.
+    EXPECT_EQ(stored.Text("MY_Challange_Middleweight.txt?tag=MyOpponent"), opponents[0]);
+    EXPECT_EQ(stored.Prefs().GetInt("My_Slected_Opponent_Stage", -1), 0);
+    EXPECT_EQ(stored.Prefs().GetString("Map"), stored.Text("Challenge_Brawling_Rings.txt?tag=0"));
+  }
+  EXPECT_TRUE(e2e::Has(r.transcript, "Selection: opponent ") &&
+              e2e::Find(r.transcript, "(" + opponents[0] + ")", versus) > versus)
+      << e2e::All(r.transcript);
+
+  // Entered again: the router opens the stored road.
+  r = RunFromMenu(data, "0.1 press \"Main Menu/MW Challenge\"\n0.2 wait 10 pointer enter \"Road/Stage 1\"\n", 11);
+  EXPECT_EQ(r.errorsLogged, 0) << e2e::All(r.transcript);
+  EXPECT_FALSE(e2e::Has(r.transcript, "Scene: Ch_Fighter_Selection"));
+  const int again = e2e::Find(r.transcript, "Road: MW_Challenge");
+  ASSERT_GE(again, 0) << e2e::All(r.transcript);
+  EXPECT_EQ(r.transcript[static_cast<std::size_t>(again)].substr(10), roadLine.substr(10));
+}
