@@ -119,3 +119,75 @@ TEST(ChallengeRun, TheMiddleweightRoadIsDrawnOnceStoredAndStartsItsFirstStage) {
   ASSERT_GE(again, 0) << e2e::All(r.transcript);
   EXPECT_EQ(r.transcript[static_cast<std::size_t>(again)].substr(10), roadLine.substr(10));
 }
+
+// A Rumble road at stage 3 with 250 stored Gold: its take-the-gold button is shown; pressing it
+// pays the Gold, deletes the entry, stage and opponents but keeps the rings, and opens the
+// tournament picker (offline, so also without the cloud push going through).
+TEST(ChallengeRun, TakingTheGoldOfARumbleRoadPaysItAndLeavesTheRoad) {
+  engine::TempDirectory dir;
+  const std::string data = dir.Path().string();
+  {
+    Stored stored(data);
+    stored.Saves().Save("MY_Challange_Rumble.txt?tag=Name", std::string("My_LW_Fighter"));
+    stored.Saves().Save("Challenge_Stage_Rumble.txt?tag=Stage", 3);
+    stored.Prefs().SetInt("Rumble_Challenge_StoredGold", 250);
+    stored.Prefs().SetInt("_ChangedData", 1);
+  }
+  const runner::RunResult r = RunFromMenu(data,
+                                          "0.1 press \"Main Menu/Rumble Challenge\"\n"
+                                          "0.2 wait 10 press \"Road/Take The Gold\"\n"
+                                          "1 wait 30 pointer enter \"Picker/Start\"\n");
+  ASSERT_EQ(r.exitCode, 0) << e2e::All(r.transcript);
+  EXPECT_EQ(r.errorsLogged, 0) << e2e::All(r.transcript);
+  const int road = e2e::Find(r.transcript, "Road: Rumble_Challenge 4/7, opponents HalHolloway IkeIvers");
+  ASSERT_GE(road, 0) << e2e::All(r.transcript);
+  EXPECT_NE(r.transcript[static_cast<std::size_t>(road)].find("stored gold 250, take-the-gold shown"),
+            std::string::npos);
+  EXPECT_GT(e2e::Find(r.transcript, "Scene: TournamentSelection", road), road) << e2e::All(r.transcript);
+  Stored stored(data);
+  EXPECT_EQ(stored.Prefs().GetInt("Gold"), 100 + 250);
+  EXPECT_FALSE(stored.Prefs().HasKey("Rumble_Challenge_StoredGold"));
+  EXPECT_FALSE(stored.Saves().Exists("MY_Challange_Rumble.txt?tag=Name"));
+  EXPECT_FALSE(stored.Saves().Exists("Challenge_Stage_Rumble.txt"));
+  EXPECT_FALSE(stored.Saves().Exists("MY_Challenge_Rumble_Opponents.txt"));
+  EXPECT_TRUE(stored.Saves().Exists("Challenge_Standard_Rings.txt?tag=0"));
+}
+
+// The LW tournament from the menu: its picker enters the fighter and stores seven distinct
+// opponents of the pool; the tree shows them. At stage 1 the semi-finals carry names; the reset
+// deletes the entry and the stage.
+TEST(ChallengeRun, TheLightweightTournamentStoresItsOpponentsShowsTheTreeAndResets) {
+  engine::TempDirectory dir;
+  const std::string data = dir.Path().string();
+  runner::RunResult r = RunFromMenu(data,
+                                    "0.1 press \"Main Menu/LW Tournament\"\n"
+                                    "0.2 wait 10 press \"Picker/Start\"\n"
+                                    "0.3 wait 10 pointer enter \"Tree/Fight\"\n");
+  ASSERT_EQ(r.exitCode, 0) << e2e::All(r.transcript);
+  EXPECT_EQ(r.errorsLogged, 0) << e2e::All(r.transcript);
+  EXPECT_TRUE(e2e::Has(r.transcript, "Scene: Tournament_Fighter")) << e2e::All(r.transcript);
+  EXPECT_TRUE(e2e::Has(r.transcript, "Tree: LW_Tournament stage 0; quarter-finals ")) << e2e::All(r.transcript);
+  std::set<std::string> names;
+  {
+    Stored stored(data);
+    EXPECT_EQ(stored.Text("MY_Tournament_Lightweight.txt?tag=Name"), "My_LW_Fighter");
+    for (int i = 1; i <= 7; ++i) names.insert(stored.Text("MY_Tournament_Lightweight_Opponents.txt?tag=Name" + std::to_string(i)));
+    EXPECT_EQ(names.size(), 7u);
+    EXPECT_EQ(names.count(""), 0u);
+    EXPECT_FALSE(stored.Saves().Exists("MY_Tournament_Lightweight_Opponents.txt?tag=Name8"));
+    stored.Saves().Save("Tournament_Stage_LW.txt?tag=Stage", 1);
+  }
+  r = RunFromMenu(data,
+                  "0.1 press \"Main Menu/LW Tournament\"\n"
+                  "0.2 wait 10 press \"Hub/Reset\"\n"
+                  "0.3 wait 10 pointer enter \"Tree/Fight\"\n");
+  EXPECT_EQ(r.errorsLogged, 0) << e2e::All(r.transcript);
+  const int tree = e2e::Find(r.transcript, "Tree: LW_Tournament stage 1; quarter-finals ");
+  ASSERT_GE(tree, 0) << e2e::All(r.transcript);
+  const std::string line = r.transcript[static_cast<std::size_t>(tree)];
+  const std::string semis = line.substr(line.find("; semi-finals ") + 14);
+  EXPECT_EQ(semis.find("-"), semis.find("; final ") + 8) << line;  // semi-finals named, final not yet
+  Stored stored(data);
+  EXPECT_FALSE(stored.Saves().Exists("MY_Tournament_Lightweight.txt?tag=Name"));
+  EXPECT_FALSE(stored.Saves().Exists("Tournament_Stage_LW.txt?tag=Stage"));
+}
