@@ -171,7 +171,8 @@ TEST(ChallengeRun, TheLightweightTournamentStoresItsOpponentsShowsTheTreeAndRese
   {
     Stored stored(data);
     EXPECT_EQ(stored.Text("MY_Tournament_Lightweight.txt?tag=Name"), "My_LW_Fighter");
-    for (int i = 1; i <= 7; ++i) names.insert(stored.Text("MY_Tournament_Lightweight_Opponents.txt?tag=Name" + std::to_string(i)));
+    for (int i = 1; i <= 7; ++i)
+      names.insert(stored.Text("MY_Tournament_Lightweight_Opponents.txt?tag=Name" + std::to_string(i)));
     EXPECT_EQ(names.size(), 7u);
     EXPECT_EQ(names.count(""), 0u);
     EXPECT_FALSE(stored.Saves().Exists("MY_Tournament_Lightweight_Opponents.txt?tag=Name8"));
