@@ -9,6 +9,7 @@
 #include "game/common/FighterStats.h"
 #include "game/modes/ChallengeScript.h"
 #include "game/modes/ChallengeSelection.h"
+#include "game/modes/ZirerMode.h"
 #include "game/presentation/Transcript.h"
 
 namespace runner {
@@ -65,6 +66,16 @@ std::string Hub(const game::ChallengeScript& h) {
          Names(h.Tournament_Stage3_Names) + "; match " + Read(h.CurrentMatchText);
 }
 
+// "Survival: My_LW_Fighter, wave 0 (best 0), survived 0, infected 0, mutants 0, defeated 0,
+// health 8000 / 8000".
+std::string Survival(const game::ZirerMode& z) {
+  const game::FighterStats* r = z.playerPrefab.Get();
+  if (r == nullptr) return "";
+  return "Survival: " + r->Name + ", wave " + Read(z.currentWaveText) + " (best " + Read(z.highScoreWaveText) +
+         "), survived " + Read(z.wavesSurvivedText) + ", infected " + Read(z.infectedKilledText) + ", mutants " +
+         Read(z.mutantsKilledText) + ", defeated " + Read(z.timesDefeatedText) + ", health " + Read(z.healthText);
+}
+
 }  // namespace
 
 void ChallengeObserver::Frame() {
@@ -73,6 +84,8 @@ void ChallengeObserver::Frame() {
     scene_ = scene;
     picker_.clear();
     hub_.clear();
+    survival_.clear();
+    survival_screen_ = engine::Object::FindObjectOfType<game::ZirerMode>(true);
     picker_screen_ = engine::Object::FindObjectOfType<game::ChallengeSelection>(true);
     hub_screen_ = engine::Object::FindObjectOfType<game::ChallengeScript>(true);
     // The tree's picker builds its list only.
@@ -85,6 +98,7 @@ void ChallengeObserver::Frame() {
   };
   if (const game::ChallengeSelection* p = picker_screen_.Get()) report(picker_, Picker(*p));
   if (const game::ChallengeScript* h = hub_screen_.Get()) report(hub_, Hub(*h));
+  if (const game::ZirerMode* z = survival_screen_.Get()) report(survival_, Survival(*z));
 }
 
 }  // namespace runner

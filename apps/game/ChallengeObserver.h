@@ -7,13 +7,15 @@
 namespace game {
 class ChallengeScript;
 class ChallengeSelection;
+class ZirerMode;
 }  // namespace game
 
 namespace runner {
 
 // Watches the challenge and tournament screens once per frame and writes to the transcript what
 // the player sees change: the picker's fighter, the road (stage, opponents, locations, stored
-// gold, the take-the-gold button) and the tree (names of every round, the next match).
+// gold, the take-the-gold button), the tree (names of every round, the next match) and the
+// survival lobby (the shown fighter and its record).
 class ChallengeObserver {
  public:
   void Frame();
@@ -22,8 +24,10 @@ class ChallengeObserver {
   std::string scene_;
   std::string picker_;
   std::string hub_;
+  std::string survival_;
   engine::Ref<game::ChallengeSelection> picker_screen_;
   engine::Ref<game::ChallengeScript> hub_screen_;
+  engine::Ref<game::ZirerMode> survival_screen_;
 };
 
 }  // namespace runner

@@ -880,7 +880,8 @@ void ChallengeScript::CreatePlayer(const std::string& playerName) {
     strength = record.Power + record.Health + record.Defense + record.Speed + record.Stamina;
   }
   Show(fighterStrength, std::to_string(engine::Mathf::RoundToInt(strength)));
-  Picture(fighterCountry, GameContent::LoadSprite("Flags/" + record.CountryName));
+  Picture(fighterCountry,
+          record.CountryName.empty() ? nullptr : GameContent::LoadSprite("Flags/" + record.CountryName));
   Show(fighterName, record.ShownName);
   Show(fighterSurname, record.Surname);
   FighterLook::Options look = FighterLook::SelectionLook();

@@ -16,6 +16,7 @@
 #include "game/scenes/MultiplayerLadderScene.h"
 #include "game/scenes/MultiplayerScene.h"
 #include "game/scenes/StoreScene.h"
+#include "game/scenes/SurvivalScene.h"
 #include "game/shell/AI_Options.h"
 #include "game/shell/BuildLogSettings.h"
 #include "game/sync/ServerCall.h"
@@ -32,6 +33,7 @@ void ShellScenes::Register() {
   MultiPlayerSelectionScene::Register();
   CharacterScene::Register();
   ChallengeScenes::Register();
+  SurvivalScene::Register();
   MissionsScene::Register();
   GoldShopScene::Register();
   StoreScene::Register();

@@ -192,3 +192,26 @@ TEST(ChallengeRun, TheLightweightTournamentStoresItsOpponentsShowsTheTreeAndRese
   EXPECT_FALSE(stored.Saves().Exists("MY_Tournament_Lightweight.txt?tag=Name"));
   EXPECT_FALSE(stored.Saves().Exists("Tournament_Stage_LW.txt?tag=Stage"));
 }
+
+// The survival lobby from the menu: it shows the career fighter with a new record at full
+// health; start opens the survival fight of that fighter.
+TEST(ChallengeRun, TheSurvivalLobbyCreatesTheRecordAndStartsItsFight) {
+  engine::TempDirectory dir;
+  const std::string data = dir.Path().string();
+  const runner::RunResult r = RunFromMenu(data,
+                                          "0.1 press \"Main Menu/Survival\"\n"
+                                          "0.2 wait 10 press \"Survival/Start\"\n");
+  ASSERT_EQ(r.exitCode, 0) << e2e::All(r.transcript);
+  EXPECT_EQ(r.errorsLogged, 0) << e2e::All(r.transcript);
+  const int lobby = e2e::Find(r.transcript, "Survival: My_LW_Fighter, wave 0 (best 0), survived 0");
+  ASSERT_GE(lobby, 0) << e2e::All(r.transcript);
+  const int fight = e2e::Find(r.transcript, "Scene: MMA_GameScene", lobby);
+  ASSERT_GT(fight, lobby) << e2e::All(r.transcript);
+  EXPECT_GT(e2e::Find(r.transcript, "Fight: Rookie Player", fight), fight) << e2e::All(r.transcript);
+  Stored stored(data);
+  EXPECT_EQ(stored.Text("Current_GameMode.txt?tag=Name"), "Survival");
+  EXPECT_EQ(stored.Prefs().GetString("Player1"), "My_LW_Fighter");
+  EXPECT_EQ(stored.Prefs().GetString("Current_Career_Fighter"), "My_LW_Fighter");
+  EXPECT_GT(stored.Saves().LoadFloat("My_LW_Fighter-Zirer.txt?tag=MaxHealth").ValueOr(0.0f), 0.0f);
+  EXPECT_EQ(stored.Saves().LoadInt("My_LW_Fighter-Zirer.txt?tag=CurrentWave").ValueOr(-1), 0);
+}
