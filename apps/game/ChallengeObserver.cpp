@@ -7,6 +7,7 @@
 #include "engine/stores/Stores.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterStats.h"
+#include "game/modes/Career.h"
 #include "game/modes/ChallengeScript.h"
 #include "game/modes/ChallengeSelection.h"
 #include "game/modes/ZirerMode.h"
@@ -76,21 +77,35 @@ std::string Survival(const game::ZirerMode& z) {
          Read(z.mutantsKilledText) + ", defeated " + Read(z.timesDefeatedText) + ", health " + Read(z.healthText);
 }
 
+// "Career hub: RickyValdez (career fighter My_LW_Fighter), wins -, losses -, fights -, -".
+std::string Hub(const game::Career& c) {
+  const game::FighterStats* r = c.Script_Prefab_Player1.Get();
+  if (r == nullptr) return "";
+  return "Career hub: " + r->Name + " (career fighter " +
+         engine::Stores::Prefs().GetString("Current_Career_Fighter", "") + "), wins " + Read(c.C_TotalWins) +
+         ", losses " + Read(c.C_TotalLoses) + ", fights " + Read(c.C_TotalFights) + ", " + Read(c.C_TotalPCT);
+}
+
 }  // namespace
 
 void ChallengeObserver::Frame() {
   const std::string scene = engine::SceneManager::ActiveSceneName();
-  if (scene != scene_) {
+  // A scene reloaded under its own name (the career hub's arrow) is a new screen too.
+  const bool reloaded = (watching_ && !picker_screen_ && !hub_screen_ && !survival_screen_ && !career_screen_);
+  if (scene != scene_ || reloaded) {
     scene_ = scene;
     picker_.clear();
     hub_.clear();
     survival_.clear();
+    career_.clear();
+    career_screen_ = engine::Object::FindObjectOfType<game::Career>(true);
     survival_screen_ = engine::Object::FindObjectOfType<game::ZirerMode>(true);
     picker_screen_ = engine::Object::FindObjectOfType<game::ChallengeSelection>(true);
     hub_screen_ = engine::Object::FindObjectOfType<game::ChallengeScript>(true);
     // The tree's picker builds its list only.
     if (hub_screen_) picker_screen_ = nullptr;
   }
+  watching_ = picker_screen_ || hub_screen_ || survival_screen_ || career_screen_;
   game::Transcript& t = game::Transcript::Current();
   auto report = [&t](std::string& last, const std::string& now) {
     if (!now.empty() && now != last) t.Add(now);
@@ -99,6 +114,7 @@ void ChallengeObserver::Frame() {
   if (const game::ChallengeSelection* p = picker_screen_.Get()) report(picker_, Picker(*p));
   if (const game::ChallengeScript* h = hub_screen_.Get()) report(hub_, Hub(*h));
   if (const game::ZirerMode* z = survival_screen_.Get()) report(survival_, Survival(*z));
+  if (const game::Career* c = career_screen_.Get()) report(career_, Hub(*c));
 }
 
 }  // namespace runner

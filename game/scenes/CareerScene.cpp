@@ -26,6 +26,7 @@
 #include "game/economy/Unboxing.h"
 #include "game/modes/CareerStageSwiping.h"
 #include "game/presentation/PlaySingleAudio.h"
+#include "game/scenes/CareerHubUi.h"
 #include "game/scenes/GameSetup.h"
 #include "game/scenes/GlobalPointsBar.h"
 #include "game/scenes/SceneUi.h"
@@ -230,6 +231,9 @@ void CareerScene::Build() {
     if (LevelSystemCareer* g = gateRef.Get()) g->ReturnToLastAvailableStage();
   });
   ladder->LSC = gate;
+
+  // The hub beside the ladder: its roster, record, preview, fighter arrows, prompts and abilities.
+  CareerHubUi::Build(canvas, *ladder);
 
   loading->GetTransform().SetAsLastSibling();
   blocker->GetTransform().SetAsLastSibling();

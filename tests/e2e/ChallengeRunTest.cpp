@@ -215,3 +215,53 @@ TEST(ChallengeRun, TheSurvivalLobbyCreatesTheRecordAndStartsItsFight) {
   EXPECT_GT(stored.Saves().LoadFloat("My_LW_Fighter-Zirer.txt?tag=MaxHealth").ValueOr(0.0f), 0.0f);
   EXPECT_EQ(stored.Saves().LoadInt("My_LW_Fighter-Zirer.txt?tag=CurrentWave").ValueOr(-1), 0);
 }
+
+// On "Career" at stage 10 with a second own fighter: the ability panel's first notice shows and a
+// tier-1 pick is stored; the hub's right arrow makes the other fighter the career fighter and
+// reloads the screen, which draws that fighter's ladder.
+TEST(ChallengeRun, TheCareerHubStoresATierOnePickAndSwitchesTheCareerFighter) {
+  engine::TempDirectory dir;
+  const std::string data = dir.Path().string();
+  RunFromMenu(data, "0.1 press \"Main Menu/Career\"\n0.2 wait 10 pointer enter \"Career Hub/Right\"\n");
+  {
+    Stored stored(data);
+    ASSERT_TRUE(stored.Saves().Exists("My_LW_FighterCareer.txt?tag=Career_Opponent_Stage0"));
+    stored.Saves().Save("My_LW_FighterCareer.txt?tag=CareerStage", 10);
+    stored.Saves().Save("ALL_MY_FIGHTERS.txt?tag=RickyValdez", std::string("RickyValdez"));
+  }
+  const std::string script = data + "/hub.txt";
+  std::ofstream(script) << "clock realtime\n"
+                           "0 wait 10 press \"Main Menu/Career\"\n"
+                           "0.1 wait 10 press \"Career Hub/Abilities\"\n"
+                           "0.2 wait 10 press \"First Ability/Close\"\n"
+                           "0.3 press \"Abilities/Pick 1\"\n"
+                           "0.4 press \"Abilities/Pick 2\"\n"
+                           "0.5 press \"Abilities/Pick 4\"\n"
+                           "0.6 press \"Abilities/Close\"\n"
+                           "0.7 press \"Career Hub/Right\"\n"
+                           "1 wait 10 pointer enter \"Career Hub/Right\"\n";
+  runner::RunnerOptions o;
+  o.dataDir = data + "/data";
+  o.scene = "MainMenu";
+  o.contentDir = Repository() + "/content";
+  o.inputFile = script;
+  o.seed = 4;
+  o.logLevel = engine::LogLevel::Error;
+  const runner::RunResult r = runner::RunGame(o);
+  EXPECT_EQ(r.errorsLogged, 0) << e2e::All(r.transcript);
+  // Pick 4 is of the locked second tier: its button does not take the press.
+  ASSERT_EQ(r.scriptFailures.size(), 1u) << e2e::All(r.scriptFailures);
+  EXPECT_NE(r.scriptFailures[0].find("Pick 4"), std::string::npos) << r.scriptFailures[0];
+  const int mine = e2e::Find(r.transcript, "Career hub: My_LW_Fighter (career fighter My_LW_Fighter)");
+  ASSERT_GE(mine, 0) << e2e::All(r.transcript);
+  EXPECT_GT(e2e::Find(r.transcript, "Career hub: RickyValdez (career fighter RickyValdez)", mine), mine)
+      << e2e::All(r.transcript);
+  Stored stored(data);
+  EXPECT_EQ(stored.Prefs().GetInt("ExtraTimeBlock_Bool", -1), 0);
+  EXPECT_EQ(stored.Prefs().GetInt("StaminaBoostOnCombo_Bool", -1), 1);
+  EXPECT_EQ(stored.Prefs().GetInt("ReducedStaminaCoost_Bool", -1), 0);
+  EXPECT_FALSE(stored.Prefs().HasKey("ExtraTimeOnClinch_Bool"));
+  EXPECT_EQ(stored.Prefs().GetInt("FirstTimeSpecialAbillity1", 0), 1);
+  EXPECT_EQ(stored.Prefs().GetString("Current_Career_Fighter"), "RickyValdez");
+  EXPECT_TRUE(stored.Saves().Exists("RickyValdezCareer.txt?tag=Career_Opponent_Stage0"));
+}
