@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/FighterStats.h"
 #include "game/modes/Career.h"
+#include "game/modes/CareerSelection.h"
 #include "game/modes/ChallengeScript.h"
 #include "game/modes/ChallengeSelection.h"
 #include "game/modes/ZirerMode.h"
@@ -86,18 +87,27 @@ std::string Hub(const game::Career& c) {
          ", losses " + Read(c.C_TotalLoses) + ", fights " + Read(c.C_TotalFights) + ", " + Read(c.C_TotalPCT);
 }
 
+// "Career picker: RickyValdez, career stage 1".
+std::string CareerPicker(const game::CareerSelection& c) {
+  const game::FighterStats* r = c.Script_Prefab_Player1.Get();
+  return r != nullptr ? "Career picker: " + r->Name + ", career stage " + Read(c.CareerStage) : "";
+}
+
 }  // namespace
 
 void ChallengeObserver::Frame() {
   const std::string scene = engine::SceneManager::ActiveSceneName();
   // A scene reloaded under its own name (the career hub's arrow) is a new screen too.
-  const bool reloaded = (watching_ && !picker_screen_ && !hub_screen_ && !survival_screen_ && !career_screen_);
+  const bool reloaded =
+      watching_ && !picker_screen_ && !hub_screen_ && !survival_screen_ && !career_screen_ && !career_picker_;
   if (scene != scene_ || reloaded) {
     scene_ = scene;
     picker_.clear();
     hub_.clear();
     survival_.clear();
     career_.clear();
+    careerPicker_.clear();
+    career_picker_ = engine::Object::FindObjectOfType<game::CareerSelection>(true);
     career_screen_ = engine::Object::FindObjectOfType<game::Career>(true);
     survival_screen_ = engine::Object::FindObjectOfType<game::ZirerMode>(true);
     picker_screen_ = engine::Object::FindObjectOfType<game::ChallengeSelection>(true);
@@ -105,7 +115,7 @@ void ChallengeObserver::Frame() {
     // The tree's picker builds its list only.
     if (hub_screen_) picker_screen_ = nullptr;
   }
-  watching_ = picker_screen_ || hub_screen_ || survival_screen_ || career_screen_;
+  watching_ = picker_screen_ || hub_screen_ || survival_screen_ || career_screen_ || career_picker_;
   game::Transcript& t = game::Transcript::Current();
   auto report = [&t](std::string& last, const std::string& now) {
     if (!now.empty() && now != last) t.Add(now);
@@ -115,6 +125,7 @@ void ChallengeObserver::Frame() {
   if (const game::ChallengeScript* h = hub_screen_.Get()) report(hub_, Hub(*h));
   if (const game::ZirerMode* z = survival_screen_.Get()) report(survival_, Survival(*z));
   if (const game::Career* c = career_screen_.Get()) report(career_, Hub(*c));
+  if (const game::CareerSelection* c = career_picker_.Get()) report(careerPicker_, CareerPicker(*c));
 }
 
 }  // namespace runner

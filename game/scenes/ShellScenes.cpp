@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/scenes/CareerScene.h"
+#include "game/scenes/CareerSelectionScene.h"
 #include "game/scenes/CareerShowScene.h"
 #include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/CharacterScene.h"
@@ -34,6 +35,7 @@ void ShellScenes::Register() {
   CharacterScene::Register();
   ChallengeScenes::Register();
   SurvivalScene::Register();
+  CareerSelectionScene::Register();
   MissionsScene::Register();
   GoldShopScene::Register();
   StoreScene::Register();
