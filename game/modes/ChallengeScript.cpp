@@ -844,6 +844,8 @@ engine::Routine ChallengeScript::LeaveAfterPush() {
     const UploadDB* u = uploader.Get();
     return u == nullptr || (u->lastResult != SyncStatus::Result::Unknown && !u->syncRunning && !u->syncQueued);
   });
+  const UploadDB* u = uploader.Get();
+  if (u != nullptr && u->lastResult == SyncStatus::Result::Ok) co_return;  // the uploader loads the follow-up
   engine::Log::Warning("The cloud save did not go through; leaving the road anyway");
   engine::SceneManager::LoadScene("TournamentSelection");
 }
