@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "apps/game/ChallengeObserver.h"
 #include "apps/game/CustomizationObserver.h"
 #include "apps/game/DataFolderLock.h"
 #include "apps/game/DownloadObserver.h"
@@ -212,6 +213,7 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
   SyncObserver sync;
   ModeScreensObserver modeScreens;
   DownloadObserver downloads;
+  ChallengeObserver challenges;
   while (!PlayedOut(sceneSince, sceneLoads)) {
     if (engine::Time::UnscaledTime() >= limit) {
       result.timedOut = true;
@@ -225,6 +227,7 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
     selection.Frame();
     sync.Frame();
     modeScreens.Frame();
+    challenges.Frame();
     customization.Frame();
     downloads.Frame();
     moveShop.Frame();

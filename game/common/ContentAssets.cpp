@@ -87,11 +87,15 @@ void ContentAssets::Register() {
       RegisterSolid(std::string(category.folder) + "/" + name);
     }
   }
-  // One picture per move template, named like the template.
+  // One picture per move template, and a portrait and an icon per fighter template, named like
+  // the template.
   const struct {
     const char* moves;
     const char* pictures;
-  } pictureFolders[] = {{"MovesPrefab", "MoveSprites"}, {"GroundPrefabs", "GroundSprites"}};
+  } pictureFolders[] = {{"MovesPrefab", "MoveSprites"},
+                        {"GroundPrefabs", "GroundSprites"},
+                        {"Fighters", "Icons"},
+                        {"Fighters", "FighterIcons"}};
   for (const auto& folders : pictureFolders) {
     std::error_code ec;
     const std::filesystem::path dir = engine::Resources::ContentRoot() / folders.moves;

@@ -202,27 +202,8 @@ void CareerStageSwiping::ReplaceSelf(const std::string& fighter, bool onlyLightw
 }
 
 void CareerStageSwiping::SortInto(FighterList& input, FighterList& output) {
-  output.clear();
-  std::vector<LeagueSorting> records;
-  std::vector<std::int32_t> strengths;
-  for (const Ref<GameObject>& entry : input) {
-    const FighterStats* record = RecordOf(entry);
-    strengths.push_back(record != nullptr ? LeagueSorting::StrengthOf(*record) : 0);
-    records.emplace_back(strengths.back());
-  }
-  std::stable_sort(records.begin(), records.end(),
-                   [](const LeagueSorting& a, const LeagueSorting& b) { return a.CompareTo(&b) < 0; });
-  for (const LeagueSorting& record : records) {
-    for (std::size_t i = 0; i < input.size();) {
-      if (strengths[i] == record.totalstrength) {
-        output.push_back(input[i]);
-        input.erase(input.begin() + static_cast<std::ptrdiff_t>(i));
-        strengths.erase(strengths.begin() + static_cast<std::ptrdiff_t>(i));
-      } else {
-        ++i;
-      }
-    }
-  }
+  output = LeagueSorting::Sorted(input);
+  input.clear();
 }
 
 void CareerStageSwiping::SortFunction(FighterList& List_To_Sort_By_TotalStrength) {

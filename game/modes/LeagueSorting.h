@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 
@@ -18,6 +22,10 @@ class LeagueSorting {
   // A fighter's strength for sorting: Power + Speed + Health + Defense + Stamina added in that
   // order as 32-bit floats, truncated toward zero.
   static std::int32_t StrengthOf(const FighterStats& fighter);
+
+  // The fighters ascending by StrengthOf (one record per fighter, sorted by CompareTo), equal
+  // strengths in input order; an object without a record counts 0.
+  static std::vector<engine::Ref<engine::GameObject>> Sorted(const std::vector<engine::Ref<engine::GameObject>>& input);
 
   std::int32_t totalstrength = 0;
 };

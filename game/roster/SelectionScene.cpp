@@ -15,6 +15,7 @@
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/BoostedStatTexts.h"
 #include "game/common/FighterLook.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
@@ -351,16 +352,9 @@ void SelectionScene::CreatePlayer1(GameObject* List_Player, GameObject* Player_G
     return;
   }
   Script_Prefab_Player1 = record;
-  const float b = static_cast<float>(RosterServices::PermanentBoost(record->Name));
-  auto boosted = [b](float v) { return v + v * b / 100.0f; };
-  Show(Player1Health, Whole(boosted(record->Health)));
-  Show(Player1Stamina, Whole(boosted(record->Stamina)));
-  Show(Player1Power, Whole(boosted(record->Power)));
-  Show(Player1Defence, Whole(boosted(record->Defense)));
-  Show(Player1Speed, Whole(boosted(record->Speed)));
-  const float s = record->Health + record->Stamina + record->Power + record->Defense + record->Speed;
-  TotalStrengthPlayer1 = boosted(s);
-  Show(Player1TotalStrength, Whole(TotalStrengthPlayer1));
+  TotalStrengthPlayer1 =
+      BoostedStatTexts{Player1Health, Player1Stamina, Player1Power, Player1Defence, Player1Speed, Player1TotalStrength}
+          .Show(*record, static_cast<float>(RosterServices::PermanentBoost(record->Name)));
 
   Show(Player1Country, record->CountryName);
   if (GameObject* border = UnlockBorder_Challenge.Get()) border->SetActive(false);

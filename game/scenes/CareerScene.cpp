@@ -17,7 +17,6 @@
 #include "engine/data/Json.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -27,6 +26,7 @@
 #include "game/economy/Unboxing.h"
 #include "game/modes/CareerStageSwiping.h"
 #include "game/presentation/PlaySingleAudio.h"
+#include "game/scenes/CareerHubUi.h"
 #include "game/scenes/GameSetup.h"
 #include "game/scenes/GlobalPointsBar.h"
 #include "game/scenes/SceneUi.h"
@@ -58,19 +58,6 @@ GameObject* Fighter(const std::string& name) {
     return nullptr;
   }
   return GameContent::LoadTemplate("Fighters/" + name);
-}
-
-// A one-colour picture: the ladder's rings and boxes, told apart by colour.
-std::shared_ptr<engine::Sprite> Picture(const std::string& name, engine::Color color) {
-  auto texture = std::make_shared<engine::Texture2D>(4, 4);
-  texture->SetName(name);
-  for (int y = 0; y < 4; ++y) {
-    for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, color);
-  }
-  texture->Apply();
-  auto sprite = engine::Sprite::Create(texture);
-  sprite->SetName(name);
-  return sprite;
 }
 
 // A wallet display of the currency bar.
@@ -202,10 +189,10 @@ void CareerScene::Build() {
     button->SetEnabled(false);
     ladder->ALL_Stage_Btns_LightWeight.emplace_back(&object);
     ladder->Stars_List.emplace_back(SceneUi::Panel("Star", &object, {0, 70}, {40, 40}, false));
-    ladder->regularRingSprites.push_back(Picture("Ring " + std::to_string(b + 1), {0.8f, 0.8f, 0.8f, 1.0f}));
+    ladder->regularRingSprites.push_back(SceneUi::Picture("Ring " + std::to_string(b + 1), {0.8f, 0.8f, 0.8f, 1.0f}));
   }
-  ladder->blueHOFRing = Picture("Blue Ring", {0.2f, 0.4f, 1.0f, 1.0f});
-  ladder->blackHOFRing = Picture("Black Ring", {0.05f, 0.05f, 0.05f, 1.0f});
+  ladder->blueHOFRing = SceneUi::Picture("Blue Ring", {0.2f, 0.4f, 1.0f, 1.0f});
+  ladder->blackHOFRing = SceneUi::Picture("Black Ring", {0.05f, 0.05f, 0.05f, 1.0f});
   ladder->SwipeLeft_GO =
       &SceneUi::Button("Left", page, {-600, 0}, "<", call(&CareerStageSwiping::SwipeStageLeft))->GetGameObject();
   ladder->SwipeRight_GO =
@@ -216,10 +203,10 @@ void CareerScene::Build() {
   boxButton->SetEnabled(false);
   boxButton->GetGameObject().AddComponent<engine::Animator>()->SetEnabled(false);
   ladder->BoxGO = &boxButton->GetGameObject();
-  ladder->BoxImage = Picture("Box", {0.6f, 0.4f, 0.2f, 1.0f});
-  ladder->BrokenBoxImage = Picture("Opened Box", {0.3f, 0.2f, 0.1f, 1.0f});
-  ladder->BoxImage_GOLD = Picture("Gold Box", {1.0f, 0.84f, 0.0f, 1.0f});
-  ladder->BrokenBoxImage_GOLD = Picture("Opened Gold Box", {0.5f, 0.42f, 0.0f, 1.0f});
+  ladder->BoxImage = SceneUi::Picture("Box", {0.6f, 0.4f, 0.2f, 1.0f});
+  ladder->BrokenBoxImage = SceneUi::Picture("Opened Box", {0.3f, 0.2f, 0.1f, 1.0f});
+  ladder->BoxImage_GOLD = SceneUi::Picture("Gold Box", {1.0f, 0.84f, 0.0f, 1.0f});
+  ladder->BrokenBoxImage_GOLD = SceneUi::Picture("Opened Gold Box", {0.5f, 0.42f, 0.0f, 1.0f});
   SceneUi::Button("Refresh", page, {440, -300}, "NEW LADDER", call(&CareerStageSwiping::RefreshCareer));
   if (engine::BuildInfo::IsDevelopmentBuild()) {
     SceneUi::Button("Simulate", page, {200, -300}, "SIMULATE", call(&CareerStageSwiping::SimulateFight));
@@ -244,6 +231,9 @@ void CareerScene::Build() {
     if (LevelSystemCareer* g = gateRef.Get()) g->ReturnToLastAvailableStage();
   });
   ladder->LSC = gate;
+
+  // The hub beside the ladder: its roster, record, preview, fighter arrows, prompts and abilities.
+  CareerHubUi::Build(canvas, *ladder);
 
   loading->GetTransform().SetAsLastSibling();
   blocker->GetTransform().SetAsLastSibling();

@@ -78,7 +78,10 @@ void SelectionButton(const std::string& name, GameObject* parent, engine::Vector
 
 void CharacterScene::Register() {
   GameSetup::RegisterContent();
-  engine::SceneManager::RegisterScene(Name, [] { Build(); });
+  // The challenge's and the tournament's versus screens are the same screen: its selection
+  // shows the pair of the mode's entry file.
+  for (const char* scene : {Name, ChallengeShow, TournamentShow})
+    engine::SceneManager::RegisterScene(scene, [] { Build(); });
 }
 
 void CharacterScene::Build() {

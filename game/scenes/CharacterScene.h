@@ -9,6 +9,9 @@ namespace game {
 class CharacterScene {
  public:
   static constexpr const char* Name = "CharacterScene";
+  // The same screen in front of a challenge stage and a tournament stage.
+  static constexpr const char* ChallengeShow = "Ch_Show_Fighter";
+  static constexpr const char* TournamentShow = "TournamentShow";
   // The object with the roster and the selection.
   static constexpr const char* SelectionObject = "Selection";
 

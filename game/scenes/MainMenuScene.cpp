@@ -55,6 +55,8 @@ struct ModeButton {
   // A router entry that picks the scene from the mode's saved state ("LoadLevel_Challenge",
   // "LoadLevel_Tournament", "LoadLevel_League"); empty: the scene itself.
   std::string route;
+  // 0: the modes' row under "Play"; 1: the challenge, tournament and other modes' row at the bottom.
+  int row = 0;
 };
 
 // Calls the named router entry with the mode; false when there is no entry of that name.
@@ -92,7 +94,8 @@ MenuValues LoadValues() {
     for (const auto& mode : json.value("modes", engine::JsonValue::array())) {
       values.modes.push_back({mode.at("button").get<std::string>(), mode.at("label").get<std::string>(),
                               mode.at("mode").get<std::string>(), mode.at("scene").get<std::string>(),
-                              mode.value("levelRequired", 1), mode.value("route", std::string())});
+                              mode.value("levelRequired", 1), mode.value("route", std::string()),
+                              mode.value("row", 0)});
     }
     values.fallbackScene = json.value("fallbackScene", values.fallbackScene);
     values.regularMapPages = json.value("regularMapPages", values.regularMapPages);
@@ -190,9 +193,17 @@ void MainMenuScene::Build() {
         route != "LoadLevel_League") {
       engine::Log::Error("Scenes/MainMenu.json: the entry \"{0}\" names no router entry \"{1}\"", mode.button, route);
     }
-    const float x = 260.0f * (static_cast<float>(i) - 0.5f * static_cast<float>(values.modes.size() - 1));
+    // Each row's entries centred on their own; the bottom row closer together.
+    std::size_t inRow = 0, place = 0;
+    for (std::size_t j = 0; j < values.modes.size(); ++j) {
+      if (values.modes[j].row != mode.row) continue;
+      if (j < i) ++place;
+      ++inRow;
+    }
+    const float spacing = mode.row == 0 ? 260.0f : 140.0f;
+    const float x = spacing * (static_cast<float>(place) - 0.5f * static_cast<float>(inRow - 1));
     engine::Button* button =
-        SceneUi::Button(mode.button, menu, {x, 120}, mode.label,
+        SceneUi::Button(mode.button, menu, {x, mode.row == 0 ? 120.0f : -330.0f}, mode.label,
                         [routerRef, modeName, scene, route, direct = scene != mode.scene && route.empty()] {
                           if (LoadLevel* r = routerRef.Get()) {
                             if (direct) KeepAPair();

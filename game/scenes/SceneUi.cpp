@@ -2,6 +2,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -88,6 +90,18 @@ SceneUi::Covers SceneUi::ScreenCovers(engine::GameObject* canvas) {
   covers.router->LoadingScreen = covers.loading;
   covers.router->UIBlockerGO = covers.blocker;
   return covers;
+}
+
+std::shared_ptr<engine::Sprite> SceneUi::Picture(const std::string& name, engine::Color color) {
+  auto texture = std::make_shared<engine::Texture2D>(4, 4);
+  texture->SetName(name);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, color);
+  }
+  texture->Apply();
+  auto sprite = engine::Sprite::Create(texture);
+  sprite->SetName(name);
+  return sprite;
 }
 
 }  // namespace game

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector2.h"
 
 namespace engine {
 class Button;
+class Sprite;
 class Text;
 }  // namespace engine
 
@@ -42,6 +45,10 @@ class SceneUi {
     LoadLevel* router = nullptr;
   };
   static Covers ScreenCovers(engine::GameObject* canvas);
+
+  // A named one-colour picture: the code-built screens' rings, boxes and backgrounds, told apart
+  // by colour.
+  static std::shared_ptr<engine::Sprite> Picture(const std::string& name, engine::Color color);
 };
 
 }  // namespace game

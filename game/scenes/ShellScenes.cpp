@@ -2,8 +2,10 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/scenes/CareerScene.h"
+#include "game/scenes/CareerSelectionScene.h"
 #include "game/scenes/CareerShowScene.h"
 #include "game/scenes/CelebrationScene.h"
+#include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/CharacterScene.h"
 #include "game/scenes/ClubScene.h"
 #include "game/scenes/CustomizationScene.h"
@@ -20,6 +22,7 @@
 #include "game/scenes/StoreScene.h"
 #include "game/scenes/TrainingScene.h"
 #include "game/scenes/TutorialScene.h"
+#include "game/scenes/SurvivalScene.h"
 #include "game/shell/AI_Options.h"
 #include "game/shell/BuildLogSettings.h"
 #include "game/sync/ServerCall.h"
@@ -35,6 +38,9 @@ void ShellScenes::Register() {
   MultiplayerScene::Register();
   MultiPlayerSelectionScene::Register();
   CharacterScene::Register();
+  ChallengeScenes::Register();
+  SurvivalScene::Register();
+  CareerSelectionScene::Register();
   MissionsScene::Register();
   GoldShopScene::Register();
   StoreScene::Register();

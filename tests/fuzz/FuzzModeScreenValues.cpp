@@ -1,11 +1,12 @@
-// Any text through the career, league and move-shop screens' value readers: values inside their bounds or a
-// clean error, never a crash, an escaping exception or an out-of-range conversion.
+// Any text through the career, league, move-shop and challenge screens' value readers: values inside
+// their bounds or a clean error, never a crash, an escaping exception or an out-of-range conversion.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "game/scenes/CareerScene.h"
+#include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/LeagueScene.h"
 #include "game/scenes/MoveShopScene.h"
 
@@ -36,6 +37,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (shop.slots < 1 || shop.slots > 32 || shop.styles.size() > 64) __builtin_trap();
     for (float max : {shop.maxBaseDamage, shop.maxStaminaCost, shop.maxKnockoutValue}) {
       if (!(max > 0.0f) || max > 1.0e6f) __builtin_trap();
+    }
+  } else if (error.empty()) {
+    __builtin_trap();
+  }
+  error.clear();
+  game::ChallengeScenes::Values hub;
+  if (game::ChallengeScenes::Parse(text, hub, error)) {
+    if (!(hub.roadFillSpeed > 0.0f && hub.roadFillSpeed <= 10.0f)) __builtin_trap();
+    for (const auto* list : {&hub.challengeLW, &hub.tournamentRumble, &hub.locations}) {
+      for (const std::string& name : *list) {
+        if (name.find('/') != std::string::npos) __builtin_trap();
+      }
     }
   } else if (error.empty()) {
     __builtin_trap();
