@@ -26,7 +26,10 @@
 #include "game/scenes/GlobalPointsBar.h"
 #include "game/scenes/MenuDailyPanel.h"
 #include "game/scenes/MenuLevelBar.h"
+#include "game/scenes/OptionsPanel.h"
+#include "game/scenes/SceneSound.h"
 #include "game/scenes/SceneUi.h"
+#include "game/shell/AI_Options.h"
 #include "game/shell/ChangeGameMode.h"
 #include "game/shell/CheckDataPath.h"
 #include "game/shell/FirstFight.h"
@@ -310,6 +313,13 @@ void MainMenuScene::Build() {
   SceneUi::Button("Multiplayer", menu, {0, -260}, "MULTIPLAYER", [checkRef] {
     if (CheckVersion* c = checkRef.Get()) c->CheckBuildVersion("Multiplayer");
   });
+
+  // Options, music and sound.
+  Ref<AI_Options> options = OptionsPanel::Build(canvas, false).options;
+  SceneUi::Button("Options", menu, {420, -260}, "OPTIONS", [options] {
+    if (AI_Options* o = options.Get()) o->OpenUI();
+  });
+  SceneSound::Place(true);
 
   // The router's screens cover everything else.
   loading->GetTransform().SetAsLastSibling();

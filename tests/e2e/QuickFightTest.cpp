@@ -138,5 +138,5 @@ TEST_F(QuickFightTest, TheFightToTheBoardLogsNoAnimatorWarning) {
 
 // Any change of the fight's behaviour shows here: update the hash only for an intended change.
 TEST_F(QuickFightTest, TheSeededFightsTranscriptIsPinned) {
-  EXPECT_EQ(result_->transcriptHash, "37e9e6f75b51d944") << e2e::All(result_->transcript);
+  EXPECT_EQ(result_->transcriptHash, "4ce2fcd84c38ea12") << e2e::All(result_->transcript);
 }

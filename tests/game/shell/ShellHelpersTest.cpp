@@ -27,6 +27,8 @@
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Ending.h"
+#include "game/scenes/OptionsPanel.h"
+#include "game/scenes/SceneUi.h"
 #include "game/shell/AI_Options.h"
 #include "game/shell/AnalyticsEventSceneLogger.h"
 #include "game/shell/CustomScript.h"
@@ -152,7 +154,7 @@ struct FightScene {
     p2->AddComponent<game::HealthScript>();
     director->Player1 = p1;
     director->Player2 = p2;
-    options = GameObject::Create("Options")->AddComponent<game::AI_Options>();
+    options = game::OptionsPanel::Build(game::SceneUi::Canvas(), true).options;
     options->RoundTimer_S = timer;
   }
   GameObject* controller;
@@ -168,6 +170,11 @@ struct FightScene {
   GameObject* p2;
   game::AI_Options* options;
 };
+
+// What an option's label shows ("" when it has none).
+std::string Label(const engine::Ref<engine::Text>& label) {
+  return label ? label->GetText() : std::string();
+}
 
 }  // namespace
 
@@ -202,8 +209,8 @@ TEST(AI_Options, StartWritesTheDefaultsBack) {
   EXPECT_EQ(prefs.GetInt("Options_CrowdSettings"), 2);
   EXPECT_EQ(prefs.GetInt("Options_RefSettings"), 2);
   EXPECT_EQ(prefs.GetInt("Options_CamSettings"), 0) << "a stored SIDE stays";
-  EXPECT_EQ(scene.options->postFXText, "SIDE");
-  EXPECT_EQ(scene.options->attackInputText, "TOUCH");
+  EXPECT_EQ(Label(scene.options->postFXText), "SIDE");
+  EXPECT_EQ(Label(scene.options->attackInputText), "TOUCH");
   EXPECT_FALSE(scene.touch->No_Tutorial_Punches);
 }
 
@@ -216,11 +223,11 @@ TEST(AI_Options, AttackInputSwitchesButtonsAndSwipes) {
   scene.options->CalcAttackInput(1);
   EXPECT_TRUE(scene.touch->No_Tutorial_Punches);
   EXPECT_TRUE(button->ActiveSelf());
-  EXPECT_EQ(scene.options->attackInputText, "BUTTONS");
+  EXPECT_EQ(Label(scene.options->attackInputText), "BUTTONS");
   scene.options->CalcAttackInput(2);
   EXPECT_FALSE(scene.touch->No_Tutorial_Punches);
   EXPECT_FALSE(button->ActiveSelf());
-  EXPECT_EQ(scene.options->attackInputText, "TOUCH");
+  EXPECT_EQ(Label(scene.options->attackInputText), "TOUCH");
 }
 
 TEST(AI_Options, OutsideTheFightSceneOnlyTheLabelsChange) {
@@ -234,7 +241,7 @@ TEST(AI_Options, OutsideTheFightSceneOnlyTheLabelsChange) {
   scene.options->CalcAttackInput(1);
   EXPECT_FALSE(scene.touch->No_Tutorial_Punches);
   EXPECT_FALSE(button->ActiveSelf());
-  EXPECT_EQ(scene.options->attackInputText, "BUTTONS");
+  EXPECT_EQ(Label(scene.options->attackInputText), "BUTTONS");
   scene.options->CalcCam(0);
   EXPECT_NE(scene.director->MainCamera.Get(), scene.sideCam);
 }
@@ -257,7 +264,7 @@ TEST(AI_Options, CameraOptionMovesEveryCameraReference) {
   EXPECT_TRUE(scene.backCam->ActiveSelf());
   EXPECT_TRUE(scene.backCam->GetComponent<game::CameraScript>()->Enabled());
   EXPECT_EQ(scene.director->MainCamera.Get(), scene.backCam);
-  EXPECT_EQ(scene.options->postFXText, "BACK");
+  EXPECT_EQ(Label(scene.options->postFXText), "BACK");
 }
 
 TEST(AI_Options, UnknownCameraValueLogsAndChangesNothing) {
@@ -269,7 +276,7 @@ TEST(AI_Options, UnknownCameraValueLogsAndChangesNothing) {
   scene.options->CalcCam(5);
   EXPECT_TRUE(log.Contains("Incorrect intelligence level."));
   EXPECT_EQ(scene.director->MainCamera.Get(), scene.backCam);
-  EXPECT_EQ(scene.options->postFXText, "BACK");
+  EXPECT_EQ(Label(scene.options->postFXText), "BACK");
 }
 
 TEST(AI_Options, RefereeStaysHiddenWhileTheDirectorBlocksIt) {
@@ -344,11 +351,11 @@ TEST(AI_Options, PostProcessingOffAndBackToEachCamerasOwnFlag) {
   scene.options->CalcPostFX(1);
   EXPECT_FALSE(withFx->PostProcessing());
   EXPECT_FALSE(withoutFx->PostProcessing());
-  EXPECT_EQ(scene.options->postProcessingText, "OFF");
+  EXPECT_EQ(Label(scene.options->postProcessingText), "OFF");
   scene.options->CalcPostFX(2);
   EXPECT_TRUE(withFx->PostProcessing());
   EXPECT_FALSE(withoutFx->PostProcessing());
-  EXPECT_EQ(scene.options->postProcessingText, "ON");
+  EXPECT_EQ(Label(scene.options->postProcessingText), "ON");
 }
 
 TEST(AI_Options, PostProcessingOptionSwitchesTheCameraGroupsVolume) {
