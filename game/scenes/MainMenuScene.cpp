@@ -24,8 +24,10 @@
 #include "game/multiplayer/CooldownTimer.h"
 #include "game/roster/CreateNewPlayer.h"
 #include "game/scenes/GlobalPointsBar.h"
+#include "game/scenes/MenuAdvertising.h"
 #include "game/scenes/MenuDailyPanel.h"
 #include "game/scenes/MenuLevelBar.h"
+#include "game/scenes/MenuPlatformGames.h"
 #include "game/scenes/OptionsPanel.h"
 #include "game/scenes/SceneSound.h"
 #include "game/scenes/SceneUi.h"
@@ -320,6 +322,8 @@ void MainMenuScene::Build() {
     if (AI_Options* o = options.Get()) o->OpenUI();
   });
   SceneSound::Place(true);
+  MenuAdvertising::Build(canvas, menu);
+  MenuPlatformGames::Build(menu, menuObject);
 
   // The router's screens cover everything else.
   loading->GetTransform().SetAsLastSibling();

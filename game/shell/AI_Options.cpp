@@ -6,6 +6,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -632,6 +633,13 @@ const std::vector<std::string>& AI_Options::ScaledScenes() {
 }
 
 void AI_Options::ApplyRenderScaleOnSceneLoad() {
+  // Once per engine, however often the hook runs.
+  struct Registered {
+    bool done = false;
+  };
+  Registered& registered = engine::Engine::CurrentService<Registered>();
+  if (registered.done) return;
+  registered.done = true;
   engine::SceneManager::AddSceneLoadedListener([](const engine::Scene& scene, engine::LoadSceneMode mode) {
     if (mode != engine::LoadSceneMode::Single || !Stores::Ready()) return;
     EnsureQualitySetting();

@@ -232,6 +232,7 @@ TEST_F(OptionsTest, MusicButtonTwiceLeavesTheLoopPlayingUnmuted) {
 
 TEST_F(OptionsTest, SceneLoadsReportScaleVolumeAndMusic) {
   AI_Options::ApplyRenderScaleOnSceneLoad();
+  AI_Options::ApplyRenderScaleOnSceneLoad();  // a second call adds no second handler
   Prefs().SetInt("Options_QualityVersion", 2);
   Prefs().SetInt("Options_QualitySetting", 1);
   Prefs().SetInt("Options_SoundSetting", 1);

@@ -16,6 +16,7 @@
 #include "engine/services/HeadlessAnalytics.h"
 #include "engine/services/Services.h"
 #include "engine/stores/Stores.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/HealthScript.h"
@@ -112,19 +113,44 @@ TEST(HintsScript, AnEmptyListShowsNothing) {
   EXPECT_EQ(engine::Stores::Prefs().GetInt("HintsText"), 0);
 }
 
-TEST(CustomScript, CameraAngleFromTheSlider) {
+TEST(CustomScript, SlidersFromTheirStoredPositionsAndTheCameraAngle) {
   engine::Engine engine;
   gametest::TempStores stores;
-  GameObject* panel = GameObject::Create("Custom");
-  auto* custom = panel->AddComponent<game::CustomScript>();
+  auto& plain = engine::Stores::PlainPrefs();
+  plain.SetFloat("CustomCamAngleSlider", 0.21f);
+  plain.SetFloat("CustomSpeedSlider", 0.75f);
   auto* cam = GameObject::Create("Cam")->AddComponent<game::CameraScript>();
-  custom->camscript = cam;
-  custom->Slider_CamAngle = 0.21f;
-  custom->CamAngle();
+  // The panel as a scene lays it out: four sliders, each with its label.
+  auto panel = [cam] {
+    auto* custom = GameObject::Create("Custom")->AddComponent<game::CustomScript>();
+    custom->camscript = cam;
+    for (auto [slider, label] :
+         {std::pair{&game::CustomScript::slider_Damage, &game::CustomScript::Damage_Text},
+          std::pair{&game::CustomScript::slider_Speed, &game::CustomScript::Speed_Text},
+          std::pair{&game::CustomScript::slider_LifeRegeneration, &game::CustomScript::LifeRegen_Text},
+          std::pair{&game::CustomScript::Slider_CamAngle, &game::CustomScript::CamAngle_Text}}) {
+      custom->*slider = GameObject::Create("Slider")->AddComponent<engine::Slider>();
+      custom->*label = GameObject::Create("Label")->AddComponent<engine::Text>();
+    }
+    custom->Start();
+    return custom;
+  };
+  game::CustomScript* custom = panel();
   EXPECT_NEAR(cam->CameraAngle, 37.8f, 1e-4);
-  EXPECT_EQ(custom->CamAngle_Text, "37.8 degrees");
-  EXPECT_NEAR(engine::Stores::PlainPrefs().GetFloat("CustomCamAngle"), 37.8f, 1e-4);
-  EXPECT_FLOAT_EQ(engine::Stores::PlainPrefs().GetFloat("CustomCamAngleSlider"), 0.21f);
+  EXPECT_EQ(custom->CamAngle_Text->GetText(), "37.8 degrees");
+  EXPECT_NEAR(plain.GetFloat("CustomCamAngle"), 37.8f, 1e-4);
+  EXPECT_EQ(custom->Speed_Text->GetText(), "150.0 %");
+  EXPECT_EQ(custom->Damage_Text->GetText(), "100.0 %") << "an unset slider takes its default 0.5";
+  EXPECT_EQ(custom->LifeRegen_Text->GetText(), "20.0 %");
+  EXPECT_FLOAT_EQ(plain.GetFloat("CustomDLifeRegen"), 20.0f);
+
+  // Dragged to 0: applied at once, and back at its default when the panel next starts.
+  custom->slider_Damage->SetValue(0.0f);
+  EXPECT_EQ(custom->Damage_Text->GetText(), "0.0 %");
+  EXPECT_FLOAT_EQ(plain.GetFloat("CustomDamageSlider"), 0.0f);
+  game::CustomScript* again = panel();
+  EXPECT_FLOAT_EQ(again->slider_Damage->Value(), 0.5f);
+  EXPECT_FLOAT_EQ(again->slider_Speed->Value(), 0.75f);
 }
 
 namespace {
