@@ -161,7 +161,9 @@ void MainGui::TryLogin() {
 
 void MainGui::ShowAchivements() {
   CheckAchievements();
-  if (LoggedIN) engine::Services::Games().ShowAchievementsUI();
+  if (!LoggedIN) return;
+  engine::Services::Games().ShowAchievementsUI();
+  Transcript::Current().Add("Games: the achievements are shown");
 }
 
 void MainGui::CheckAchievements() {

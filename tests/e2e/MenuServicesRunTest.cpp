@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "apps/game/GameRunner.h"
 #include "engine/services/HeadlessAdvertising.h"
+#include "engine/services/HeadlessGameServices.h"
 #include "engine/services/Services.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
@@ -66,4 +68,39 @@ TEST(AdsRunTest, ConsentOnTheFirstStartAndTheGoldRewardPaidOnce) {
   const runner::RunResult second = StartMenu(folder, "", consent);
   ASSERT_EQ(second.exitCode, 0);
   EXPECT_EQ(Count(second, "Consent: the consent form is shown"), 0) << e2e::All(second.transcript);
+}
+
+// Signed in with 10 multiplayer wins, "Achievements" pressed twice reports achievement 13
+// once, and the unlock is kept.
+TEST(PlatformGamesRunTest, TenMultiplayerWinsReportAchievementThirteenOnce) {
+  engine::TempDirectory data;
+  const std::string folder = data.Path().string();
+  engine::Stores::Open(folder);
+  engine::Stores::Prefs().SetInt("MultiplayerWins", 10);
+  engine::Stores::FlushAll();
+  engine::Stores::Close();
+  runner::RunnerOptions o;
+  o.dataDir = folder;
+  o.scene = "MainMenu";
+  o.contentDir = Repository() + "/content";
+  o.inputFile = Repository() + "/content/InputScripts/Achievements.txt";
+  o.maxGameSeconds = 60.0;
+  o.logLevel = engine::LogLevel::Error;
+  std::vector<int> reportsWhenShown;
+  const runner::RunResult r = runner::RunGame(o, [&](const std::string& line) {
+    if (line.find("Games: the achievements are shown") == std::string::npos) return;
+    int reports = 0;
+    for (const auto& report : engine::Services::HeadlessGames()->Achievements()) {
+      reports += report.id == "achievement-13" ? 1 : 0;
+    }
+    reportsWhenShown.push_back(reports);
+  });
+  ASSERT_EQ(r.exitCode, 0) << e2e::All(r.transcript);
+  EXPECT_TRUE(e2e::Has(r.transcript, "Games: signed in"));
+  EXPECT_EQ(Count(r, "Games: achievement 13 unlocked"), 1) << e2e::All(r.transcript);
+  EXPECT_EQ(reportsWhenShown, (std::vector<int>{1, 1})) << "reported with the first opening only";
+  engine::Stores::Open(folder);
+  EXPECT_EQ(engine::Stores::Prefs().GetInt("achievement-13"), 1);
+  EXPECT_EQ(engine::Stores::Prefs().GetInt("achievement-14"), 0);
+  engine::Stores::Close();
 }
