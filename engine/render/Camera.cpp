@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -30,6 +31,11 @@ float Camera::Aspect() const {
   }
   const float h = static_cast<float>(Screen::Height()) * viewport_.height;
   return h > 0.0f ? static_cast<float>(Screen::Width()) * viewport_.width / h : 1.0f;
+}
+
+bool Camera::RequiresDepthTexture() const {
+  return depthTexture_ == CameraDepthTexture::On ||
+         (depthTexture_ == CameraDepthTexture::AsPipeline && RenderSettings::PipelineDepthTexture());
 }
 
 bool Camera::Render() {

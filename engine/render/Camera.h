@@ -12,6 +12,7 @@
 namespace engine {
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+enum class CameraDepthTexture { Off, On, AsPipeline };
 
 // A camera's settings. Headless, Render() clears its target texture with the background
 // colour and then runs the render hook, which tests use to paint what the camera "sees".
@@ -62,8 +63,11 @@ class Camera : public Component {
   void SetColorCorrection(bool value) { colorCorrection_ = value; }
   bool RenderShadows() const { return renderShadows_; }
   void SetRenderShadows(bool value) { renderShadows_ = value; }
-  bool RequiresDepthTexture() const { return depthTexture_; }
-  void SetRequiresDepthTexture(bool value) { depthTexture_ = value; }
+  // The depth-texture option: off, on, or as the render pipeline is set (the default).
+  CameraDepthTexture DepthTexture() const { return depthTexture_; }
+  void SetDepthTexture(CameraDepthTexture mode) { depthTexture_ = mode; }
+  // Whether this camera renders a depth texture: on, or as the pipeline when it follows it.
+  bool RequiresDepthTexture() const;
   bool RequiresOpaqueTexture() const { return opaqueTexture_; }
   void SetRequiresOpaqueTexture(bool value) { opaqueTexture_ = value; }
   // The pipeline's anti-aliasing pass, NaN stop and dithering for this camera.
@@ -105,7 +109,7 @@ class Camera : public Component {
   bool postProcessing_ = false;
   bool colorCorrection_ = false;
   bool renderShadows_ = true;
-  bool depthTexture_ = false;
+  CameraDepthTexture depthTexture_ = CameraDepthTexture::AsPipeline;
   bool opaqueTexture_ = false;
   bool antiAliasingPass_ = false;
   bool stopNaN_ = false;

@@ -17,6 +17,7 @@ struct State {
   float end = 300.0f;
   float density = 0.01f;
   float renderScale = 1.0f;
+  bool pipelineDepthTexture = false;
 };
 
 State& S() {
@@ -70,6 +71,13 @@ void RenderSettings::SetRenderScale(float scale) {
     return;
   }
   S().renderScale = std::clamp(scale, 0.1f, 2.0f);
+}
+
+bool RenderSettings::PipelineDepthTexture() {
+  return S().pipelineDepthTexture;
+}
+void RenderSettings::SetPipelineDepthTexture(bool on) {
+  S().pipelineDepthTexture = on;
 }
 
 void RenderSettings::Reset() {

@@ -6,7 +6,7 @@ namespace engine {
 
 enum class FogMode { Linear, Exponential, ExponentialSquared };
 
-// Scene-wide render state: fog and the render pipeline's render scale.
+// Scene-wide render state: fog, the render pipeline's render scale and depth-texture setting.
 class RenderSettings {
  public:
   static bool Fog();
@@ -25,6 +25,9 @@ class RenderSettings {
   // Scale of the 3D render target against the screen, clamped to 0.1..2 (1 by default).
   static float RenderScale();
   static void SetRenderScale(float scale);
+  // The pipeline's own depth-texture setting, which cameras follow by default (off).
+  static bool PipelineDepthTexture();
+  static void SetPipelineDepthTexture(bool on);
 
   static void Reset();
 };

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Animator;
+class AudioSource;
 class Image;
 class Text;
 class Transform;
@@ -95,6 +96,8 @@ class Controller : public engine::Component {
   std::vector<std::int32_t> TakeDownList;
   std::int32_t GroundTakeDown_Counter = 0;
   engine::Ref<engine::GameObject> allCamsGO;
+  // Played by a second fighter model's glove-touch greeting.
+  engine::Ref<engine::AudioSource> gloveSound;
   std::vector<engine::Ref<engine::GameObject>> allCams;
   // The options component (its post-processing switch is called by name).
   engine::Ref<engine::Component> optionsS;

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/cloud_save/ZipTest.h"
+#include "game/scenes/IntroServices.h"
 #include "game/scenes/SceneUi.h"
 #include "game/shell/DL_Video.h"
 #include "game/shell/PlayMovie.h"
@@ -33,6 +34,7 @@ void IntroScene::Build() {
   downloader->DownloadPanelGO = panel;
   downloader->ProgressDownloadBar = bar->AddComponent<engine::Image>();
   downloader->ProgressText = SceneUi::Label("ProgressText", panel, {0, -25}, "");
+  IntroServices::Build(canvas);
 }
 
 }  // namespace game

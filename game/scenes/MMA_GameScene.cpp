@@ -68,6 +68,8 @@
 #include "game/scenes/FightBoardParts.h"
 #include "game/scenes/FightSceneParts.h"
 #include "game/scenes/FightSceneValues.h"
+#include "game/scenes/OptionsPanel.h"
+#include "game/scenes/SceneSound.h"
 #include "game/shell/AI_Options.h"
 #include "game/shell/EXITgame.h"
 #include "game/shell/HintsScript.h"
@@ -1029,20 +1031,12 @@ void MMA_GameScene::Build(const Options& variant) {
   countObject->SetActive(false);
 
   // The options panel: the first-time panel holds the fight until its close button.
-  GameObject* optionsPanel = Rect("OptionsPanel", canvas, {0.5f, 0.5f}, {0, 0}, {900, 600});
-  auto* options = optionsPanel->AddComponent<AI_Options>();
-  options->UI_Border = optionsPanel;
+  const OptionsPanel::Built optionsBuilt = OptionsPanel::Build(canvas, true);
+  GameObject* optionsPanel = optionsBuilt.panel;
+  AI_Options* options = optionsBuilt.options;
   GameObject* optionsFirstTime = Rect("OptionsFirstTime", optionsPanel, {0.5f, 1.0f}, {0, -60}, {800, 80});
   Label("Text", optionsFirstTime, {0.5f, 0.5f}, {0, 0}, "SET UP YOUR FIGHT", {800, 80});
-  engine::Button* closeOptions = ButtonObject("CloseButton", optionsPanel, {1.0f, 1.0f}, {-60, -60}, "X", {80, 80});
-  closeOptions->OnClick().AddListener([panel = engine::Ref<GameObject>(optionsPanel)] {
-    if (GameObject* p = panel.Get()) {
-      if (auto* o = p->GetComponent<AI_Options>()) {
-        o->CloseUI();
-      }
-    }
-  });
-  optionsPanel->SetActive(false);
+  optionsFirstTime->GetTransform().SetAsFirstSibling();  // under the panel's buttons
 
   // The results board and the advertisement relay.
   GameObject* winBoard = Rect("WinBoard", canvas, {0.5f, 0.5f}, {0, 0}, {1000, 700});
@@ -1260,6 +1254,9 @@ void MMA_GameScene::Build(const Options& variant) {
   ending->MainCamGO = mainCamera;
   ending->optionsScript = options;
   options->RoundTimer_S = timer;
+  controls->optionsS = options;
+  controls->gloveSound = Make("GloveSound")->AddComponent<engine::AudioSource>();
+  SceneSound::Place(true);
   for (FighterParts* parts : {&p1, &p2}) {
     if (auto* health = parts->root->GetComponent<HealthScript>()) {
       health->MainCamGO = mainCamera;

@@ -24,10 +24,15 @@
 #include "game/multiplayer/CooldownTimer.h"
 #include "game/roster/CreateNewPlayer.h"
 #include "game/scenes/GlobalPointsBar.h"
+#include "game/scenes/MenuAdvertising.h"
 #include "game/scenes/MenuDailyPanel.h"
 #include "game/scenes/MenuLevelBar.h"
 #include "game/scenes/MenuRewardPanel.h"
+#include "game/scenes/MenuPlatformGames.h"
+#include "game/scenes/OptionsPanel.h"
+#include "game/scenes/SceneSound.h"
 #include "game/scenes/SceneUi.h"
+#include "game/shell/AI_Options.h"
 #include "game/shell/ChangeGameMode.h"
 #include "game/shell/CheckDataPath.h"
 #include "game/shell/FirstFight.h"
@@ -333,6 +338,15 @@ void MainMenuScene::Build() {
   SceneUi::Button("Multiplayer", menu, {0, -260}, "MULTIPLAYER", [checkRef] {
     if (CheckVersion* c = checkRef.Get()) c->CheckBuildVersion("Multiplayer");
   });
+
+  // Options, music and sound.
+  Ref<AI_Options> options = OptionsPanel::Build(canvas, false).options;
+  SceneUi::Button("Options", menu, {420, -260}, "OPTIONS", [options] {
+    if (AI_Options* o = options.Get()) o->OpenUI();
+  });
+  SceneSound::Place(true);
+  MenuAdvertising::Build(canvas, menu);
+  MenuPlatformGames::Build(menu, menuObject);
 
   // The router's screens cover everything else.
   loading->GetTransform().SetAsLastSibling();

@@ -3,17 +3,24 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/NumberFormat.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
 #include "engine/services/Services.h"
 #include "engine/stores/PreferenceStore.h"
+#include "engine/ui/Text.h"
 #include "game/common/Stores.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/HealthScript.h"
@@ -25,6 +32,8 @@
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Ending.h"
+#include "game/presentation/Transcript.h"
+#include "game/shell/FPSCounterKeeper.h"
 #include "game/shell/FirstFight.h"
 
 namespace game {
@@ -43,6 +52,27 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 const char* OnOff(std::int32_t v) {
   return v == 1 ? "OFF" : "ON";
+}
+
+void SetLabel(const engine::Ref<engine::Text>& label, const char* text) {
+  if (engine::Text* t = label.Get()) t->SetText(text);
+}
+
+// "Options: music OFF", as the panel shows it after a press.
+void Announce(const char* option, const engine::Ref<engine::Text>& label) {
+  const engine::Text* t = label.Get();
+  Transcript::Current().Add(std::string("Options: ") + option + " " + (t != nullptr ? t->GetText() : "?"));
+}
+
+// The panel's step rules: 1 -> 2 -> 1 (0 and anything past 2 give 1), and 0 -> 1 -> 0.
+std::int32_t Cycle12(std::int32_t current) {
+  const std::int32_t next = current + 1;
+  return next > 2 ? 1 : next;
+}
+
+std::int32_t Cycle01(std::int32_t current) {
+  const std::int32_t next = current + 1;
+  return next > 1 ? 0 : next;
 }
 
 }  // namespace
@@ -77,34 +107,80 @@ engine::GameObject* AI_Options::FightController() const {
   return InFightScene() && timer != nullptr ? &timer->GetGameObject() : nullptr;
 }
 
+void AI_Options::RegisterMethods(engine::MethodTable& table) {
+  table.Add("CalcPostFX", &AI_Options::CalcPostFX);
+  for (const auto& [name, handler] : std::initializer_list<std::pair<const char*, void (AI_Options::*)()>>{
+           {"SetQuality", &AI_Options::SetQuality},
+           {"FramesBtn", &AI_Options::FramesBtn},
+           {"FPSBtn", &AI_Options::FPSBtn},
+           {"ShadowBtn", &AI_Options::ShadowBtn},
+           {"CrowdBtn", &AI_Options::CrowdBtn},
+           {"RefBtn", &AI_Options::RefBtn},
+           {"PropsBtn", &AI_Options::PropsBtn},
+           {"PostFXBtn", &AI_Options::PostFXBtn},
+           {"ButtonLayoutBtn", &AI_Options::ButtonLayoutBtn},
+           {"MusicBtn", &AI_Options::MusicBtn},
+           {"CamBtn", &AI_Options::CamBtn},
+           {"Sound_Btn", &AI_Options::Sound_Btn},
+           {"Medium_Crowd", &AI_Options::Medium_Crowd},
+           {"OpenUI", &AI_Options::OpenUI},
+           {"CloseUI", &AI_Options::CloseUI},
+           {"EndRound", &AI_Options::EndRound}}) {
+    table.Add(name, handler);
+  }
+}
+
 void AI_Options::Start() {
   auto& prefs = Stores::Prefs();
+  // 1. The screen size, once.
+  if (prefs.GetInt("StartResultionX") == 0) prefs.SetInt("StartResultionX", engine::Screen::Width());
+  if (prefs.GetInt("StartResultionY") == 0) prefs.SetInt("StartResultionY", engine::Screen::Height());
+  // 2. The quality key.
+  EnsureQualitySetting();
+  QualityCounter = prefs.GetInt("Options_QualitySetting");
+  // 3. The kept frames-per-second display.
+  if (engine::GameObject* counter = engine::GameObject::Find("FPS_CounterGO")) {
+    if (auto* keeper = counter->GetComponent<FPSCounterKeeper>()) fpsLog = keeper->fpsHUD;
+  }
+  // 4.
+  CalcSettings(QualityCounter);
+  // 5. Stored zeros become the defaults.
   for (const char* key :
        {"Options_FramesSetting", "Options_ShadowSetting", "Options_CrowdSettings", "Options_PropsSettings",
         "Options_RefSettings", "Options_PostProcessing", "Options_AttackInput", "Options_FPSSettings"}) {
     if (prefs.GetInt(key, 0) == 0) {
       prefs.SetInt(key, DefaultOf(key));
     }
+    if (std::string_view(key) == "Options_FramesSetting") {
+      framesCounter = prefs.GetInt(key);
+      CalcFrames(framesCounter);
+    }
   }
-  framesCounter = prefs.GetInt("Options_FramesSetting", 1);
-  framesText = framesCounter == 2 ? "60FPS" : "30FPS";
+  // 6.
   ShadowCounter = prefs.GetInt("Options_ShadowSetting", 1);
   if (!prefs.HasKey("Options_CamSettings")) {
     prefs.SetInt("Options_CamSettings", 1);
   }
   camCounter = prefs.GetInt("Options_CamSettings", 1);
+  // 7.
+  MusicCounter = prefs.GetInt("Options_MusicSetting");
+  SoundCounter = prefs.GetInt("Options_SoundSetting");
+  CalcMusic(MusicCounter);
+  CalcSound(SoundCounter);
+  // 8.
   propsCounter = prefs.GetInt("Options_PropsSettings", 2);
   crowdCounter = prefs.GetInt("Options_CrowdSettings", 2);
   refCounter = prefs.GetInt("Options_RefSettings", 2);
   fpsCounter = prefs.GetInt("Options_FPSSettings", 1);
   postFXCounter = prefs.GetInt("Options_PostProcessing", 2);
   attackInputCounter = prefs.GetInt("Options_AttackInput", 2);
-
   CalcPostFX(postFXCounter);
   CalcAttackInput(attackInputCounter);
   CalcCam(camCounter);
   CalcRef(refCounter);
+  CalcFPS(fpsCounter);
 
+  // 9. The current location's crowd, props and light.
   if (engine::GameObject* controller = FightController()) {
     Arena_Script* arena = controller->GetComponent<Arena_Script>();
     if (engine::GameObject* location = arena != nullptr ? arena->currentLocation.Get() : nullptr) {
@@ -126,9 +202,112 @@ void AI_Options::Start() {
       }
     }
   }
+  // 10.
   CalcShadows(ShadowCounter);
   CalcProps(propsCounter);
   CalcCrowd(crowdCounter);
+}
+
+void AI_Options::CalcSettings(std::int32_t quality) {
+  switch (quality) {
+    case QualityHigh:
+      HIGH();
+      break;
+    case QualityMedium:
+      Medium();
+      break;
+    case QualityLow:
+      Low();
+      break;
+    case QualityUltra:
+      Ultra();
+      break;
+    default:
+      LogIncorrect();
+  }
+}
+
+void AI_Options::HIGH() {
+  SetQualityRenderScale(HighRenderScale);
+  SetLabel(QualityText, "HIGH");
+}
+
+void AI_Options::Medium() {
+  SetQualityRenderScale(MediumRenderScale);
+  SetLabel(QualityText, "MEDIUM");
+}
+
+void AI_Options::Low() {
+  SetQualityRenderScale(LowRenderScale);
+  SetLabel(QualityText, "LOW");
+}
+
+void AI_Options::Ultra() {
+  SetQualityRenderScale(UltraRenderScale);
+  SetLabel(QualityText, "ULTRA");
+}
+
+void AI_Options::CalcFrames(std::int32_t v) {
+  if (v == 2) {
+    FPS_60();
+  } else {
+    FPS_30();
+  }
+}
+
+void AI_Options::FPS_30() {
+  engine::Application::SetTargetFrameRate(30);
+  SetLabel(framesText, "30FPS");
+}
+
+void AI_Options::FPS_60() {
+  engine::Application::SetTargetFrameRate(60);
+  SetLabel(framesText, "60FPS");
+}
+
+void AI_Options::CalcFPS(std::int32_t v) {
+  if (v == 1) {
+    FPS_OFF();
+  } else if (v == 2) {
+    FPS_ON();
+  } else {
+    LogIncorrect();
+  }
+}
+
+void AI_Options::FPS_ON() {
+  SetActive(fpsLog, true);
+  SetLabel(fpsText, "ON");
+}
+
+void AI_Options::FPS_OFF() {
+  SetActive(fpsLog, false);
+  SetLabel(fpsText, "OFF");
+}
+
+void AI_Options::CalcMusic(std::int32_t v) {
+  if (v != 0 && v != 1) {
+    LogIncorrect();
+    return;
+  }
+  Music_SceneGO = engine::GameObject::Find(MusicLoopName);
+  if (engine::GameObject* loop = Music_SceneGO.Get()) {
+    if (auto* source = loop->GetComponent<engine::AudioSource>()) source->SetMute(v == 1);
+  }
+  SetLabel(Music_Text, v == 0 ? "ON" : "OFF");
+}
+
+bool AI_Options::ApplySoundSetting(std::int32_t v) {
+  if (v != 0 && v != 1) {
+    LogIncorrect();
+    return false;
+  }
+  engine::AudioListener::SetVolume(v == 0 ? 1.0f : 0.0f);
+  return true;
+}
+
+void AI_Options::CalcSound(std::int32_t v) {
+  if (ApplySoundSetting(v)) SetLabel(Sound_Text, v == 0 ? "ON" : "OFF");
 }
 
 void AI_Options::CalcShadows(std::int32_t v) {
@@ -136,7 +315,7 @@ void AI_Options::CalcShadows(std::int32_t v) {
     LogIncorrect();
     return;
   }
-  Shadow_Text = OnOff(v);
+  SetLabel(Shadow_Text, OnOff(v));
   if (Mainlight) {
     SetActive(Mainlight, v == 1);
     SetActive(NO_ShadowLight, v == 2);
@@ -161,47 +340,84 @@ void AI_Options::CalcCrowd(std::int32_t v) {
   if (v == 3) {
     return;
   }
-  if (v != 1 && v != 2) {
+  if (v == 1) {
+    Low_Crowd();
+  } else if (v == 2) {
+    HIGH_Crowd();
+  } else {
     LogIncorrect();
-    return;
   }
-  CrowdText = OnOff(v);
-  if (!InFightScene()) {
-    return;
-  }
-  SetActive(additionalStaff, v == 2);
-  SetActive(current2DArenaCrowd, v == 2);
-  SetActive(currentCrowd, v == 2);
+}
+
+void AI_Options::HIGH_Crowd() {
+  SetLabel(CrowdText, "ON");
+  if (!InFightScene()) return;
+  SetActive(additionalStaff, true);
+  SetActive(current2DArenaCrowd, true);
+  SetActive(currentCrowd, true);
   SetActive(currentLowCrowd, false);
 }
 
+void AI_Options::Low_Crowd() {
+  SetLabel(CrowdText, "OFF");
+  if (!InFightScene()) return;
+  SetActive(additionalStaff, false);
+  SetActive(current2DArenaCrowd, false);
+  SetActive(currentCrowd, false);
+  SetActive(currentLowCrowd, false);
+}
+
+void AI_Options::Medium_Crowd() {
+  SetLabel(CrowdText, "LOW");
+  if (!InFightScene()) return;
+  SetActive(additionalStaff, false);
+  SetActive(currentCrowd, false);
+  SetActive(current2DArenaCrowd, true);
+  SetActive(currentLowCrowd, true);
+}
+
 void AI_Options::CalcProps(std::int32_t v) {
-  if (v != 1 && v != 2) {
+  if (v == 1) {
+    Low_Props();
+  } else if (v == 2) {
+    HIGH_Props();
+  } else {
     LogIncorrect();
-    return;
   }
-  PropsText = OnOff(v);
-  if (!InFightScene()) {
-    return;
-  }
-  SetActive(additionalProps, v == 2);
-  SetActive(arenaProps, v == 2);
+}
+
+void AI_Options::HIGH_Props() {
+  SetLabel(PropsText, "ON");
+  if (!InFightScene()) return;
+  SetActive(additionalProps, true);
+  SetActive(arenaProps, true);
+}
+
+void AI_Options::Low_Props() {
+  SetLabel(PropsText, "OFF");
+  if (!InFightScene()) return;
+  SetActive(additionalProps, false);
+  SetActive(arenaProps, false);
 }
 
 void AI_Options::CalcRef(std::int32_t v) {
-  if (v != 1 && v != 2) {
-    LogIncorrect();
-    return;
-  }
-  RefText = OnOff(v);
-  if (!InFightScene()) {
-    return;
-  }
   if (v == 1) {
-    SetActive(referee, false);
+    RefOFF();
+  } else if (v == 2) {
+    RefON();
   } else {
-    StartRoutine(CheckIfRefereeShouldExist(0.0f));
+    LogIncorrect();
   }
+}
+
+void AI_Options::RefON() {
+  SetLabel(RefText, "ON");
+  if (InFightScene()) StartRoutine(CheckIfRefereeShouldExist(0.0f));
+}
+
+void AI_Options::RefOFF() {
+  SetLabel(RefText, "OFF");
+  if (InFightScene()) SetActive(referee, false);
 }
 
 engine::Routine AI_Options::CheckIfRefereeShouldExist(float waitTime) {
@@ -218,7 +434,7 @@ engine::Routine AI_Options::CheckIfRefereeShouldExist(float waitTime) {
 }
 
 void AI_Options::CalcPostFX(std::int32_t v) {
-  postProcessingText = v == 1 ? "OFF" : "ON";
+  SetLabel(postProcessingText, v == 1 ? "OFF" : "ON");
   engine::GameObject* fightController = FightController();
   if (fightController == nullptr) {
     return;
@@ -242,7 +458,7 @@ void AI_Options::CalcPostFX(std::int32_t v) {
 }
 
 void AI_Options::CalcAttackInput(std::int32_t v) {
-  attackInputText = v == 1 ? "BUTTONS" : "TOUCH";
+  SetLabel(attackInputText, v == 1 ? "BUTTONS" : "TOUCH");
   engine::GameObject* controller = FightController();
   if (controller == nullptr) {
     return;
@@ -260,7 +476,7 @@ void AI_Options::CalcCam(std::int32_t v) {
     LogIncorrect();
     return;
   }
-  postFXText = v == 0 ? "SIDE" : "BACK";
+  SetLabel(postFXText, v == 0 ? "SIDE" : "BACK");
   engine::GameObject* controller = FightController();
   if (controller == nullptr) {
     return;
@@ -298,16 +514,110 @@ void AI_Options::CalcCam(std::int32_t v) {
   }
 }
 
+// The panel's step handlers.
+
+void AI_Options::Step(std::int32_t& counter, const char* key, std::int32_t value,
+                      void (AI_Options::*apply)(std::int32_t), const engine::Ref<engine::Text>& label,
+                      const char* option) {
+  counter = value;
+  Stores::Prefs().SetInt(key, value);
+  (this->*apply)(value);
+  Announce(option, label);
+}
+
+void AI_Options::SetQuality() {
+  const auto& order = QualityOrder();
+  auto at = std::find(order.begin(), order.end(), QualityCounter);
+  const std::int32_t next = at == order.end() || std::next(at) == order.end() ? order.front() : *std::next(at);
+  QualityCounter = next;
+  // Applied before it is stored.
+  CalcSettings(next);
+  Stores::Prefs().SetInt("Options_QualitySetting", next);
+  Announce("quality", QualityText);
+}
+
+void AI_Options::FramesBtn() {
+  Step(framesCounter, "Options_FramesSetting", Cycle12(Stores::Prefs().GetInt("Options_FramesSetting")),
+       &AI_Options::CalcFrames, framesText, "frame rate");
+}
+
+void AI_Options::FPSBtn() {
+  Step(fpsCounter, "Options_FPSSettings", Cycle12(fpsCounter), &AI_Options::CalcFPS, fpsText, "FPS counter");
+}
+
+void AI_Options::ShadowBtn() {
+  Step(ShadowCounter, "Options_ShadowSetting", Cycle12(ShadowCounter), &AI_Options::CalcShadows, Shadow_Text,
+       "shadows");
+}
+
+void AI_Options::CrowdBtn() {
+  Step(crowdCounter, "Options_CrowdSettings", Cycle12(crowdCounter), &AI_Options::CalcCrowd, CrowdText, "crowd");
+}
+
+void AI_Options::RefBtn() {
+  Step(refCounter, "Options_RefSettings", Cycle12(refCounter), &AI_Options::CalcRef, RefText, "referee");
+}
+
+void AI_Options::PropsBtn() {
+  Step(propsCounter, "Options_PropsSettings", Cycle12(propsCounter), &AI_Options::CalcProps, PropsText, "props");
+}
+
+void AI_Options::PostFXBtn() {
+  Step(postFXCounter, "Options_PostProcessing", Cycle12(postFXCounter), &AI_Options::CalcPostFX, postProcessingText,
+       "post-processing");
+}
+
+void AI_Options::ButtonLayoutBtn() {
+  Step(attackInputCounter, "Options_AttackInput", Cycle12(attackInputCounter), &AI_Options::CalcAttackInput,
+       attackInputText, "attack input");
+}
+
+void AI_Options::MusicBtn() {
+  Step(MusicCounter, "Options_MusicSetting", Cycle01(Stores::Prefs().GetInt("Options_MusicSetting")),
+       &AI_Options::CalcMusic, Music_Text, "music");
+}
+
+void AI_Options::CamBtn() {
+  Step(camCounter, "Options_CamSettings", Cycle01(Stores::Prefs().GetInt("Options_CamSettings")), &AI_Options::CalcCam,
+       postFXText, "camera");
+}
+
+void AI_Options::Sound_Btn() {
+  Step(SoundCounter, "Options_SoundSetting", Cycle01(Stores::Prefs().GetInt("Options_SoundSetting")),
+       &AI_Options::CalcSound, Sound_Text, "sound");
+}
+
+void AI_Options::EndRound() {
+  if (RoundTimer* timer = RoundTimer_S.Get()) timer->SpeedTime = 300.0f;
+}
+
 void AI_Options::OpenUI() {
   SetActive(UI_Border, true);
   engine::GameObject* controller = FightController();
   SpawnScript* setUp = controller != nullptr ? controller->GetComponent<SpawnScript>() : nullptr;
-  engine::Time::SetTimeScale(setUp != nullptr && setUp->MultiplayerBool ? 1.0f : 0.0f);
+  if (setUp != nullptr) {
+    engine::Time::SetTimeScale(setUp->MultiplayerBool ? 1.0f : 0.0f);
+  }
 }
 
 void AI_Options::CloseUI() {
   engine::Time::SetTimeScale(1.0f);
   SetActive(UI_Border, false);
+}
+
+const std::vector<std::int32_t>& AI_Options::QualityOrder() {
+  static const std::vector<std::int32_t> order{QualityLow, QualityMedium, QualityHigh, QualityUltra};
+  return order;
+}
+
+std::string AI_Options::SceneSettingsLine() {
+  std::string music = "no music";
+  if (engine::GameObject* loop = engine::GameObject::Find(MusicLoopName)) {
+    auto* source = loop->GetComponent<engine::AudioSource>();
+    music = source != nullptr && source->Mute() ? "music muted" : "music on";
+  }
+  return "render scale " + engine::NumberFormat::FormatInvariant(engine::RenderSettings::RenderScale(), "0.00") +
+         ", volume " + engine::NumberFormat::GeneralInvariant(engine::AudioListener::Volume()) + ", " + music;
 }
 
 const std::vector<std::string>& AI_Options::ScaledScenes() {
@@ -323,10 +633,18 @@ const std::vector<std::string>& AI_Options::ScaledScenes() {
 }
 
 void AI_Options::ApplyRenderScaleOnSceneLoad() {
+  // Once per engine, however often the hook runs.
+  struct Registered {
+    bool done = false;
+  };
+  Registered& registered = engine::Engine::CurrentService<Registered>();
+  if (registered.done) return;
+  registered.done = true;
   engine::SceneManager::AddSceneLoadedListener([](const engine::Scene& scene, engine::LoadSceneMode mode) {
     if (mode != engine::LoadSceneMode::Single || !Stores::Ready()) return;
     EnsureQualitySetting();
     SetRenderScale(IsScaledScene(scene.name) ? RenderScaleFor(Stores::Prefs().GetInt("Options_QualitySetting")) : 1.0f);
+    Transcript::Current().Add("Options: " + SceneSettingsLine());
   });
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
@@ -15,14 +16,22 @@
 #include "game/common/Stores.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/common/Wallets.h"
+#include "game/presentation/Transcript.h"
 #include "game/presentation/WinBoard.h"
 #include "game/shell/FirstFight.h"
 
 namespace game {
 
+namespace {
+
+struct VideoSlot {
+  std::shared_ptr<engine::InterstitialAd> ad;
+};
+
+}  // namespace
+
 std::shared_ptr<engine::InterstitialAd>& MyBannerAds::FullScreenVideointerstitial() {
-  static std::shared_ptr<engine::InterstitialAd> slot;
-  return slot;
+  return engine::Engine::CurrentService<VideoSlot>().ad;
 }
 
 void MyBannerAds::Start() {
@@ -120,6 +129,20 @@ void MyBannerAds::RequestInterstitialFullScreenVideo() {
       });
 }
 
+void MyBannerAds::RequestInterstitialFullScreenVideo_Gold() {
+  if (NoCommercial != 0) {
+    return;
+  }
+  engine::Ref<MyBannerAds> self(this);
+  engine::Services::Ads().LoadInterstitial(
+      InterstitialUnit, engine::AdRequest{},
+      [self](std::shared_ptr<engine::InterstitialAd> ad, std::optional<engine::AdError> error) {
+        if (error || !ad) return;
+        FullScreenVideointerstitial() = ad;
+        if (MyBannerAds* ads = self.Get()) ads->RegisterInterstitialHandlers(*ad);
+      });
+}
+
 void MyBannerAds::HideInterstitialAd() {
   if (interstitialAd) {
     interstitialAd->Destroy();
@@ -197,8 +220,8 @@ void MyBannerAds::RequestRewarded(const std::string& unit, const std::string& sh
         }
         ads->rewardedAd = ad;
         ads->RegisterRewardedHandlers(*ad);
-        if (showType == "Double") {
-          ads->ShowRewardAd_DoubleReward();
+        if (showType == "Training" || showType == "Boost" || showType == "Energy" || showType == "Double") {
+          ads->ShowRewarded(showType);
         }
       });
 }
@@ -216,20 +239,63 @@ void MyBannerAds::LoadRewardedAd_Forced(const std::string& type) {
 }
 
 void MyBannerAds::ShowRewardAd_DoubleReward() {
+  ShowRewarded("Double");
+}
+
+void MyBannerAds::ShowRewardedAd_Training() {
+  ShowRewarded("Training");
+}
+
+void MyBannerAds::ShowRewardedAd_Energy() {
+  ShowRewarded("Energy");
+}
+
+void MyBannerAds::ShowRewardedAd_Boosts() {
+  ShowRewarded("Boost");
+}
+
+void MyBannerAds::ShowRewardedAd_Gold() {
+  ShowRewarded("Gold");
+}
+
+void MyBannerAds::ShowRewarded(const std::string& kind) {
   if (!rewardedAd) {
-    LoadRewardedAd_Forced("Double");
+    if (kind == "Gold") {
+      LoadRewardedAd();
+    } else {
+      LoadRewardedAd_Forced(kind);
+    }
     if (engine::GameObject* panel = waitForAdtoLoadPanel.Get()) {
       panel->SetActive(true);
     }
     return;
   }
+  Transcript::Current().Add("Ad: a rewarded advertisement for " + kind);
   engine::Ref<MyBannerAds> self(this);
-  rewardedAd->Show([self](const engine::AdReward& reward) {
+  std::weak_ptr<engine::RewardedAd> shown = rewardedAd;
+  rewardedAd->Show([self, kind, shown](const engine::AdReward& reward) {
     engine::Log::Info("Rewarded ad granted a reward: {0}", reward.amount);
-    if (MyBannerAds* ads = self.Get()) {
+    MyBannerAds* ads = self.Get();
+    if (ads == nullptr) {
+      return;
+    }
+    // Paid once: the advertisement that earned is no longer held.
+    if (auto earned = shown.lock(); earned && ads->rewardedAd == earned) {
+      earned->Destroy();
+      ads->rewardedAd.reset();
+    }
+    if (kind == "Double") {
       ads->OnDoubleRewardEarned();
+    } else if (const auto grant = RewardGrants::KindNamed(kind)) {
+      ads->StartRoutine(ads->GetRewardDelay(*grant));
     }
   });
+}
+
+engine::Routine MyBannerAds::GetRewardDelay(RewardKind kind) {
+  co_await engine::WaitForSeconds(RewardGrants::WaitSeconds);
+  RewardGrants::Pay(kind, boostAdPanel.Get());
+  StartRoutine(GetAllAdsDelay(0.1f, "RewardAd"));
 }
 
 std::int32_t MyBannerAds::ThirtyPercent(std::int32_t amount) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
@@ -227,6 +228,33 @@ TEST(RenderSettingsTwoEnginesTest, EachEngineStartsWithDefaultScreenAndSettings)
   EXPECT_TRUE(RenderSettings::Fog());
   EXPECT_EQ(Screen::Width(), 800);
   EXPECT_FLOAT_EQ(RenderSettings::RenderScale(), 1.5f);
+}
+
+TEST_F(RenderComponentTest, DepthTextureIsOffOnOrAsThePipeline) {
+  auto* camera = GameObject::Create("Cam")->AddComponent<Camera>();
+  EXPECT_EQ(camera->DepthTexture(), CameraDepthTexture::AsPipeline);
+  EXPECT_FALSE(camera->RequiresDepthTexture());
+  RenderSettings::SetPipelineDepthTexture(true);
+  EXPECT_TRUE(camera->RequiresDepthTexture()) << "following the pipeline";
+  camera->SetDepthTexture(CameraDepthTexture::Off);
+  EXPECT_FALSE(camera->RequiresDepthTexture());
+  RenderSettings::SetPipelineDepthTexture(false);
+  camera->SetDepthTexture(CameraDepthTexture::On);
+  EXPECT_TRUE(camera->RequiresDepthTexture());
+}
+
+TEST(ApplicationTest, TargetFrameRateIsRecordedPerEngine) {
+  Engine first;
+  EXPECT_EQ(Application::TargetFrameRate(), Application::kPlatformFrameRate);
+  Application::SetTargetFrameRate(60);
+  {
+    Engine second;
+    EXPECT_EQ(Application::TargetFrameRate(), Application::kPlatformFrameRate);
+    Application::SetTargetFrameRate(30);
+    Application::SetTargetFrameRate(0);
+    EXPECT_EQ(Application::TargetFrameRate(), Application::kPlatformFrameRate) << "0 is the platform's rate";
+  }
+  EXPECT_EQ(Application::TargetFrameRate(), 60);
 }
 
 TEST_F(RenderComponentTest, ContentImagesLoadAsTexturesAndSprites) {

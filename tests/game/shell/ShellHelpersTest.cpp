@@ -16,6 +16,7 @@
 #include "engine/services/HeadlessAnalytics.h"
 #include "engine/services/Services.h"
 #include "engine/stores/Stores.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/HealthScript.h"
@@ -27,6 +28,8 @@
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Ending.h"
+#include "game/scenes/OptionsPanel.h"
+#include "game/scenes/SceneUi.h"
 #include "game/shell/AI_Options.h"
 #include "game/shell/AnalyticsEventSceneLogger.h"
 #include "game/shell/CustomScript.h"
@@ -110,19 +113,44 @@ TEST(HintsScript, AnEmptyListShowsNothing) {
   EXPECT_EQ(engine::Stores::Prefs().GetInt("HintsText"), 0);
 }
 
-TEST(CustomScript, CameraAngleFromTheSlider) {
+TEST(CustomScript, SlidersFromTheirStoredPositionsAndTheCameraAngle) {
   engine::Engine engine;
   gametest::TempStores stores;
-  GameObject* panel = GameObject::Create("Custom");
-  auto* custom = panel->AddComponent<game::CustomScript>();
+  auto& plain = engine::Stores::PlainPrefs();
+  plain.SetFloat("CustomCamAngleSlider", 0.21f);
+  plain.SetFloat("CustomSpeedSlider", 0.75f);
   auto* cam = GameObject::Create("Cam")->AddComponent<game::CameraScript>();
-  custom->camscript = cam;
-  custom->Slider_CamAngle = 0.21f;
-  custom->CamAngle();
+  // The panel as a scene lays it out: four sliders, each with its label.
+  auto panel = [cam] {
+    auto* custom = GameObject::Create("Custom")->AddComponent<game::CustomScript>();
+    custom->camscript = cam;
+    for (auto [slider, label] :
+         {std::pair{&game::CustomScript::slider_Damage, &game::CustomScript::Damage_Text},
+          std::pair{&game::CustomScript::slider_Speed, &game::CustomScript::Speed_Text},
+          std::pair{&game::CustomScript::slider_LifeRegeneration, &game::CustomScript::LifeRegen_Text},
+          std::pair{&game::CustomScript::Slider_CamAngle, &game::CustomScript::CamAngle_Text}}) {
+      custom->*slider = GameObject::Create("Slider")->AddComponent<engine::Slider>();
+      custom->*label = GameObject::Create("Label")->AddComponent<engine::Text>();
+    }
+    custom->Start();
+    return custom;
+  };
+  game::CustomScript* custom = panel();
   EXPECT_NEAR(cam->CameraAngle, 37.8f, 1e-4);
-  EXPECT_EQ(custom->CamAngle_Text, "37.8 degrees");
-  EXPECT_NEAR(engine::Stores::PlainPrefs().GetFloat("CustomCamAngle"), 37.8f, 1e-4);
-  EXPECT_FLOAT_EQ(engine::Stores::PlainPrefs().GetFloat("CustomCamAngleSlider"), 0.21f);
+  EXPECT_EQ(custom->CamAngle_Text->GetText(), "37.8 degrees");
+  EXPECT_NEAR(plain.GetFloat("CustomCamAngle"), 37.8f, 1e-4);
+  EXPECT_EQ(custom->Speed_Text->GetText(), "150.0 %");
+  EXPECT_EQ(custom->Damage_Text->GetText(), "100.0 %") << "an unset slider takes its default 0.5";
+  EXPECT_EQ(custom->LifeRegen_Text->GetText(), "20.0 %");
+  EXPECT_FLOAT_EQ(plain.GetFloat("CustomDLifeRegen"), 20.0f);
+
+  // Dragged to 0: applied at once, and back at its default when the panel next starts.
+  custom->slider_Damage->SetValue(0.0f);
+  EXPECT_EQ(custom->Damage_Text->GetText(), "0.0 %");
+  EXPECT_FLOAT_EQ(plain.GetFloat("CustomDamageSlider"), 0.0f);
+  game::CustomScript* again = panel();
+  EXPECT_FLOAT_EQ(again->slider_Damage->Value(), 0.5f);
+  EXPECT_FLOAT_EQ(again->slider_Speed->Value(), 0.75f);
 }
 
 namespace {
@@ -152,7 +180,7 @@ struct FightScene {
     p2->AddComponent<game::HealthScript>();
     director->Player1 = p1;
     director->Player2 = p2;
-    options = GameObject::Create("Options")->AddComponent<game::AI_Options>();
+    options = game::OptionsPanel::Build(game::SceneUi::Canvas(), true).options;
     options->RoundTimer_S = timer;
   }
   GameObject* controller;
@@ -168,6 +196,11 @@ struct FightScene {
   GameObject* p2;
   game::AI_Options* options;
 };
+
+// What an option's label shows ("" when it has none).
+std::string Label(const engine::Ref<engine::Text>& label) {
+  return label ? label->GetText() : std::string();
+}
 
 }  // namespace
 
@@ -202,8 +235,8 @@ TEST(AI_Options, StartWritesTheDefaultsBack) {
   EXPECT_EQ(prefs.GetInt("Options_CrowdSettings"), 2);
   EXPECT_EQ(prefs.GetInt("Options_RefSettings"), 2);
   EXPECT_EQ(prefs.GetInt("Options_CamSettings"), 0) << "a stored SIDE stays";
-  EXPECT_EQ(scene.options->postFXText, "SIDE");
-  EXPECT_EQ(scene.options->attackInputText, "TOUCH");
+  EXPECT_EQ(Label(scene.options->postFXText), "SIDE");
+  EXPECT_EQ(Label(scene.options->attackInputText), "TOUCH");
   EXPECT_FALSE(scene.touch->No_Tutorial_Punches);
 }
 
@@ -216,11 +249,11 @@ TEST(AI_Options, AttackInputSwitchesButtonsAndSwipes) {
   scene.options->CalcAttackInput(1);
   EXPECT_TRUE(scene.touch->No_Tutorial_Punches);
   EXPECT_TRUE(button->ActiveSelf());
-  EXPECT_EQ(scene.options->attackInputText, "BUTTONS");
+  EXPECT_EQ(Label(scene.options->attackInputText), "BUTTONS");
   scene.options->CalcAttackInput(2);
   EXPECT_FALSE(scene.touch->No_Tutorial_Punches);
   EXPECT_FALSE(button->ActiveSelf());
-  EXPECT_EQ(scene.options->attackInputText, "TOUCH");
+  EXPECT_EQ(Label(scene.options->attackInputText), "TOUCH");
 }
 
 TEST(AI_Options, OutsideTheFightSceneOnlyTheLabelsChange) {
@@ -234,7 +267,7 @@ TEST(AI_Options, OutsideTheFightSceneOnlyTheLabelsChange) {
   scene.options->CalcAttackInput(1);
   EXPECT_FALSE(scene.touch->No_Tutorial_Punches);
   EXPECT_FALSE(button->ActiveSelf());
-  EXPECT_EQ(scene.options->attackInputText, "BUTTONS");
+  EXPECT_EQ(Label(scene.options->attackInputText), "BUTTONS");
   scene.options->CalcCam(0);
   EXPECT_NE(scene.director->MainCamera.Get(), scene.sideCam);
 }
@@ -257,7 +290,7 @@ TEST(AI_Options, CameraOptionMovesEveryCameraReference) {
   EXPECT_TRUE(scene.backCam->ActiveSelf());
   EXPECT_TRUE(scene.backCam->GetComponent<game::CameraScript>()->Enabled());
   EXPECT_EQ(scene.director->MainCamera.Get(), scene.backCam);
-  EXPECT_EQ(scene.options->postFXText, "BACK");
+  EXPECT_EQ(Label(scene.options->postFXText), "BACK");
 }
 
 TEST(AI_Options, UnknownCameraValueLogsAndChangesNothing) {
@@ -269,7 +302,7 @@ TEST(AI_Options, UnknownCameraValueLogsAndChangesNothing) {
   scene.options->CalcCam(5);
   EXPECT_TRUE(log.Contains("Incorrect intelligence level."));
   EXPECT_EQ(scene.director->MainCamera.Get(), scene.backCam);
-  EXPECT_EQ(scene.options->postFXText, "BACK");
+  EXPECT_EQ(Label(scene.options->postFXText), "BACK");
 }
 
 TEST(AI_Options, RefereeStaysHiddenWhileTheDirectorBlocksIt) {
@@ -344,11 +377,11 @@ TEST(AI_Options, PostProcessingOffAndBackToEachCamerasOwnFlag) {
   scene.options->CalcPostFX(1);
   EXPECT_FALSE(withFx->PostProcessing());
   EXPECT_FALSE(withoutFx->PostProcessing());
-  EXPECT_EQ(scene.options->postProcessingText, "OFF");
+  EXPECT_EQ(Label(scene.options->postProcessingText), "OFF");
   scene.options->CalcPostFX(2);
   EXPECT_TRUE(withFx->PostProcessing());
   EXPECT_FALSE(withoutFx->PostProcessing());
-  EXPECT_EQ(scene.options->postProcessingText, "ON");
+  EXPECT_EQ(Label(scene.options->postProcessingText), "ON");
 }
 
 TEST(AI_Options, PostProcessingOptionSwitchesTheCameraGroupsVolume) {
