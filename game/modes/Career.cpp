@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "game/common/BoostedStatTexts.h"
 #include "game/common/FighterLook.h"
-#include "game/common/FighterModel.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
@@ -21,6 +20,7 @@
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/economy/Boosts.h"
 #include "game/modes/CareerStageSwiping.h"
+#include "game/roster/FighterModel.h"
 #include "game/roster/LoadCustomPlayers.h"
 
 namespace game {
@@ -156,7 +156,8 @@ void Career::CreatePlayer1(engine::GameObject* List_Player, engine::GameObject* 
     flag->SetSprite(record->CountryName.empty() ? nullptr : GameContent::LoadSprite("Flags/" + record->CountryName));
   }
   engine::GameObject* model =
-      FighterModel::Show(*record, Player_GO, PreviousPlayer1GO, "Animators/PoseAnimator Freeze", HubLook(), 10.0f);
+      FighterModel::Show(*record, Player_GO, PreviousPlayer1GO,
+                         FighterModel::Selection("Animators/PoseAnimator Freeze", HubLook(), 10.0f));
   if (model != nullptr && engine::SceneManager::ActiveSceneName() == "Career") {
     if (engine::Transform* mesh = TransformDeepChildExtension::FindDeepChild(model->GetTransform(), "Mesh")) {
       if (auto* animator = mesh->GetGameObject().GetComponent<engine::Animator>()) animator->SetEnabled(false);

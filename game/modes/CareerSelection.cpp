@@ -11,13 +11,13 @@
 #include "engine/ui/Text.h"
 #include "game/common/BoostedStatTexts.h"
 #include "game/common/FighterLook.h"
-#include "game/common/FighterModel.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
 #include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
 #include "game/economy/Boosts.h"
 #include "game/modes/CareerStageSwiping.h"
+#include "game/roster/FighterModel.h"
 
 namespace game {
 
@@ -157,8 +157,9 @@ void CareerSelection::CreatePlayer1(engine::GameObject* fighter, engine::GameObj
   // The model's own scale follows the screen's aspect, whatever the holder's.
   const float aspect = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
   const float modelScale = aspect * ModelScalePerAspect;
-  FighterModel::Show(*record, holder, PreviousPlayer1GO, "Animators/SelectionAnimP1", FighterLook::SelectionLook(),
-                     holderScale > 0.0f ? modelScale / holderScale : modelScale);
+  FighterModel::Show(*record, holder, PreviousPlayer1GO,
+                     FighterModel::Selection("Animators/SelectionAnimP1", FighterLook::SelectionLook(),
+                                             holderScale > 0.0f ? modelScale / holderScale : modelScale));
   Stores::Prefs().SetString("Player1", record->Name);
 }
 

@@ -20,7 +20,6 @@
 #include "engine/ui/Text.h"
 #include "game/cloud_save/UploadDB.h"
 #include "game/common/FighterLook.h"
-#include "game/common/FighterModel.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
@@ -28,6 +27,7 @@
 #include "game/common/Stores.h"
 #include "game/modes/LeagueSorting.h"
 #include "game/presentation/PlaySingleAudio.h"
+#include "game/roster/FighterModel.h"
 #include "game/roster/LoadCustomPlayers.h"
 #include "game/shell/LoadLevel.h"
 
@@ -888,7 +888,7 @@ void ChallengeScript::CreatePlayer(const std::string& playerName) {
   Show(fighterSurname, record.Surname);
   FighterLook::Options look = FighterLook::SelectionLook();
   look.shorts = false;
-  FighterModel::Show(record, playerPos.Get(), currentMesh, "Animators/SelectionAnimP1", look);
+  FighterModel::Show(record, playerPos.Get(), currentMesh, FighterModel::Selection("Animators/SelectionAnimP1", look));
 }
 
 void ChallengeScript::CreateFighter(const std::string& gameMode) {
@@ -915,8 +915,8 @@ void ChallengeScript::CreateFighter(const std::string& gameMode) {
     Picture(playerIcon, GameContent::LoadSprite("FighterIcons/" + name));
   }
   // There is no body model per fighter: every preview dresses the template's own body.
-  FighterModel::Show(*record, spawnPos.Get(), yourFighterMesh, "Animators/PoseAnimator Freeze",
-                     FighterLook::SelectionLook());
+  FighterModel::Show(*record, spawnPos.Get(), yourFighterMesh,
+                     FighterModel::Selection("Animators/PoseAnimator Freeze", FighterLook::SelectionLook()));
 }
 
 }  // namespace game

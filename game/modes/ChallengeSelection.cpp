@@ -12,13 +12,13 @@
 #include "engine/ui/Text.h"
 #include "game/common/BoostedStatTexts.h"
 #include "game/common/FighterLook.h"
-#include "game/common/FighterModel.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
 #include "game/modes/ChallengeScript.h"
+#include "game/roster/FighterModel.h"
 
 namespace game {
 
@@ -106,7 +106,7 @@ void ChallengeSelection::CreatePlayer1(GameObject* fighter, GameObject* holder) 
   ShowSprite(Player1WeightClassImage, "Weights/" + record->WeightClassString);
   FighterLook::Options look = FighterLook::SelectionLook();
   look.prisonGloves = false;
-  FighterModel::Show(*record, holder, PreviousPlayer1GO, "Animators/SelectionAnimP1", look);
+  FighterModel::Show(*record, holder, PreviousPlayer1GO, FighterModel::Selection("Animators/SelectionAnimP1", look));
   Stores::Prefs().SetString("Player1", record->Name);
 }
 

@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterLook.h"
-#include "game/common/FighterModel.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
@@ -19,6 +18,7 @@
 #include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
 #include "game/common/SurvivalRecord.h"
+#include "game/roster/FighterModel.h"
 #include "game/roster/LoadCustomPlayers.h"
 
 namespace game {
@@ -113,7 +113,7 @@ void ZirerMode::CreatePlayer() {
   playerPrefab = &record;
   const std::string name = record.Name;
   if (RosterServices::OwnsFighter(name)) Load_Saved_PlayerStats_To_GO(recordObject_, name);
-  playerGO = FighterModel::Show(record, playerPos.Get(), playerGO, playerIdle, LobbyLook());
+  playerGO = FighterModel::Show(record, playerPos.Get(), playerGO, FighterModel::Selection(playerIdle, LobbyLook()));
 
   Show(playerName, record.ShownName);
   Show(playerSurname, record.Surname);

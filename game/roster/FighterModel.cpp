@@ -20,6 +20,14 @@ FighterModel::Options FighterModel::Selection(const std::string& controller) {
   return o;
 }
 
+FighterModel::Options FighterModel::Selection(const std::string& controller, const FighterLook::Options& look,
+                                              float scale) {
+  Options o = Selection(controller);
+  o.look = look;
+  o.modelScale = scale;
+  return o;
+}
+
 FighterModel::Options FighterModel::Store(const std::string& controller, float scale) {
   Options o;
   o.controller = controller;

@@ -34,6 +34,9 @@ class FighterModel {
 
   // The fighter selection: parented at scale 1, root motion, rebind, holder off and on.
   static Options Selection(const std::string& controller);
+  // The mode screens' previews (challenge roads and trees, the career hub and picker, the
+  // survival lobby): as the selection, dressed by `look`, at local scale `scale`.
+  static Options Selection(const std::string& controller, const FighterLook::Options& look, float scale = 1.0f);
   // The fighter store: parented at local scale `scale`, rebind.
   static Options Store(const std::string& controller, float scale);
   // The attribute-training and club previews: parented at scale 1, rebind.

@@ -104,7 +104,7 @@ void JourneyFighterPreviewRig::Build(Profile value) {
   cam->SetDepth(-100);
   cam->SetPostProcessing(false);
   cam->SetRenderShadows(false);
-  cam->SetRequiresDepthTexture(false);
+  cam->SetDepthTexture(engine::CameraDepthTexture::Off);
   cam_ = cam;
   keyLight_ = MakeLight("KeyLight");
   fillLight_ = MakeLight("FillLight");
