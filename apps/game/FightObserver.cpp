@@ -8,15 +8,22 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Color32.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
+#include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterStats.h"
+#include "game/common/Stores.h"
 #include "game/fight/CountDown.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/RoundTimer.h"
 #include "game/fight/SpawnScript.h"
+#include "game/fight/StartScript.h"
 #include "game/fight_controls/AIMovement.h"
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/Transcript.h"
@@ -75,6 +82,30 @@ void FightObserver::AnnounceFight(engine::GameObject& logic) {
   const game::Arena_Script* arena = logic.GetComponent<game::Arena_Script>();
   const engine::GameObject* place = arena != nullptr ? arena->currentLocation.Get() : nullptr;
   if (place != nullptr) t.Add("Arena: " + place->Name());
+  if (arena != nullptr) ReportStaging(logic, *arena);
+}
+
+// The dressing as the player meets it: the stored place, the start camera, the fog and the ring.
+void FightObserver::ReportStaging(engine::GameObject& logic, const game::Arena_Script& arena) {
+  game::Transcript& t = game::Transcript::Current();
+  const std::string kind = arena.bigArena ? "big arena" : "arena";
+  t.Add("Dressing: " + kind + " " + std::to_string(arena.arenaInt) + (arena.goldenRing ? ", golden ring" : "") +
+        ", Map " + game::Stores::Prefs().GetString("Map", ""));
+  if (const game::StartScript* director = logic.GetComponent<game::StartScript>()) {
+    if (const engine::GameObject* cam = director->FirstStartCam.Get()) t.Add("Start camera: " + cam->Name());
+  }
+  if (engine::RenderSettings::Fog()) {
+    const engine::Color32 c = engine::Color32::FromColor(engine::RenderSettings::FogColor());
+    t.Add(engine::Log::Format("Fog: ({0}, {1}, {2}, {3}) to {4}", c.r, c.g, c.b, c.a,
+                              engine::RenderSettings::FogEndDistance()));
+  } else {
+    t.Add("Fog: off");
+  }
+  for (const auto& material : {arena.FlootMaterial, arena.brawlingRingTexture}) {
+    if (material != nullptr && material->MainTexture() != nullptr) {
+      t.Add("Ring: " + material->Name() + " " + material->MainTexture()->Name());
+    }
+  }
 }
 
 std::string FightObserver::ClockShown(const game::RoundTimer& clock) {

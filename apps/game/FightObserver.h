@@ -7,16 +7,17 @@
 #include "engine/core/Ref.h"
 
 namespace game {
+class Arena_Script;
 class RoundTimer;
-}
+}  // namespace game
 
 namespace runner {
 
 // Watches the fight scene once per frame and writes to the transcript what a player sees there
-// that the fight's own components do not announce: the fighters, corners and arena, the bells
-// and rounds with the clock and both fighters' health and stamina, the judges' running totals,
-// the critical events, the referee's count and the get-ups, and the options panel. How many steps
-// and blows the computer took each round goes to the debug log.
+// that the fight's own components do not announce: the fighters, corners and arena with its dressing (stored place,
+// start camera, fog, ring), the bells and rounds with the clock and both fighters' health and stamina, the judges'
+// running totals, the critical events, the referee's count and the get-ups, and the options panel. How many steps and
+// blows the computer took each round goes to the debug log.
 class FightObserver {
  public:
   void Frame();
@@ -24,6 +25,7 @@ class FightObserver {
  private:
   void CountComputerSteps(engine::GameObject& logic);
   void AnnounceFight(engine::GameObject& logic);
+  void ReportStaging(engine::GameObject& logic, const game::Arena_Script& arena);
   std::string BellState(engine::GameObject& logic, const std::string& clock) const;
   static std::string ClockShown(const game::RoundTimer& clock);
   void ReportCriticalEvents(engine::GameObject& logic);

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class AudioClip;
 class Sprite;
 }  // namespace engine
 
@@ -34,6 +35,9 @@ class Sounds : public engine::Component {
   void GetUpFromKOComFunc() {}
 
   engine::Ref<engine::GameObject> comSource;
+  // The bell of the first round and of the next ones; a gym clears both.
+  std::shared_ptr<engine::AudioClip> StartingSound;
+  std::shared_ptr<engine::AudioClip> NewRoundSound;
 };
 
 }  // namespace game

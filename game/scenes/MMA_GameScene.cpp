@@ -66,6 +66,7 @@
 #include "game/presentation/WinningByPoints.h"
 #include "game/scenes/FightSceneParts.h"
 #include "game/scenes/FightSceneValues.h"
+#include "game/scenes/FightStagingParts.h"
 #include "game/shell/AI_Options.h"
 #include "game/shell/EXITgame.h"
 #include "game/shell/HintsScript.h"
@@ -847,16 +848,6 @@ void MMA_GameScene::Build() {
   middleZone->SetIsTrigger(true);
   auto* middleScript = middle->AddComponent<MidPosition>();
 
-  // The arena dressing the arena component chooses from.
-  GameObject* arenas = Make("Arenas");
-  GameObject* megaArena = Make("MegaArena", arenas);
-  Make("CROWD", megaArena);
-  Make("LOW_POLY_CROWD", megaArena);
-  Make("_PROPS", megaArena);
-  GameObject* crowd3D = Hidden("Crowd3D", megaArena);
-  GameObject* crowd2D = Make("Crowd2D", megaArena);
-  GameObject* firstStartCam = CameraObject("FirstStartCam", megaArena, false);
-
   // Fighters.
   FighterParts p1 = BuildFighter(true, v);
   FighterParts p2 = BuildFighter(false, v);
@@ -1155,7 +1146,6 @@ void MMA_GameScene::Build() {
   director->greetCam = greetCam;
   director->refGreetSound = refGreetSound;
   director->greetPos = greetPos;
-  director->FirstStartCam = firstStartCam;
   director->RedCornerStart = redCornerStart;
   director->BlueCornerStart = blueCornerStart;
   director->RedCornerCam = redCornerCam;
@@ -1202,13 +1192,6 @@ void MMA_GameScene::Build() {
   director->BlueCrew = blueCrew;
   director->RedCrew = redCrew;
   director->SkipCornerBool = v.skipCornerBool;
-
-  // The arena component's places.
-  arena->currentLocation = megaArena;
-  arena->FirstStartCam = firstStartCam;
-  arena->Crowd3D = crowd3D;
-  arena->Crowd2D = crowd2D;
-  arena->brawlingRing = brawlingRing;
 
   // Clock and scoring.
   timer->RoundTimerText = clockText;
@@ -1266,6 +1249,8 @@ void MMA_GameScene::Build() {
       {canvas, attackBtns, miniGameObject, groundBtns1, groundBtns2, groundPassiv, p1.root, p2.root, mainCamera, &v});
   WireKnockDown({marks, cameras, logo, roundPanel, {bars, plates, roundPanel, attackBtnsGO, joystick}, &v}, p1.root,
                 p2.root);
+  FightStagingParts::BuildArena({arena, director, ending, skip, sounds, cameras, soundsObject, ambient, cheering1,
+                                 cheering2, &skipButton->GetGameObject(), regularRing, brawlingRing});
 }
 
 }  // namespace game

@@ -1,0 +1,173 @@
+#include "game/scenes/FightStagingParts.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "game/common/ContentAssets.h"
+#include "game/common/GameContent.h"
+#include "game/fight/StartScript.h"
+#include "game/presentation/Arena_Script.h"
+#include "game/presentation/Ending.h"
+#include "game/presentation/PlaySingleAudio.h"
+#include "game/presentation/SkipScript.h"
+#include "game/presentation/Sounds.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+
+GameObject* Make(const std::string& name, GameObject* parent, bool active = true) {
+  GameObject* object = GameObject::Create(name);
+  if (parent != nullptr) object->GetTransform().SetParent(&parent->GetTransform(), false);
+  object->SetActive(active);
+  return object;
+}
+
+GameObject* Camera(const std::string& name, GameObject* parent) {
+  GameObject* object = Make(name, parent);
+  object->AddComponent<engine::Camera>();
+  object->SetActive(false);
+  return object;
+}
+
+// The generated textures of one content folder, in their listed order.
+Arena_Script::Textures TextureList(const std::string& folder) {
+  Arena_Script::Textures list;
+  for (const ContentAssets::Category& category : ContentAssets::Textures()) {
+    if (folder != category.folder) continue;
+    for (const std::string& name : category.names) {
+      if (auto texture = GameContent::LoadTexture(folder + "/" + name)) list.push_back(texture);
+    }
+  }
+  return list;
+}
+
+std::shared_ptr<engine::Material> NamedMaterial(const std::string& name) {
+  auto material = std::make_shared<engine::Material>();
+  material->SetName(name);
+  return material;
+}
+
+GameObject* Board(const std::string& name, GameObject* parent) {
+  GameObject* board = Make(name, parent);
+  board->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(NamedMaterial(name));
+  return board;
+}
+
+PlaySingleAudio* Cheering(GameObject* object) {
+  auto* player = object->AddComponent<PlaySingleAudio>();
+  player->SoundFile = engine::AudioClip::WithLength("Crowd Cheering", 4.0f);
+  return player;
+}
+
+}  // namespace
+
+void FightStagingParts::BuildArena(const ArenaScene& s) {
+  Arena_Script& a = *s.arena;
+  a.start_script = s.director;
+  a.ending_Script = s.ending;
+  a.skip_Script = s.skip;
+  a.sound_Script = s.sounds;
+  a.SkipBtnGO = s.skipButton;
+
+  // The places the scene holds, shown in place of a template.
+  GameObject* places = Make("ScenePlaces", nullptr);
+  a.WarZoneDesert = Make("WarZoneDesert", places, false);
+  a.madDog = Make("MadDog", places, false);
+  a.backyardNight = Make("BackyardNight", places, false);
+  a.GYM_GO = Make("GYM", places, false);
+
+  // Crowd sets: the director shows a 3D set for the intro and the 2D one for the fight.
+  GameObject* crowds = Make("CrowdSets", nullptr);
+  a.Crowd3D_BigArena = Make("Crowd3D_BigArena", crowds, false);
+  a.Crowd2D_BigArena = Make("Crowd2D_BigArena", crowds, false);
+  a.Crowd3D_MediumArena = Make("Crowd3D_MediumArena", crowds, false);
+  a.Crowd2D_MediumArena = Make("Crowd2D_MediumArena", crowds, false);
+  a.Crowd3D_SmalArena = Make("Crowd3D_SmalArena", crowds, false);
+  a.Crowd2D_SmalArena = Make("Crowd2D_SmalArena", crowds, false);
+
+  // The big arenas' fog; the scene's fog is linear, on until a dressing turns it off.
+  GameObject* fog = Make("FogObjects", nullptr);
+  a.FogGO = Make("Fog", fog);
+  a.Fog2GO = Make("Fog2", fog);
+  a.Fog3GO = Make("Fog3", fog);
+  engine::RenderSettings::SetFog(true);
+  engine::RenderSettings::SetFogMode(engine::FogMode::Linear);
+
+  // Start and end cameras of the places.
+  GameObject* cams = Make("ArenaCameras", s.cameras);
+  a.Gym_CamGO = Camera("Gym_Cam", cams);
+  a.SmalArena_CamGO = Camera("SmalArena_Cam", cams);
+  a.MediumArena_CamGO = Camera("MediumArena_Cam", cams);
+  a.Big_Arena_CamGO = Camera("Big_Arena_Cam", cams);
+  a.WorldTourCam_GO = Camera("WorldTourCam", cams);
+  a.ZirerCam = Camera("ZirerCam", cams);
+  a.HalloweenCam = Camera("HalloweenCam", cams);
+  a.Cam_End_Big = Camera("Cam_End_Big", cams);
+  a.Cam_End_Gym = Camera("Cam_End_Gym", cams);
+  a.Very_Last_Cam_Medium_ArenaGO = Camera("Very_Last_Cam_Medium_Arena", cams);
+  a.Last_Cam_Big_Arena = Camera("Last_Cam_Big_Arena", cams);
+
+  // Materials: the rings' on their renderers, the walls' shared by the places.
+  a.FlootMaterial = NamedMaterial("Ring Floor");
+  if (auto* ring = s.regularRing->GetComponent<engine::MeshRenderer>()) ring->SetSharedMaterial(a.FlootMaterial);
+  a.brawlingRingTexture = NamedMaterial("Brawling Ring");
+  if (auto* ring = s.brawlingRing->GetComponent<engine::MeshRenderer>()) ring->SetSharedMaterial(a.brawlingRingTexture);
+  a.Small_Arena_Material = NamedMaterial("Small Arena");
+  a.Medium_Arena_Material = NamedMaterial("Medium Arena");
+  a.Mid_Arena_Material = NamedMaterial("Mid Arena");
+  a.Big_Arena_Blue = NamedMaterial("Big Arena Blue");
+  a.ringTextures = TextureList("ArenaTextures/Rings");
+  a.hofRingTextures = TextureList("ArenaTextures/GoldenRings");
+  a.commercialTextures = TextureList("ArenaTextures/Commercial");
+  a.bigArenaTextures = TextureList("ArenaTextures/BigArena");
+  a.mediumArenaTextures = TextureList("ArenaTextures/MediumArena");
+  a.smallArenaTextures = TextureList("ArenaTextures/SmallArena");
+  a.midArenaTex = TextureList("ArenaTextures/MidArena");
+  a.midArenaGITex = TextureList("ArenaTextures/MidArenaEmission");
+  GameObject* boards = Make("CommercialBoards", nullptr);
+  a.CommercialUPGO = Board("CommercialUP", boards);
+  a.CommercialDownGO = Board("CommercialDown", boards);
+
+  // Sounds: the ambient clips, the announcer, the three cheering players.
+  a.AmbientSoundGO = s.ambient;
+  if (auto* ambient = s.ambient->GetComponent<engine::AudioSource>()) ambient->SetLoop(true);
+  a.Gym_AmbientClip = engine::AudioClip::WithLength("Gym Ambient", 30.0f);
+  a.Smal_Arena_Sound_Clip = engine::AudioClip::WithLength("Small Arena Crowd", 30.0f);
+  a.Medium_Arena_Sound_Clip = engine::AudioClip::WithLength("Medium Arena Crowd", 30.0f);
+  a.Big_Arena_Sound_Clip = engine::AudioClip::WithLength("Big Arena Crowd", 30.0f);
+  a.Gym_Cheering = engine::AudioClip::WithLength("Gym Cheering", 4.0f);
+  GameObject* announcer = Make("Announcer", s.soundsObject);
+  announcer->AddComponent<engine::AudioSource>();
+  a.AnnouncerGO = announcer;
+  a.CheeringSoundPlayer1 = Cheering(s.cheering1);
+  a.CheeringSoundPlayer2 = Cheering(s.cheering2);
+  GameObject* crowdEnd = Make("CrowdCheeringEnd", s.soundsObject);
+  crowdEnd->AddComponent<engine::AudioSource>();
+  a.CrowdCheeringEnd = Cheering(crowdEnd);
+  if (s.ending != nullptr) s.ending->AnnouncerGO = announcer;
+
+  // What an undressed fight keeps.
+  if (s.director != nullptr) {
+    s.director->FirstStartCam = a.MediumArena_CamGO;
+    s.director->Crowd3D = a.Crowd3D_MediumArena;
+    s.director->Crowd2D = a.Crowd2D_MediumArena;
+  }
+  if (s.ending != nullptr) {
+    s.ending->Crowd3D = a.Crowd3D_MediumArena;
+    s.ending->Crowd2D = a.Crowd2D_MediumArena;
+  }
+  if (s.skip != nullptr) s.skip->StartCam = a.MediumArena_CamGO;
+}
+
+}  // namespace game

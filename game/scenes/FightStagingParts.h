@@ -1,0 +1,38 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class Arena_Script;
+class StartScript;
+class Ending;
+class SkipScript;
+class Sounds;
+
+// The fight scene's staging: the places, cameras, crowd sets, fog, boards, materials, texture
+// lists and sounds the arena dressing chooses from, wired into the arena component.
+class FightStagingParts {
+ public:
+  struct ArenaScene {
+    Arena_Script* arena;
+    StartScript* director;
+    Ending* ending;
+    SkipScript* skip;
+    Sounds* sounds;
+    engine::GameObject* cameras;       // the scene's camera root
+    engine::GameObject* soundsObject;  // the fight's sound objects' parent
+    engine::GameObject* ambient;       // the ambient audio source
+    engine::GameObject* cheering1;
+    engine::GameObject* cheering2;
+    engine::GameObject* skipButton;  // the intro skip button
+    engine::GameObject* regularRing;
+    engine::GameObject* brawlingRing;
+  };
+  // An undressed fight keeps the medium start camera and crowd sets.
+  static void BuildArena(const ArenaScene& s);
+};
+
+}  // namespace game
