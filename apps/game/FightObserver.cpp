@@ -26,6 +26,8 @@
 #include "game/fight/StartScript.h"
 #include "game/fight_controls/AIMovement.h"
 #include "game/presentation/Arena_Script.h"
+#include "game/presentation/CameraScript.h"
+#include "game/presentation/GettingUpCam.h"
 #include "game/presentation/Transcript.h"
 #include "game/presentation/WinningByPoints.h"
 #include "game/scenes/MMA_GameScene.h"
@@ -178,6 +180,7 @@ void FightObserver::Frame() {
     }
     if (on && !clockOn_) blowsAtBell_ = ComputerBlows(*logic);
     if (!on && clockOn_) {
+      ReportShakes();
       // How busy the computer was: for tests and tuning, not for the player.
       engine::Log::Debug("Computer's steps in round {0}: {1}", round_, stepsThisRound_);
       engine::Log::Debug("Computer's blows in round {0}: {1}", round_, ComputerBlows(*logic) - blowsAtBell_);
@@ -196,6 +199,51 @@ void FightObserver::Frame() {
   }
   ReportCriticalEvents(*logic);
   ReportCount();
+  ReportCamera(*logic);
+}
+
+// The fight camera's mode as the player sees it, on each change while it films, and how often a
+// landed blow shook it.
+void FightObserver::ReportCamera(engine::GameObject& logic) {
+  const game::StartScript* director = logic.GetComponent<game::StartScript>();
+  // The get-up camera, shown while a downed fighter tries to rise.
+  const game::HealthScript* health =
+      director != nullptr && director->Player1 ? director->Player1->GetComponent<game::HealthScript>() : nullptr;
+  const engine::GameObject* getUp = health != nullptr ? health->GettingUpCamGO.Get() : nullptr;
+  const bool gettingUp = getUp != nullptr && getUp->ActiveInHierarchy();
+  if (gettingUp && !gettingUpShown_) {
+    const auto* cam = getUp->GetComponent<game::GettingUpCam>();
+    game::Transcript::Current().Add(std::string("Camera: get-up camera on ") +
+                                    (cam != nullptr && cam->LookAtPlayer1Bool ? "the player" : "the opponent"));
+  }
+  gettingUpShown_ = gettingUp;
+  engine::GameObject* camera = director != nullptr ? director->MainCamera.Get() : nullptr;
+  const game::CameraScript* cam = camera != nullptr ? camera->GetComponent<game::CameraScript>() : nullptr;
+  if (cam == nullptr || !cam->IsActiveAndEnabled()) return;
+  if (const engine::Animator* animator = camera->GetComponent<engine::Animator>()) {
+    const engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+    const bool shaking = info.IsName("CamShake");
+    if (shaking && (!shaking_ || info.normalizedTime < shakeTime_)) ++shakes_;
+    shaking_ = shaking;
+    shakeTime_ = info.normalizedTime;
+  }
+  const char* mode = cam->KnockDownBool      ? "knock-down look"
+                     : cam->RotateCamBool    ? "slow roll"
+                     : cam->GroundBool       ? "ground view"
+                     : cam->AdjustCamBool    ? "back from the ground"
+                     : cam->CamRotatePlayer1 ? "side angle"
+                                             : "orbit";
+  if (mode != cameraMode_) {
+    ReportShakes();
+    game::Transcript::Current().Add(std::string("Camera: ") + mode + " (" + camera->Name() + ")");
+    cameraMode_ = mode;
+  }
+}
+
+void FightObserver::ReportShakes() {
+  if (shakes_ == 0) return;
+  game::Transcript::Current().Add("Camera shakes: " + std::to_string(shakes_));
+  shakes_ = 0;
 }
 
 // The blows the computer has started in the fight so far.

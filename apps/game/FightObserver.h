@@ -16,8 +16,8 @@ namespace runner {
 // Watches the fight scene once per frame and writes to the transcript what a player sees there
 // that the fight's own components do not announce: the fighters, corners and arena with its dressing (stored place,
 // start camera, fog, ring), the bells and rounds with the clock and both fighters' health and stamina, the judges'
-// running totals, the critical events, the referee's count and the get-ups, and the options panel. How many steps and
-// blows the computer took each round goes to the debug log.
+// running totals, the critical events, the referee's count and the get-ups, the fight camera's modes and shakes, and
+// the options panel. How many steps and blows the computer took each round goes to the debug log.
 class FightObserver {
  public:
   void Frame();
@@ -30,6 +30,8 @@ class FightObserver {
   static std::string ClockShown(const game::RoundTimer& clock);
   void ReportCriticalEvents(engine::GameObject& logic);
   void ReportCount();
+  void ReportCamera(engine::GameObject& logic);
+  void ReportShakes();
   static int ComputerBlows(engine::GameObject& logic);
 
   bool announced_ = false;
@@ -46,6 +48,12 @@ class FightObserver {
   bool countedPlayer_ = false;
   bool critical_[2] = {false, false};
   bool optionsShown_ = false;
+  // The fight camera's mode last reported, and the shakes since the last report.
+  const char* cameraMode_ = nullptr;
+  int shakes_ = 0;
+  bool shaking_ = false;
+  float shakeTime_ = 0.0f;
+  bool gettingUpShown_ = false;
   // The computer's step bools last frame, and the steps begun this round.
   std::uint32_t computerSteps_ = 0;
   int stepsThisRound_ = 0;

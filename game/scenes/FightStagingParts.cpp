@@ -3,19 +3,27 @@
 #include <memory>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "game/common/ContentAssets.h"
 #include "game/common/GameContent.h"
+#include "game/fight/HealthScript.h"
 #include "game/fight/StartScript.h"
 #include "game/presentation/Arena_Script.h"
+#include "game/presentation/CamInside.h"
+#include "game/presentation/CameraScript.h"
 #include "game/presentation/Ending.h"
+#include "game/presentation/GettingUpCam.h"
 #include "game/presentation/PlaySingleAudio.h"
 #include "game/presentation/SkipScript.h"
 #include "game/presentation/Sounds.h"
@@ -168,6 +176,50 @@ void FightStagingParts::BuildArena(const ArenaScene& s) {
     s.ending->Crowd2D = a.Crowd2D_MediumArena;
   }
   if (s.skip != nullptr) s.skip->StartCam = a.MediumArena_CamGO;
+}
+
+void FightStagingParts::BuildFightCameras(const CameraScene& s) {
+  struct View {
+    GameObject* camera;
+    float angle;
+    engine::Vector3 offset;
+  };
+  // The side camera films the fighters across, the back camera from behind the player.
+  const View views[] = {{s.sideCamera, 90.0f, {0.0f, 1.45f, 0.0f}}, {s.backCamera, 20.0f, {0.0f, 1.6f, 0.0f}}};
+  for (const View& view : views) {
+    auto* cam = view.camera->GetComponent<CameraScript>();
+    if (cam == nullptr) continue;
+    cam->Player1 = s.player1;
+    cam->Player2 = s.player2;
+    cam->HeadPlayer1 = s.head1;
+    cam->HeadPlayer2 = s.head2;
+    cam->CameraAngle = view.angle;
+    cam->AdjustOffset = view.offset;
+    cam->CamShakeAnimator = view.camera->GetComponent<engine::Animator>();
+    // The shake clips move this child, never the object the camera script places.
+    Make("CamShake", view.camera);
+    GameObject* trigger = Make("CamCollider", view.camera);
+    trigger->SetTag(CamInside::CamTag);
+    auto* sphere = trigger->AddComponent<engine::SphereCollider>();
+    sphere->SetRadius(0.2f);
+    sphere->SetIsTrigger(true);
+    trigger->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  }
+  // The get-up camera both fighters show: it looks at the downed one.
+  auto* health = s.player1->GetComponent<HealthScript>();
+  GameObject* getUp = health != nullptr ? health->GettingUpCamGO.Get() : nullptr;
+  if (auto* cam = getUp != nullptr ? getUp->GetComponent<GettingUpCam>() : nullptr) {
+    cam->Player1GO = s.player1;
+    cam->Player2GO = s.player2;
+    cam->HeadPlayer1GO = s.head1;
+    cam->HeadPlayer2GO = s.head2;
+  }
+  GameObject* inside = Make("CamInsideVolume", nullptr);
+  inside->GetTransform().SetPosition(engine::Vector3(0.0f, 1.5f, 0.0f));
+  auto* box = inside->AddComponent<engine::BoxCollider>();
+  box->SetSize(engine::Vector3(s.ringHalfSize * 2.0f, 3.0f, s.ringHalfSize * 2.0f));
+  box->SetIsTrigger(true);
+  inside->AddComponent<CamInside>();
 }
 
 }  // namespace game

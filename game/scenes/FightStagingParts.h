@@ -33,6 +33,19 @@ class FightStagingParts {
   };
   // An undressed fight keeps the medium start camera and crowd sets.
   static void BuildArena(const ArenaScene& s);
+
+  struct CameraScene {
+    engine::GameObject* sideCamera;  // the scene's main camera
+    engine::GameObject* backCamera;
+    engine::GameObject* player1;
+    engine::GameObject* player2;
+    engine::GameObject* head1;
+    engine::GameObject* head2;
+    float ringHalfSize;
+  };
+  // Both fight cameras' orbit values, their shake rigs and "Cam" colliders, the get-up camera's
+  // fighters (after the knock-down wiring), and the ring's near-plane volume.
+  static void BuildFightCameras(const CameraScene& s);
 };
 
 }  // namespace game

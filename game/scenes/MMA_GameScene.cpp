@@ -1251,6 +1251,7 @@ void MMA_GameScene::Build() {
                 p2.root);
   FightStagingParts::BuildArena({arena, director, ending, skip, sounds, cameras, soundsObject, ambient, cheering1,
                                  cheering2, &skipButton->GetGameObject(), regularRing, brawlingRing});
+  FightStagingParts::BuildFightCameras({mainCamera, backCamera, p1.root, p2.root, p1.head, p2.head, v.ringHalfSize});
 }
 
 }  // namespace game

@@ -138,5 +138,5 @@ TEST_F(QuickFightTest, TheFightToTheBoardLogsNoAnimatorWarning) {
 
 // Any change of the fight's behaviour shows here: update the hash only for an intended change.
 TEST_F(QuickFightTest, TheSeededFightsTranscriptIsPinned) {
-  EXPECT_EQ(result_->transcriptHash, "52623b5867aae052") << e2e::All(result_->transcript);
+  EXPECT_EQ(result_->transcriptHash, "9b3c5fa68a147018") << e2e::All(result_->transcript);
 }
