@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioPlayLog.h"
 #include "engine/core/Color32.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -200,6 +201,23 @@ void FightObserver::Frame() {
   ReportCriticalEvents(*logic);
   ReportCount();
   ReportCamera(*logic);
+  ReportVoices();
+}
+
+// What the commentator and the ring announcer said, from the sources' play log.
+void FightObserver::ReportVoices() {
+  const std::vector<engine::AudioPlayEntry>& played = engine::AudioPlayLog::Current().Entries();
+  if (played.size() < heard_) heard_ = 0;
+  for (; heard_ < played.size(); ++heard_) {
+    const engine::AudioPlayEntry& entry = played[heard_];
+    for (const char* voice : {"Commentator", "Announcer"}) {
+      const std::string_view source = entry.source;
+      const std::string_view name = voice;
+      const bool match = source == name || (source.size() > name.size() && source.ends_with(name) &&
+                                            source[source.size() - name.size() - 1] == '/');
+      if (match) game::Transcript::Current().Add(std::string(voice) + ": " + entry.clip);
+    }
+  }
 }
 
 // The fight camera's mode as the player sees it, on each change while it films, and how often a

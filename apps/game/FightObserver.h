@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -32,6 +33,7 @@ class FightObserver {
   void ReportCount();
   void ReportCamera(engine::GameObject& logic);
   void ReportShakes();
+  void ReportVoices();
   static int ComputerBlows(engine::GameObject& logic);
 
   bool announced_ = false;
@@ -54,6 +56,7 @@ class FightObserver {
   bool shaking_ = false;
   float shakeTime_ = 0.0f;
   bool gettingUpShown_ = false;
+  std::size_t heard_ = 0;  // entries of the audio play log already read
   // The computer's step bools last frame, and the steps begun this round.
   std::uint32_t computerSteps_ = 0;
   int stepsThisRound_ = 0;

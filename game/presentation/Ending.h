@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Routine.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
 }  // namespace engine
 
@@ -44,11 +46,13 @@ class Ending : public engine::Component {
   // Rebinds both fighters' animators.
   void ResetCompleteController();
   void ResetBothPlayers();
-  void PlayKO_Sound() {}
-  void PlayKO_Sound2() {}
-  void PlayLogoTransitionSound() {}
-  void EndingThemeSoundF() {}
-  void CrowdSound() {}
+  // The ending's sounds: the knock-out sting on the controller's own source, the others on
+  // `KO_Sound_Source`, the crowd ambience through its single-sound player.
+  void PlayKO_Sound();
+  void PlayKO_Sound2();
+  void PlayLogoTransitionSound();
+  void EndingThemeSoundF();
+  void CrowdSound();
   // Mode bookkeeping and celebrations (the league's result so far).
   void CheckGameMode();
   // Saves the league result of this fight, at most once.
@@ -110,6 +114,12 @@ class Ending : public engine::Component {
   engine::Ref<engine::GameObject> replayDisclaimerText;
   engine::Ref<engine::AudioSource> trippleBellEnd;
   engine::Ref<engine::GameObject> AnnouncerGO;
+  std::shared_ptr<engine::AudioClip> KO_Sound;
+  std::shared_ptr<engine::AudioClip> KO_Sound2;
+  std::shared_ptr<engine::AudioClip> LogoTransitionSound;
+  std::shared_ptr<engine::AudioClip> EndingThemeSound;
+  engine::Ref<engine::GameObject> KO_Sound_Source;
+  engine::Ref<engine::GameObject> AmbientSoundGO;
   engine::Ref<engine::GameObject> AdsGO;
   engine::Ref<AI_Options> optionsScript;
 

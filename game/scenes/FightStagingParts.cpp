@@ -19,6 +19,7 @@
 #include "game/common/GameContent.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/StartScript.h"
+#include "game/presentation/Announcer.h"
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/CamInside.h"
 #include "game/presentation/CameraScript.h"
@@ -220,6 +221,95 @@ void FightStagingParts::BuildFightCameras(const CameraScene& s) {
   box->SetSize(engine::Vector3(s.ringHalfSize * 2.0f, 3.0f, s.ringHalfSize * 2.0f));
   box->SetIsTrigger(true);
   inside->AddComponent<CamInside>();
+}
+
+namespace {
+
+std::shared_ptr<engine::AudioClip> Clip(const std::string& name, float seconds = 2.0f) {
+  return engine::AudioClip::WithLength(name, seconds);
+}
+
+// "<name> 1" .. "<name> <count>".
+Sounds::Clips Lines(const std::string& name, int count, float seconds = 2.0f) {
+  Sounds::Clips lines;
+  for (int i = 1; i <= count; ++i) lines.push_back(Clip(name + " " + std::to_string(i), seconds));
+  return lines;
+}
+
+}  // namespace
+
+void FightStagingParts::BuildSounds(const SoundScene& s) {
+  Sounds& so = *s.sounds;
+  so.BoxingBellSound = Clip("Boxing Bell", 1.5f);
+  so.StartingSound = Clip("Fight Start Sting", 3.0f);
+  so.StartingSoundMuayThai = Clip("Muay Thai Start", 3.0f);
+  so.RoundEndsTapping = Clip("Ten Seconds Tapping", 1.0f);
+  so.NewRoundSound = Clip("Between Rounds Music", 10.0f);
+  so.MuayThaiBetweenTheRounds = Clip("Muay Thai Between Rounds", 10.0f);
+  so.BoxLogoSound = Clip("Logo Sting", 1.5f);
+  so.WinSound = Clip("Win Sting", 3.0f);
+  so.CriticalHitSound = Clip("Critical Hit", 1.0f);
+  so.CompleteCriticalSound = Clip("Critical Complete", 1.0f);
+  so.comWelcomeSounds = Lines("Commentator Welcome", 2, 4.0f);
+  so.comCornerSounds = Lines("Commentator Corner", 2);
+  so.comIntroSounds = Lines("Commentator Intro", 3, 4.0f);
+  so.comPunchSounds = Lines("Commentator Punch", 4);
+  so.comPunchBody = Lines("Commentator Body Shot", 2);
+  so.comPunchHook = Lines("Commentator Hook", 2);
+  so.comPunchUppercut = Lines("Commentator Uppercut", 2);
+  so.comBlockSounds = Lines("Commentator Block", 3);
+  so.comSounds = Lines("Commentator Filler", 3, 3.0f);
+  so.criticalComSounds = Lines("Commentator Critical", 2);
+  so.comClinchSounds = Lines("Commentator Clinch", 2);
+  so.KnockdownComSounds = Lines("Commentator Knock-down", 2, 3.0f);
+  so.GetUpFromKOComSounds = Lines("Commentator Gets Up", 2);
+  so.TryingGetUpFromKOComSounds = Lines("Commentator Trying To Rise", 2);
+  so.KOComSounds = Lines("Commentator Knock-out", 2, 3.0f);
+  so.comBetweenTheRoundsSounds = Lines("Commentator Between Rounds", 3, 4.0f);
+  so.comNextRoundSounds = Lines("Commentator Next Round", 2, 3.0f);
+
+  // The ring announcer, on the arena's announcer object.
+  if (GameObject* announcerObject = s.arena->AnnouncerGO.Get()) {
+    auto* announcer = announcerObject->AddComponent<Announcer>();
+    announcer->SS = s.director;
+    announcer->welcomeBrawling = Clip("Announcer Welcome Brawling", 3.0f);
+    announcer->WelcomeSound_Clip = Clip("Announcer Welcome", 4.0f);
+    announcer->WelcomeSound1_Clip = Clip("Announcer Welcome Again", 4.0f);
+    announcer->TKO_Sound_Clip = Clip("Announcer Technical Knock-out", 3.0f);
+    announcer->KO_Sound_Clip = Clip("Announcer Knock-out", 3.0f);
+    announcer->Winner_By_Decission = Clip("Announcer Decision", 3.0f);
+    announcer->Winner_By_Submission = Clip("Announcer Submission", 3.0f);
+  }
+
+  // The ending's stings and the crowd's ambience at the end.
+  if (Ending* ending = s.ending) {
+    if (s.logic->GetComponent<engine::AudioSource>() == nullptr) s.logic->AddComponent<engine::AudioSource>();
+    ending->KO_Sound = Clip("Knock-out Sting", 2.0f);
+    ending->KO_Sound2 = Clip("Knock-out Sting 2", 2.0f);
+    ending->LogoTransitionSound = Clip("Logo Transition", 1.0f);
+    ending->EndingThemeSound = Clip("Ending Theme", 20.0f);
+    GameObject* stings = Make("KO_Sound_Source", s.soundsObject);
+    stings->AddComponent<engine::AudioSource>();
+    ending->KO_Sound_Source = stings;
+    GameObject* ambience = s.arena->AmbientSoundGO.Get();
+    if (ambience != nullptr) {
+      auto* player = ambience->GetComponent<PlaySingleAudio>();
+      if (player == nullptr) player = ambience->AddComponent<PlaySingleAudio>();
+      player->SoundFile = Clip("Crowd Cheering End", 8.0f);
+      ending->AmbientSoundGO = ambience;
+    }
+  }
+
+  // The landed blows' crowd sounds, each fighter's on his cheering player.
+  const struct {
+    GameObject* fighter;
+    PlaySingleAudio* cheering;
+  } fighters[] = {{s.player1, s.arena->CheeringSoundPlayer1.Get()}, {s.player2, s.arena->CheeringSoundPlayer2.Get()}};
+  for (const auto& f : fighters) {
+    if (f.cheering == nullptr) continue;
+    f.cheering->soundFiles = Lines("Crowd Reaction", 3, 1.5f);
+    if (auto* health = f.fighter->GetComponent<HealthScript>()) health->CherringSoundGO = &f.cheering->GetGameObject();
+  }
 }
 
 }  // namespace game

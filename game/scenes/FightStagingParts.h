@@ -46,6 +46,20 @@ class FightStagingParts {
   // Both fight cameras' orbit values, their shake rigs and "Cam" colliders, the get-up camera's
   // fighters (after the knock-down wiring), and the ring's near-plane volume.
   static void BuildFightCameras(const CameraScene& s);
+
+  struct SoundScene {
+    Sounds* sounds;
+    Arena_Script* arena;  // after BuildArena: its announcer and cheering players
+    StartScript* director;
+    Ending* ending;
+    engine::GameObject* logic;  // the controller, whose source plays the knock-out sting
+    engine::GameObject* soundsObject;
+    engine::GameObject* player1;
+    engine::GameObject* player2;
+  };
+  // The fight's clips (silent, of their lengths), the commentator's lines, the announcer, the
+  // ending's stings and the hit sounds of the cheering players.
+  static void BuildSounds(const SoundScene& s);
 };
 
 }  // namespace game

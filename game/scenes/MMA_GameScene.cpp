@@ -1252,6 +1252,7 @@ void MMA_GameScene::Build() {
   FightStagingParts::BuildArena({arena, director, ending, skip, sounds, cameras, soundsObject, ambient, cheering1,
                                  cheering2, &skipButton->GetGameObject(), regularRing, brawlingRing});
   FightStagingParts::BuildFightCameras({mainCamera, backCamera, p1.root, p2.root, p1.head, p2.head, v.ringHalfSize});
+  FightStagingParts::BuildSounds({sounds, arena, director, ending, logic, soundsObject, p1.root, p2.root});
 }
 
 }  // namespace game

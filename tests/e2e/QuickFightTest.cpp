@@ -88,9 +88,9 @@ TEST_F(QuickFightTest, FiveRoundsGoToThePointsDecisionAndTheBoardPaysTheWinner) 
   // What was saved: a quick fight pays half, by the two strengths and the blows the player landed.
   engine::Stores::Open(data_->Path().string());
   engine::PreferenceStore& prefs = engine::Stores::Prefs();
-  EXPECT_EQ(prefs.GetInt("Silver", -1), 233);
-  EXPECT_EQ(prefs.GetInt("ShowCoins", -1), 233);
-  EXPECT_EQ(prefs.GetInt("Experience", -1), 23);
+  EXPECT_EQ(prefs.GetInt("Silver", -1), 243);
+  EXPECT_EQ(prefs.GetInt("ShowCoins", -1), 243);
+  EXPECT_EQ(prefs.GetInt("Experience", -1), 24);
   EXPECT_EQ(prefs.GetString("Map"), "MegaArena");
   engine::Stores::Close();
 }
@@ -138,5 +138,5 @@ TEST_F(QuickFightTest, TheFightToTheBoardLogsNoAnimatorWarning) {
 
 // Any change of the fight's behaviour shows here: update the hash only for an intended change.
 TEST_F(QuickFightTest, TheSeededFightsTranscriptIsPinned) {
-  EXPECT_EQ(result_->transcriptHash, "9b3c5fa68a147018") << e2e::All(result_->transcript);
+  EXPECT_EQ(result_->transcriptHash, "10c34f883c2ff257") << e2e::All(result_->transcript);
 }
