@@ -8,20 +8,30 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioPlayLog.h"
+#include "engine/core/Color32.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
+#include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterStats.h"
 #include "game/common/Fighting_Styles.h"
 #include "game/common/MoveLevels.h"
 #include "game/common/Moves.h"
+#include "game/common/Stores.h"
 #include "game/fight/CountDown.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/RoundTimer.h"
 #include "game/fight/SpawnScript.h"
+#include "game/fight/StartScript.h"
 #include "game/fight_controls/AIMovement.h"
 #include "game/presentation/Arena_Script.h"
+#include "game/presentation/CameraScript.h"
+#include "game/presentation/GettingUpCam.h"
 #include "game/presentation/Transcript.h"
 #include "game/presentation/WinningByPoints.h"
 #include "game/scenes/MMA_GameScene.h"
@@ -113,6 +123,30 @@ void FightObserver::AnnounceFight(engine::GameObject& logic) {
   const engine::GameObject* place = arena != nullptr ? arena->currentLocation.Get() : nullptr;
   if (place != nullptr) t.Add("Arena: " + place->Name());
   AnnounceStandUpMoves(player, spawn->Player1.Get());
+  if (arena != nullptr) ReportStaging(logic, *arena);
+}
+
+// The dressing as the player meets it: the stored place, the start camera, the fog and the ring.
+void FightObserver::ReportStaging(engine::GameObject& logic, const game::Arena_Script& arena) {
+  game::Transcript& t = game::Transcript::Current();
+  const std::string kind = arena.bigArena ? "big arena" : "arena";
+  t.Add("Dressing: " + kind + " " + std::to_string(arena.arenaInt) + (arena.goldenRing ? ", golden ring" : "") +
+        ", Map " + game::Stores::Prefs().GetString("Map", ""));
+  if (const game::StartScript* director = logic.GetComponent<game::StartScript>()) {
+    if (const engine::GameObject* cam = director->FirstStartCam.Get()) t.Add("Start camera: " + cam->Name());
+  }
+  if (engine::RenderSettings::Fog()) {
+    const engine::Color32 c = engine::Color32::FromColor(engine::RenderSettings::FogColor());
+    t.Add(engine::Log::Format("Fog: ({0}, {1}, {2}, {3}) to {4}", c.r, c.g, c.b, c.a,
+                              engine::RenderSettings::FogEndDistance()));
+  } else {
+    t.Add("Fog: off");
+  }
+  for (const auto& material : {arena.FlootMaterial, arena.brawlingRingTexture}) {
+    if (material != nullptr && material->MainTexture() != nullptr) {
+      t.Add("Ring: " + material->Name() + " " + material->MainTexture()->Name());
+    }
+  }
 }
 
 std::string FightObserver::ClockShown(const game::RoundTimer& clock) {
@@ -185,6 +219,7 @@ void FightObserver::Frame() {
     }
     if (on && !clockOn_) blowsAtBell_ = ComputerBlows(*logic);
     if (!on && clockOn_) {
+      ReportShakes();
       // How busy the computer was: for tests and tuning, not for the player.
       engine::Log::Debug("Computer's steps in round {0}: {1}", round_, stepsThisRound_);
       engine::Log::Debug("Computer's blows in round {0}: {1}", round_, ComputerBlows(*logic) - blowsAtBell_);
@@ -203,6 +238,68 @@ void FightObserver::Frame() {
   }
   ReportCriticalEvents(*logic);
   ReportCount();
+  ReportCamera(*logic);
+  ReportVoices();
+}
+
+// What the commentator and the ring announcer said, from the sources' play log.
+void FightObserver::ReportVoices() {
+  const std::vector<engine::AudioPlayEntry>& played = engine::AudioPlayLog::Current().Entries();
+  if (played.size() < heard_) heard_ = 0;
+  for (; heard_ < played.size(); ++heard_) {
+    const engine::AudioPlayEntry& entry = played[heard_];
+    for (const char* voice : {"Commentator", "Announcer"}) {
+      const std::string_view source = entry.source;
+      const std::string_view name = voice;
+      const bool match = source == name || (source.size() > name.size() && source.ends_with(name) &&
+                                            source[source.size() - name.size() - 1] == '/');
+      if (match) game::Transcript::Current().Add(std::string(voice) + ": " + entry.clip);
+    }
+  }
+}
+
+// The fight camera's mode as the player sees it, on each change while it films, and how often a
+// landed blow shook it.
+void FightObserver::ReportCamera(engine::GameObject& logic) {
+  const game::StartScript* director = logic.GetComponent<game::StartScript>();
+  // The get-up camera, shown while a downed fighter tries to rise.
+  const game::HealthScript* health =
+      director != nullptr && director->Player1 ? director->Player1->GetComponent<game::HealthScript>() : nullptr;
+  const engine::GameObject* getUp = health != nullptr ? health->GettingUpCamGO.Get() : nullptr;
+  const bool gettingUp = getUp != nullptr && getUp->ActiveInHierarchy();
+  if (gettingUp && !gettingUpShown_) {
+    const auto* cam = getUp->GetComponent<game::GettingUpCam>();
+    game::Transcript::Current().Add(std::string("Camera: get-up camera on ") +
+                                    (cam != nullptr && cam->LookAtPlayer1Bool ? "the player" : "the opponent"));
+  }
+  gettingUpShown_ = gettingUp;
+  engine::GameObject* camera = director != nullptr ? director->MainCamera.Get() : nullptr;
+  const game::CameraScript* cam = camera != nullptr ? camera->GetComponent<game::CameraScript>() : nullptr;
+  if (cam == nullptr || !cam->IsActiveAndEnabled()) return;
+  if (const engine::Animator* animator = camera->GetComponent<engine::Animator>()) {
+    const engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+    const bool shaking = info.IsName("CamShake");
+    if (shaking && (!shaking_ || info.normalizedTime < shakeTime_)) ++shakes_;
+    shaking_ = shaking;
+    shakeTime_ = info.normalizedTime;
+  }
+  const char* mode = cam->KnockDownBool      ? "knock-down look"
+                     : cam->RotateCamBool    ? "slow roll"
+                     : cam->GroundBool       ? "ground view"
+                     : cam->AdjustCamBool    ? "back from the ground"
+                     : cam->CamRotatePlayer1 ? "side angle"
+                                             : "orbit";
+  if (mode != cameraMode_) {
+    ReportShakes();
+    game::Transcript::Current().Add(std::string("Camera: ") + mode + " (" + camera->Name() + ")");
+    cameraMode_ = mode;
+  }
+}
+
+void FightObserver::ReportShakes() {
+  if (shakes_ == 0) return;
+  game::Transcript::Current().Add("Camera shakes: " + std::to_string(shakes_));
+  shakes_ = 0;
 }
 
 // The blows the computer has started in the fight so far.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -7,16 +8,17 @@
 #include "engine/core/Ref.h"
 
 namespace game {
+class Arena_Script;
 class RoundTimer;
-}
+}  // namespace game
 
 namespace runner {
 
 // Watches the fight scene once per frame and writes to the transcript what a player sees there
-// that the fight's own components do not announce: the fighters, corners and arena, the bells
-// and rounds with the clock and both fighters' health and stamina, the judges' running totals,
-// the critical events, the referee's count and the get-ups, and the options panel. How many steps
-// and blows the computer took each round goes to the debug log.
+// that the fight's own components do not announce: the fighters, corners and arena with its dressing (stored place,
+// start camera, fog, ring), the bells and rounds with the clock and both fighters' health and stamina, the judges'
+// running totals, the critical events, the referee's count and the get-ups, the fight camera's modes and shakes, and
+// the options panel. How many steps and blows the computer took each round goes to the debug log.
 class FightObserver {
  public:
   void Frame();
@@ -24,10 +26,14 @@ class FightObserver {
  private:
   void CountComputerSteps(engine::GameObject& logic);
   void AnnounceFight(engine::GameObject& logic);
+  void ReportStaging(engine::GameObject& logic, const game::Arena_Script& arena);
   std::string BellState(engine::GameObject& logic, const std::string& clock) const;
   static std::string ClockShown(const game::RoundTimer& clock);
   void ReportCriticalEvents(engine::GameObject& logic);
   void ReportCount();
+  void ReportCamera(engine::GameObject& logic);
+  void ReportShakes();
+  void ReportVoices();
   static int ComputerBlows(engine::GameObject& logic);
 
   bool announced_ = false;
@@ -44,6 +50,13 @@ class FightObserver {
   bool countedPlayer_ = false;
   bool critical_[2] = {false, false};
   bool optionsShown_ = false;
+  // The fight camera's mode last reported, and the shakes since the last report.
+  const char* cameraMode_ = nullptr;
+  int shakes_ = 0;
+  bool shaking_ = false;
+  float shakeTime_ = 0.0f;
+  bool gettingUpShown_ = false;
+  std::size_t heard_ = 0;  // entries of the audio play log already read
   // The computer's step bools last frame, and the steps begun this round.
   std::uint32_t computerSteps_ = 0;
   int stepsThisRound_ = 0;

@@ -1,5 +1,6 @@
 #include "apps/game/GameRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -35,6 +36,7 @@
 #include "engine/stores/Stores.h"
 #include "engine/ui/UiRuntime.h"
 #include "game/common/GameModeFile.h"
+#include "game/presentation/Arena_Script.h"
 #include "game/presentation/Transcript.h"
 #include "game/scenes/MMA_GameScene.h"
 #include "game/scenes/MainMenuScene.h"
@@ -47,9 +49,12 @@ namespace {
 
 constexpr double kSettleSeconds = 1.0;
 
-// The quick fight's selection, written as the selection scene writes it.
+// The quick fight's selection, written as the selection scene writes it; a brawling place makes
+// it a quick brawl.
 void WriteQuickFight(const RunnerOptions& o) {
-  game::GameModeFile::Write("QuickFight");
+  const std::vector<std::string> brawling = game::Arena_Script::MapKeys(true);
+  const bool brawl = std::find(brawling.begin(), brawling.end(), o.arena) != brawling.end();
+  game::GameModeFile::Write(brawl ? "QuickBrawl" : "QuickFight");
   engine::PreferenceStore& prefs = engine::Stores::Prefs();
   prefs.SetString("Player1", o.fighter);
   prefs.SetString("Player2", o.opponent);

@@ -62,8 +62,10 @@ std::vector<std::string> StartChecks::RosterFighters(const std::string& contentD
 }
 
 std::vector<std::string> StartChecks::Arenas() {
-  // The fight scene builds one place, the big arena its arena component dresses.
-  return {game::Arena_Script::DefaultArena};
+  // The quick fight's arenas, then the quick brawl's places.
+  std::vector<std::string> keys = game::Arena_Script::MapKeys(false);
+  for (std::string& key : game::Arena_Script::MapKeys(true)) keys.push_back(std::move(key));
+  return keys;
 }
 
 std::string StartChecks::Check(const RunnerOptions& options) {

@@ -77,6 +77,20 @@ const std::vector<ContentAssets::Category>& ContentAssets::Textures() {
       {"Achievment Icons", {"Mission icon"}},
       // The ticket training's lightning flipbook.
       {"Training/Lightning", LightningFrames()},
+      // The arenas: ring floors (golden ones apart), walls, advertising boards, brawling rings.
+      {"ArenaTextures/Rings", {"Ring Blue", "Ring Red", "Ring Black"}},
+      {"ArenaTextures/GoldenRings", {"Ring Gold", "Ring Gold Star"}},
+      {"ArenaTextures/SmallArena", {"Small Arena 1", "Small Arena 2", "Small Arena 3"}},
+      {"ArenaTextures/MediumArena", {"Medium Arena 1", "Medium Arena 2", "Medium Arena 3"}},
+      {"ArenaTextures/MidArena", {"Mid Arena 1", "Mid Arena 2", "Mid Arena 3"}},
+      {"ArenaTextures/MidArenaEmission", {"Mid Arena 1 Emission", "Mid Arena 2 Emission", "Mid Arena 3 Emission"}},
+      {"ArenaTextures/BigArena",
+       {"Big Arena 0", "Big Arena 1", "Big Arena 2", "Big Arena 3", "Big Arena 4", "Big Arena 5", "Big Arena 6"}},
+      {"ArenaTextures/Commercial", {"Board Energy", "Board Gloves", "Board Watch", "Board Car"}},
+      {"ArenaTextures/BRAWLING",
+       {"Brawling Ring Varnok Mexico", "Brawling Ring Varnok Favela", "Brawling Ring Varnok Brooklyn",
+        "Brawling Ring Varnok Moscow", "Brawling Ring Varnok Beijing", "Brawling Ring Varnok Dubai",
+        "Brawling Ring Varnok WT", "Brawling Ring Varnok Dublin", "Brawling Ring Varnok Belgrade"}},
   };
   return categories;
 }

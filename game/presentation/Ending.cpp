@@ -31,8 +31,10 @@
 #include "game/fight_controls/TouchScript.h"
 #include "game/league/League.h"
 #include "game/modes/ModeWords.h"
+#include "game/presentation/Announcer.h"
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/CameraScript.h"
+#include "game/presentation/PlaySingleAudio.h"
 #include "game/presentation/Sounds.h"
 #include "game/presentation/Transcript.h"
 #include "game/presentation/WinBoard.h"
@@ -484,6 +486,13 @@ engine::Routine Ending::Ending7() {
   Play(Loser(), "FinalIdleEnding_Looser");
   Play(Winner(), "FinalIdleEnding_Winner");
   co_await engine::WaitForSeconds(0.5f);
+  // The ring announcer calls the outcome (a gym has none).
+  if (Announcer* announcer = AnnouncerGO ? AnnouncerGO->GetComponent<Announcer>() : nullptr) {
+    if (TKO_Bool) announcer->TKOSound();
+    if (KO_Bool) announcer->KO_Sound();
+    if (WinnerByDecissionBool) announcer->Winner_By_DecissionF();
+    if (WinnerBySubmission) announcer->Winner_By_SubmissionF();
+  }
   // The verdict. How the player won is set only when the player won, announcer or not.
   if (Player1WinsBool && WinboardGO) {
     if (WinBoard* board = WinboardGO->GetComponent<WinBoard>()) {
@@ -678,6 +687,40 @@ void Ending::SkipRecording() {
   for (const auto& cam : replayCams) Show(cam.Get(), false);
   Transcript::Current().Add("Replay ended");
   StartRoutine(Ending6());
+}
+
+namespace {
+
+void PlayClipOn(engine::GameObject* object, const std::shared_ptr<engine::AudioClip>& clip) {
+  auto* source = object != nullptr ? object->GetComponent<engine::AudioSource>() : nullptr;
+  if (source == nullptr || clip == nullptr) return;
+  source->SetClip(clip);
+  source->Play();
+}
+
+}  // namespace
+
+void Ending::PlayKO_Sound() {
+  PlayClipOn(&GetGameObject(), KO_Sound);
+}
+
+void Ending::PlayKO_Sound2() {
+  PlayClipOn(KO_Sound_Source.Get(), KO_Sound2);
+}
+
+void Ending::PlayLogoTransitionSound() {
+  PlayClipOn(KO_Sound_Source.Get(), LogoTransitionSound);
+}
+
+void Ending::EndingThemeSoundF() {
+  PlayClipOn(KO_Sound_Source.Get(), EndingThemeSound);
+}
+
+void Ending::CrowdSound() {
+  engine::GameObject* ambience = AmbientSoundGO.Get();
+  if (ambience == nullptr) return;
+  if (auto* source = ambience->GetComponent<engine::AudioSource>()) source->SetLoop(GymBool);
+  if (auto* player = ambience->GetComponent<PlaySingleAudio>()) player->SucessSound();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/Routine.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
 }  // namespace engine
 
@@ -45,11 +47,13 @@ class Ending : public engine::Component {
   // Rebinds both fighters' animators.
   void ResetCompleteController();
   void ResetBothPlayers();
-  void PlayKO_Sound() {}
-  void PlayKO_Sound2() {}
-  void PlayLogoTransitionSound() {}
-  void EndingThemeSoundF() {}
-  void CrowdSound() {}
+  // The ending's sounds: the knock-out sting on the controller's own source, the others on
+  // `KO_Sound_Source`, the crowd ambience through its single-sound player.
+  void PlayKO_Sound();
+  void PlayKO_Sound2();
+  void PlayLogoTransitionSound();
+  void EndingThemeSoundF();
+  void CrowdSound();
   // Mode bookkeeping at the start of the celebration: a won final of a road, a tree or the
   // play-offs, or a milestone career stage, stages the big celebration and raises the flags the
   // board and the celebration scenes read; a league fight saves its result. Reads stages only.
@@ -127,6 +131,12 @@ class Ending : public engine::Component {
   engine::Ref<engine::GameObject> replayDisclaimerText;
   engine::Ref<engine::AudioSource> trippleBellEnd;
   engine::Ref<engine::GameObject> AnnouncerGO;
+  std::shared_ptr<engine::AudioClip> KO_Sound;
+  std::shared_ptr<engine::AudioClip> KO_Sound2;
+  std::shared_ptr<engine::AudioClip> LogoTransitionSound;
+  std::shared_ptr<engine::AudioClip> EndingThemeSound;
+  engine::Ref<engine::GameObject> KO_Sound_Source;
+  engine::Ref<engine::GameObject> AmbientSoundGO;
   engine::Ref<engine::GameObject> AdsGO;
   engine::Ref<AI_Options> optionsScript;
 

@@ -4,14 +4,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodTable.h"
+#include "engine/core/Random.h"
 
 namespace game {
 
 void PlaySingleAudio::RegisterMethods(engine::MethodTable& table) {
   table.Add("SucessSound", &PlaySingleAudio::SucessSound);
+  table.Add("SucessSoundRandom", &PlaySingleAudio::SucessSoundRandom);
 }
 
 void PlaySingleAudio::SucessSound() {
+  PlayOnce(SoundFile);
+}
+
+void PlaySingleAudio::SucessSoundRandom() {
+  if (soundFiles.empty()) return;
+  PlayOnce(engine::Random::Pick(soundFiles));
+}
+
+void PlaySingleAudio::PlayOnce(const std::shared_ptr<engine::AudioClip>& clip) {
   auto* source = GetComponent<engine::AudioSource>();
   if (source == nullptr) {
     engine::Log::WarningOnce("PlaySingleAudio.NoSource." + GetGameObject().Name(),
@@ -19,7 +30,7 @@ void PlaySingleAudio::SucessSound() {
     return;
   }
   source->SetLoop(false);
-  source->SetClip(SoundFile);
+  source->SetClip(clip);
   source->Play();
 }
 

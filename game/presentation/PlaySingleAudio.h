@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -20,9 +21,14 @@ class PlaySingleAudio : public engine::Component {
   // Plays SoundFile once on the audio source of this object (looping off). A caller may set
   // SoundFile just before the call.
   void SucessSound();
-  void SucessSoundRandom() {}
+  // The same with a random clip of `soundFiles` (the fight's hit sounds); none without clips.
+  void SucessSoundRandom();
 
   std::shared_ptr<engine::AudioClip> SoundFile;
+  std::vector<std::shared_ptr<engine::AudioClip>> soundFiles;
+
+ private:
+  void PlayOnce(const std::shared_ptr<engine::AudioClip>& clip);
 };
 
 }  // namespace game

@@ -23,6 +23,8 @@ class SkipScript : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> skipBtns;
   void SkipIntro() {}
   engine::Ref<engine::GameObject> SkipToFightBtn;
+  // The place's start camera (the arena dressing sets it).
+  engine::Ref<engine::GameObject> StartCam;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/scenes/GameSetup.h"
 
 #include "engine/core/RequiredReferences.h"
+#include "game/scenes/ArenaTemplates.h"
 #include "game/scenes/SceneReferences.h"
 
 #include "game/common/GameContent.h"
@@ -13,6 +14,7 @@ namespace game {
 
 void GameSetup::RegisterContent() {
   GameContent::Register();
+  ArenaTemplates::Register();
   PunchesReset::Register();
   SkinScript::RegisterCatalogue();
   LevelRewards::RegisterTemplates();

@@ -70,6 +70,7 @@
 #include "game/scenes/FightSceneValues.h"
 #include "game/scenes/OptionsPanel.h"
 #include "game/scenes/SceneSound.h"
+#include "game/scenes/FightStagingParts.h"
 #include "game/shell/AI_Options.h"
 #include "game/shell/EXITgame.h"
 #include "game/shell/HintsScript.h"
@@ -857,16 +858,6 @@ void MMA_GameScene::Build(const Options& variant) {
   middleZone->SetIsTrigger(true);
   auto* middleScript = middle->AddComponent<MidPosition>();
 
-  // The arena dressing the arena component chooses from.
-  GameObject* arenas = Make("Arenas");
-  GameObject* megaArena = Make("MegaArena", arenas);
-  Make("CROWD", megaArena);
-  Make("LOW_POLY_CROWD", megaArena);
-  Make("_PROPS", megaArena);
-  GameObject* crowd3D = Hidden("Crowd3D", megaArena);
-  GameObject* crowd2D = Make("Crowd2D", megaArena);
-  GameObject* firstStartCam = CameraObject("FirstStartCam", megaArena, false);
-
   // Fighters.
   FighterParts p1 = BuildFighter(true, v);
   FighterParts p2 = BuildFighter(false, v);
@@ -1157,7 +1148,6 @@ void MMA_GameScene::Build(const Options& variant) {
   director->greetCam = greetCam;
   director->refGreetSound = refGreetSound;
   director->greetPos = greetPos;
-  director->FirstStartCam = firstStartCam;
   director->RedCornerStart = redCornerStart;
   director->BlueCornerStart = blueCornerStart;
   director->RedCornerCam = redCornerCam;
@@ -1204,13 +1194,6 @@ void MMA_GameScene::Build(const Options& variant) {
   director->BlueCrew = blueCrew;
   director->RedCrew = redCrew;
   director->SkipCornerBool = v.skipCornerBool;
-
-  // The arena component's places.
-  arena->currentLocation = megaArena;
-  arena->FirstStartCam = firstStartCam;
-  arena->Crowd3D = crowd3D;
-  arena->Crowd2D = crowd2D;
-  arena->brawlingRing = brawlingRing;
 
   // Clock and scoring.
   timer->RoundTimerText = clockText;
@@ -1277,6 +1260,10 @@ void MMA_GameScene::Build(const Options& variant) {
   spawn->TutorialBool = variant.tutorial;
   director->TutorialBool = variant.tutorial;
   if (!variant.board) GameObject::DestroyImmediate(winBoard);
+  FightStagingParts::BuildArena({arena, director, ending, skip, sounds, cameras, soundsObject, ambient, cheering1,
+                                 cheering2, &skipButton->GetGameObject(), regularRing, brawlingRing});
+  FightStagingParts::BuildFightCameras({mainCamera, backCamera, p1.root, p2.root, p1.head, p2.head, v.ringHalfSize});
+  FightStagingParts::BuildSounds({sounds, arena, director, ending, logic, soundsObject, p1.root, p2.root});
 }
 
 }  // namespace game

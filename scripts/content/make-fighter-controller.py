@@ -443,6 +443,35 @@ def small(name, states, params=None, loop=True):
                                                          for state, _ in states]}]}
 
 
+def shake_curve(keys):
+    """Positions of the camera's "CamShake" child (the camera object itself stays put)."""
+    return [{"path": "CamShake", "property": "localPosition", "keys": keys}]
+
+
+def fight_camera():
+    """The fight camera: following, the colour flash (played by name), a single shake on the
+    trigger "CamShake" and a looping shake while "CamShakeLoop" is set."""
+    shake = clip("CamShake", 0.3)
+    shake["curves"] = shake_curve([[0, 0, 0, 0], [0.05, 0.04, -0.03, 0], [0.1, -0.03, 0.04, 0],
+                                   [0.15, 0.03, 0.02, 0], [0.2, -0.02, -0.02, 0], [0.3, 0, 0, 0]])
+    loop = clip("CamShakeLoop", 0.4, loop=True)
+    loop["curves"] = shake_curve([[0, 0, 0, 0], [0.1, 0.02, -0.015, 0], [0.2, -0.015, 0.02, 0],
+                                  [0.3, 0.015, 0.01, 0], [0.4, 0, 0, 0]])
+    return {"name": "FightCamera",
+            "parameters": [{"name": "CamShakeLoop", "type": "bool", "default": False},
+                           {"name": "CamShake", "type": "trigger"}],
+            "clips": [clip("Follow", 1.0, loop=True), clip("Colorize", 0.5, loop=True), shake, loop],
+            "layers": [{"name": "Base Layer",
+                        "anyState": [dict(to("CamShake", [cond_if("CamShake")]), canTransitionToSelf=True),
+                                     to("CamShakeLoop", [cond_if("CamShakeLoop")])],
+                        "states": [{"name": "Follow", "clip": "Follow"},
+                                   {"name": "Colorize", "clip": "Colorize"},
+                                   {"name": "CamShake", "clip": "CamShake",
+                                    "transitions": [to("Follow", exit_time=1.0)]},
+                                   {"name": "CamShakeLoop", "clip": "CamShakeLoop",
+                                    "transitions": [to("Follow", [cond_ifnot("CamShakeLoop")])]}]}]}
+
+
 def referee(name, states):
     return small(name, states, [{"name": "Count", "type": "bool", "default": False},
                                 {"name": "End", "type": "bool", "default": False}])
@@ -471,9 +500,7 @@ SCENE_CONTROLLERS = {
     "Animators/LogoTransition": small("LogoTransition", [("Empty", 1.0), ("BoxingLogoAnim", 1.0)],
                                       loop=False),
     "Animators/CountText": small("CountText", [("Empty", 1.0), ("Start", 0.5)], loop=False),
-    "Animators/FightCamera": small("FightCamera", [("Follow", 1.0), ("Colorize", 0.5)],
-                                   [{"name": "CamShakeLoop", "type": "bool", "default": False},
-                                    {"name": "CamShake", "type": "trigger"}]),
+    "Animators/FightCamera": fight_camera(),
     "Animators/CornerCamera": small("CornerCamera", [("Pan", 3.0)]),
     # The selection screen's two fighters, facing each other.
     "Animators/SelectionAnimP1": selection("SelectionAnimP1", "SelectionIdleP1"),

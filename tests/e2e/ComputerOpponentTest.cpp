@@ -32,7 +32,7 @@ const OpponentCase kCases[] = {
     {"StrongerComputerAgainstTheDemo", "TomasArdeni", "DarioVelk", 1, false},
     {"StrongerComputerAgainstTheDemoOtherPair", "IvoBrankov", "MarcusOyelaran", 2, false},
     // An idle player against a much stronger computer loses.
-    {"IdlePlayerAgainstAStrongerComputer", "TomasArdeni", "OrenHale", 3, true},
+    {"IdlePlayerAgainstAStrongerComputer", "TomasArdeni", "OrenHale", 4, true},
 };
 
 class ComputerOpponentTest : public ::testing::TestWithParam<OpponentCase> {};

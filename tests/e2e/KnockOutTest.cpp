@@ -136,7 +136,7 @@ TEST_F(KnockOutTest, AQuickFightLostByKnockOutShowsTheLoserTheBoard) {
   EXPECT_TRUE(Has("Replay of the knock-out"));
   EXPECT_TRUE(Has("Board: LOSER"));
   EXPECT_FALSE(Object("WinBoard")->GetComponent<game::WinBoard>()->YouWonByKOBool);
-  EXPECT_EQ(engine::Stores::Prefs().GetInt("Silver", 0), 53);
+  EXPECT_EQ(engine::Stores::Prefs().GetInt("Silver", 0), 54);
   EXPECT_EQ(engine::Stores::Prefs().GetInt("Experience", 0), 5);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }

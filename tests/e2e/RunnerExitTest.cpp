@@ -68,7 +68,7 @@ TEST(RunnerExitTest, BadStartsAreRefusedWithExitTwoAndWriteNothing) {
          o.scene = "MMA_GameScene";
          o.arena = "NoSuchArena";
        },
-       "no arena named 'NoSuchArena' (--arena takes one of: MegaArena)"},
+       "no arena named 'NoSuchArena' (--arena takes one of: SmallArena, ", ", MegaArena, "},
       {"unknown arena on a start before the fight", [](runner::RunnerOptions& o) { o.arena = "Gym"; },
        "no arena named 'Gym'"},
       {"unknown scene", [](runner::RunnerOptions& o) { o.scene = "Lobby"; },

@@ -16,7 +16,6 @@
 #include "game/fight/SpawnScript.h"
 #include "game/fight/StartScript.h"
 #include "game/fight_controls/AICombat.h"
-#include "game/presentation/Arena_Script.h"
 #include "tests/game/support/FightSceneFixture.h"
 
 namespace {
@@ -68,6 +67,9 @@ TEST_F(FightModesTest, TrainingMakesBothFightersUnbreakableAndHidesTheClock) {
 
 TEST_F(FightModesTest, ACareerFightInTheBigArenaClearsTheFinalStageMark) {
   game::Stores::Saves().Save(game::FighterSaveFile::Address("DarioVelk", "isFinalStageMatch"), std::int32_t{1});
+  // Stage 101 and on are fought in the big arenas.
+  game::Stores::Prefs().SetString("Current_Career_Fighter", "DarioVelk");
+  game::Stores::Saves().Save(game::Stores::Address("DarioVelkCareer.txt", "CareerStage"), std::int32_t{110});
   Load("Career", "DarioVelk", "IvoBrankov");
   driver.StepFrames(2);
   EXPECT_EQ(game::Stores::Saves().LoadInt(game::FighterSaveFile::Address("DarioVelk", "isFinalStageMatch")).Value(), 0);
@@ -136,23 +138,8 @@ TEST_F(FightModesTest, TheTutorialDirectorStaysPassive) {
   driver.StepSeconds(40.0f);
   EXPECT_FALSE(director->Enabled()) << "no per-frame work";
   EXPECT_FALSE(BellRung());
-  EXPECT_FALSE(director->FirstStartCam->ActiveSelf()) << "no place set-up, no intro";
-}
-
-}  // namespace
-
-namespace {
-
-TEST(ArenaDefaultTest, TheDefaultBigArenaIsDressedForTheRegularArenaModesOnly) {
-  const struct {
-    const char* mode;
-    bool big;
-  } cases[] = {{"QuickFight", true},        {"Career", true},        {"Multiplayer", true},  {"HW_Tournament", true},
-               {"LW_Challenge", true},      {"QuickBrawl", false},   {"Training", false},    {"Survival", false},
-               {"Prison_Challenge", false}, {"MW_Challenge", false}, {"CyberLeague", false}, {"", false}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(game::Arena_Script::DressesRegularArena(c.mode), c.big) << c.mode;
-  }
+  // The dressing shows the place's start camera; no intro ever switches away from it.
+  EXPECT_TRUE(director->FirstStartCam->ActiveSelf()) << "no place set-up, no intro";
 }
 
 }  // namespace

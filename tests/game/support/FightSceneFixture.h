@@ -20,7 +20,8 @@ namespace gametest {
 
 // The fight scene "MMA_GameScene" on a fresh engine with fresh stores: `Load` writes the mode
 // file and the two fighters' preferences the way the selection screens do, then loads the
-// scene. The first-time options panel is marked as seen unless a test asks for it.
+// scene (in the mega arena unless "Map" is set). The first-time options panel is marked as seen unless a test asks for
+// it.
 class FightSceneFixture {
  public:
   FightSceneFixture() {
@@ -40,6 +41,10 @@ class FightSceneFixture {
     prefs.SetString("Player2", player2);
     if (optionsSeen) {
       prefs.SetInt("OptionsFirstTime", 1);
+    }
+    // The place the first-launch fight leaves, unless the test chose one.
+    if (!prefs.HasKey("Map")) {
+      prefs.SetString("Map", "MegaArena");
     }
     engine::SceneManager::LoadScene(game::MMA_GameScene::Name);
   }
