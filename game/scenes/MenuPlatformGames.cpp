@@ -18,13 +18,14 @@ void MenuPlatformGames::Build(engine::GameObject* menu, engine::GameObject* rout
   struct Entry {
     const char* name;
     const char* label;
-    float x;
+    engine::Vector2 at;
     void (MainGui::*press)();
   };
-  for (const Entry& e : {Entry{"Games Sign In", "SIGN IN", -400.0f, &MainGui::TryLogin},
-                         Entry{"Achievements", "ACHIEVEMENTS", -160.0f, &MainGui::ShowAchivements},
-                         Entry{"Leaderboard", "LEADERBOARD", 80.0f, &MainGui::ShowLeaderBoard}}) {
-    SceneUi::Button(e.name, menu, {e.x, -320}, e.label, [guiRef, press = e.press] {
+  // The right-hand column, clear of the mode rows and the map arrows.
+  for (const Entry& e : {Entry{"Games Sign In", "SIGN IN", {560, 40}, &MainGui::TryLogin},
+                         Entry{"Achievements", "ACHIEVEMENTS", {560, -30}, &MainGui::ShowAchivements},
+                         Entry{"Leaderboard", "LEADERBOARD", {560, 260}, &MainGui::ShowLeaderBoard}}) {
+    SceneUi::Button(e.name, menu, e.at, e.label, [guiRef, press = e.press] {
       if (MainGui* g = guiRef.Get()) (g->*press)();
     });
   }
