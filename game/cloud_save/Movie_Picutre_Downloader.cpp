@@ -26,45 +26,48 @@ void Movie_Picutre_Downloader::Start() {
   engine::SceneManager::DontDestroyOnLoad(&GetGameObject());
 }
 
-engine::Routine Movie_Picutre_Downloader::Fetch(std::string link, std::string file, std::uint64_t maxBytes,
-                                                bool* written) {
-  *written = false;
+std::shared_ptr<engine::HttpRequest> Movie_Picutre_Downloader::Request(const std::string& link,
+                                                                       std::uint64_t maxBytes) {
   if (!IsWebLink(link)) {
     engine::Log::Warning("Promotion: not fetching \"{0}\" (not a web address)", link);
-    co_return;
+    return nullptr;
   }
   engine::HttpRequestOptions options;
   options.maxResponseBytes = maxBytes;
-  std::shared_ptr<engine::HttpRequest> request = engine::Network::Http().GetBytes(link, options);
-  co_await request;
-  if (!engine::CompleteReply::Check(*request)) {
+  return engine::Network::Http().GetBytes(link, options);
+}
+
+bool Movie_Picutre_Downloader::Keep(const engine::HttpRequest& request, const std::string& file, const std::string& key,
+                                    int version) {
+  if (!engine::CompleteReply::Check(request)) {
     engine::Log::Warning(
-        "Promotion: {0} failed: {1}", link,
-        request->Error().empty() ? "status " + std::to_string(request->ResponseCode()) : request->Error());
-    co_return;
+        "Promotion: {0} failed: {1}", request.Url(),
+        request.Error().empty() ? "status " + std::to_string(request.ResponseCode()) : request.Error());
+    return false;
   }
   std::string error;
-  if (!engine::WholeFile::Write(LocalPath(file), request->Bytes(), error)) {
+  if (!engine::WholeFile::Write(LocalPath(file), request.Bytes(), error)) {
     engine::Log::Error("Promotion: could not write {0}: {1}", file, error);
-    co_return;
+    return false;
   }
-  *written = true;
+  if (!engine::Stores::IsOpen()) return false;
+  engine::Stores::Prefs().SetInt(key, version);
+  engine::Stores::Prefs().Save();
+  return true;
 }
 
 engine::Routine Movie_Picutre_Downloader::DownloadVideoNOW(std::string link, int version) {
-  bool written = false;
-  co_await Fetch(std::move(link), VideoFile, MaxVideoBytes, &written);
-  if (!written || !engine::Stores::IsOpen()) co_return;
-  engine::Stores::Prefs().SetInt(VideoKey(version), version);
-  engine::Stores::Prefs().Save();
+  std::shared_ptr<engine::HttpRequest> request = Request(link, MaxVideoBytes);
+  if (!request) co_return;
+  co_await request;
+  Keep(*request, VideoFile, VideoKey(version), version);
 }
 
 engine::Routine Movie_Picutre_Downloader::DownloadPicture(std::string link, int version) {
-  bool written = false;
-  co_await Fetch(std::move(link), PictureFile, MaxPictureBytes, &written);
-  if (!written || !engine::Stores::IsOpen()) co_return;
-  engine::Stores::Prefs().SetInt(PictureKey(version), version);
-  engine::Stores::Prefs().Save();
+  std::shared_ptr<engine::HttpRequest> request = Request(link, MaxPictureBytes);
+  if (!request) co_return;
+  co_await request;
+  Keep(*request, PictureFile, PictureKey(version), version);
 }
 
 void Movie_Picutre_Downloader::Start_Download_WithDelay_Video(const std::string& link, int version) {

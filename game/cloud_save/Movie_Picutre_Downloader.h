@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+
+namespace engine {
+class HttpRequest;
+}
 
 namespace game {
 
@@ -33,8 +38,10 @@ class Movie_Picutre_Downloader : public engine::Component {
   void Start_Download_WithDelay_Picture(const std::string& link, int version);
 
  private:
-  // Fetches `link` into `file`; true once the file is written.
-  static engine::Routine Fetch(std::string link, std::string file, std::uint64_t maxBytes, bool* written);
+  // The download of `link` within the bound; none for a link that is not a web address.
+  static std::shared_ptr<engine::HttpRequest> Request(const std::string& link, std::uint64_t maxBytes);
+  // Writes a complete reply to `file`, then marks it present under `key`; false (logged) otherwise.
+  static bool Keep(const engine::HttpRequest& request, const std::string& file, const std::string& key, int version);
 };
 
 }  // namespace game
