@@ -24,6 +24,7 @@
 #include "game/scenes/GameSetup.h"
 #include "game/scenes/MenuScreen.h"
 #include "game/scenes/SceneUi.h"
+#include "game/shell/MyBannerAds.h"
 
 namespace game {
 
@@ -91,9 +92,16 @@ void TicketTraining(GameObject* screen, TrainingPoints& run) {
                            if (TrainingPoints* r = runRef.Get()) r->EndTraining();
                          })->GetGameObject();
   run.CollectButtonGO->SetActive(false);
-  // The rewarded advertisement for another run; its binding to the advertisement service is
-  // made where that service offers the training grant.
-  run.Watch_Btn = &SceneUi::Button("Watch", border, {150, -220}, "WATCH AD")->GetGameObject();
+  // The rewarded advertisement for another run: its grant adds a training ticket.
+  auto* ads = GameObject::Create("Commercial_ADS")->AddComponent<MyBannerAds>();
+  GameObject* wait = SceneUi::Popup("Loading Ad", screen);
+  SceneUi::Label("Text", wait, {0, 60}, "LOADING THE VIDEO...");
+  SceneUi::CloseButton("Close", wait, {0, -80}, "OK");
+  ads->waitForAdtoLoadPanel = wait;
+  engine::Ref<MyBannerAds> adsRef = ads;
+  run.Watch_Btn = &SceneUi::Button("Watch", border, {150, -220}, "WATCH AD", [adsRef] {
+                     if (MyBannerAds* a = adsRef.Get()) a->ShowRewardedAd_Training();
+                   })->GetGameObject();
   run.Watch_Btn->SetActive(false);
 
   GameObject* effect = SceneUi::Panel("Train Effect", screen, {0, 0}, {600, 600}, false);
