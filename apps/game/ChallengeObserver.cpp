@@ -43,7 +43,7 @@ std::string Hub(const game::ChallengeScript& h) {
   if (!h.Built()) return "";
   const std::string mode = h.ShownMode();
   const game::ChallengeScript::Mode* m = game::ChallengeScript::FindMode(mode);
-  if (m != nullptr && !m->tournament) {
+  if (m != nullptr && !m->Tournament()) {
     std::string text = "Road: " + mode + " " + Read(h.stageText) + ", opponents";
     for (const auto& o : h.ChallengeSorted_List) {
       const game::FighterStats* r = o ? o->GetComponent<game::FighterStats>() : nullptr;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/MethodTable.h"
@@ -39,15 +40,15 @@ using engine::GameObject;
 using engine::Ref;
 
 constexpr std::array<ChallengeScript::Mode, 9> kModes{{
-    {"LW_Challenge", "Lightweight", "LW", false, 0, "", "Ch_Selection"},
-    {"MW_Challenge", "Middleweight", "MW", false, 1, "Challenge_Brawling_Rings.txt", "TournamentSelection"},
-    {"HW_Challenge", "Heavyweight", "HW", false, 2, "", "Ch_Selection"},
-    {"Rumble_Challenge", "Rumble", "Rumble", false, 3, "Challenge_Standard_Rings.txt", "TournamentSelection"},
-    {"Prison_Challenge", "Prison", "Prison", false, 3, "Challenge_Prison_Rings.txt", "Ch_Selection"},
-    {"LW_Tournament", "Lightweight", "LW", true, 0, "", "TournamentSelection"},
-    {"MW_Tournament", "Middleweight", "MW", true, 1, "", "TournamentSelection"},
-    {"HW_Tournament", "Heavyweight", "HW", true, 2, "", "TournamentSelection"},
-    {"Rumble_Tournament", "Rumble", "Rumble", true, 3, "", "TournamentSelection"},
+    {"LW_Challenge", 0, "Ch_Selection"},
+    {"MW_Challenge", 1, "TournamentSelection"},
+    {"HW_Challenge", 2, "Ch_Selection"},
+    {"Rumble_Challenge", 3, "TournamentSelection"},
+    {"Prison_Challenge", 3, "Ch_Selection"},
+    {"LW_Tournament", 0, "TournamentSelection"},
+    {"MW_Tournament", 1, "TournamentSelection"},
+    {"HW_Tournament", 2, "TournamentSelection"},
+    {"Rumble_Tournament", 3, "TournamentSelection"},
 }};
 
 // The play-off files.
@@ -154,22 +155,10 @@ std::int32_t LocationId(const std::vector<std::string>& names, const std::string
 
 }  // namespace
 
-std::string ChallengeScript::Mode::EntryFile() const {
-  return std::string(tournament ? "MY_Tournament_" : "MY_Challange_") + classWord + ".txt";
-}
-
-std::string ChallengeScript::Mode::StageFile() const {
-  return std::string(tournament ? "Tournament_Stage_" : "Challenge_Stage_") + shortWord + ".txt";
-}
-
-std::string ChallengeScript::Mode::OpponentsFile() const {
-  if (tournament) return std::string("MY_Tournament_") + classWord + "_Opponents.txt";
-  if (!OwnRoad()) return "";
-  return std::string("MY_Challenge_") + shortWord + "_Opponents.txt";
-}
-
-std::string ChallengeScript::Mode::StoredGoldKey() const {
-  return !tournament && OwnRoad() ? std::string(name) + "_StoredGold" : "";
+const ModeWords& ChallengeScript::Mode::Words() const {
+  const ModeWords* words = ModeWords::Find(name);
+  ENGINE_ASSERT(words != nullptr, "a challenge mode without its stored names");
+  return *words;
 }
 
 const ChallengeScript::Mode* ChallengeScript::FindMode(const std::string& mode) {
@@ -267,7 +256,7 @@ void ChallengeScript::CheckGameMode(const std::string& mode) {
   }
   const Mode* m = FindMode(mode);
   if (m == nullptr) return;
-  if (m->tournament) {
+  if (m->Tournament()) {
     BuildTree(m);
   } else {
     BuildRoad(*m);
@@ -330,7 +319,7 @@ void ChallengeScript::BuildRoad(const Mode& mode) {
     Picture(chBackground, brawlingBGSprite);
     ReadLocations();
     if (locationIDs.size() != static_cast<std::size_t>(RoadStages)) {
-      Damaged(mode, std::string(mode.ringFile) + ": no seven locations");
+      Damaged(mode, mode.RingFile() + ": no seven locations");
       return;
     }
   } else {
@@ -445,13 +434,13 @@ void ChallengeScript::ReadLocations() {
 void ChallengeScript::ReadRings(const Mode& mode, const std::vector<std::shared_ptr<engine::Sprite>>& pictures) {
   if (pictures.empty()) return;
   auto& saves = Stores::Saves();
-  const bool stored = saves.Exists(mode.ringFile);
+  const bool stored = saves.Exists(mode.RingFile());
   for (std::size_t i = 0; i < rings.size(); ++i) {
-    const std::string tag = Stores::Address(mode.ringFile, std::to_string(i));
+    const std::string tag = Stores::Address(mode.RingFile(), std::to_string(i));
     std::int32_t index = -1;
     if (stored) index = saves.LoadInt(tag).ValueOr(-1);
     if (index < 0 || static_cast<std::size_t>(index) >= pictures.size()) {
-      if (stored) engine::Log::Warning("{0}: ring {1} unreadable; drawn again", mode.ringFile, i);
+      if (stored) engine::Log::Warning("{0}: ring {1} unreadable; drawn again", mode.RingFile(), i);
       index = engine::Random::Range(0, static_cast<int>(pictures.size()));
       saves.Save(tag, index);
     }
@@ -704,7 +693,7 @@ void ChallengeScript::StartChallenge(std::int32_t StageID) {
 
 void ChallengeScript::StartChallengeNew() {
   const Mode* m = FindMode(GameModeFile::Read());
-  if (m == nullptr || m->tournament || !m->OwnRoad()) return;
+  if (m == nullptr || m->Tournament() || !m->OwnRoad()) return;
   StartChallenge(std::max(0, Stores::Saves().LoadInt(Stores::Address(m->StageFile(), "Stage")).ValueOr(0)));
 }
 
@@ -741,10 +730,10 @@ engine::Routine ChallengeScript::StartDelay(std::int32_t StageID) {
   const std::string entry = m->EntryFile();
   if (!saves.Exists(Stores::Address(entry, "Name")) || !built_) {
     // Reset meanwhile (the screen still shows the old road), or never built: the picker.
-    OpenPicker(m->tournament ? "TournamentSelection" : "Ch_Fighter_Selection");
+    OpenPicker(m->Tournament() ? "TournamentSelection" : "Ch_Fighter_Selection");
     co_return;
   }
-  if (!m->tournament) {
+  if (!m->Tournament()) {
     const auto* opponent = At(ChallengeSorted_List, static_cast<std::size_t>(std::max(StageID, 0)));
     if (StageID < 0 || opponent == nullptr) {
       engine::Log::Warning("The {0} road has no stage {1}", modeName, StageID);
@@ -781,7 +770,7 @@ void ChallengeScript::SaveGameMap(std::int32_t gameMap) {
 
 void ChallengeScript::ResetMode(const Mode& m, bool forfeitGold) {
   auto& saves = Stores::Saves();
-  if (!m.tournament && m.OwnRoad()) {
+  if (!m.Tournament() && m.OwnRoad()) {
     saves.DeleteFile(m.StageFile());
     saves.DeleteFile(m.EntryFile());
     saves.DeleteFile(m.OpponentsFile());
@@ -801,7 +790,7 @@ void ChallengeScript::Reset_Challenge() {
 void ChallengeScript::Damaged(const Mode& m, const std::string& what) {
   engine::Log::Warning("The {0} save files are damaged ({1}); the mode starts afresh", m.name, what);
   ResetMode(m, false);
-  OpenPicker(m.tournament ? "TournamentSelection" : "Ch_Fighter_Selection");
+  OpenPicker(m.Tournament() ? "TournamentSelection" : "Ch_Fighter_Selection");
 }
 
 void ChallengeScript::TakeTheGold() {
@@ -897,7 +886,7 @@ void ChallengeScript::CreateFighter(const std::string& gameMode) {
   std::string name;
   if (gameMode == League || gameMode == PlayOffs) {
     name = saves.LoadString(Stores::Address(kLeagueEntry, "Name")).ValueOr("");
-  } else if (m != nullptr && m->tournament) {
+  } else if (m != nullptr && m->Tournament()) {
     name = saves.LoadString(Stores::Address(m->EntryFile(), "Name")).ValueOr("");
   } else {
     return;

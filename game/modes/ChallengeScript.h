@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/modes/ModeWords.h"
 
 namespace engine {
 class Image;
@@ -32,27 +33,24 @@ class ChallengeScript : public engine::Component {
  public:
   using FighterList = std::vector<engine::Ref<engine::GameObject>>;
 
-  // The files and words of one challenge or tournament mode.
+  // One challenge or tournament mode: its stored names (`ModeWords`) and its screen's tab.
   struct Mode {
     const char* name;
-    const char* classWord;  // entry and opponents files
-    const char* shortWord;  // stage files
-    bool tournament;
     std::int32_t tab;       // the mode tab lit by its road or tree
-    const char* ringFile;   // the MW, Rumble and Prison roads: rings or locations, else empty
     const char* tabPicker;  // where its tab leads without an entry
 
-    // "MY_Challange_<class>.txt" or "MY_Tournament_<class>.txt".
-    std::string EntryFile() const;
-    // "Challenge_Stage_<short>.txt" or "Tournament_Stage_<short>.txt".
-    std::string StageFile() const;
-    // "MY_Challenge_<short>_Opponents.txt" (MW, Rumble, Prison roads) or
-    // "MY_Tournament_<class>_Opponents.txt"; empty for the LW and HW roads.
-    std::string OpponentsFile() const;
-    // "<mode>_StoredGold" for the roads with stored gold, else empty.
-    std::string StoredGoldKey() const;
+    const ModeWords& Words() const;
+    bool Tournament() const { return Words().tournament; }
+    std::string EntryFile() const { return std::string(Words().entryFile); }
+    std::string StageFile() const { return std::string(Words().stageFile); }
+    // Empty for the LW and HW roads.
+    std::string OpponentsFile() const { return std::string(Words().opponentsFile); }
+    // The MW, Rumble and Prison roads: their rings or locations file; else empty.
+    std::string RingFile() const { return std::string(Words().ringsFile); }
+    // Empty for the modes without stored gold.
+    std::string StoredGoldKey() const { return std::string(Words().bank); }
     // The MW, Rumble and Prison roads: drawn once, kept in files, paying stored gold.
-    bool OwnRoad() const { return ringFile[0] != '\0'; }
+    bool OwnRoad() const { return !Words().ringsFile.empty(); }
   };
   // The nine modes; null for any other name.
   static const Mode* FindMode(const std::string& mode);

@@ -129,7 +129,7 @@ void ChallengeSelection::Save_Player_When_Click_On_Start() {
   const ChallengeScript::Mode* m = ChallengeScript::FindMode(mode);
   if (m == nullptr) return;
   saves.Save(Stores::Address(m->EntryFile(), "Name"), record->Name);
-  if (!m->tournament) return;
+  if (!m->Tournament()) return;
   std::vector<Ref<GameObject>>& pool = mode == "LW_Tournament"   ? TournamentFighters_LW
                                        : mode == "MW_Tournament" ? TournamentFighters_MW
                                        : mode == "HW_Tournament" ? TournamentFighters_HW

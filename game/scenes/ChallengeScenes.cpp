@@ -361,7 +361,7 @@ void ChallengeScenes::BuildPicker() {
     const ChallengeScript::Mode* m = ChallengeScript::FindMode(mode);
     if (mode == ChallengeScript::League) {
       r->LoadLevel_League(mode);
-    } else if (mode == ChallengeScript::PlayOffs || (m != nullptr && m->tournament)) {
+    } else if (mode == ChallengeScript::PlayOffs || (m != nullptr && m->Tournament())) {
       r->LoadLevel_Tournament(mode);
     } else {
       r->LoadLevel_Challenge(mode);

@@ -147,7 +147,7 @@ TEST_F(ChallengeScenesTest, EachRoadIsBuiltAndStoredByItsMode) {
     const std::string opponents = ChallengeScript::FindMode(c.mode)->OpponentsFile();
     if (c.stored) {
       EXPECT_EQ(Stored(opponents, "Opponent", 0, 6), order) << c.mode;
-      EXPECT_TRUE(Saves().Exists(std::string(ChallengeScript::FindMode(c.mode)->ringFile) + "?tag=0")) << c.mode;
+      EXPECT_TRUE(Saves().Exists(ChallengeScript::FindMode(c.mode)->RingFile() + "?tag=0")) << c.mode;
     } else {
       EXPECT_TRUE(opponents.empty()) << c.mode;
     }
