@@ -10,7 +10,6 @@
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/common/BoostedStatTexts.h"
 #include "game/common/FighterLook.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
@@ -20,6 +19,7 @@
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/economy/Boosts.h"
 #include "game/modes/CareerStageSwiping.h"
+#include "game/roster/FighterCard.h"
 #include "game/roster/FighterModel.h"
 #include "game/roster/LoadCustomPlayers.h"
 
@@ -149,8 +149,9 @@ void Career::CreatePlayer1(engine::GameObject* List_Player, engine::GameObject* 
   for (const auto* label : {&Player1SurName, &Player1SurName2}) Show(*label, record->Surname);
   // A fighter without a boosts tag has none (not the previous fighter's).
   Load_All_Boosts = Stores::Saves().LoadInt(FighterSaveFile::Address(record->Name, "Boosts")).ValueOr(0);
-  BoostedStatTexts{Player1Health, Player1Stamina, Player1Power, Player1Defence, Player1Speed, Player1TotalStrength}
-      .Show(*record, p + static_cast<float>(Load_All_Boosts));
+  FighterCard::ShowStats(
+      {Player1Health, Player1Stamina, Player1Power, Player1Defence, Player1Speed, Player1TotalStrength}, *record,
+      p + static_cast<float>(Load_All_Boosts), 0.0f, "0");
   Show(Player1TotalStrength2, Player1TotalStrength ? Player1TotalStrength->GetText() : "");
   if (engine::Image* flag = Player1FlagImage.Get()) {
     flag->SetSprite(record->CountryName.empty() ? nullptr : GameContent::LoadSprite("Flags/" + record->CountryName));

@@ -10,7 +10,6 @@
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/common/BoostedStatTexts.h"
 #include "game/common/FighterLook.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
@@ -18,6 +17,7 @@
 #include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
 #include "game/modes/ChallengeScript.h"
+#include "game/roster/FighterCard.h"
 #include "game/roster/FighterModel.h"
 
 namespace game {
@@ -94,8 +94,9 @@ void ChallengeSelection::CreatePlayer1(GameObject* fighter, GameObject* holder) 
     return;
   }
   Script_Prefab_Player1 = record;
-  BoostedStatTexts{Player1Health, Player1Stamina, Player1Power, Player1Defence, Player1Speed, Player1TotalStrength}
-      .Show(*record, static_cast<float>(RosterServices::PermanentBoost(record->Name)));
+  FighterCard::ShowStats(
+      {Player1Health, Player1Stamina, Player1Power, Player1Defence, Player1Speed, Player1TotalStrength}, *record,
+      static_cast<float>(RosterServices::PermanentBoost(record->Name)), 0.0f, "0");
   Show(Player1Country, record->CountryName);
   record->Fighting_Style();
   Show(Player1Style, record->FightinStyle_String);

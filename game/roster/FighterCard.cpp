@@ -28,8 +28,8 @@ void FighterCard::ShowSprite(const engine::Ref<engine::Image>& image, const std:
   if (engine::Image* shown = image.Get()) shown->SetSprite(GameContent::LoadSprite(path));
 }
 
-void FighterCard::ShowStats(const StatTexts& texts, const FighterStats& record, float permanent, float applied,
-                            const char* format) {
+float FighterCard::ShowStats(const StatTexts& texts, const FighterStats& record, float permanent, float applied,
+                             const char* format) {
   auto show = [&](const engine::Ref<engine::Text>& text, float value) {
     Show(text, Format(Boosted(value, permanent, applied), format));
   };
@@ -38,7 +38,9 @@ void FighterCard::ShowStats(const StatTexts& texts, const FighterStats& record, 
   show(texts.power, record.Power);
   show(texts.defence, record.Defense);
   show(texts.speed, record.Speed);
-  Show(texts.total, Format(Boosted(Total(record), permanent, applied), "0"));
+  const float total = Boosted(Total(record), permanent, applied);
+  Show(texts.total, Format(total, "0"));
+  return total;
 }
 
 void FighterCard::ShowIdentity(const IdentityViews& views, FighterStats& record) {

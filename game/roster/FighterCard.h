@@ -30,9 +30,9 @@ class FighterCard {
   // Health + Stamina + Power + Defense + Speed, in that order.
   static float Total(const FighterStats& record);
   // The stats with the boosts, each in `format` ("0" whole, "0.0" one decimal); the total
-  // always whole.
-  static void ShowStats(const StatTexts& texts, const FighterStats& record, float permanent, float applied,
-                        const char* format);
+  // always whole. Returns the raised total.
+  static float ShowStats(const StatTexts& texts, const FighterStats& record, float permanent, float applied,
+                         const char* format);
   // Country code, style (runs Fighting_Style), names as they are, the flag "Flags/<code>" and
   // the weight class "Weights/<class>" (runs Weight_Classes) on both weight-class images.
   static void ShowIdentity(const IdentityViews& views, FighterStats& record);

@@ -1,4 +1,5 @@
 #include "game/roster/SelectionScene.h"
+#include "game/roster/FighterCard.h"
 
 #include <algorithm>
 #include <optional>
@@ -15,7 +16,6 @@
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/common/BoostedStatTexts.h"
 #include "game/common/FighterLook.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
@@ -352,9 +352,9 @@ void SelectionScene::CreatePlayer1(GameObject* List_Player, GameObject* Player_G
     return;
   }
   Script_Prefab_Player1 = record;
-  TotalStrengthPlayer1 =
-      BoostedStatTexts{Player1Health, Player1Stamina, Player1Power, Player1Defence, Player1Speed, Player1TotalStrength}
-          .Show(*record, static_cast<float>(RosterServices::PermanentBoost(record->Name)));
+  TotalStrengthPlayer1 = FighterCard::ShowStats(
+      {Player1Health, Player1Stamina, Player1Power, Player1Defence, Player1Speed, Player1TotalStrength}, *record,
+      static_cast<float>(RosterServices::PermanentBoost(record->Name)), 0.0f, "0");
 
   Show(Player1Country, record->CountryName);
   if (GameObject* border = UnlockBorder_Challenge.Get()) border->SetActive(false);

@@ -139,10 +139,12 @@ TEST_F(ChallengeScenesTest, EachRoadIsBuiltAndStoredByItsMode) {
     const std::vector<std::string> order = Order(*hub);
     ASSERT_EQ(order.size(), 7u) << c.mode;
     EXPECT_EQ(std::set<std::string>(order.begin(), order.end()).size(), 7u) << c.mode;
-    if (!c.firstTwo.empty())
+    if (!c.firstTwo.empty()) {
       EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 2), c.firstTwo) << c.mode;
-    for (std::size_t i = 1; c.sorted && i < order.size(); ++i)
+    }
+    for (std::size_t i = 1; c.sorted && i < order.size(); ++i) {
       EXPECT_LE(Strength(order[i - 1]), Strength(order[i])) << c.mode;
+    }
     EXPECT_EQ(Text(hub->stageText), std::to_string(c.stage + 1) + "/7") << c.mode;
     const std::string opponents = ChallengeScript::FindMode(c.mode)->OpponentsFile();
     if (c.stored) {
@@ -151,7 +153,9 @@ TEST_F(ChallengeScenesTest, EachRoadIsBuiltAndStoredByItsMode) {
     } else {
       EXPECT_TRUE(opponents.empty()) << c.mode;
     }
-    if (ChallengeScript::FindMode(c.mode)->OwnRoad()) EXPECT_EQ(hub->goldCase->ActiveSelf(), c.gold) << c.mode;
+    if (ChallengeScript::FindMode(c.mode)->OwnRoad()) {
+      EXPECT_EQ(hub->goldCase->ActiveSelf(), c.gold) << c.mode;
+    }
   }
 }
 
