@@ -369,32 +369,27 @@ void TutorialScript::Start_Dodgeing_Event() {
   EntryState("dodge");
 }
 
-void TutorialScript::Start_Clinch_Event() {
-  ResetControlsDodgeAndBlock();
-  FirstAttackButton(ClinchImage, 4);
+void TutorialScript::EnterMiniGameStage(const std::shared_ptr<engine::Sprite>& image, int kind,
+                                        engine::GameObject* panel, const char* stage) {
+  FirstAttackButton(image, kind);
   ButtonStageControls();
-  Panel(NextEvent_ClinchGO.Get(), false);
+  Panel(panel, false);
   if (auto* health = On<HealthScript>(Player1GO.Get())) health->CountBlocking_Tutorial = true;
   MiniGameTutorial();
-  EntryState("clinch");
+  EntryState(stage);
+}
+
+void TutorialScript::Start_Clinch_Event() {
+  ResetControlsDodgeAndBlock();
+  EnterMiniGameStage(ClinchImage, 4, NextEvent_ClinchGO.Get(), "clinch");
 }
 
 void TutorialScript::Start_Clinch_Event_Activ() {
-  FirstAttackButton(ClinchImage_Knee, 5);
-  ButtonStageControls();
-  Panel(Knee_Clinch_Border_GO.Get(), false);
-  if (auto* health = On<HealthScript>(Player1GO.Get())) health->CountBlocking_Tutorial = true;
-  MiniGameTutorial();
-  EntryState("knee clinch");
+  EnterMiniGameStage(ClinchImage_Knee, 5, Knee_Clinch_Border_GO.Get(), "knee clinch");
 }
 
 void TutorialScript::Start_Ground_Tackle_Event() {
-  FirstAttackButton(Ground_Tackle_Image, 3);
-  ButtonStageControls();
-  Panel(Next_Event_Ground.Get(), false);
-  if (auto* health = On<HealthScript>(Player1GO.Get())) health->CountBlocking_Tutorial = true;
-  MiniGameTutorial();
-  EntryState("takedown");
+  EnterMiniGameStage(Ground_Tackle_Image, 3, Next_Event_Ground.Get(), "takedown");
 }
 
 void TutorialScript::StartGroundBottom_Event() {

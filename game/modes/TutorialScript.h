@@ -238,6 +238,10 @@ class TutorialScript : public engine::Component {
   void OpponentOff(bool tutorialFlag, bool groundEnd = false);
   void ControlsOff(bool replace);
   void FirstAttackButton(const std::shared_ptr<engine::Sprite>& picture, int kind, bool setKind = true);
+  // A mini-game lesson's entry: its first button, the stage controls, its panel hidden, blocks
+  // counted, the mini-game in tutorial mode.
+  void EnterMiniGameStage(const std::shared_ptr<engine::Sprite>& image, int kind, engine::GameObject* panel,
+                          const char* stage);
   void StageReset();
   void ResetControlsDodgeAndBlock(bool block = true);
   void MiniGameTutorial();

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/modes/Career.h"
-#include "game/modes/CareerSpecialAbillities.h"
+#include "game/modes/CareerAbilityPicks.h"
 #include "game/modes/CareerStageSwiping.h"
 #include "game/modes/FirstTimeCareer.h"
 #include "game/roster/LoadCustomPlayers.h"

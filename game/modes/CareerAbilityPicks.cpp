@@ -1,4 +1,4 @@
-#include "game/modes/CareerSpecialAbillities.h"
+#include "game/modes/CareerAbilityPicks.h"
 
 #include <string>
 
