@@ -1,4 +1,5 @@
 // game-server: the game's HTTP server, and operator commands on its store.
+#include "engine/core/SettingsTable.h"
 #include "server/Admin.h"
 #include "server/Database.h"
 #include "server/GameContext.h"
@@ -10,10 +11,13 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <limits>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -21,7 +25,7 @@ using namespace gameserver;
 
 namespace {
 
-const char* kHelp = R"(Usage:
+const char* kCommands = R"(Usage:
   game-server [OPTIONS]                     serve the game endpoints
   game-server [OPTIONS] ban USERNAME        ban a player (ladders and login refuse them)
   game-server [OPTIONS] unban USERNAME      lift a ban
@@ -29,32 +33,14 @@ const char* kHelp = R"(Usage:
   game-server [OPTIONS] undeveloper DEVICE_ID
   game-server [OPTIONS] set-version VERSION current game version, digits and dots (e.g. 1.2.3)
 
-Options:
-  --listen HOST:PORT     address to listen on (default 127.0.0.1:8080)
-  --db SPEC              sqlite:PATH (default sqlite:game-server.db in the current folder)
-                         or a PostgreSQL connection URI postgresql://USER@HOST:PORT/DB
-  --tls-cert FILE        PEM certificate chain; with --tls-key the server speaks HTTPS only
-  --tls-key FILE         PEM private key
-  --static DIR           also serve the files of DIR by plain GET (the content host for local
-                         runs and tests: DravoFiles.zip, <folder>/Seq<n>.jpg, DravoIntro/Intro.mp4)
-  --threads N            I/O threads (default: the number of cores)
-  --max-connections N    connections served at once; more wait to be accepted (default: three
-                         quarters of the descriptor limit, which is raised to its hard limit)
-  --db-pool N            database connections of this server (default: threads + 1)
-  --ladder-cache-ms N    how old a cached ladder top may be, in ms; a result post on this server
-                         refreshes it (default 1000; 0: no cache)
-  --body-budget-mb N     request bodies held at once, in MB, before new ones get 503 (default 256)
-  --max-event-prize N    largest Gold prize of an online event; a result post's mxp may be at
-                         most twice it (default 1000)
-  --fight-min-seconds N  at most one result post per endpoint and player in N seconds, the
-                         shortest fight (default 20; 0: no limit)
-  --daily-mxp-cap N      experience a player may gain from result posts per UTC day
-                         (default 50000; 0: no cap)
-  --log-level LEVEL      debug, info, warning, error or off (default info)
-  --help                 this text
+Options (each may also be set by the environment variable in brackets; the command line wins):
+)";
 
+const char* kNotes = R"(
 The game endpoints are POST <base>/varnok/<file> with url-encoded forms (mp_random.php is a GET).
-Rate limiting is left to the fronting proxy.
+Rate limiting is left to the fronting proxy. A PostgreSQL password is better given by the
+environment (GAME_SERVER_DB, or libpq's PGPASSWORD) than on the command line, where other users
+of the machine can read it.
 )";
 
 struct Options {
@@ -72,20 +58,87 @@ struct Options {
   long long maxEventPrize = 1000;
   long long fightMinSeconds = 20;
   long long dailyMxpCap = 50000;
+  bool help = false;
   std::vector<std::string> command;
 };
 
-bool ParseListen(const std::string& text, Options& options) {
-  const std::size_t colon = text.rfind(':');
-  if (colon == std::string::npos || colon == 0) return false;
-  std::string host = text.substr(0, colon);
-  if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-  char* end = nullptr;
-  const long port = std::strtol(text.c_str() + colon + 1, &end, 10);
-  if (*end != '\0' || port < 0 || port > 65535) return false;
-  options.host = host;
-  options.port = static_cast<int>(port);
-  return true;
+engine::SettingReader ListenSetting(Options& options) {
+  return [&options](const std::string& text) -> std::string {
+    const std::size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) return "takes HOST:PORT";
+    std::string host = text.substr(0, colon);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    int port = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data() + colon + 1, end, port);
+    if (ec != std::errc() || ptr != end || port < 0 || port > 65535) return "takes HOST:PORT";
+    options.host = host;
+    options.port = port;
+    return "";
+  };
+}
+
+engine::SettingReader LevelSetting() {
+  return [](const std::string& text) -> std::string {
+    LogLevel level;
+    if (!ServerLog::ParseLevel(text, level)) return "takes debug, info, warning, error or off";
+    ServerLog::SetLevel(level);
+    return "";
+  };
+}
+
+template <class Number>
+engine::SettingReader AtLeast(Number& out, Number least) {
+  return engine::WholeNumberSetting<Number>(out, least, std::numeric_limits<Number>::max(),
+                                            "a whole number of at least " + std::to_string(least));
+}
+
+// The server's settings, bound to `o`.
+engine::SettingsTable Table(Options& o) {
+  using engine::TextSetting;
+  return engine::SettingsTable({
+      {"--listen", "GAME_SERVER_LISTEN", "HOST:PORT", "address to listen on (default 127.0.0.1:8080)",
+       ListenSetting(o)},
+      {"--db", "GAME_SERVER_DB", "SPEC",
+       "sqlite:PATH (default sqlite:game-server.db in the current folder)\n"
+       "or a PostgreSQL connection URI postgresql://USER@HOST:PORT/DB",
+       TextSetting(o.db)},
+      {"--tls-cert", "GAME_SERVER_TLS_CERT", "FILE",
+       "PEM certificate chain; with --tls-key the server speaks HTTPS only", TextSetting(o.tlsCert)},
+      {"--tls-key", "GAME_SERVER_TLS_KEY", "FILE", "PEM private key", TextSetting(o.tlsKey)},
+      {"--static", "GAME_SERVER_STATIC", "DIR",
+       "also serve the files of DIR by plain GET (the content host for local\n"
+       "runs and tests: DravoFiles.zip, <folder>/Seq<n>.jpg, DravoIntro/Intro.mp4)",
+       TextSetting(o.staticDir)},
+      {"--threads", "GAME_SERVER_THREADS", "N", "I/O threads (default: the number of cores)", AtLeast(o.threads, 1)},
+      {"--max-connections", "GAME_SERVER_MAX_CONNECTIONS", "N",
+       "connections served at once; more wait to be accepted (default: three\n"
+       "quarters of the descriptor limit, which is raised to its hard limit)",
+       AtLeast(o.maxConnections, 1)},
+      {"--db-pool", "GAME_SERVER_DB_POOL", "N", "database connections of this server (default: threads + 1)",
+       AtLeast(o.dbPool, 1)},
+      {"--ladder-cache-ms", "GAME_SERVER_LADDER_CACHE_MS", "N",
+       "how old a cached ladder top may be, in ms; a result post on this server\n"
+       "refreshes it (default 1000; 0: no cache)",
+       AtLeast(o.ladderCacheMs, 0LL)},
+      {"--body-budget-mb", "GAME_SERVER_BODY_BUDGET_MB", "N",
+       "request bodies held at once, in MB, before new ones get 503 (default 256)", AtLeast(o.bodyBudgetMb, 1LL)},
+      {"--max-event-prize", "GAME_SERVER_MAX_EVENT_PRIZE", "N",
+       "largest Gold prize of an online event; a result post's mxp may be at\n"
+       "most twice it (default 1000)",
+       AtLeast(o.maxEventPrize, 1LL)},
+      {"--fight-min-seconds", "GAME_SERVER_FIGHT_MIN_SECONDS", "N",
+       "at most one result post per endpoint and player in N seconds, the\n"
+       "shortest fight (default 20; 0: no limit)",
+       AtLeast(o.fightMinSeconds, 0LL)},
+      {"--daily-mxp-cap", "GAME_SERVER_DAILY_MXP_CAP", "N",
+       "experience a player may gain from result posts per UTC day\n"
+       "(default 50000; 0: no cap)",
+       AtLeast(o.dailyMxpCap, 0LL)},
+      {"--log-level", "GAME_SERVER_LOG_LEVEL", "LEVEL", "debug, info, warning, error or off (default info)",
+       LevelSetting()},
+      {"--help", "", "", "this text", engine::SwitchSetting(o.help), "-h"},
+  });
 }
 
 // Raises the descriptor limit to its hard limit; three quarters of it go to connections, the
@@ -111,66 +164,16 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
   Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= argc) return false;
-      out = argv[++i];
-      return true;
-    };
-    std::string text;
-    if (arg == "--help" || arg == "-h") {
-      std::fputs(kHelp, stdout);
-      return 0;
-    } else if (arg == "--listen") {
-      if (!value(text) || !ParseListen(text, options)) return Fail("--listen needs HOST:PORT");
-    } else if (arg == "--db") {
-      if (!value(options.db)) return Fail("--db needs a value");
-    } else if (arg == "--tls-cert") {
-      if (!value(options.tlsCert)) return Fail("--tls-cert needs a file");
-    } else if (arg == "--tls-key") {
-      if (!value(options.tlsKey)) return Fail("--tls-key needs a file");
-    } else if (arg == "--static") {
-      if (!value(options.staticDir)) return Fail("--static needs a folder");
-    } else if (arg == "--threads") {
-      if (!value(text) || (options.threads = std::atoi(text.c_str())) < 1) return Fail("--threads needs N >= 1");
-    } else if (arg == "--max-connections") {
-      if (!value(text) || (options.maxConnections = std::atoi(text.c_str())) < 1) {
-        return Fail("--max-connections needs N >= 1");
-      }
-    } else if (arg == "--db-pool") {
-      if (!value(text) || (options.dbPool = std::atoi(text.c_str())) < 1) return Fail("--db-pool needs N >= 1");
-    } else if (arg == "--ladder-cache-ms") {
-      if (!value(text) || (options.ladderCacheMs = std::atoll(text.c_str())) < 0) {
-        return Fail("--ladder-cache-ms needs N >= 0");
-      }
-    } else if (arg == "--body-budget-mb") {
-      if (!value(text) || (options.bodyBudgetMb = std::atoll(text.c_str())) < 1) {
-        return Fail("--body-budget-mb needs N >= 1");
-      }
-    } else if (arg == "--max-event-prize") {
-      if (!value(text) || (options.maxEventPrize = std::atoll(text.c_str())) < 1) {
-        return Fail("--max-event-prize needs N >= 1");
-      }
-    } else if (arg == "--fight-min-seconds") {
-      if (!value(text) || (options.fightMinSeconds = std::atoll(text.c_str())) < 0) {
-        return Fail("--fight-min-seconds needs N >= 0");
-      }
-    } else if (arg == "--daily-mxp-cap") {
-      if (!value(text) || (options.dailyMxpCap = std::atoll(text.c_str())) < 0) {
-        return Fail("--daily-mxp-cap needs N >= 0");
-      }
-    } else if (arg == "--log-level") {
-      LogLevel level;
-      if (!value(text) || !ServerLog::ParseLevel(text, level))
-        return Fail("--log-level: debug, info, warning, error or off");
-      ServerLog::SetLevel(level);
-    } else if (!arg.empty() && arg[0] == '-') {
-      return Fail("unknown option " + arg + " (see --help)");
-    } else {
-      options.command.push_back(arg);
-    }
+  const engine::SettingsTable table = Table(options);
+  const engine::SettingsParse parsed =
+      table.Parse(std::vector<std::string>(argv + 1, argv + argc), engine::SettingsTable::ProcessEnvironment);
+  if (options.help) {
+    std::fputs((kCommands + table.Usage() + kNotes).c_str(), stdout);
+    return 0;
   }
+  if (!parsed.unknown.empty()) return Fail("unknown option " + parsed.unknown.front() + " (see --help)");
+  if (!parsed.Ok()) return Fail(parsed.problems.front());
+  options.command = parsed.positional;
   if (options.threads < 1) options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
   try {

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/SettingsTable.h"
 
 namespace runner {
 
-// The runner's command line (see Usage()).
+// The runner's settings (see Usage()): one table of flags, each with its environment variable.
 struct RunnerOptions {
   std::string dataDir = "data";
   std::string contentDir;  // empty: the content/ folder found next to the runner
@@ -34,7 +35,10 @@ struct ParsedOptions {
   std::string error;                     // "game: ..." when options is empty
 };
 
-ParsedOptions ParseRunnerOptions(const std::vector<std::string>& args);
+// The command line over the environment (RF_DATA_DIR, RF_SEED, ... as --help lists them) over
+// the defaults above.
+ParsedOptions ParseRunnerOptions(const std::vector<std::string>& args, const engine::EnvironmentReader& environment =
+                                                                           engine::SettingsTable::ProcessEnvironment);
 // The --help text; `scenes` lists the scenes --scene takes.
 std::string Usage(const std::string& scenes);
 

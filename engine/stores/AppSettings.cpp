@@ -3,10 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/data/Culture.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cstdlib>
-#include <string_view>
-#include <system_error>
+#include <limits>
 
 #ifndef PROJECT_VERSION_TEXT
 #define PROJECT_VERSION_TEXT "0.0.0"
@@ -26,32 +25,18 @@ AppSettings& Stored() {
   return settings;
 }
 
-struct Option {
-  std::string_view flag;
-  const char* variable;
-  std::string AppSettings::*field;
-};
+// A positive whole number of bytes.
+SettingReader SizeSetting(std::uint64_t& out) {
+  return WholeNumberSetting<std::uint64_t>(out, 1, std::numeric_limits<std::uint64_t>::max(),
+                                           "a positive number of bytes");
+}
 
-struct SizeOption {
-  std::string_view flag;
-  const char* variable;
-  std::uint64_t AppSettings::*field;
-};
-
-const SizeOption sizeOptions[] = {
-    {"--max-save-file-bytes", "RF_MAX_SAVE_FILE_BYTES", &AppSettings::maxSaveFileBytes},
-    {"--max-record-file-bytes", "RF_MAX_RECORD_FILE_BYTES", &AppSettings::maxRecordFileBytes},
-};
-
-// A positive whole number of bytes; anything else keeps the default, with a warning.
-void ApplySize(const SizeOption& option, const std::string& text, AppSettings& settings) {
-  std::uint64_t value = 0;
-  auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (problem != std::errc() || end != text.data() + text.size() || value == 0) {
-    Log::Warning("Settings: {0} must be a positive number of bytes; keeping {1}", option.flag, settings.*option.field);
-    return;
-  }
-  settings.*option.field = value;
+SettingReader SeparatorSetting(char& out) {
+  return [&out](const std::string& value) -> std::string {
+    if (value != "," && value != ".") return "takes \",\" or \".\"";
+    out = value[0];
+    return "";
+  };
 }
 
 }  // namespace
@@ -76,75 +61,35 @@ std::string AppSettings::DefaultDataPath(const EnvironmentReader& environment) {
   return "RingFighters-data";
 }
 
+SettingsTable AppSettings::Table(AppSettings& settings) {
+  return SettingsTable({
+      {"--data-dir", "RF_DATA_DIR", "PATH", "the data folder", TextSetting(settings.persistentDataPath)},
+      {"--content-root", "RF_CONTENT_ROOT", "PATH", "the content folder", TextSetting(settings.contentRoot)},
+      {"--server-url", "RF_SERVER_URL", "URL", "the game server", TextSetting(settings.gameServerUrl)},
+      {"--content-host", "RF_CONTENT_HOST", "URL", "the content host", TextSetting(settings.contentHostUrl)},
+      {"--reward-server", "RF_REWARD_SERVER", "URL", "the reward server (empty: off)",
+       TextSetting(settings.rewardServerUrl)},
+      {"--decimal-separator", "RF_DECIMAL_SEPARATOR", "C", "the device culture's, \",\" or \".\"",
+       SeparatorSetting(settings.decimalSeparator)},
+      {"--max-save-file-bytes", "RF_MAX_SAVE_FILE_BYTES", "N", "a bigger save or preference file is refused",
+       SizeSetting(settings.maxSaveFileBytes)},
+      {"--max-record-file-bytes", "RF_MAX_RECORD_FILE_BYTES", "N", "a bigger content record is refused",
+       SizeSetting(settings.maxRecordFileBytes)},
+  });
+}
+
 AppSettings AppSettings::FromCommandLine(int argc, const char* const* argv, const EnvironmentReader& environment,
                                          std::vector<std::string>* unknown) {
-  static const Option options[] = {
-      {"--data-dir", "RF_DATA_DIR", &AppSettings::persistentDataPath},
-      {"--content-root", "RF_CONTENT_ROOT", &AppSettings::contentRoot},
-      {"--server-url", "RF_SERVER_URL", &AppSettings::gameServerUrl},
-      {"--content-host", "RF_CONTENT_HOST", &AppSettings::contentHostUrl},
-      {"--reward-server", "RF_REWARD_SERVER", &AppSettings::rewardServerUrl},
-  };
   AppSettings settings;
   settings.version = BuildVersion();
   settings.persistentDataPath = DefaultDataPath(environment);
-  std::string separator = ".";
-  std::string sizes[std::size(sizeOptions)];
-
-  // An empty variable counts as unset.
-  for (const Option& option : options) {
-    if (const char* value = environment(option.variable); value != nullptr && *value != '\0') {
-      settings.*option.field = value;
-    }
-  }
-  if (const char* value = environment("RF_DECIMAL_SEPARATOR"); value != nullptr && *value != '\0') {
-    separator = value;
-  }
-  for (std::size_t k = 0; k < std::size(sizeOptions); ++k) {
-    if (const char* value = environment(sizeOptions[k].variable); value != nullptr && *value != '\0') {
-      sizes[k] = value;
-    }
-  }
-
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    bool matched = false;
-    auto take = [&](std::string_view flag, std::string& out) {
-      if (arg == flag && i + 1 < argc) {
-        out = argv[++i];
-        return true;
-      }
-      if (arg.size() > flag.size() && arg.substr(0, flag.size()) == flag && arg[flag.size()] == '=') {
-        out = std::string(arg.substr(flag.size() + 1));
-        return true;
-      }
-      return false;
-    };
-    for (const Option& option : options) {
-      if (take(option.flag, settings.*option.field)) {
-        matched = true;
-        break;
-      }
-    }
-    if (!matched) {
-      matched = take("--decimal-separator", separator);
-    }
-    for (std::size_t k = 0; k < std::size(sizeOptions) && !matched; ++k) {
-      matched = take(sizeOptions[k].flag, sizes[k]);
-    }
-    if (!matched && unknown != nullptr) {
-      unknown->emplace_back(arg);
-    }
-  }
-  for (std::size_t k = 0; k < std::size(sizeOptions); ++k) {
-    if (!sizes[k].empty()) {
-      ApplySize(sizeOptions[k], sizes[k], settings);
-    }
-  }
-  if (separator == "," || separator == ".") {
-    settings.decimalSeparator = separator[0];
-  } else {
-    Log::Warning("Settings: decimal separator must be \",\" or \".\"; using \".\"");
+  const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+  const SettingsParse parsed = Table(settings).Parse(args, environment);
+  // A bad value keeps the default: the game still starts.
+  for (const std::string& problem : parsed.problems) Log::Warning("Settings: {0}; keeping the default", problem);
+  if (unknown != nullptr) {
+    unknown->insert(unknown->end(), parsed.unknown.begin(), parsed.unknown.end());
+    unknown->insert(unknown->end(), parsed.positional.begin(), parsed.positional.end());
   }
   return settings;
 }

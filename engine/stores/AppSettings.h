@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+
 #include <string>
 #include <vector>
+#include "engine/core/SettingsTable.h"
 
 namespace engine {
 
@@ -34,9 +36,12 @@ struct AppSettings {
   std::uint64_t maxRecordFileBytes = DefaultMaxRecordFileBytes;
   std::string version;
 
-  using EnvironmentReader = std::function<const char*(const char*)>;
+  using EnvironmentReader = engine::EnvironmentReader;
 
-  // Options this struct does not know are left for others and listed in `unknown`.
+  // The rows above, bound to `settings`.
+  static SettingsTable Table(AppSettings& settings);
+  // Options this table does not know are left for others and listed in `unknown`; a bad value
+  // keeps its default, with a warning naming the flag.
   static AppSettings FromCommandLine(int argc, const char* const* argv,
                                      const EnvironmentReader& environment = DefaultEnvironment,
                                      std::vector<std::string>* unknown = nullptr);

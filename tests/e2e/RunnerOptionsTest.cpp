@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/game/GameRunner.h"
@@ -96,6 +98,28 @@ TEST(RunnerOptionsTest, BadFlagsAndValuesAreClearErrors) {
     EXPECT_EQ(parsed.error.rfind("game: ", 0), 0u) << parsed.error;
     EXPECT_NE(parsed.error.find(c.message), std::string::npos) << parsed.error;
   }
+}
+
+// Each flag may come from its environment variable; the command line wins, a bad variable is
+// refused as a bad flag is, naming both.
+TEST(RunnerOptionsTest, TheEnvironmentFillsWhatTheCommandLineLeaves) {
+  const std::map<std::string, std::string> environment = {
+      {"RF_SEED", "3"}, {"RF_SCENE", "MainMenu"}, {"RF_SERVER_URL", "http://127.0.0.1:9/"}, {"RF_DATA_DIR", ""}};
+  auto reader = [&environment](const char* name) -> const char* {
+    const auto it = environment.find(name);
+    return it == environment.end() ? nullptr : it->second.c_str();
+  };
+  auto parsed = ParseRunnerOptions({"--seed", "5"}, reader);
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->seed, 5u);
+  EXPECT_EQ(parsed.options->scene, "MainMenu");
+  EXPECT_EQ(parsed.options->serverUrl, "http://127.0.0.1:9/");
+  EXPECT_EQ(parsed.options->dataDir, "data");  // empty counts as unset
+
+  auto bad = ParseRunnerOptions(
+      {}, [](const char* name) -> const char* { return std::string_view(name) == "RF_LOG_LEVEL" ? "loud" : nullptr; });
+  EXPECT_FALSE(bad.options);
+  EXPECT_EQ(bad.error, "game: RF_LOG_LEVEL (--log-level) takes debug, info, warning or error, not 'loud'");
 }
 
 TEST(RunnerTest, AnUnknownSceneOrFighterStopsTheRunWithoutPlaying) {

@@ -90,7 +90,7 @@ TEST(AppSettingsTest, ABadSeparatorFallsBackToDotAndApplySetsTheCulture) {
   LogCapture log;
   AppSettings bad = Parse({"--decimal-separator=;"}, FakeEnvironment(std::map<std::string, std::string>{}));
   EXPECT_EQ(bad.decimalSeparator, '.');
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "decimal separator"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "--decimal-separator"));
 
   AppSettings before = AppSettings::Current();
   AppSettings comma = Parse({"--decimal-separator", ",", "--data-dir", "/tmp/x"},
