@@ -59,8 +59,9 @@ check-layers: deps
 # The two-fighter scene's pinned hash in the release build (ctest checks the dev build's).
 check-determinism-release: deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target determinism_check
+	cmake --build --preset release -j $(JOBS) --target determinism_check game_runner
 	build/release/bin/determinism_check
+	scripts/check-quick-fight-release
 
 clean:
 	rm -rf build

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -137,6 +139,11 @@ TEST_F(QuickFightTest, TheFightToTheBoardLogsNoAnimatorWarning) {
 }
 
 // Any change of the fight's behaviour shows here: update the hash only for an intended change.
+// The pin is a file: the release build's determinism check (scripts/check-quick-fight-release)
+// plays the same fight and compares it with the same pin.
 TEST_F(QuickFightTest, TheSeededFightsTranscriptIsPinned) {
-  EXPECT_EQ(result_->transcriptHash, "4645d56f463e72e1") << e2e::All(result_->transcript);
+  std::ifstream pin(Repository() + "/tests/e2e/QuickFight.hash");
+  std::string pinned;
+  ASSERT_TRUE(std::getline(pin, pinned)) << "tests/e2e/QuickFight.hash";
+  EXPECT_EQ(result_->transcriptHash, pinned) << e2e::All(result_->transcript);
 }
