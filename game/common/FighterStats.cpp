@@ -215,55 +215,50 @@ void FighterStats::ColorSwitchFunc() {
   }
 }
 
+namespace {
+
+// The ability flags in declaration order: the name they are stored by, and the field.
+struct AbilityFlagRow {
+  const char* name;
+  bool FighterStats::*flag;
+};
+
+constexpr AbilityFlagRow kAbilityFlags[19] = {
+    {"ExtraBlock_Bool", &FighterStats::ExtraBlock_Bool},
+    {"ExtraTimeBlock_Bool", &FighterStats::ExtraTimeBlock_Bool},
+    {"ExtraTimeDodge_Bool", &FighterStats::ExtraTimeDodge_Bool},
+    {"ExtraTimeOnClinch_Bool", &FighterStats::ExtraTimeOnClinch_Bool},
+    {"ExtraRegenClinch_Bool", &FighterStats::ExtraRegenClinch_Bool},
+    {"ClinchOnCriticalEvent_Bool", &FighterStats::ClinchOnCriticalEvent_Bool},
+    {"CriticalStartWithBlock_Bool", &FighterStats::CriticalStartWithBlock_Bool},
+    {"StaminaBoost_On_CriticalEvent_Bool", &FighterStats::StaminaBoost_On_CriticalEvent_Bool},
+    {"StaminaBoostOnCombo_Bool", &FighterStats::StaminaBoostOnCombo_Bool},
+    {"Rage_When_You_are_inCritical_Bool", &FighterStats::Rage_When_You_are_inCritical_Bool},
+    {"Rage_When_You_Cause_Critcial_Bool", &FighterStats::Rage_When_You_Cause_Critcial_Bool},
+    {"ExtraTimeCriticalEventBool", &FighterStats::ExtraTimeCriticalEventBool},
+    {"ComboBoost_Gives_More_Damage", &FighterStats::ComboBoost_Gives_More_Damage},
+    {"BigStepBackward_Bool", &FighterStats::BigStepBackward_Bool},
+    {"ReducedStaminaCoost_Bool", &FighterStats::ReducedStaminaCoost_Bool},
+    {"SpecialPunchesHaveChanceToCauseCuts_Bool", &FighterStats::SpecialPunchesHaveChanceToCauseCuts_Bool},
+    {"Hits_25_InRow_GivesStaminaBoost", &FighterStats::Hits_25_InRow_GivesStaminaBoost},
+    {"Hits_30_InRow_Gives_SpecialPunch", &FighterStats::Hits_30_InRow_Gives_SpecialPunch},
+    {"Hits_30_Gives_extra_Combo", &FighterStats::Hits_30_Gives_extra_Combo},
+};
+
+}  // namespace
+
 const std::array<const char*, 19>& FighterStats::AbilityFlagNames() {
-  static const std::array<const char*, 19> names{
-      "ExtraBlock_Bool",
-      "ExtraTimeBlock_Bool",
-      "ExtraTimeDodge_Bool",
-      "ExtraTimeOnClinch_Bool",
-      "ExtraRegenClinch_Bool",
-      "ClinchOnCriticalEvent_Bool",
-      "CriticalStartWithBlock_Bool",
-      "StaminaBoost_On_CriticalEvent_Bool",
-      "StaminaBoostOnCombo_Bool",
-      "Rage_When_You_are_inCritical_Bool",
-      "Rage_When_You_Cause_Critcial_Bool",
-      "ExtraTimeCriticalEventBool",
-      "ComboBoost_Gives_More_Damage",
-      "BigStepBackward_Bool",
-      "ReducedStaminaCoost_Bool",
-      "SpecialPunchesHaveChanceToCauseCuts_Bool",
-      "Hits_25_InRow_GivesStaminaBoost",
-      "Hits_30_InRow_Gives_SpecialPunch",
-      "Hits_30_Gives_extra_Combo",
-  };
+  static const std::array<const char*, 19> names = [] {
+    std::array<const char*, 19> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = kAbilityFlags[i].name;
+    return out;
+  }();
   return names;
 }
 
 bool& FighterStats::AbilityFlag(int index) {
   ENGINE_ASSERT(index >= 0 && index < 19, "FighterStats::AbilityFlag index out of range");
-  bool* flags[19] = {
-      &ExtraBlock_Bool,
-      &ExtraTimeBlock_Bool,
-      &ExtraTimeDodge_Bool,
-      &ExtraTimeOnClinch_Bool,
-      &ExtraRegenClinch_Bool,
-      &ClinchOnCriticalEvent_Bool,
-      &CriticalStartWithBlock_Bool,
-      &StaminaBoost_On_CriticalEvent_Bool,
-      &StaminaBoostOnCombo_Bool,
-      &Rage_When_You_are_inCritical_Bool,
-      &Rage_When_You_Cause_Critcial_Bool,
-      &ExtraTimeCriticalEventBool,
-      &ComboBoost_Gives_More_Damage,
-      &BigStepBackward_Bool,
-      &ReducedStaminaCoost_Bool,
-      &SpecialPunchesHaveChanceToCauseCuts_Bool,
-      &Hits_25_InRow_GivesStaminaBoost,
-      &Hits_30_InRow_Gives_SpecialPunch,
-      &Hits_30_Gives_extra_Combo,
-  };
-  return *flags[index];
+  return this->*kAbilityFlags[index].flag;
 }
 
 }  // namespace game
