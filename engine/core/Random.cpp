@@ -2,11 +2,19 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
 namespace {
 
+struct RandomState;
+void Seed(RandomState& state, std::uint32_t seed);
+
+// Each engine draws from its own source, seeded alike until InitState: two engines in one
+// process (tests, tools) do not share one sequence.
 struct RandomState {
+  RandomState() { Seed(*this, 0x5EED1234u); }
   std::uint32_t s[4];
 };
 
@@ -28,12 +36,7 @@ void Seed(RandomState& state, std::uint32_t seed) {
 }
 
 RandomState& State() {
-  static RandomState state = [] {
-    RandomState s{};
-    Seed(s, 0x5EED1234u);
-    return s;
-  }();
-  return state;
+  return Engine::CurrentService<RandomState>();
 }
 
 std::uint32_t Rotl(std::uint32_t v, int k) {

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// The one random source of the game (xoshiro128**), seedable so that runs repeat.
+// The random source of the game (xoshiro128**), seedable so that runs repeat; one per engine
+// (Engine::CurrentService), one for code run without an engine.
 class Random {
  public:
   static void InitState(std::uint32_t seed);
