@@ -58,9 +58,7 @@ void ShellScenes::Register() {
   static const bool hooked = [] {
     engine::SceneManager::AddBeforeFirstSceneHook(BuildLogSettings::DisableLogStackTraces);
     engine::SceneManager::AddBeforeFirstSceneHook(AI_Options::ApplyRenderScaleOnSceneLoad);
-    // The sync layer: fresh per-engine state, and its log listening from the first line on.
-    engine::SceneManager::AddBeforeFirstSceneHook(ServerCall::ResetStatics);
-    engine::SceneManager::AddBeforeFirstSceneHook(SyncIndicator::ResetStatics);
+    // The sync layer's log listening from the first line on (its other state is per engine).
     engine::SceneManager::AddBeforeFirstSceneHook(SyncLog::Init);
     return true;
   }();

@@ -33,10 +33,6 @@ std::string ServerCall::BaseUrl() {
   return engine::Network::Settings().gameServerBaseUrl;
 }
 
-void ServerCall::ResetStatics() {
-  State().lastId = 0;
-}
-
 int ServerCall::LastId() {
   return State().lastId;
 }

@@ -35,8 +35,6 @@ class ServerCall {
                                           const engine::HttpForm& form, Accepted accepted = {});
   // Runs retry only while the owner exists and is active and enabled; empty for an empty retry.
   static std::function<void()> Guard(engine::Component* owner, std::function<void()> retry);
-  // Start-up hook: call numbers back to 0.
-  static void ResetStatics();
   // Number of the last call made since start-up (per engine).
   static int LastId();
 

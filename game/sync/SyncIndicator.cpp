@@ -140,12 +140,6 @@ SyncIndicator* SyncIndicator::Current() {
   return Shared().instance.Get();
 }
 
-void SyncIndicator::ResetStatics() {
-  IndicatorState& state = Shared();
-  state.instance = nullptr;
-  state.templateMissing = false;
-}
-
 void SyncIndicator::Awake() {
   if (chipTap)
     chipTap->OnClick().AddListener([self = engine::Ref<SyncIndicator>(this)] {

@@ -67,8 +67,6 @@ class SyncIndicator : public engine::Component {
   static SyncIndicator* Get();
   // The indicator without making one.
   static SyncIndicator* Current();
-  // Start-up hook: forgets the indicator and the missing-template flag.
-  static void ResetStatics();
   // Registers the template built by code under TemplatePath (once per process).
   static void RegisterTemplate();
 

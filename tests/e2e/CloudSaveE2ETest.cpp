@@ -55,8 +55,6 @@ class CloudSaveE2E : public ::testing::Test {
     engine::Network::Reset();  // the real transport
     engine::DiagnosticsConsole::Reset();
     engine::BuildInfo::SetDevelopmentBuild(true);
-    game::ServerCall::ResetStatics();
-    game::SyncIndicator::ResetStatics();
     game::SyncLog::Init();
   }
   ~CloudSaveE2E() override { engine::Network::Reset(); }

@@ -105,8 +105,6 @@ struct Device {
     engine::Network::Settings().gameServerBaseUrl = server;
     engine::DiagnosticsConsole::Reset();
     engine::BuildInfo::SetDevelopmentBuild(false);
-    game::ServerCall::ResetStatics();
-    game::SyncIndicator::ResetStatics();
     game::SyncLog::Init();
   }
   // The app quits: the quit calls run (the online state is cleared), then the stores close.

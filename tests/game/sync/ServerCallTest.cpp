@@ -123,12 +123,12 @@ TEST_F(ServerCallTest, GuardRunsTheRetryOnlyForALiveEnabledOwner) {
   EXPECT_FALSE(static_cast<bool>(ServerCall::Guard(nullptr, {})));
 }
 
-TEST_F(ServerCallTest, StartUpHookResetsTheNumbers) {
+TEST_F(ServerCallTest, EachEngineNumbersItsCallsFromOne) {
   sync.transport->AnswerPost("*", engine::ScriptedReply::Ok("x"));
   screen->StartRoutine(screen->Go("a.php", false, {}));
   screen->StartRoutine(screen->Go("b.php", false, {}));
   EXPECT_EQ(ServerCall::LastId(), 2);
-  ServerCall::ResetStatics();
+  engine::Engine other;  // current while it lives
   EXPECT_EQ(ServerCall::LastId(), 0);
 }
 

@@ -41,8 +41,6 @@ class SyncFixture : public GameContentFixture {
     engine::UtcClock::Set([] { return engine::UtcClock::TimePoint(std::chrono::seconds(1798372800)); });
     transport = &engine::Network::UseTransport(std::make_unique<engine::ScriptedTransport>());
     transport->SetClock([] { return engine::Time::RealtimeSinceStartup(); });
-    game::ServerCall::ResetStatics();
-    game::SyncIndicator::ResetStatics();
     game::SyncLog::Init();
   }
   ~SyncFixture() {

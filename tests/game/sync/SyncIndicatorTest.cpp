@@ -225,7 +225,6 @@ TEST_F(SyncIndicatorTest, ChipFadesAndSlidesIntoPlace) {
 }
 
 TEST_F(SyncIndicatorTest, EndingBeforeAnyIndicatorCreatesNone) {
-  SyncIndicator::ResetStatics();
   SyncStatus::End(std::make_shared<SyncStatus::Op>(), SyncStatus::Result::Failed);
   EXPECT_EQ(SyncIndicator::Current(), nullptr);
 }
