@@ -1,5 +1,9 @@
 #include "engine/stores/PreferenceStore.h"
 
+#include <algorithm>
+#include <variant>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/stores/internal/AtomicFile.h"
 #include "engine/stores/internal/SaveFileFormat.h"
@@ -69,6 +73,7 @@ PreferenceStore::PreferenceStore(std::string path, std::uint64_t maxFileBytes)
       break;
     }
   }
+  saved_ = data_;
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -162,8 +167,10 @@ bool PreferenceStore::Save() {
   if (unreadable_) {
     return false;
   }
+  std::string text = SaveFileFormat::Write(data_);
+  const bool dropped = text.size() > maxFileBytes_ && DropOversizedChanges(text);
   std::string error;
-  if (!AtomicFile::Write(path_, SaveFileFormat::Write(data_), error, maxFileBytes_)) {
+  if (!AtomicFile::Write(path_, text, error, maxFileBytes_)) {
     if (!failing_) {
       Log::Error("Preferences: cannot write {0}: {1}", path_, error);
     }
@@ -172,7 +179,42 @@ bool PreferenceStore::Save() {
   }
   failing_ = false;
   dirty_ = false;
-  return true;
+  saved_ = data_;
+  return !dropped;
+}
+
+bool PreferenceStore::DropOversizedChanges(std::string& text) {
+  // The changes since the last write, largest first: a refused value must not hold back every
+  // later change, so the store drops what does not fit and writes the rest.
+  struct Change {
+    std::string key;
+    std::size_t bytes;
+  };
+  std::vector<Change> changes;
+  for (const SaveFileData::Entry& entry : data_.Entries()) {
+    if (!entry.tag) continue;
+    const SaveValue* old = saved_.Find(entry.tag);
+    if (old != nullptr && *old == entry.value) continue;
+    const auto* textValue = std::get_if<std::string>(&entry.value);
+    changes.push_back({*entry.tag, entry.tag->size() + (textValue != nullptr ? textValue->size() : 16)});
+  }
+  std::stable_sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) { return a.bytes > b.bytes; });
+  bool dropped = false;
+  for (const Change& change : changes) {
+    if (text.size() <= maxFileBytes_) break;
+    Log::Error(
+        "Preferences: \"{0}\" ({1} bytes) would take {2} past its cap of {3} bytes: the change is dropped, "
+        "the old value kept",
+        change.key, change.bytes, path_, maxFileBytes_);
+    if (const SaveValue* old = saved_.Find(change.key)) {
+      data_.Set(change.key, *old);
+    } else {
+      data_.Remove(change.key);
+    }
+    dropped = true;
+    text = SaveFileFormat::Write(data_);
+  }
+  return dropped;
 }
 
 }  // namespace engine

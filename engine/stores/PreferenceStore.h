@@ -18,8 +18,10 @@ enum class PreferenceKind { Int, Float, String, Long };
 // at the end of every frame and on pause and quit; the file is replaced atomically. A file
 // that cannot be parsed is logged, renamed to "<name>.corrupt" and the store starts empty
 // (when it cannot be renamed, it is never written over). A file over `maxFileBytes` is not
-// read and never written over, and a store that would grow past it is not written (the old
-// file stays, Save() fails). Opening removes a temporary file a crash left behind.
+// read and never written over. A save that would grow the file past it drops the changes
+// that do not fit, largest first (each logged, the old value kept, Save() fails), and writes
+// the others: one refused value never holds back later saves. Opening removes a temporary
+// file a crash left behind.
 class PreferenceStore {
  public:
   explicit PreferenceStore(std::string path, std::uint64_t maxFileBytes = AppSettings::DefaultMaxSaveFileBytes);
@@ -56,10 +58,14 @@ class PreferenceStore {
  private:
   const SaveValue* Find(std::string_view key) const;
   void Set(std::string_view key, SaveValue value);
+  // Puts back the old values of the changes since the last write, largest first, until `text`
+  // (re-made each time) fits the cap; true when any was dropped.
+  bool DropOversizedChanges(std::string& text);
 
   std::string path_;
   std::uint64_t maxFileBytes_;
   SaveFileData data_;
+  SaveFileData saved_;  // what the file holds: the last read or write
   bool dirty_ = false;
   bool failing_ = false;     // the last write failed (logged once until one succeeds)
   bool unreadable_ = false;  // the file is there but could not be read: never replaced

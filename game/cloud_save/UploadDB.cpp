@@ -255,6 +255,7 @@ void UploadDB::EndStatus(const SyncLog::RunHandle& run) {
 }
 
 void UploadDB::Fail(const std::string& phase, const std::string& what) {
+  failureReason_ = SyncLog::FirstLine(what);
   // Logged from inside the runner, so the sync log counts it against the run.
   engine::Log::Error("UploadDB {0} threw: {1}", phase, what);
   SyncLog::Note(logRun, "FAILED " + phase + ": " + SyncLog::FirstLine(what), "FAILED " + phase,
@@ -278,6 +279,7 @@ engine::Routine UploadDB::StartDBProcess() {
     const int queued = timer;
     if (queued > MaxQueuedRuns) {
       SyncLog::Dropped(run, queued);
+      failureReason_ = std::to_string(queued) + " queued runs in a row";
       updateDB = Stores::Prefs().GetInt(ModeKey, 0);
       statusOp = BeginStatus();
       go = false;
@@ -295,6 +297,7 @@ engine::Routine UploadDB::StartDBProcess() {
   if (go) co_await RunDBProcess();
   syncRunning = false;
   SyncLog::EndRun(run);
+  if (run && run->Result == SyncStatus::Result::Failed) LogFailure(*run);
   lastResult = run ? run->Result : SyncStatus::Result::Unknown;
   EndStatus(run);
   if (syncQueued) {
@@ -309,6 +312,8 @@ engine::Routine UploadDB::RunDBProcess() {
   engine::PreferenceStore& prefs = Stores::Prefs();
   updateDB = prefs.GetInt(ModeKey, 0);
   startMode_ = updateDB;
+  failureReason_.clear();
+  restoreDialogEnded_ = false;
   SyncLog::Started(run, updateDB, saveLoadScene ? sceneToLoad : std::string(), timer, deviceID);
   engine::HttpForm getForm;
   getForm.AddField("DeviceID", deviceID);
@@ -316,6 +321,7 @@ engine::Routine UploadDB::RunDBProcess() {
   getForm.AddField(CreditSequenceField, HeldSequence());
   statusOp = BeginStatus();
   if (deviceID.empty()) {
+    failureReason_ = "no device identifier";
     SyncLog::Note(run, "no device identifier -> nothing uploaded or downloaded", std::string("FAILED no device id"),
                   SyncStatus::Result::Failed);
     co_return;
@@ -351,6 +357,7 @@ engine::Routine UploadDB::RunDBProcess() {
   SyncLog::BuildDone(run);
 
   auto reply = std::make_shared<PostResult>();
+  reply->endsRestoreDialog = statusOp && statusOp->kind == SyncStatus::Kind::Restore;
   co_await PostForm(ServerCall::BaseUrl() + "get.php", getForm, run, reply, MaxGetBytes);
   std::vector<UserProgress> rows;
   std::string parseError;
@@ -365,7 +372,18 @@ engine::Routine UploadDB::RunDBProcess() {
     }
   }
   SyncLog::GetResult(run, reply->ok, usable, reply->text, parseError, SyncLog::Now() - parseFrom);
-  if (!usable) co_return;
+  if (!usable) {
+    failureReason_ = !reply->ok ? reply->error : parseError.empty() ? std::string("no row in it") : parseError;
+    co_return;
+  }
+  if (restoreDialogEnded_ && !rows.empty() && startMode_ == 0) {
+    // The dialog told the player the restore failed and the player has played on since: a row
+    // that arrives now would overwrite that.
+    failureReason_ = "the server answered after the restore dialog had closed";
+    SyncLog::Note(run, "get.php answered after the restore dialog closed -> nothing applied",
+                  std::string("FAILED get.php late"), SyncStatus::Result::Failed);
+    co_return;
+  }
   database_json = rows;
   // The run keeps its own copy: a pull requested meanwhile discards database_json, never the
   // row this run goes on with.
@@ -414,6 +432,7 @@ engine::Routine UploadDB::Upload(bool newRow) {
   // Only the server's "ok" means the row holds this progress.
   const bool ok = reply->ok && reply->text == "ok";
   if (reply->ok && !ok) SyncLog::Note(run, "upload.php answered " + SyncLog::Preview(reply->text));
+  if (!ok) failureReason_ = reply->ok ? "answered " + SyncLog::Preview(reply->text) : reply->error;
   const std::string load = saveLoadScene && !newRow ? sceneToLoad : std::string();
   SyncLog::Uploaded(run, ok, load, newRow);
   // The row now holds this device's progress: the first pull is done.
@@ -450,6 +469,7 @@ engine::Routine UploadDB::Restore(UserProgress row) {
   static const char* texts[] = {"GameProgress", "Fighters", "Others"};
   for (int i = 0; i < 3; ++i) {
     if (!decoded[i].Ok()) {
+      failureReason_ = std::string(texts[i]) + ": " + decoded[i].error;
       SyncLog::Note(run,
                     std::string("server ") + texts[i] + " not usable (" + decoded[i].error + ") -> nothing applied",
                     std::string("FAILED apply server data"), SyncStatus::Result::Failed);
@@ -477,6 +497,7 @@ engine::Routine UploadDB::Restore(UserProgress row) {
     co_return;
   }
   if (!applied) {
+    failureReason_ = "a store refused a write";
     SyncLog::Note(run, "a store refused a write of the server data", std::string("FAILED apply server data"),
                   SyncStatus::Result::Failed);
     co_return;
@@ -523,7 +544,26 @@ engine::Routine UploadDB::PostForm(std::string url, engine::HttpForm form, SyncL
       co_return;
     }
     SyncLog::EndAttempt(logged, *request, next);
+    result->error = request->Error();
+    if (result->endsRestoreDialog && attempt < MaxAttempts && statusOp) {
+      // One time-out on the dialog, not three: it shows the failure and the tries go on.
+      result->endsRestoreDialog = false;
+      restoreDialogEnded_ = true;
+      SyncStatus::OpHandle op = std::move(statusOp);
+      statusOp = nullptr;
+      SyncStatus::End(op, SyncStatus::Result::Failed);
+    }
   }
+}
+
+void UploadDB::LogFailure(const SyncLog::Run& run) const {
+  if (SyncLog::Enabled()) return;  // the sync log has the whole story
+  const std::string outcome = run.Outcome.value_or("FAILED");
+  const bool upload = outcome.find("upload.php") != std::string::npos;
+  engine::Log::Warning("Cloud save {0}: {1} ({2}); {3}", SyncLog::ModeName(run.StartMode), outcome,
+                       failureReason_.empty() ? std::string("no reason given") : failureReason_,
+                       upload ? "the progress stays on this device only"
+                              : "nothing was uploaded or applied, this device's progress is kept");
 }
 
 engine::Routine UploadDB::Watchdog(SyncLog::RunHandle run) {

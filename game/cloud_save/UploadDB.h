@@ -127,6 +127,9 @@ class UploadDB : public engine::Component {
   struct PostResult {
     bool ok = false;
     std::string text;
+    std::string error;  // the last failed attempt's
+    // A restore's get.php: the dialog ends with the first failed attempt, the tries go on.
+    bool endsRestoreDialog = false;
   };
 
   void Request(const char* method, int mode, const std::vector<std::string>& scenes, bool pull);
@@ -145,11 +148,16 @@ class UploadDB : public engine::Component {
   void Fail(const std::string& phase, const std::string& what);
   void RefreshCounters(const std::vector<CloudPayload::StoreWrite>& writes);
   void RequestAnotherRun(const std::string& reason);
+  // One warning line for a failed run while the sync log is off (release builds): the call,
+  // the reason and what was kept.
+  void LogFailure(const SyncLog::Run& run) const;
 
   std::vector<Fighting_Styles*> styles_;
   std::vector<CloudPayload::OwnedFighter> owned_;
   int startMode_ = 0;
   bool destroyed_ = false;
+  std::string failureReason_;        // why the current run failed
+  bool restoreDialogEnded_ = false;  // the current restore's dialog showed its failure already
 };
 
 }  // namespace game

@@ -524,9 +524,10 @@ void Ending::ShowWinboard() {
 }
 
 engine::Routine Ending::ShowEndFightAd(float waitTime) {
-  co_await engine::WaitForSeconds(waitTime);
-  // The first-launch fight (state 1 of "FirstFight_State") shows no advertisement.
+  // The first-launch fight (state 1 of "FirstFight_State") shows no advertisement; read before
+  // the wait, since the board's reward may finish the flow meanwhile.
   const bool firstFight = Stores::Prefs().GetInt("FirstFight_State", 0) == 1;
+  co_await engine::WaitForSeconds(waitTime);
   if (Stores::Prefs().GetInt("NoCommercial", 0) == 0 && !firstFight && AdsGO) {
     AdsGO->SendMessage("ShowFullScreenVideo2");
   }

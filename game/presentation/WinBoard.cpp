@@ -31,17 +31,12 @@
 #include "game/multiplayer/MultiplayerResultPost.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/Transcript.h"
+#include "game/shell/FirstFight.h"
 #include "game/shell/LoadLevel.h"
 
 namespace game {
 
 namespace {
-
-// The first-launch fight (state 1 of "FirstFight_State") pushes no cloud save and offers no
-// double reward.
-bool FirstFightRunning() {
-  return Stores::Prefs().GetInt("FirstFight_State", 0) == 1;
-}
 
 void Show(engine::GameObject* object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
@@ -445,7 +440,8 @@ void WinBoard::PayReward(const std::string& mode) {
   }
   prefs.DeleteKey("AdPoints_Silver");
   prefs.SetInt("AdPoints_Silver", engine::Mathf::RoundToInt(points));
-  Show(doubleAdBtn.Get(), !FirstFightRunning());
+  // The first-launch fight offers no double reward.
+  Show(doubleAdBtn.Get(), !firstFight_);
   Show(SP_XPIcon.Get(), true);
   Show(MP_XPIcon.Get(), false);
   if (totalXP) totalXP->SetColor(spXPColor.ToColor());
@@ -453,6 +449,8 @@ void WinBoard::PayReward(const std::string& mode) {
   Write(totalXP.Get(), std::to_string(xp));
   Wallets::Add("Experience", xp);
   Transcript::Current().Add("Reward: " + std::to_string(xp) + " Experience");
+  // Finished with its reward, in the same write of the preferences.
+  if (firstFight_) FirstFight::Finish();
   if (GameModeFile::Exists() && !mode.empty()) {
     engine::AnalyticsService& analytics = engine::Services::Analytics();
     analytics.LogEvent("match_played", {{mode, std::string(lost ? "Lost" : "Won")}});
@@ -505,12 +503,14 @@ void WinBoard::ShowStatistics(int row) {
 
 engine::Routine WinBoard::ShowWinBoard() {
   const std::string mode = GameModeFile::Read();
+  firstFight_ = FirstFight::IsRunning();
   {
     auto ping = std::make_shared<engine::Ping>(engine::Network::Settings().pingAddress);
     for (int frame = 0; frame < 100 && !ping->IsDone(); ++frame) co_await engine::NextFrame();
     if (ping->IsDone()) {
       engine::Log::Info("Ping!");
-      if (!FirstFightRunning() && updateToDB) updateToDB->UpdateToDatabase();
+      // The first-launch fight pushes no cloud save.
+      if (!firstFight_ && updateToDB) updateToDB->UpdateToDatabase();
     } else {
       engine::Log::Info("No Ping!");
     }

@@ -46,6 +46,9 @@ class WinBoard : public engine::Component {
   void Start() override;
   // The board started with a lost fight (its exits throw the lost run away first).
   bool LostBoard() const { return started_ && !won_; }
+  // The board of the first-launch fight: its reward finished the flow (the state 2 is written in
+  // the reward's own save, so a kill on the board neither replays nor pays the fight again).
+  bool FinishedFirstFight() const { return firstFight_; }
   // The reveal: the ping and cloud push, the reward, three statistics rows, the reward line and
   // the exit buttons.
   engine::Routine ShowWinBoard();
@@ -179,6 +182,7 @@ class WinBoard : public engine::Component {
   bool modeProgressRan_ = false;
   bool won_ = false;
   bool missionsChecked_ = false;
+  bool firstFight_ = false;  // the reveal began during the first-launch fight
   // Pays a completed mission and shows its frame.
   void PayMission(const MissionPrefab& mission);
 };

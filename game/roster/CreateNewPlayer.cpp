@@ -99,20 +99,21 @@ void CreateNewPlayer::Awake() {
   }
   CreateMultiplayerFighter();
   Repair_Custom_SaveFile(LightweightFighter);
+  OwnWhenFileExists(LightweightFighter);
 }
 
 void CreateNewPlayer::CreateMultiplayerFighter() {
   if (!Stores::Ready()) return;
-  if (!Stores::Saves().Exists(FighterSaveFile::Address(MultiplayerFighter, "Name"))) {
-    if (!FileExists(MultiplayerFighter)) {
-      FighterStats* record = TemplateOf(MultiplayerFighter);
-      // Written whole, in one write, before it is recorded as owned.
-      Save_Custom_SaveFile_Multiplayer(record != nullptr ? &record->GetGameObject() : nullptr, MultiplayerFighter);
+  if (!FileExists(MultiplayerFighter)) {
+    FighterStats* record = TemplateOf(MultiplayerFighter);
+    // Written whole, in one write, before it is recorded as owned.
+    if (Save_Custom_SaveFile_Multiplayer(record != nullptr ? &record->GetGameObject() : nullptr, MultiplayerFighter)) {
+      RosterServices::AddOwned(MultiplayerFighter);
     }
-    // A file without "Name" keeps its values: the repair below adds what it lacks.
-    RosterServices::AddOwned(MultiplayerFighter);
   }
+  // A file without "Name" keeps its values: the repair adds what it lacks.
   Repair_Custom_SaveFile(MultiplayerFighter);
+  OwnWhenFileExists(MultiplayerFighter);
 }
 
 bool CreateNewPlayer::Save_Custom_SaveFile(engine::GameObject* Fighter, const std::string& Fighter_File_Name) {
@@ -191,6 +192,13 @@ void CreateNewPlayer::WriteLightweightWhenMissing() {
   if (FileExists(LightweightFighter)) return;
   // The whole file first, in one write; then the ownership.
   if (Save_Custom_SaveFile(Light_Weight.Get(), LightweightFighter)) RosterServices::AddOwned(LightweightFighter);
+}
+
+void CreateNewPlayer::OwnWhenFileExists(const std::string& fighter) {
+  // Ownership is written after the file: a start killed in between left the file unowned.
+  if (!FileExists(fighter) || RosterServices::OwnsFighter(fighter)) return;
+  engine::Log::Warning("\"{0}.txt\" exists but the fighter was not recorded as owned: it is recorded now", fighter);
+  RosterServices::AddOwned(fighter);
 }
 
 FighterStats* CreateNewPlayer::TemplateOf(const std::string& fileName) {

@@ -16,8 +16,8 @@ namespace game {
 class FighterStats;
 
 // The player's own fighters on the menu scenes: the first-run grant and defaults once per
-// installation, and on every visit the multiplayer fighter when it is missing and the repair of
-// both custom fighters' save files.
+// installation, and on every visit the multiplayer fighter when it is missing, the repair of
+// both custom fighters' save files and their ownership when their file exists.
 class CreateNewPlayer : public engine::Component {
  public:
   static constexpr const char* LightweightFighter = "My_LW_Fighter";
@@ -31,9 +31,9 @@ class CreateNewPlayer : public engine::Component {
   // repair.
   void Awake() override;
 
-  // Writes "My_Multiplayer_Fighter.txt" from the multiplayer template when it holds no "Name"
-  // (a file that exists keeps its values and only gains the missing tags), lists it in
-  // "ALL_MY_FIGHTERS.txt", then repairs it. The online lobby calls it too.
+  // Writes "My_Multiplayer_Fighter.txt" from the multiplayer template when it is missing (a
+  // file that exists keeps its values and only gains the missing tags), repairs it, then lists
+  // it in "ALL_MY_FIGHTERS.txt" when the file exists. The online lobby calls it too.
   void CreateMultiplayerFighter();
   // The lightweight custom fighter's default file from a template; false when the template has
   // no fighter record or the store refused (logged).
@@ -62,6 +62,9 @@ class CreateNewPlayer : public engine::Component {
   void FindTemplates();
   // Step 8 of the first run: the lightweight's defaults and ownership when its file is missing.
   void WriteLightweightWhenMissing();
+  // Records a custom fighter as owned when its file exists and it is not (a start killed
+  // between the file's write and its ownership tag).
+  void OwnWhenFileExists(const std::string& fighter);
   // The template behind a custom fighter's file (searched by flag when the slot is unset).
   FighterStats* TemplateOf(const std::string& fileName);
 };

@@ -234,8 +234,10 @@ void LoadLevel::Exit_InGame() {
   const std::string mode = GameModeFile::Read();
   std::string scene;
   if (mode == "QuickFight") {
-    if (FirstFight::IsRunning()) {
-      FirstFight::Finish();
+    const WinBoard* board = engine::Object::FindObjectOfType<WinBoard>(true);
+    if (FirstFight::IsRunning() || (board != nullptr && board->FinishedFirstFight())) {
+      // Left during the fight, or from the board whose reward finished the flow already.
+      if (FirstFight::IsRunning()) FirstFight::Finish();
       scene = kMainMenu;
     } else {
       scene = "CharacterScene";

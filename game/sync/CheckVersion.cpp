@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Wait.h"
 #include "engine/net/HttpClient.h"
@@ -63,14 +64,26 @@ engine::Routine CheckVersion::CheckInternet() {
   std::shared_ptr<engine::HttpRequest> request = engine::Network::Http().PostForm(
       ServerCall::BaseUrl() + "mp_misc.php", form, engine::HttpRequestOptions::Timeout(ServerCall::TimeoutSeconds));
   co_await request;
-  if (!request->Succeeded()) co_return;
+  // Each fault ends the check without a verdict: multiplayer stays refused until the next menu.
+  if (!request->Succeeded()) {
+    engine::Log::Warning("Version check: mp_misc.php failed ({0}); multiplayer stays locked", request->Error());
+    co_return;
+  }
   std::optional<std::vector<DB_MISC>> rows = ReadReply(request->Text());
-  if (!rows || rows->empty()) co_return;
+  if (!rows || rows->empty()) {
+    engine::Log::Warning("Version check: the mp_misc.php reply is {0}; multiplayer stays locked",
+                         rows ? "an empty list" : "not a list of rows");
+    co_return;
+  }
   db_misc = std::move(*rows);
   const std::string installed = appVersion.empty() ? GameVersion::Current() : appVersion;
   const std::optional<std::int32_t> server = VersionInt(db_misc.front().value);
   const std::optional<std::int32_t> build = VersionInt(installed);
-  if (!server || !build) co_return;
+  if (!server || !build) {
+    engine::Log::Warning("Version check: \"{0}\" is not a version; multiplayer stays locked",
+                         server ? installed : db_misc.front().value);
+    co_return;
+  }
   currentVersionInt = *server;
   buildVersionInt = *build;
   if (buildVersionInt < currentVersionInt) {

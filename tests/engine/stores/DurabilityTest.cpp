@@ -1,16 +1,10 @@
 #include "engine/core/LogCapture.h"
 #include "engine/stores/SaveFileStore.h"
 
+#include "tests/engine/core/support/ChildProcess.h"
 #include "tests/engine/stores/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <csignal>
 
 #include <chrono>
 #include <filesystem>
@@ -19,8 +13,6 @@
 #include <string>
 #include <thread>
 
-extern char** environ;
-
 namespace engine {
 namespace {
 
@@ -28,52 +20,15 @@ namespace {
 // SIGKILL and returns the last value it reported (-1 when it reported none, none when it
 // did not report within 5 s).
 std::optional<long> RunAndKill(const std::string& folder, std::mt19937& random) {
-  int pipeFds[2];
-  EXPECT_EQ(::pipe(pipeFds), 0);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
-  std::string program = DURABILITY_WRITER;
-  char* args[] = {program.data(), const_cast<char*>(folder.c_str()), nullptr};
-  pid_t child = 0;
-  int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, args, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(pipeFds[1]);
-  EXPECT_EQ(spawned, 0);
-
-  std::string output;
-  char buffer[4096];
-  auto readSome = [&](int timeoutMs) {
-    pollfd fd{pipeFds[0], POLLIN, 0};
-    if (::poll(&fd, 1, timeoutMs) > 0) {
-      ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
-      if (n > 0) {
-        output.append(buffer, static_cast<std::size_t>(n));
-        return true;
-      }
-    }
-    return false;
-  };
-  // Wait (bounded) for the first report, then kill at a random moment.
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (output.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-    readSome(100);
-  }
-  bool started = output.find('\n') != std::string::npos;
+  ChildProcess writer({DURABILITY_WRITER, folder});
+  EXPECT_TRUE(writer.Started());
+  const bool started = writer.WaitForOutput("\n", std::chrono::seconds(5));
   std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 15000)(random)));
-  ::kill(child, SIGKILL);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  while (readSome(0)) {
-  }
-  ::close(pipeFds[0]);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped by itself";
-
+  EXPECT_TRUE(writer.Kill()) << "the writer stopped by itself";
   if (!started) {
     return std::nullopt;
   }
+  const std::string& output = writer.Output();
   std::size_t end = output.rfind('\n');
   if (end == std::string::npos) {
     return -1;

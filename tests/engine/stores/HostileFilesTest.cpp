@@ -192,5 +192,31 @@ TEST_F(HostileFilesTest, WritesPastTheReadCapAreRefusedAndTheOldFileKept) {
   EXPECT_EQ(Stores::Prefs().GetString("Name"), "old");
 }
 
+// One refused preference must not stick: the change that does not fit is dropped (logged, the
+// old value kept), the changes beside it are written, and the next flush works.
+TEST_F(HostileFilesTest, ARefusedPreferenceHoldsBackNoOtherSave) {
+  Stores::Open(temp_.Path().string(), 1024);
+  PreferenceStore& prefs = Stores::Prefs();
+  prefs.SetString("CurrentGameVersion", "1.0");
+  prefs.SetInt("Gold", 1);
+  ASSERT_TRUE(Stores::FlushAll());
+  log_.Clear();
+
+  prefs.SetString("CurrentGameVersion", std::string(5000, '9'));
+  prefs.SetString("Note", std::string(3000, 'n'));  // new and too big as well
+  prefs.SetInt("Gold", 2);
+  EXPECT_FALSE(Stores::FlushAll());
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "\"CurrentGameVersion\""));
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "\"Note\""));
+  EXPECT_EQ(prefs.GetString("CurrentGameVersion"), "1.0");
+  EXPECT_FALSE(prefs.HasKey("Note"));
+  EXPECT_EQ(PreferenceStore(At("prefs.txt")).GetInt("Gold"), 2);
+
+  prefs.SetInt("Gold", 3);
+  EXPECT_TRUE(Stores::FlushAll()) << "a later flush is not held back";
+  EXPECT_EQ(PreferenceStore(At("prefs.txt")).GetInt("Gold"), 3);
+  EXPECT_EQ(PreferenceStore(At("prefs.txt")).GetString("CurrentGameVersion"), "1.0");
+}
+
 }  // namespace
 }  // namespace engine

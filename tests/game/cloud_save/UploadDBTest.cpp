@@ -36,7 +36,7 @@ std::string Row(const std::optional<std::string>& progress, const std::optional<
 
 class UploadDBTest : public ::testing::Test {
  protected:
-  explicit UploadDBTest(const char* scene = "MainMenu") : sync(scene) {
+  explicit UploadDBTest(const char* scene = "MainMenu", bool syncLog = true) : sync(scene, syncLog) {
     for (const char* name : {"MainMenu", "League", "Career", "MMA_GameScene", "Multiplayer"}) {
       engine::SceneManager::RegisterScene(name, [] {});
     }
@@ -274,6 +274,78 @@ TEST_F(UploadDBTest, TransportRetriesThreeTimesAndASuccessfulPushLoadsItsScene) 
   runner->UpdateDB();
   sync.driver.StepUntil([] { return engine::SceneManager::ActiveSceneName() == "Career"; }, 10.0f);
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Career");
+}
+
+// A stalled get.php keeps the restore dialog up for one time-out: it then shows the failure,
+// the tries go on, and a row that arrives after the dialog closed is not applied over what the
+// player did meanwhile.
+TEST_F(UploadDBTest, AStalledRestoreShowsItsFailureAfterOneTimeOutAndAppliesNoLateRow) {
+  const std::string fighters = "_FIGHTER/My_LW_Fighter/" + std::string(35, '/') + "_STYLES-CLASSIC/";
+  sync.Answer("get.php",
+              engine::ScriptedReply::Ok(Row("_SKINS/_CLOTHES/_SHORTS/_HAIRS/_TATTOOS/Gold/77/", fighters, "")));
+  sync.Answer("get.php", engine::ScriptedReply::Hang(), 1);
+  runner->UpdateDB_MainMenu();
+  SyncLog::RunHandle run = runner->logRun;
+  sync.Seconds(14.0f);
+  EXPECT_TRUE(Indicator().DialogOpen());
+  EXPECT_NE(Indicator().dialogTitle->GetText(), SyncIndicator::RestoreFailedText);
+  sync.Seconds(1.5f);
+  EXPECT_EQ(Indicator().dialogTitle->GetText(), SyncIndicator::RestoreFailedText) << "after one time-out";
+  EXPECT_TRUE(runner->syncRunning) << "the tries go on";
+  Settle();
+  EXPECT_EQ(Sent("get.php"), 2);
+  EXPECT_EQ(run->Result, SyncStatus::Result::Failed);
+  EXPECT_EQ(engine::Stores::Prefs().GetInt("Gold", -1), -1) << "the late row is not applied";
+  EXPECT_EQ(Indicator().dialogTitle->GetText(), SyncIndicator::RestoreFailedText);
+}
+
+// Without the sync log (release builds) each failed run logs one warning: the call, the reason
+// and what was kept.
+class ReleaseUploadDBTest : public UploadDBTest {
+ protected:
+  ReleaseUploadDBTest() : UploadDBTest("MainMenu", false) {}
+};
+
+TEST_F(ReleaseUploadDBTest, EachFailedRunLogsOneWarning) {
+  struct Case {
+    const char* name;
+    engine::ScriptedReply get;
+    engine::ScriptedReply upload;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"get.php down", engine::ScriptedReply::Fail(engine::HttpResult::ConnectionError, "refused"),
+       engine::ScriptedReply::Ok("ok"), "FAILED get.php (refused); nothing was uploaded or applied"},
+      {"get.php garbage", engine::ScriptedReply::Ok("<html>"), engine::ScriptedReply::Ok("ok"),
+       "FAILED get.php answer ("},
+      {"upload.php refused", engine::ScriptedReply::Ok("User does not exists"),
+       engine::ScriptedReply::Ok("device cant be empty"),
+       "FAILED upload.php (answered \"device cant be empty\"); the progress stays on this device only"},
+      {"upload.php down", engine::ScriptedReply::Ok("User does not exists"),
+       engine::ScriptedReply::Fail(engine::HttpResult::ConnectionError, "reset"), "FAILED upload.php (reset)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sync.Answer("get.php", c.get);
+    sync.Answer("upload.php", c.upload);
+    engine::LogCapture log;
+    runner->UpdateDB();
+    Settle();
+    std::size_t lines = 0;
+    std::string all;
+    for (const auto& entry : log.Entries()) {
+      lines += entry.message.rfind("Cloud save", 0) == 0;
+      all += entry.message + "\n";
+    }
+    EXPECT_EQ(lines, 1u) << all;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.logged)) << all;
+  }
+  // A run that succeeds logs none.
+  sync.Answer("upload.php", engine::ScriptedReply::Ok("ok"));
+  engine::LogCapture log;
+  runner->UpdateDB();
+  Settle();
+  EXPECT_FALSE(log.Contains("Cloud save"));
 }
 
 TEST_F(UploadDBTest, ThePullThatCreatesTheRowIsTheFirstOnlinePullToo) {

@@ -1,12 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -23,9 +17,8 @@
 #include "game/common/FighterStats.h"
 #include "game/common/Fighting_Styles.h"
 #include "game/scenes/GameSetup.h"
+#include "tests/engine/core/support/ChildProcess.h"
 #include "tests/engine/core/support/TempDirectory.h"
-
-extern char** environ;
 
 namespace {
 
@@ -39,51 +32,15 @@ std::string Content() {
 // Starts the buyer, lets it run a random while after it is ready (or, unhurried, until it owns
 // everything), and kills it.
 void RunAndKill(const std::string& folder, std::mt19937& random, bool unhurried = false) {
-  int pipeFds[2];
-  ASSERT_EQ(::pipe(pipeFds), 0);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
-  std::string program = PURCHASE_WRITER;
-  std::string content = Content();
-  char* args[] = {program.data(), const_cast<char*>(folder.c_str()), content.data(), nullptr};
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, args, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(pipeFds[1]);
-  ASSERT_EQ(spawned, 0);
-  std::string output;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (output.find("ready\n") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-    pollfd fd{pipeFds[0], POLLIN, 0};
-    char buffer[512];
-    if (::poll(&fd, 1, 100) > 0) {
-      const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
-      if (n <= 0) break;
-      output.append(buffer, static_cast<std::size_t>(n));
-    }
-  }
+  engine::ChildProcess buyer({PURCHASE_WRITER, folder, Content()});
+  ASSERT_TRUE(buyer.Started());
+  EXPECT_TRUE(buyer.WaitForOutput("ready\n", std::chrono::seconds(20))) << "the buyer did not start";
   if (unhurried) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (output.find("all owned\n") == std::string::npos && std::chrono::steady_clock::now() < until) {
-      pollfd fd{pipeFds[0], POLLIN, 0};
-      char buffer[512];
-      if (::poll(&fd, 1, 100) > 0) {
-        const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
-        if (n <= 0) break;
-        output.append(buffer, static_cast<std::size_t>(n));
-      }
-    }
+    buyer.WaitForOutput("all owned\n", std::chrono::seconds(60));
   } else {
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 400000)(random)));
   }
-  ::kill(child, SIGKILL);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ::close(pipeFds[0]);
-  EXPECT_NE(output.find("ready\n"), std::string::npos) << "the buyer did not start";
+  buyer.Kill();
 }
 
 // Gold plus the prices of what is owned, and whether every owned fighter's file is whole.

@@ -8,6 +8,7 @@
 #include "engine/net/Network.h"
 #include "engine/services/HeadlessAnalytics.h"
 #include "engine/services/Services.h"
+#include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
 #include "engine/stores/Stores.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,7 @@
 #include "game/modes/ModeWords.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/WinBoard.h"
+#include "game/shell/FirstFight.h"
 #include "tests/game/support/GameContentFixture.h"
 
 using engine::GameObject;
@@ -164,6 +166,30 @@ TEST_F(WinBoardTest, AWonQuickFightPaysHalfAndRevealsTheRematchButtonLast) {
   EXPECT_EQ(played[0].parameters[0].name, "QuickFight");
   EXPECT_EQ(std::get<std::string>(played[0].parameters[0].value), "Won");
   EXPECT_EQ(std::get<std::string>(played[1].parameters[0].value), "Played");
+}
+
+// The first-launch fight's board finishes the flow in the same write of the preferences as
+// its reward: a kill on the board can neither replay the fight nor pay it twice.
+TEST_F(WinBoardTest, TheFirstLaunchFightsRewardIsSavedWithTheFinishedFlow) {
+  game::FirstFight::Begin();
+  Fight(500, 500, 0, 0, true);
+  engine::Network::Settings().pingAnswers = true;
+  boardObject->SetActive(true);
+  const std::string prefsFile = engine::Stores::Prefs().Path();
+  for (int frame = 0; frame < 200 && Pref("Silver") < 0; ++frame) driver.StepFrame();
+  ASSERT_EQ(Pref("Silver"), 137);
+  {
+    engine::PreferenceStore onDisk(prefsFile);  // what a kill now would leave
+    EXPECT_EQ(onDisk.GetInt("Silver"), 137);
+    EXPECT_EQ(onDisk.GetInt("Experience"), 14);
+    EXPECT_EQ(onDisk.GetInt(game::FirstFight::StateKey), 2);
+    EXPECT_EQ(onDisk.GetInt(game::FirstFight::TutorialPanelKey), 1);
+  }
+  EXPECT_TRUE(board->FinishedFirstFight());
+  EXPECT_FALSE(board->doubleAdBtn->ActiveSelf());
+  driver.StepSeconds(10.0f);
+  EXPECT_FALSE(board->doubleAdBtn->ActiveSelf());
+  EXPECT_FALSE(game::FirstFight::ShouldStart());
 }
 
 TEST_F(WinBoardTest, ALossPaysAFifthAndCountsTheOwnedFightersLoss) {

@@ -114,7 +114,6 @@ TEST_F(CreateNewPlayerTest, LaterVisitsGrantNothingAndKeepTheFiles) {
   prefs.SetString("Player1", "KenjiMorrow");
   prefs.SetString("Player2", "DarioVelk");
   Stores::Saves().Save(FighterSaveFile::Address("My_LW_Fighter", "Health"), 950.0f);
-  Stores::Saves().DeleteFile("ALL_MY_FIGHTERS.txt");  // a fighter keeps its file without the tag
 
   engine::LogCapture log;
   Visit();
@@ -123,9 +122,49 @@ TEST_F(CreateNewPlayerTest, LaterVisitsGrantNothingAndKeepTheFiles) {
   EXPECT_EQ(prefs.GetString("Player1"), "KenjiMorrow");
   EXPECT_EQ(prefs.GetString("Player2"), "DarioVelk");
   EXPECT_EQ(Float("My_LW_Fighter", "Health"), 950.0f);
-  EXPECT_FALSE(Owned("My_LW_Fighter"));
-  EXPECT_FALSE(Owned("My_Multiplayer_Fighter"));
+  EXPECT_TRUE(Owned("My_LW_Fighter"));
+  EXPECT_TRUE(Owned("My_Multiplayer_Fighter"));
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+}
+
+// A start killed between a custom fighter's file and its ownership tag: the next visit records
+// the fighter as owned and keeps its file; a fighter without a file is not recorded.
+TEST_F(CreateNewPlayerTest, AFighterWhoseFileExistsIsRecordedAsOwned) {
+  struct Case {
+    const char* name;
+    bool firstRun;     // the kill came before "VeryFirstTime" reached the disk
+    bool lightweight;  // which files exist when the visit begins
+    bool multiplayer;
+  };
+  for (const Case& c :
+       {Case{"both files, later visit", false, true, true}, Case{"both files, first run again", true, true, true},
+        Case{"only the lightweight's file", false, true, false}}) {
+    SCOPED_TRACE(c.name);
+    Visit();
+    auto& saves = Stores::Saves();
+    saves.Save(FighterSaveFile::Address("My_LW_Fighter", "Health"), 950.0f);
+    saves.Save(FighterSaveFile::Address("My_Multiplayer_Fighter", "Health"), 951.0f);
+    if (!c.multiplayer) saves.DeleteFile("My_Multiplayer_Fighter.txt");
+    ASSERT_TRUE(saves.DeleteFile("ALL_MY_FIGHTERS.txt"));
+    if (c.firstRun) Stores::Prefs().SetInt("VeryFirstTime", 0);
+
+    engine::LogCapture log;
+    Visit();
+    EXPECT_TRUE(Owned("My_LW_Fighter"));
+    EXPECT_TRUE(Owned("My_Multiplayer_Fighter"));
+    EXPECT_EQ(Float("My_LW_Fighter", "Health"), 950.0f);
+    EXPECT_EQ(Float("My_Multiplayer_Fighter", "Health"), c.multiplayer ? 951.0f : 160.0f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.multiplayer ? 2u : 1u);
+    Stores::Saves().DeleteAll();
+    Stores::Prefs().DeleteAll();
+  }
+  // No file, no ownership: a multiplayer template that cannot be found writes neither.
+  CreateNewPlayer* player = Visit();
+  Stores::Saves().DeleteAll();
+  player->Multiplayer = engine::GameObject::Create("Bare");
+  engine::LogCapture log;
+  player->CreateMultiplayerFighter();
+  EXPECT_FALSE(Owned("My_Multiplayer_Fighter"));
 }
 
 TEST_F(CreateNewPlayerTest, ADeletedMultiplayerFileIsWrittenAgainWithANewColour) {

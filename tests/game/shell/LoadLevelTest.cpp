@@ -321,6 +321,21 @@ TEST_F(ExitInGameTest, LeavingTheFirstLaunchFightFinishesItInTheMenu) {
   EXPECT_EQ(Active(), "MainMenu");
 }
 
+TEST_F(ExitInGameTest, LeavingTheFirstLaunchFightsBoardLeadsToTheMenu) {
+  game::FirstFight::Begin();
+  EnterFight(true, {});
+  auto* board = engine::Object::FindObjectOfType<game::WinBoard>(true);
+  ASSERT_NE(board, nullptr);
+  board->GetGameObject().SetActive(true);
+  // The board's reward finishes the flow before its exit is pressed.
+  for (int frame = 0; frame < 200 && game::FirstFight::IsRunning(); ++frame) StepFrames(1);
+  ASSERT_FALSE(game::FirstFight::IsRunning());
+  ASSERT_TRUE(board->FinishedFirstFight());
+  MakeRouter()->Exit_InGame();
+  StepFrames(2);
+  EXPECT_EQ(Active(), "MainMenu");
+}
+
 TEST_F(ExitInGameTest, QuittingAMultiplayerFightCountsALossAndPostsIt) {
   game::GameModeFile::Write("Multiplayer");
   Prefs().SetInt("!MP_USERID", 77);

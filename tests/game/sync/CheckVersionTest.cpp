@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/common/GameModeFile.h"
@@ -92,14 +93,33 @@ TEST_F(CheckVersionTest, NewerServerRefusesMultiplayer) {
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
 }
 
-TEST_F(CheckVersionTest, UnusableRepliesGiveNoVerdict) {
-  for (const char* body : {"garbage", "[]", "[{\"type\":\"game_version\",\"value\":\"latest\"}]"}) {
-    SCOPED_TRACE(body);
-    sync.transport->AnswerPost("*", engine::ScriptedReply::Ok(body));
-    check->StartRoutine("CheckInternet");
-    check->Start();
-    sync.Seconds(0.5f);
+// Each fault gives no verdict and one warning that names it; a server that never answers
+// ends the check after the calls' time-out.
+TEST_F(CheckVersionTest, UnusableRepliesGiveNoVerdictAndALogLine) {
+  struct Case {
+    const char* name;
+    engine::ScriptedReply reply;
+    float seconds;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"garbage", engine::ScriptedReply::Ok("garbage"), 0.5f, "not a list of rows"},
+      {"empty list", engine::ScriptedReply::Ok("[]"), 0.5f, "an empty list"},
+      {"not a version", engine::ScriptedReply::Ok("[{\"type\":\"game_version\",\"value\":\"latest\"}]"), 0.5f,
+       "\"latest\" is not a version"},
+      {"server error", engine::ScriptedReply::Ok("oops", 500), 0.5f, "mp_misc.php failed"},
+      {"no answer", engine::ScriptedReply::Hang(), 15.5f, "mp_misc.php failed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sync.transport->AnswerPost("*", c.reply);
+    engine::LogCapture log;
+    check->Start();  // a menu visit
+    sync.Seconds(c.seconds - 0.2f);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Version check")) << "not before the reply";
+    sync.Seconds(0.2f);
     EXPECT_FALSE(check->latestVersion);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.logged));
   }
 }
 
