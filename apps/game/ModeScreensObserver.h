@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -13,8 +14,9 @@ class Load_Career_Fighters;
 namespace runner {
 
 // Watches the career and league screens once per frame and writes to the transcript what the
-// player sees change: the ladder's page, stage buttons and box, the versus screen's pair, the
-// league's round, opponent, table top and season end, and the reward box's amounts.
+// player sees change: the ladder's page, stage buttons and box, the stored opponent list, the
+// versus screen's pair, the league's fighter and detail stats, round, opponent, table, season
+// end, strip, baked icon and the simulated bouts, and the reward box's amounts.
 class ModeScreensObserver {
  public:
   void Frame();
@@ -25,6 +27,13 @@ class ModeScreensObserver {
   std::string league_;
   std::string box_;
   std::string scene_;
+  std::string list_;
+  std::string leagueFighter_;
+  std::string strip_;
+  std::string icon_;
+  std::string bouts_;
+  // The table's stored wins by fighter id when the league screen opened.
+  std::map<int, int> winsBefore_;
   // Looked for once on each scene's first frame.
   engine::Ref<game::CareerStageSwiping> ladder_screen_;
   engine::Ref<game::Load_Career_Fighters> versus_screen_;

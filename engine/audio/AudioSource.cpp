@@ -12,16 +12,6 @@
 
 namespace engine {
 
-namespace {
-std::string PathOf(const GameObject& object) {
-  std::string path = object.Name();
-  for (const Transform* t = object.GetTransform().Parent(); t != nullptr; t = t->Parent()) {
-    path = t->GetGameObject().Name() + "/" + path;
-  }
-  return path;
-}
-}  // namespace
-
 double AudioSource::Now() const {
   return Time::RealtimeSinceStartup();
 }
@@ -56,7 +46,7 @@ bool AudioSource::CanPlay(const char* what) const {
 
 void AudioSource::Record(const AudioClip& clip, bool oneShot, float volume) const {
   AudioPlayEntry e;
-  e.source = PathOf(GetGameObject());
+  e.source = GetTransform().HierarchyPath();
   e.clip = clip.Name();
   e.oneShot = oneShot;
   e.volume = volume;

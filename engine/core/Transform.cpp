@@ -126,6 +126,12 @@ Transform* Transform::Root() {
   return t;
 }
 
+std::string Transform::HierarchyPath() const {
+  std::string path = GetGameObject().Name();
+  for (const Transform* t = parent_; t != nullptr; t = t->parent_) path = t->GetGameObject().Name() + "/" + path;
+  return path;
+}
+
 bool Transform::IsChildOf(const Transform& ancestor) const {
   for (const Transform* t = this; t != nullptr; t = t->parent_) {
     if (t == &ancestor) return true;

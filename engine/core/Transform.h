@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -75,6 +76,8 @@ class Transform final : public Component {
   // local values stay. A parent inside this object's own subtree is refused.
   void SetParent(Transform* parent, bool keepWorld = true);
   Transform* Root();
+  // The object names from the root down to this one, joined by "/".
+  std::string HierarchyPath() const;
   bool IsChildOf(const Transform& ancestor) const;
 
   int ChildCount() const { return static_cast<int>(children_.size()); }

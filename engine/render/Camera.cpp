@@ -1,13 +1,17 @@
 #include "engine/render/Camera.h"
 #include "engine/core/Engine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -20,7 +24,34 @@ struct CameraHook {
 Camera::RenderHook& Hook() {
   return Engine::CurrentService<CameraHook>().hook;
 }
+
+bool InMask(int mask, int layer) {
+  return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
+}
 }  // namespace
+
+RenderRecord Camera::Draw() const {
+  RenderRecord record;
+  record.camera = GetTransform().HierarchyPath();
+  record.background = background_;
+  record.cullingMask = cullingMask_;
+  unsigned drawnLayers = 0;
+  for (const Renderer* renderer : Object::FindObjectsOfType<Renderer>()) {
+    const GameObject& object = renderer->GetGameObject();
+    if (!renderer->IsActiveAndEnabled() || !InMask(cullingMask_, object.Layer())) continue;
+    const std::string path = object.GetTransform().HierarchyPath();
+    if (std::find(record.renderers.begin(), record.renderers.end(), path) == record.renderers.end()) {
+      record.renderers.push_back(path);
+    }
+    drawnLayers |= 1u << object.Layer();
+  }
+  for (const Light* light : Object::FindObjectsOfType<Light>()) {
+    if (light->IsActiveAndEnabled() && (static_cast<unsigned>(light->CullingMask()) & drawnLayers) != 0) {
+      record.lights.push_back(light->GetTransform().HierarchyPath());
+    }
+  }
+  return record;
+}
 
 float Camera::Aspect() const {
   if (aspect_ > 0.0f) {
@@ -48,6 +79,7 @@ bool Camera::Render() {
   } else {
     target_->Create();
   }
+  target_->SetLastRender(Draw());
   if (Hook()) {
     Hook()(*this, *target_);
   }

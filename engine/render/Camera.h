@@ -15,7 +15,8 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 enum class CameraDepthTexture { Off, On, AsPipeline };
 
 // A camera's settings. Headless, Render() clears its target texture with the background
-// colour and then runs the render hook, which tests use to paint what the camera "sees".
+// colour, records on the target what it drew (RenderTexture::LastRender) and then runs the
+// render hook, which tests use to paint what the camera "sees".
 class Camera : public Component {
  public:
   using RenderHook = std::function<void(Camera&, RenderTexture&)>;
@@ -78,7 +79,7 @@ class Camera : public Component {
   bool Dithering() const { return dithering_; }
   void SetDithering(bool value) { dithering_ = value; }
 
-  // Draws once into the target texture; false without one.
+  // Draws once into the target texture (whether the camera is enabled or not); false without one.
   bool Render();
   int RenderCount() const { return renderCount_; }
 
@@ -91,6 +92,8 @@ class Camera : public Component {
   static void SetRenderHook(RenderHook hook);
 
  private:
+  RenderRecord Draw() const;
+
   float depth_ = 0.0f;
   CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
   Color background_{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};

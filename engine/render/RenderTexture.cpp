@@ -52,6 +52,7 @@ bool RenderTexture::Create() {
 void RenderTexture::Release() {
   created_ = false;
   pixels_.Resize(0, 0);
+  lastRender_.reset();
 }
 
 PixelBuffer& RenderTexture::Pixels() {

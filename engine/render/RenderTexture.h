@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Color.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/RenderRecord.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -34,6 +36,10 @@ class RenderTexture : public Texture {
   const PixelBuffer& Pixels() const { return pixels_; }
   void Clear(Color color);
 
+  // What the last camera render into this texture drew (none before the first, or after a release).
+  const std::optional<RenderRecord>& LastRender() const { return lastRender_; }
+  void SetLastRender(RenderRecord record) { lastRender_ = std::move(record); }
+
   static std::shared_ptr<RenderTexture> Active();
   static void SetActive(std::shared_ptr<RenderTexture> target);
 
@@ -44,6 +50,7 @@ class RenderTexture : public Texture {
   bool memoryless_ = false;
   bool created_ = false;
   PixelBuffer pixels_;
+  std::optional<RenderRecord> lastRender_;
 };
 
 }  // namespace engine

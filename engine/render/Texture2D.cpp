@@ -204,6 +204,7 @@ bool Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
       pixels_.Set(destX + col, destY + row, src.Get(sx + col, sy + row));
     }
   }
+  source_ = active->LastRender();
   Touch();
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Color.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Rect.h"
+#include "engine/render/RenderRecord.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -43,8 +45,11 @@ class Texture2D : public Texture {
   std::vector<std::uint8_t> EncodeToPNG() const;
   bool Reinitialize(int width, int height);
 
-  // Copies a block of the active render texture to (destX, destY).
+  // Copies a block of the active render texture to (destX, destY), and what its last render
+  // drew as this texture's source.
   bool ReadPixels(const Rect& source, int destX, int destY);
+  // The render the pixels were last read from (none for a texture never read from a render).
+  const std::optional<RenderRecord>& Source() const { return source_; }
 
   const std::vector<std::uint8_t>& RawData() const { return pixels_.Bytes(); }
   const PixelBuffer& Pixels() const { return pixels_; }
@@ -64,6 +69,7 @@ class Texture2D : public Texture {
   TextureFormat format_;
   bool mipChain_;
   PixelBuffer pixels_;
+  std::optional<RenderRecord> source_;
   bool pending_ = false;
   int applyCount_ = 0;
 };

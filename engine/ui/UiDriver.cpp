@@ -59,11 +59,7 @@ void CollectTexts(const GameObject& object, std::vector<std::string>& out) {
 }  // namespace
 
 std::string UiDriver::PathOf(const GameObject& object) {
-  std::string path = object.Name();
-  for (const Transform* t = object.GetTransform().Parent(); t != nullptr; t = t->Parent()) {
-    path = t->GetGameObject().Name() + "/" + path;
-  }
-  return path;
+  return object.GetTransform().HierarchyPath();
 }
 
 GameObject* UiDriver::Find(std::string_view path) {

@@ -75,6 +75,13 @@ FighterLook::Options FighterLook::SelectionLook() {
   return o;
 }
 
+FighterLook::Options FighterLook::LeagueLook() {
+  Options o = SelectionLook();
+  o.santaHatTinted = true;
+  o.modeGloves = false;
+  return o;
+}
+
 FighterLook::Options FighterLook::CreationPreview() {
   Options o;
   o.specularProperty = "_Spec";
@@ -157,7 +164,9 @@ void FighterLook::ChangeTextures(engine::SkinnedMeshRenderer* body, FighterStats
           child.SetActive(true);
           record.HairColorSwitch();
           record.ColorSwitchFunc();
-          Paint(child, name == "Santa Hat" && options.whiteExceptions ? engine::Color::White() : record.HairColorSetup,
+          Paint(child,
+                name == "Santa Hat" && options.whiteExceptions && !options.santaHatTinted ? engine::Color::White()
+                                                                                          : record.HairColorSetup,
                 options.meshRendererColourOnly);
         }
         if (!record.Beard_Name.empty() && name == record.Beard_Name) {

@@ -28,6 +28,7 @@ class FighterLook {
     bool modeGloves = true;         // the prison and rumble challenges' gloves at all
     bool faceAndSlimShapes = true;  // body blend shapes 5 Afro, 6 Chinese and 9 Slim
     bool whiteExceptions = true;    // "Santa Hat" and the masks stay untinted
+    bool santaHatTinted = false;    // "Santa Hat" takes the hair colour even so
     // Beards: every skinned beard takes the fight's shapes, or only "Beard Wood" its fat on shape 1.
     bool onlyBeardWoodShape = false;
     bool slimShape = true;                // body blend shape 9 Slim (with faceAndSlimShapes)
@@ -41,6 +42,9 @@ class FighterLook {
   // The selection screens' dressing: the specular map on "_Spec"; no monster textures, shorts
   // or prison gloves.
   static Options SelectionLook();
+  // The league screen's player: the selection's, with "Santa Hat" tinted like any hair and no
+  // mode gloves.
+  static Options LeagueLook();
   // The creation screen's preview: "_Spec", no face or slim shapes, every hair and beard tinted,
   // only "Beard Wood" reshaped, no shorts, no mode gloves.
   static Options CreationPreview();

@@ -13,6 +13,7 @@
 #include "engine/data/NumberFormat.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/GameContent.h"
@@ -178,14 +179,10 @@ void League::Start() {
   if (fighter_ != "My_LW_Fighter") playerStatsOriginal = GameContent::CopyTemplate(templ);
   ourFighterStats = playerStats->GetComponent<FighterStats>();
   if (ourFighterStats) FighterSaveFile::Read(*ourFighterStats, fighter_, FighterSaveFile::LeagueReading());
+  ShowPlayerIdentity();
   ChangeTextures();
-  BakeIcon();
+  StartRoutine(BakePlayerIcon());
   LoadStatsToDetailStats();
-  if (FighterStats* own = ourFighterStats.Get()) {
-    Write(fighterName, own->ShownName + " " + own->Surname);
-    Write(fighterSurname, own->ShownName + " " + own->Surname);
-    Write(fighterStrength, Whole(own->Health + own->Power + own->Speed + own->Stamina + own->Defense));
-  }
   removableList.clear();
   for (engine::GameObject* fighter : roster) {
     const FighterStats* record = fighter->GetComponent<FighterStats>();
@@ -390,6 +387,9 @@ void League::MatchMaker() {
   }
   const FighterStats* opponent = activeFighters[static_cast<std::size_t>(id)]->GetComponent<FighterStats>();
   Stores::Prefs().SetString("Player2", opponent->Name);
+  if (engine::Image* icon = opponentIcon.Get(); icon != nullptr && opponent->profileImage) {
+    icon->SetSprite(opponent->profileImage);
+  }
   Write(currentOpponentName, opponent->ShownName);
   Write(currentOpponentSurname, opponent->Surname);
   CalcCurrentOpponentStrength(id);

@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -14,8 +16,15 @@
 #include "game/league/League_Leaderboard.h"
 
 namespace engine {
+class Camera;
+class Image;
+class Light;
 class MethodTable;
+class RawImage;
+class RenderTexture;
+class Sprite;
 class Text;
+class Texture2D;
 }  // namespace engine
 
 namespace game {
@@ -88,12 +97,37 @@ class League : public engine::Component {
   engine::Routine LoadLeague();
   engine::Routine FindPlayerInLeaderBoard(float waitTime);
 
-  // Presentation steps of the opening, filled by the screen's look: the model's dress, the icon
-  // bake, the detail stats and the stage strip.
-  void ChangeTextures() {}
-  void BakeIcon() {}
-  void LoadStatsToDetailStats() {}
-  void RefreshStageProgress() {}
+  // Presentation (LeagueScreen.cpp). The opening calls, in order: the model's dress, the icon
+  // bake, the detail stats; the strip follows every match-making.
+  //
+  // The identity texts of the player's league fighter, after its save file is read.
+  void ShowPlayerIdentity();
+  // Dresses the "Mesh" child of `playerFighter` with the player's record, the league's look.
+  void ChangeTextures();
+  // Each stat with the permanent boost and the applied boosts, and their total.
+  void LoadStatsToDetailStats();
+  // The strip's slots, from "StageProgress" ("FrameSlot" children by x), once per screen.
+  void CacheStageSlots();
+  // Each slot up to the current round: its opponent's icon and, once fought, "W" or "L".
+  void RefreshStageProgress();
+  // A won round's status colour; a lost one is red.
+  static constexpr engine::Color StageWinColor{0.12595391f, 1.0f, 0.0f, 1.0f};
+
+  // The player's icon, baked from the dressed model in an off-screen studio over two frames
+  // (LeagueIconBake.cpp).
+  engine::Routine BakePlayerIcon();
+  // The object and its descendants, depth first.
+  static void SetLayerRecursively(engine::GameObject* target, std::int32_t layer);
+  // Every light that still exists gets its saved culling mask back.
+  static void RestoreSceneLightMasks(const std::vector<engine::Ref<engine::Light>>& sceneLights,
+                                     const std::vector<std::int32_t>& previousMasks);
+  // One render of the studio camera into target on a background, read back into a new texture.
+  static std::shared_ptr<engine::Texture2D> RenderStudioPass(engine::Camera& iconCamera,
+                                                             const std::shared_ptr<engine::RenderTexture>& target,
+                                                             engine::Color background);
+  // The renders on black and on white, and the transparency recovered from the two.
+  static std::shared_ptr<engine::Texture2D> CaptureStudioIcon(engine::Camera& iconCamera,
+                                                              const std::shared_ptr<engine::RenderTexture>& target);
 
   // Season model.
   std::vector<engine::Ref<engine::GameObject>> activeFighters;
@@ -117,6 +151,22 @@ class League : public engine::Component {
   engine::Ref<engine::Text> currentOpponentName, currentOpponentSurname, currentOpponentStrength;
   engine::Ref<engine::Text> player2Health, player2Stamina, player2Defence, player2Power, player2Speed, player2Total;
   engine::Ref<engine::Text> fighterName, fighterSurname, fighterStrength;
+  engine::Ref<engine::Image> opponentIcon;
+  // The player's fighter on the screen, its identity and detail stats.
+  engine::Ref<engine::GameObject> playerFighter;
+  engine::Ref<engine::Image> currentFighterIcon;
+  engine::Ref<engine::Text> fighterCountry, fighterStyle, ourFighterStrength;
+  engine::Ref<engine::RawImage> fighterFlag;
+  engine::Ref<engine::Text> player1Power, player1Health, player1Speed, player1Stamina, player1Defence, player1Total,
+      player1Total2;
+  // The stage strip (an entry of the status list may be empty).
+  std::vector<engine::Ref<engine::Image>> stageSlotImages;
+  std::vector<engine::Ref<engine::Text>> stageSlotStatus;
+  std::shared_ptr<engine::Sprite> lockedFighterSprite;
+  // The icon bake: the image the icon goes on ("PlayerIcon" when empty) and the studio
+  // (the template "PlayerIconStudio" when empty).
+  engine::Ref<engine::Image> playerIcon;
+  engine::Ref<engine::GameObject> playerIconStudio;
   // Shown once the round's fight is prepared; hidden from round 15 on.
   engine::Ref<engine::GameObject> fightButton;
 
@@ -139,6 +189,7 @@ class League : public engine::Component {
   std::map<std::int32_t, Counters> pendingBouts_;
   bool inRound_ = false;
   std::string fighter_;
+  bool slotsCached_ = false;
 };
 
 }  // namespace game

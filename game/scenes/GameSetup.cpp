@@ -8,6 +8,7 @@
 #include "game/customization/SkinScript.h"
 #include "game/economy/LevelRewards.h"
 #include "game/fight/PunchesReset.h"
+#include "game/league/LeagueIconBake.h"
 #include "game/sync/SyncIndicator.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void GameSetup::RegisterContent() {
   SkinScript::RegisterCatalogue();
   LevelRewards::RegisterTemplates();
   SyncIndicator::RegisterTemplate();
+  LeagueIconBake::RegisterStudio();
   SceneReferences::Declare();
   engine::RequiredReferences::LogAfterEachLoad();
 }

@@ -4,17 +4,24 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Json.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/common/GameContent.h"
 #include "game/league/League.h"
 #include "game/scenes/GameSetup.h"
 #include "game/scenes/GlobalPointsBar.h"
@@ -28,6 +35,15 @@ namespace {
 
 using engine::GameObject;
 using engine::Ref;
+
+// A picture that only shows: the table's buttons stay pressable through it.
+engine::Image* Shown(const std::string& name, GameObject* parent, engine::Vector2 position, engine::Vector2 size,
+                     std::shared_ptr<engine::Sprite> sprite = nullptr) {
+  auto* image = SceneUi::Panel(name, parent, position, size)->AddComponent<engine::Image>();
+  image->SetRaycastTarget(false);
+  if (sprite) image->SetSprite(std::move(sprite));
+  return image;
+}
 
 const std::vector<std::int32_t> kBuiltInGold{30, 25, 20, 16, 12, 10, 8, 6, 5, 4, 3, 3, 2, 2, 1, 1};
 
@@ -89,11 +105,46 @@ void LeagueScene::Build() {
   league->goldPerPosition = GoldPerPosition();
   Ref<League> leagueRef = league;
 
+  // The player's fighter, dressed by the league from its save file, and the scene's light.
+  GameObject::Create("Directional Light")->AddComponent<engine::Light>()->SetType(engine::LightType::Directional);
+  if (GameObject* body = GameContent::LoadTemplate("PrefabMeshes/Base")) {
+    GameObject* model = engine::Object::Instantiate(body);
+    model->SetName("Player Fighter");
+    model->AddComponent<engine::Animator>()->LoadController("Animators/PoseAnimator Freeze");
+    league->playerFighter = model;
+  }
+
   GameObject* screen = SceneUi::Panel("League Screen", canvas, {0, 0}, {1280, 720});
   GameObject* player = SceneUi::Panel("Player", screen, {-480, 200}, {300, 200});
   league->fighterName = SceneUi::Label("Name", player, {0, 60}, "");
   league->fighterSurname = SceneUi::Label("Surname", player, {0, 20}, "");
   league->fighterStrength = SceneUi::Label("Strength", player, {0, -20}, "");
+  league->fighterCountry = SceneUi::Label("Country", player, {0, -50}, "");
+  auto* flag = SceneUi::Panel("Flag", player, {-120, -50}, {48, 32})->AddComponent<engine::RawImage>();
+  flag->SetRaycastTarget(false);
+  league->fighterFlag = flag;
+  league->fighterStyle = SceneUi::Label("Style", player, {0, -80}, "");
+  league->currentFighterIcon = Shown("Portrait", player, {-120, 60}, {64, 64});
+  league->playerIcon = Shown("PlayerIcon", player, {120, 60}, {64, 64});
+
+  GameObject* detail = SceneUi::Panel("Detail Stats", screen, {-480, -190}, {300, 140});
+  league->ourFighterStrength = SceneUi::Label("Strength", detail, {0, 60}, "");
+  league->player1Power = SceneUi::Label("Power", detail, {-90, 30}, "");
+  league->player1Health = SceneUi::Label("Health", detail, {0, 30}, "");
+  league->player1Speed = SceneUi::Label("Speed", detail, {90, 30}, "");
+  league->player1Stamina = SceneUi::Label("Stamina", detail, {-90, 0}, "");
+  league->player1Defence = SceneUi::Label("Defence", detail, {0, 0}, "");
+  league->player1Total = SceneUi::Label("Total", detail, {90, 0}, "");
+  league->player1Total2 = SceneUi::Label("Total Again", detail, {0, -30}, "");
+
+  // The season's strip: one slot per round, the locked picture until the round comes.
+  GameObject* strip = SceneUi::Panel("StageProgress", screen, {0, -245}, {640, 40});
+  const std::shared_ptr<engine::Sprite> locked = SceneUi::Picture("Locked Fighter", engine::Color(0.2f, 0.2f, 0.2f, 1));
+  for (int round = 0; round < League::Rounds; ++round) {
+    const float x = 42.0f * static_cast<float>(round - League::Rounds / 2);
+    engine::Image* slot = Shown("FrameSlot " + std::to_string(round + 1), strip, {x, 0}, {36, 36}, locked);
+    SceneUi::Label("StageStatus", &slot->GetGameObject(), {0, -24}, "");
+  }
 
   GameObject* table = SceneUi::Panel("Table", screen, {0, 40}, {600, 560});
   GameObject* shortTable = SceneUi::Panel("Short Table", screen, {480, -100}, {300, 400});
@@ -111,6 +162,7 @@ void LeagueScene::Build() {
   league->matchNumber = SceneUi::Label("Matches Played", screen, {0, 320}, "");
 
   GameObject* card = SceneUi::Panel("Opponent", screen, {480, 200}, {300, 300});
+  league->opponentIcon = Shown("Icon", card, {-120, 120}, {48, 48});
   league->currentOpponentName = SceneUi::Label("Name", card, {0, 120}, "");
   league->currentOpponentSurname = SceneUi::Label("Surname", card, {0, 90}, "");
   league->currentOpponentStrength = SceneUi::Label("Strength", card, {0, 60}, "");

@@ -491,6 +491,8 @@ def selection(name, idle):
 # The scene's other animators: intro walk and greet, the referee's, the logo wipe, the count's
 # number, the fight and corner cameras.
 SCENE_CONTROLLERS = {
+    # The mode screens' still previews and the league's icon pose ("KB_Idle_1", played from its start).
+    "Animators/PoseAnimator Freeze": small("PoseAnimator Freeze", [("PoseAnimation", 1.0), ("KB_Idle_1", 1.0)]),
     "Animators/WalkIn": small("WalkIn", [("Walk", 1.0)]),
     "Animators/Greet": small("Greet", [("Greet", 7.0)]),
     "Animators/RefGreet": referee("RefGreet", [("RefGreet", 7.0)]),

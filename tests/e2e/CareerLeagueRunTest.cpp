@@ -18,14 +18,10 @@ namespace {
 
 using e2e::Repository;
 
-// From the menu on the data folder: answer the first pop-ups, then press the menu entry.
-runner::RunResult RunEntry(const std::string& data, const std::string& entry, std::uint32_t seed = 5) {
-  const std::string script = data + "/entry.txt";
-  std::ofstream(script) << "clock realtime\n"
-                           "0 wait 10 press \"Multiplayer Question/No\"\n"
-                           "0 wait 10 press \"Sync Panel/Close\"\n"
-                           "0 wait 5 press \"Main Menu/"
-                        << entry << "\"\n";
+// A runner run from the menu on the data folder, played by the script's text.
+runner::RunResult RunScript(const std::string& data, const std::string& text, std::uint32_t seed) {
+  const std::string script = data + "/script.txt";
+  std::ofstream(script) << text;
   runner::RunnerOptions o;
   o.dataDir = data + "/data";
   o.scene = "MainMenu";
@@ -34,6 +30,17 @@ runner::RunResult RunEntry(const std::string& data, const std::string& entry, st
   o.seed = seed;
   o.logLevel = engine::LogLevel::Error;
   return runner::RunGame(o);
+}
+
+// From the menu on the data folder: answer the first pop-ups, then press the menu entry.
+runner::RunResult RunEntry(const std::string& data, const std::string& entry, std::uint32_t seed = 5) {
+  return RunScript(data,
+                   "clock realtime\n"
+                   "0 wait 10 press \"Multiplayer Question/No\"\n"
+                   "0 wait 10 press \"Sync Panel/Close\"\n"
+                   "0 wait 5 press \"Main Menu/" +
+                       entry + "\"\n",
+                   seed);
 }
 
 // The run's stored files, opened after the run.
@@ -130,23 +137,16 @@ TEST(CareerLeagueRun, TheFifthWonStageGivesTheBoxThatPaysOnce) {
     stored.Saves().Save("My_LW_FighterCareer.txt?tag=CareerStage", 4);
     stored.Prefs().SetInt("My_Selected_Opponent_Career_Stage", 4);
   }
-  const std::string script = data + "/box.txt";
-  std::ofstream(script) << "clock realtime\n"
-                           "0 wait 10 press \"Multiplayer Question/No\"\n"
-                           "0 wait 10 press \"Sync Panel/Close\"\n"
-                           "0 wait 5 press \"Main Menu/Career\"\n"
-                           "0 wait 20 pointer enter \"Ladder/Simulate\"\n"
-                           "1 press \"Ladder/Simulate\"\n"
-                           "2 press \"Ladder/Reward Box\"\n"
-                           "5 press \"Reward/Collect\"\n";
-  runner::RunnerOptions o;
-  o.dataDir = data + "/data";
-  o.scene = "MainMenu";
-  o.contentDir = Repository() + "/content";
-  o.inputFile = script;
-  o.seed = 2;
-  o.logLevel = engine::LogLevel::Error;
-  const runner::RunResult r = runner::RunGame(o);
+  const runner::RunResult r = RunScript(data,
+                                        "clock realtime\n"
+                                        "0 wait 10 press \"Multiplayer Question/No\"\n"
+                                        "0 wait 10 press \"Sync Panel/Close\"\n"
+                                        "0 wait 5 press \"Main Menu/Career\"\n"
+                                        "0 wait 20 pointer enter \"Ladder/Simulate\"\n"
+                                        "1 press \"Ladder/Simulate\"\n"
+                                        "2 press \"Ladder/Reward Box\"\n"
+                                        "5 press \"Reward/Collect\"\n",
+                                        2);
   EXPECT_TRUE(r.scriptFailures.empty()) << e2e::All(r.scriptFailures);
   EXPECT_EQ(r.errorsLogged, 0) << e2e::All(r.transcript);
   const int before = e2e::Find(r.transcript, "Career: page 1/30, stages ....., box to open");
@@ -159,4 +159,55 @@ TEST(CareerLeagueRun, TheFifthWonStageGivesTheBoxThatPaysOnce) {
   EXPECT_EQ(stored.Prefs().GetInt("Gold"), 100 + 125);
   EXPECT_EQ(stored.Prefs().GetInt("AbillityPoints"), 100);
   EXPECT_EQ(stored.Prefs().GetInt("Boosts"), 5);
+}
+
+// The league screen at round 0 shows fighter 14's icon in the first slot and the others locked,
+// the detail stats and the baked icon, and leaves no studio behind; once the round is won (saved
+// as the fight's end saves it) the reopened screen marks the first slot won in green and shows
+// fighter 1 in the next, after round 0's seven bouts.
+TEST(CareerLeagueRun, TheLeagueStripShowsTheRoundsOpponentsAndResults) {
+  engine::TempDirectory dir;
+  const std::string data = dir.Path().string();
+  {
+    Stored stored(data);
+    stored.Saves().Save("MY_Cyber_League.txt?tag=Name", std::string("My_LW_Fighter"));
+  }
+  runner::RunResult r = RunEntry(data, "League", 6);
+  EXPECT_TRUE(r.scriptFailures.empty()) << e2e::All(r.scriptFailures);
+  EXPECT_EQ(r.errorsLogged, 0) << e2e::All(r.transcript);
+  std::string first, second;
+  {
+    Stored stored(data);
+    first = stored.Saves().LoadString("My_Cyber_League_Opponents.txt?tag=Opponent14").ValueOr("?");
+    second = stored.Saves().LoadString("My_Cyber_League_Opponents.txt?tag=Opponent1").ValueOr("?");
+    game::League::SavePlayerFight(true);
+  }
+  std::string locked;
+  for (int i = 1; i < 15; ++i) locked += " " + std::to_string(i) + ".locked";
+  EXPECT_TRUE(e2e::Has(r.transcript, "League strip: 0." + first + locked)) << e2e::All(r.transcript);
+  EXPECT_TRUE(
+      e2e::Has(r.transcript, "League fighter: Rookie Player, CA, STANDARD, 800; detail 160 160 160 160 160 = 800"))
+      << e2e::All(r.transcript);
+  const int icon = e2e::Find(r.transcript, "League icon: 512x512 from PlayerIconCaptureRig/IconCamera, drawn ");
+  ASSERT_GE(icon, 0) << e2e::All(r.transcript);
+  const std::string& line = r.transcript[static_cast<std::size_t>(icon)];
+  EXPECT_NE(line.find("PlayerIconCaptureRig/FighterAnchor/IconFighter/Mesh"), std::string::npos) << line;
+  EXPECT_NE(line.find("lit by PlayerIconCaptureRig/Key Light, PlayerIconCaptureRig/Fill Light; studio gone, "
+                      "scene lights back"),
+            std::string::npos)
+      << line;
+
+  r = RunEntry(data, "League", 6);
+  EXPECT_EQ(r.errorsLogged, 0) << e2e::All(r.transcript);
+  const int bouts = e2e::Find(r.transcript, "League bouts of round 0: ");
+  ASSERT_GE(bouts, 0) << e2e::All(r.transcript);
+  const std::string& played = r.transcript[static_cast<std::size_t>(bouts)];
+  int beaten = 0;
+  for (auto at = played.find(" beat "); at != std::string::npos; at = played.find(" beat ", at + 1)) ++beaten;
+  EXPECT_EQ(beaten, 7) << played;
+  EXPECT_TRUE(e2e::Has(r.transcript, "League strip: 0." + first + " W green 1." + second + " 2.locked"))
+      << e2e::All(r.transcript);
+  Stored stored(data);
+  EXPECT_EQ(stored.Saves().LoadInt("MY_Cyber_League.txt?tag=Result0").ValueOr(-1), 1);
+  EXPECT_EQ(stored.Saves().LoadInt("MY_Cyber_League.txt?tag=Stage").ValueOr(-1), 1);
 }

@@ -211,6 +211,7 @@ TEST_F(FighterLookTest, EachScreenDressesItsOwnWay) {
       {"preview", FighterLook::PreviewLook(), "Skin_Tan", false, true, true, false, true},
       {"multiplayer", FighterLook::MultiplayerPreviewLook(), "Skin_Tan", true, true, true, false, true},
       {"challenge", FighterLook::ChallengeLook(), "Skin_Dark", false, false, false, true, false},
+      {"league", FighterLook::LeagueLook(), "Skin_Tan", true, true, false, false, true},
   };
   for (const Dressing& row : rows) {
     SCOPED_TRACE(row.member);
@@ -243,6 +244,49 @@ TEST_F(FighterLookTest, EachScreenDressesItsOwnWay) {
     EXPECT_EQ(colour(child("Beard 2")) == hair, row.skinnedTinted);
     auto* beard2 = child("Beard 2")->GetComponent<engine::SkinnedMeshRenderer>();
     EXPECT_FLOAT_EQ(beard2->GetBlendShapeWeight(1), r.Fat) << "every screen reshapes a skinned beard";
+  }
+}
+
+// The league's player against the selection's dressing: the same but for the Santa Hat (above)
+// and the mode gloves; neither paints shorts, both glove a "BasePants" body, and another mesh
+// takes only its maps.
+TEST_F(FighterLookTest, TheLeagueLookIsTheSelectionsWithoutModeGloves) {
+  using game::FighterLook;
+  engine::Stores::Prefs().SetString("Player1", "Dressed");
+  game::GameModeFile::Write("Rumble_Challenge");
+  const struct {
+    const char* member;
+    FighterLook::Options options;
+    const char* rumbleGloves;  // on the dressable bodies
+    const char* otherGloves;   // on another mesh
+  } rows[] = {{"selection", FighterLook::SelectionLook(), "Warzone_Wraps", "Warzone_Wraps"},
+              {"league", FighterLook::LeagueLook(), "Gloves_Red", "<none>"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.member);
+    for (const char* mesh : {"Base", "BasePants", "ZombieBase"}) {
+      SCOPED_TRACE(mesh);
+      GameObject* m = GameObject::Create(mesh);
+      game::BodyModels::Build(*m, mesh);
+      auto* b = m->GetTransform().Find("Mesh")->GetGameObject().GetComponent<engine::SkinnedMeshRenderer>();
+      FighterStats r = record;
+      r.Prefab_MeshName = mesh;
+      FighterLook::ChangeTextures(b, r, m, row.options);
+      EXPECT_EQ(TextureName(b, 0, "_BaseMap"), "Skin_Tan");
+      EXPECT_EQ(TextureName(b, 0, "_Spec"), "Spec_Default");
+      EXPECT_EQ(TextureName(b, 1, "_BaseMap"), "Eyes_Blue");
+      const bool dressable = std::string(mesh) != "ZombieBase";
+      // The mode gloves go on any body of the player; the league keeps its own.
+      EXPECT_EQ(TextureName(b, 2, engine::Material::MainTextureProperty),
+                dressable ? row.rumbleGloves : row.otherGloves);
+      EXPECT_FLOAT_EQ(b->GetBlendShapeWeight(2), dressable ? r.Fat : 0.0f);
+      if (dressable) {
+        auto* shorts = m->GetTransform().Find("Shorts")->GetGameObject().GetComponent<engine::SkinnedMeshRenderer>();
+        EXPECT_EQ(TextureName(shorts, 0, engine::Material::MainTextureProperty), "<none>");
+        EXPECT_TRUE(game::TransformDeepChildExtension::FindDeepChild(m->GetTransform(), "Hair_Long")
+                        ->GetGameObject()
+                        .ActiveSelf());
+      }
+    }
   }
 }
 

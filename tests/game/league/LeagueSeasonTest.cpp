@@ -22,7 +22,7 @@
 #include "game/league/League.h"
 #include "game/scenes/GameSetup.h"
 #include "game/scenes/LeagueScene.h"
-#include "tests/game/support/TempStores.h"
+#include "tests/game/league/LeagueSceneFixture.h"
 
 using engine::GameObject;
 using game::FighterStats;
@@ -30,30 +30,8 @@ using game::League;
 
 namespace {
 
-// The shipped "League" scene on fresh stores, the league fighter "My_LW_Fighter" at 100 a stat.
-class LeagueSeasonTest : public ::testing::Test {
+class LeagueSeasonTest : public gametest::LeagueSceneFixture {
  protected:
-  LeagueSeasonTest() : driver(engine, 0.02f) {
-    const char* root = std::getenv("PROJECT_SOURCE_DIR");
-    engine::Resources::SetContentRoot(std::string(root != nullptr ? root : ".") + "/content");
-    game::GameSetup::RegisterContent();
-    game::LeagueScene::Register();
-    for (const char* scene : {"MainMenu", "MMA_GameScene", "Tournament_Tree", "Tournament_Fighter"}) {
-      engine::SceneManager::RegisterScene(scene, [] {});
-    }
-    Saves().Save("MY_Cyber_League.txt?tag=Name", std::string("My_LW_Fighter"));
-    for (const char* stat : {"Health", "Power", "Speed", "Stamina", "Defense"}) {
-      Saves().Save(std::string("My_LW_Fighter.txt?tag=") + stat, 100.0f);
-    }
-  }
-
-  League* Open(std::uint32_t seed = 7) {
-    engine::Random::InitState(seed);
-    engine::SceneManager::LoadScene(game::LeagueScene::Name);
-    driver.StepSeconds(0.5f);
-    GameObject* object = GameObject::Find(game::LeagueScene::LeagueObject);
-    return object != nullptr ? object->GetComponent<League>() : nullptr;
-  }
   static std::string Table(const std::string& tag) {
     return Saves().LoadString(std::string(League::TableFile) + "?tag=" + tag).ValueOr(std::string());
   }
@@ -91,12 +69,6 @@ class LeagueSeasonTest : public ::testing::Test {
     }
     return all;
   }
-  static engine::SaveFileStore& Saves() { return engine::Stores::SaveFiles(); }
-  static engine::PreferenceStore& Prefs() { return engine::Stores::Prefs(); }
-
-  engine::Engine engine;
-  gametest::TempStores stores;
-  engine::HeadlessDriver driver;
 };
 
 }  // namespace
