@@ -19,9 +19,10 @@ using e2e::Repository;
 
 // The tutorial through the runner, as a player takes it: steps with the joystick, punches by
 // taps and swipes, the two special buttons, blocks and a dodge against the computer, the clinch,
-// the knee clinch, the takedown with its hints, the ground buttons and the submission, up to the
-// computer's takedown of the bottom lesson and its hints. The tasks are marked by the fight code's and the
-// relay's reports.
+// the knee clinch, the takedown with its hints, the ground buttons and the submission, the
+// computer's takedown of the bottom lesson, the punches from underneath that light the ground
+// clinch and the escape mash, up to the rage lesson. The tasks are marked by the fight code's and
+// the relay's reports.
 class TutorialRunTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -84,6 +85,9 @@ TEST_F(TutorialRunTest, TheStagesComeInOrderWithTheirSwitchedState) {
        "stage end: ground top"},
       {"stage ground bottom: touch off, tutorial on, punches on, steps big; joystick hidden; opponent AI on, attacks "
        "off, tutorial off, ground off; mini-game tutorial on; first button kind 0",
+       "stage end: ground"},
+      {"stage rage: touch on, tutorial on, punches on, steps big; joystick shown; opponent AI on, attacks on, "
+       "tutorial on",
        nullptr},
   };
   int at = 0;
@@ -98,9 +102,24 @@ TEST_F(TutorialRunTest, TheStagesComeInOrderWithTheirSwitchedState) {
       at = end;
     }
   }
-  const int landing = Find(t, "Landing: the opponent is on top", at);
-  ASSERT_GT(landing, at) << All(t);
-  EXPECT_GT(Find(t, "Tutorial: frozen for the bottom hints", landing), landing) << All(t);
+}
+
+// Underneath, the player's punches land on the computer on top and light the ground clinch; the
+// clinch opens the escape mash, whose full bar ends the bottom lesson.
+TEST_F(TutorialRunTest, ThePlayerEscapesFromUnderneath) {
+  const std::vector<std::string>& t = result_->transcript;
+  int at = Find(t, "Tutorial: stage ground bottom");
+  ASSERT_GE(at, 0) << All(t);
+  for (const char* line : {"Landing: the opponent is on top", "Tutorial: frozen for the bottom hints",
+                           "Ground: the opponent takes a ground blow", "Ground button lit: elbow (underneath)",
+                           "Ground button used: clinch from underneath 1", "Tutorial: frozen for the escape hints",
+                           "Tutorial: stage end: ground", "Mash: the player breaks free from underneath",
+                           "Tutorial: panel Start_Specials_GO"}) {
+    SCOPED_TRACE(line);
+    const int next = Find(t, line, at);
+    ASSERT_GT(next, at) << All(t);
+    at = next;
+  }
 }
 
 TEST_F(TutorialRunTest, TasksAreMarkedFromTheFightsReports) {
