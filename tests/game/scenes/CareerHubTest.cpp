@@ -200,3 +200,18 @@ TEST_F(CareerHubTest, TheCareerPickerShowsTheFirstFighterAndStartsItsCareer) {
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), CareerScene::Name);
   engine::Screen::Reset();
 }
+
+// The career picker's boost panel redraws the shown fighter's stats with its applied boosts as
+// the carousel comes to it.
+TEST_F(CareerHubTest, TheCareerPickersBoostPanelShowsTheAppliedBoosts) {
+  Saves().Save("My_LW_Fighter.txt?tag=Boosts", std::int32_t{5});
+  engine::SceneManager::LoadScene(game::CareerSelectionScene::Name);
+  driver.StepFrames(2);
+  auto* picker = GameObject::Find(game::CareerSelectionScene::PickerObject)->GetComponent<game::CareerSelection>();
+  ASSERT_TRUE(picker->RecalcBoosts);
+  for (int swipe = 0; swipe < 2 && picker->Script_Prefab_Player1->Name != "My_LW_Fighter"; ++swipe) {
+    picker->Player1SwipeR();
+  }
+  ASSERT_EQ(picker->Script_Prefab_Player1->Name, "My_LW_Fighter");
+  EXPECT_EQ(Text(picker->Player1Health), "210") << "200 and 5 %";
+}
