@@ -28,6 +28,7 @@
 #include "game/common/Stores.h"
 #include "game/modes/LeagueSorting.h"
 #include "game/presentation/PlaySingleAudio.h"
+#include "game/presentation/Transcript.h"
 #include "game/roster/FighterModel.h"
 #include "game/roster/LoadCustomPlayers.h"
 #include "game/shell/LoadLevel.h"
@@ -664,7 +665,17 @@ void ChallengeScript::ChangeGameMode(const std::string& mode) {
     return;
   }
   if (!Stores::Saves().Exists(entry)) {
-    OpenPicker(picker);
+    OpenScene(picker);
+    return;
+  }
+  // A finished mode, as the router treats it: its stage tag goes and the menu opens.
+  const std::string stageTag = m != nullptr ? m->Words().StageAddress() : std::string(kPlayOffStage);
+  const std::int32_t last = m != nullptr ? m->Words().LastStage() : TreeStages - 1;
+  if (mode != League && ReadStage(stageTag).stage > last) {
+    Stores::Saves().DeleteTag(stageTag);
+    engine::Log::Info("The {0} run is over; its stage is cleared", mode);
+    Transcript::Current().Add("Hub: " + mode + " is over; its stage is cleared");
+    OpenScene("MainMenu");
     return;
   }
   ResetIcons();
@@ -676,7 +687,7 @@ void ChallengeScript::ChangeGameMode(const std::string& mode) {
   }
 }
 
-void ChallengeScript::OpenPicker(const std::string& scene) {
+void ChallengeScript::OpenScene(const std::string& scene) {
   GameObject* object = LoadLevelGO ? LoadLevelGO.Get() : &GetGameObject();
   if (auto* router = object->GetComponent<LoadLevel>()) {
     router->LoadLevelFunc(scene);
@@ -730,7 +741,7 @@ engine::Routine ChallengeScript::StartDelay(std::int32_t StageID) {
   const std::string entry = m->EntryFile();
   if (!saves.Exists(Stores::Address(entry, "Name")) || !built_) {
     // Reset meanwhile (the screen still shows the old road), or never built: the picker.
-    OpenPicker(m->Tournament() ? "TournamentSelection" : "Ch_Fighter_Selection");
+    OpenScene(m->Tournament() ? "TournamentSelection" : "Ch_Fighter_Selection");
     co_return;
   }
   if (!m->Tournament()) {
@@ -790,7 +801,7 @@ void ChallengeScript::Reset_Challenge() {
 void ChallengeScript::Damaged(const Mode& m, const std::string& what) {
   engine::Log::Warning("The {0} save files are damaged ({1}); the mode starts afresh", m.name, what);
   ResetMode(m, false);
-  OpenPicker(m.Tournament() ? "TournamentSelection" : "Ch_Fighter_Selection");
+  OpenScene(m.Tournament() ? "TournamentSelection" : "Ch_Fighter_Selection");
 }
 
 void ChallengeScript::TakeTheGold() {
