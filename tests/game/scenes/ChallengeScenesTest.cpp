@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@
 #include "game/modes/ChallengeScript.h"
 #include "game/modes/ChallengeSelection.h"
 #include "game/modes/LeagueSorting.h"
+#include "game/presentation/Transcript.h"
 #include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/CharacterScene.h"
 #include "game/scenes/GameSetup.h"
@@ -204,7 +206,13 @@ TEST_F(ChallengeScenesTest, DamagedRoadFilesResetTheModeAndOpenThePicker) {
     } else {
       Saves().Save(c.address, c.number);
     }
+    game::Transcript::Current().Clear();
     Open(ChallengeScenes::Road, "Rumble_Challenge");
+    const auto& lines = game::Transcript::Current().Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.find("Hub: the Rumble_Challenge files are damaged (") != std::string::npos &&
+             l.find("); the mode starts afresh") != std::string::npos;
+    })) << c.what;
     EXPECT_FALSE(Saves().Exists("MY_Challange_Rumble.txt")) << c.what;
     EXPECT_FALSE(Saves().Exists("MY_Challenge_Rumble_Opponents.txt")) << c.what;
     EXPECT_FALSE(Saves().Exists("Challenge_Stage_Rumble.txt")) << c.what;
