@@ -66,6 +66,7 @@
 #include "game/presentation/WinBoard.h"
 #include "game/presentation/WinningByPoints.h"
 #include "game/scenes/FightBoardParts.h"
+#include "game/scenes/FightRageParts.h"
 #include "game/scenes/FightSceneParts.h"
 #include "game/scenes/FightSceneValues.h"
 #include "game/scenes/FightStagingParts.h"
@@ -1253,6 +1254,7 @@ void MMA_GameScene::Build(const Options& variant) {
                 p2.root, controls, ending, decision, &v});
   FightBoardParts::BuildBoard(*board);
   FightBoardParts::BuildCelebration(*ending);
+  if (!variant.tutorial) FightRageParts::Build(*attackBtns, {p1.root, p2.root, mainCamera}, v);
   WireGrapple({p1.root, p2.root, logic, attackBtnsGO, attackBtns, joystick, miniGameObject, mainCamera, controls, touch,
                timer, middleScript, &v});
   WireGroundGame(
