@@ -687,8 +687,8 @@ void WireGroundGame(const GroundScene& s) {
   };
   strike(s.topPanel, "GroundJabLeft", "GroundJabLeft", {-140, 30});
   strike(s.topPanel, "GroundJabRight", "GroundJabRight", {-40, 30});
-  strike(s.underneathPanel, "GroundJabLeft", "GroundJabUpLeft", {-245, 0});
-  strike(s.underneathPanel, "GroundJabRight", "GroundJabUpRight", {245, 0});
+  strike(s.underneathPanel, "GroundJabUpLeft", "GroundJabUpLeft", {-245, 0});
+  strike(s.underneathPanel, "GroundJabUpRight", "GroundJabUpRight", {245, 0});
   using Special = void (*)(Tackle&, engine::Animator*);
   struct SpecialButton {
     const char* name;
