@@ -18,7 +18,8 @@ namespace runner {
 // the player sees change: the picker's fighter, the road (stage, opponents, locations, stored
 // gold, the take-the-gold button), the tree (names of every round, the next match) and the
 // survival lobby (the shown fighter and its record), the career picker's fighter and the career
-// hub's fighter and record.
+// hub's fighter and record. What happens once (a stage start, take-the-gold, a reset, damaged
+// files, a career prompt or ability pick) the components write themselves.
 class ChallengeObserver {
  public:
   void Frame();

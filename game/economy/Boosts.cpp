@@ -16,6 +16,7 @@
 #include "game/economy/CurrencyCounter.h"
 #include "game/league/League.h"
 #include "game/modes/Career.h"
+#include "game/modes/CareerSelection.h"
 #include "game/presentation/PlaySingleAudio.h"
 #include "game/presentation/Transcript.h"
 #include "game/roster/Load_Career_Fighters.h"
@@ -115,6 +116,7 @@ FighterStats* Boosts::ShownRecord() const {
   if (auto* s = screen->GetComponent<League>()) record = s->ourFighterStats.Get();
   if (auto* s = screen->GetComponent<Load_Career_Fighters>()) record = s->Script_Prefab_Player1.Get();
   if (auto* s = screen->GetComponent<Career>()) record = s->Script_Prefab_Player1.Get();
+  if (auto* s = screen->GetComponent<CareerSelection>()) record = s->Script_Prefab_Player1.Get();
   if (auto* s = screen->GetComponent<FighterInfo>()) record = s->playerScript.Get();
   return record;
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/common/Stores.h"
 #include "game/modes/CareerStageSwiping.h"
+#include "game/presentation/Transcript.h"
 
 namespace game {
 
@@ -88,6 +89,8 @@ void CareerSpecialAbillities::ClickOnSpecialAbility(std::int32_t SpecialAbilityI
   const std::int32_t tier = (SpecialAbilityInt - 1) / PicksPerTier;
   const std::int32_t position = (SpecialAbilityInt - 1) % PicksPerTier;
   ShowPick(tier, position);
+  Transcript::Current().Add("Career ability: tier " + std::to_string(tier + 1) + " pick " +
+                            Keys()[static_cast<std::size_t>(SpecialAbilityInt - 1)]);
   for (std::int32_t p = 0; p < PicksPerTier; ++p) {
     const auto index = static_cast<std::size_t>(tier * PicksPerTier + p);
     flags[index] = p == position;

@@ -28,6 +28,7 @@
 #include "game/common/Stores.h"
 #include "game/modes/LeagueSorting.h"
 #include "game/presentation/PlaySingleAudio.h"
+#include "game/presentation/Transcript.h"
 #include "game/roster/FighterModel.h"
 #include "game/roster/LoadCustomPlayers.h"
 #include "game/shell/LoadLevel.h"
@@ -664,7 +665,17 @@ void ChallengeScript::ChangeGameMode(const std::string& mode) {
     return;
   }
   if (!Stores::Saves().Exists(entry)) {
-    OpenPicker(picker);
+    OpenScene(picker);
+    return;
+  }
+  // A finished mode, as the router treats it: its stage tag goes and the menu opens.
+  const std::string stageTag = m != nullptr ? m->Words().StageAddress() : std::string(kPlayOffStage);
+  const std::int32_t last = m != nullptr ? m->Words().LastStage() : TreeStages - 1;
+  if (mode != League && ReadStage(stageTag).stage > last) {
+    Stores::Saves().DeleteTag(stageTag);
+    engine::Log::Info("The {0} run is over; its stage is cleared", mode);
+    Transcript::Current().Add("Hub: " + mode + " is over; its stage is cleared");
+    OpenScene("MainMenu");
     return;
   }
   ResetIcons();
@@ -676,7 +687,7 @@ void ChallengeScript::ChangeGameMode(const std::string& mode) {
   }
 }
 
-void ChallengeScript::OpenPicker(const std::string& scene) {
+void ChallengeScript::OpenScene(const std::string& scene) {
   GameObject* object = LoadLevelGO ? LoadLevelGO.Get() : &GetGameObject();
   if (auto* router = object->GetComponent<LoadLevel>()) {
     router->LoadLevelFunc(scene);
@@ -714,6 +725,7 @@ engine::Routine ChallengeScript::StartDelay(std::int32_t StageID) {
   const Mode* m = FindMode(modeName);
   if (modeName == League) {
     prefs.SetInt("My_Slected_Opponent_Stage_Tournament", StageID);
+    StageStarts(modeName, StageID, prefs.GetString("Player2", ""));
     load("MMA_GameScene");
     co_return;
   }
@@ -723,6 +735,7 @@ engine::Routine ChallengeScript::StartDelay(std::int32_t StageID) {
     saves.Save(Stores::Address(kLeagueEntry, "MyOpponent"), opponent);
     prefs.SetString("Player2", opponent);
     prefs.SetInt("My_Slected_Opponent_Stage_League", YourStageInt);
+    StageStarts(modeName, YourStageInt, opponent);
     load("TournamentShow");
     co_return;
   }
@@ -730,7 +743,7 @@ engine::Routine ChallengeScript::StartDelay(std::int32_t StageID) {
   const std::string entry = m->EntryFile();
   if (!saves.Exists(Stores::Address(entry, "Name")) || !built_) {
     // Reset meanwhile (the screen still shows the old road), or never built: the picker.
-    OpenPicker(m->Tournament() ? "TournamentSelection" : "Ch_Fighter_Selection");
+    OpenScene(m->Tournament() ? "TournamentSelection" : "Ch_Fighter_Selection");
     co_return;
   }
   if (!m->Tournament()) {
@@ -745,6 +758,7 @@ engine::Routine ChallengeScript::StartDelay(std::int32_t StageID) {
       const auto* location = At(locationIDs, static_cast<std::size_t>(StageID));
       SaveGameMap(StageID < 6 && location != nullptr ? *location : 6);
     }
+    StageStarts(modeName, StageID, NameOf(*opponent));
     load("Ch_Show_Fighter");
     co_return;
   }
@@ -755,7 +769,14 @@ engine::Routine ChallengeScript::StartDelay(std::int32_t StageID) {
     engine::Log::Info("Current Stage is {0}", StageID);
   }
   prefs.SetInt("My_Slected_Opponent_Stage_Tournament", StageID);
+  StageStarts(modeName, StageID, NameOf(TreeOpponent()));
   load("TournamentShow");
+}
+
+void ChallengeScript::StageStarts(const std::string& mode, std::int32_t stage, const std::string& opponent) {
+  std::string line = "Hub: " + mode + " stage " + std::to_string(stage) + " starts";
+  if (!opponent.empty()) line += " against " + opponent;
+  Transcript::Current().Add(line);
 }
 
 void ChallengeScript::SaveGameMap(std::int32_t gameMap) {
@@ -785,12 +806,15 @@ void ChallengeScript::Reset_Challenge() {
   const Mode* m = FindMode(GameModeFile::Read());
   if (m == nullptr) return;
   ResetMode(*m, true);
+  Transcript::Current().Add("Hub: " + std::string(m->name) + " reset");
 }
 
 void ChallengeScript::Damaged(const Mode& m, const std::string& what) {
   engine::Log::Warning("The {0} save files are damaged ({1}); the mode starts afresh", m.name, what);
+  Transcript::Current().Add("Hub: the " + std::string(m.name) + " files are damaged (" + what +
+                            "); the mode starts afresh");
   ResetMode(m, false);
-  OpenPicker(m.Tournament() ? "TournamentSelection" : "Ch_Fighter_Selection");
+  OpenScene(m.Tournament() ? "TournamentSelection" : "Ch_Fighter_Selection");
 }
 
 void ChallengeScript::TakeTheGold() {
@@ -814,6 +838,7 @@ engine::Routine ChallengeScript::TakeGoldEscape(const Mode* m) {
   saves.DeleteFile(m->StageFile());
   saves.DeleteFile(m->OpponentsFile());
   engine::Log::Info("Took {0} Gold from the {1} road", gold, m->name);
+  Transcript::Current().Add("Hub: took " + std::to_string(gold) + " Gold from the " + m->name + " road");
   UploadDB* uploader = udb.Get();
   if (prefs.GetInt("_ChangedData", 0) == 1 && uploader != nullptr) {
     uploader->sceneToLoad = "TournamentSelection";

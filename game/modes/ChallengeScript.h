@@ -166,7 +166,10 @@ class ChallengeScript : public engine::Component {
   // A damaged mode: logged, reset as Reset_Challenge does (stored gold kept), its picker opened.
   void Damaged(const Mode& mode, const std::string& what);
   void ResetMode(const Mode& mode, bool forfeitGold);
-  void OpenPicker(const std::string& scene);
+  // The transcript's line of a stage fight about to load.
+  static void StageStarts(const std::string& mode, std::int32_t stage, const std::string& opponent);
+  // Through the tabs' router (LoadLevelGO), else at once.
+  void OpenScene(const std::string& scene);
   void ShowRoadState(const Mode& mode, std::int32_t poolSize);
   void LightTab(std::int32_t tab);
   engine::GameObject* TreeOpponent() const;

@@ -10,6 +10,7 @@
 #include "game/common/GameContent.h"
 #include "game/common/Stores.h"
 #include "game/modes/CareerStageSwiping.h"
+#include "game/presentation/Transcript.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ void FirstTimeCareer::Start() {
   if (plain.GetInt("FirstTime_Career", 0) == 0) {
     if (engine::GameObject* border = WelcomeBorderGO.Get()) border->SetActive(true);
     plain.SetInt("FirstTime_Career", 1);
+    Transcript::Current().Add("Career prompt: welcome");
   }
   const CareerStageSwiping* ladder = GetComponent<CareerStageSwiping>();
   if (ladder == nullptr) {
@@ -51,6 +53,7 @@ void FirstTimeCareer::Start() {
     if (row.stage != stage || plain.GetInt(row.key, 0) != 0) continue;
     if (engine::GameObject* banner = RateBannerGO.Get()) banner->SetActive(true);
     plain.SetInt(row.key, 1);
+    Transcript::Current().Add("Career prompt: rate the game at stage " + std::to_string(stage));
   }
   struct Champion {
     std::int32_t stage;
@@ -79,6 +82,9 @@ void FirstTimeCareer::Start() {
     // The panel names what was won.
     Show(c.goldText, "X " + std::to_string(c.gold));
     Show(c.boostText, "X " + std::to_string(c.boosts));
+    Transcript::Current().Add("Career prompt: champion at stage " + std::to_string(stage) + ", " +
+                              std::to_string(c.gold) + " Gold and " + std::to_string(c.boosts) + " permanent boosts (" +
+                              record->Name + ")");
   }
 }
 

@@ -23,6 +23,7 @@
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/LookAtScript.h"
+#include "game/fight/RandomRage.h"
 #include "game/fight_controls/AICombat.h"
 #include "game/fight_controls/AIMovement.h"
 #include "game/fight_controls/Controller.h"
@@ -413,8 +414,8 @@ void TutorialScript::Start_Rage_Event() {
   Panel(Players_Border_GO.Get(), true);
   Panel(Start_Specials_GO.Get(), false);
   OpponentActive();
-  // The random rage's tutorial flag belongs here, on Rage_SoundGO's rage component, once the
-  // fight has one; showing the object starts the rage machinery.
+  // Showing the object starts the rage machinery; its end reports back to the tutorial.
+  if (auto* rage = On<RandomRage>(Rage_SoundGO.Get())) rage->TutorialBool = true;
   Panel(Rage_SoundGO.Get(), true);
   if (auto* touch = On<TouchScript>(ControllerGO.Get())) touch->SetEnabled(true);
   Panel(Joy_Stick_GO.Get(), true);

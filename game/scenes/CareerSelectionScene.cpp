@@ -9,9 +9,11 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/economy/Boosts.h"
 #include "game/modes/CareerSelection.h"
 #include "game/modes/StartCareer.h"
 #include "game/roster/LoadCustomPlayers.h"
+#include "game/scenes/BoostsDisplay.h"
 #include "game/scenes/GameSetup.h"
 #include "game/scenes/GlobalPointsBar.h"
 #include "game/scenes/SceneUi.h"
@@ -31,7 +33,7 @@ void CareerSelectionScene::Build() {
   GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
   GameObject* canvas = SceneUi::Canvas();
   const SceneUi::Covers covers = SceneUi::ScreenCovers(canvas);
-  GlobalPointsBar::Build(canvas);
+  GameObject* bar = GlobalPointsBar::Build(canvas);
 
   GameObject* holder = GameObject::Create("Player1 Anchor");
   holder->GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
@@ -63,6 +65,16 @@ void CareerSelectionScene::Build() {
       SceneUi::Panel("Weight Class", panel, {-340, y}, {64, 64})->AddComponent<engine::Image>();
   picker->Player1_WeightClassImage =
       SceneUi::Panel("Weight Class 2", panel, {420, 260}, {64, 64})->AddComponent<engine::Image>();
+  // The boost counter applies boosts to the shown fighter and redraws its boosted stats.
+  const BoostsDisplay::StatLabels stats{picker->Player1Health,
+                                        picker->Player1Power,
+                                        picker->Player1Speed,
+                                        picker->Player1Stamina,
+                                        picker->Player1Defence,
+                                        picker->Player1TotalStrength,
+                                        {}};
+  if (Boosts* boosts = BoostsDisplay::Build(canvas, bar, object, stats))
+    picker->RecalcBoosts = &boosts->GetGameObject();
 
   Ref<CareerSelection> ref = picker;
   const std::pair<const char*, void (CareerSelection::*)()> arrows[] = {

@@ -175,6 +175,10 @@ bool FightSceneValues::Parse(const std::string& text, FightSceneValues& values, 
   r.Nested("meters", "superPunchIntervall", read.superPunchIntervall);
   r.Nested("meters", "comboInterval", read.comboInterval);
   r.Nested("meters", "clinchInterval", read.clinchInterval);
+  r.Nested("rage", "percentagePlayer1", read.ragePercentagePlayer1);
+  r.Nested("rage", "intervalPlayer1", read.rageIntervalPlayer1);
+  r.Nested("rage", "percentagePlayer2", read.ragePercentagePlayer2);
+  r.Nested("rage", "intervalPlayer2", read.rageIntervalPlayer2);
   // Divisors: the bar's step and the meters' bar widths per blow.
   const std::pair<const char*, double> divisors[] = {
       {"miniGame.intervallGet", read.intervallGet},

@@ -85,6 +85,13 @@ struct FightSceneValues {
   engine::Vector3 guillotineStartPos{0.0f, 0.0f, 0.55f};
   engine::Vector3 kneebarStartPos{-0.3f, 0.0f, -0.6f};
 
+  // The random rages ("rage"): each side's chance per draw, in percent (1 or less never rages),
+  // and the seconds between two draws.
+  float ragePercentagePlayer1 = 3.0f;
+  float rageIntervalPlayer1 = 10.0f;
+  float ragePercentagePlayer2 = 3.0f;
+  float rageIntervalPlayer2 = 12.0f;
+
   // The values of the content file, or the defaults (logged) when it is missing or malformed.
   static FightSceneValues Load();
   // Parses the file's text; false with a reason when it is not a valid values file.

@@ -66,6 +66,7 @@
 #include "game/presentation/WinBoard.h"
 #include "game/presentation/WinningByPoints.h"
 #include "game/scenes/FightBoardParts.h"
+#include "game/scenes/FightRageParts.h"
 #include "game/scenes/FightSceneParts.h"
 #include "game/scenes/FightSceneValues.h"
 #include "game/scenes/FightStagingParts.h"
@@ -674,17 +675,20 @@ void WireGroundGame(const GroundScene& s) {
   computer->GroundBarImage = Picture("GroundBar", s.meterPanel, {0.5f, 0.5f}, {0, 0}, {180, 12});
 
   // On top: two punches (the same trigger on the striker and, for its reaction, the struck
-  // fighter) and the three specials; underneath: the ground clinch by button 1 to 3.
-  auto strike = [&](const char* name, const char* trigger, Vector2 at) {
-    engine::Button* button = ButtonObject(name, s.topPanel, {0.5f, 0.5f}, at, name, {90, 60});
+  // fighter) and the three specials; underneath: two punches up at the top fighter, whose blows
+  // fill the meter that lights the ground clinch by button 1 to 3.
+  auto strike = [&](GameObject* panel, const char* name, const char* trigger, Vector2 at) {
+    engine::Button* button = ButtonObject(name, panel, {0.5f, 0.5f}, at, name, {90, 60});
     button->OnClick().AddListener([own = engine::Ref<engine::Animator>(playerAnimator),
                                    other = engine::Ref<engine::Animator>(computerAnimator), trigger] {
       if (engine::Animator* a = own.Get()) a->SetTrigger(trigger);
       if (engine::Animator* a = other.Get()) a->SetTrigger(trigger);
     });
   };
-  strike("GroundJabLeft", "GroundJabLeft", {-140, 30});
-  strike("GroundJabRight", "GroundJabRight", {-40, 30});
+  strike(s.topPanel, "GroundJabLeft", "GroundJabLeft", {-140, 30});
+  strike(s.topPanel, "GroundJabRight", "GroundJabRight", {-40, 30});
+  strike(s.underneathPanel, "GroundJabUpLeft", "GroundJabUpLeft", {-245, 0});
+  strike(s.underneathPanel, "GroundJabUpRight", "GroundJabUpRight", {245, 0});
   using Special = void (*)(Tackle&, engine::Animator*);
   struct SpecialButton {
     const char* name;
@@ -983,7 +987,7 @@ void MMA_GameScene::Build(const Options& variant) {
   groundBtns1->SetActive(false);
   GameObject* groundBtns2 = Rect("GroundButtons2", canvas, {1.0f, 0.0f}, {-320, 120}, {200, 90});
   groundBtns2->SetActive(false);
-  GameObject* groundPassiv = Rect("AllGround_Passiv", canvas, {0.5f, 0.0f}, {0, 120}, {400, 90});
+  GameObject* groundPassiv = Rect("AllGround_Passiv", canvas, {0.5f, 0.0f}, {0, 120}, {600, 90});
   groundPassiv->SetActive(false);
   GameObject* joystick = Rect("JoyStick", canvas, {0.0f, 0.0f}, {160, 160}, {260, 260});
   // The stick "Movement" the touch steps read, centred on its panel.
@@ -1250,6 +1254,7 @@ void MMA_GameScene::Build(const Options& variant) {
                 p2.root, controls, ending, decision, &v});
   FightBoardParts::BuildBoard(*board);
   FightBoardParts::BuildCelebration(*ending);
+  if (!variant.tutorial) FightRageParts::Build(*attackBtns, {p1.root, p2.root, mainCamera}, v);
   WireGrapple({p1.root, p2.root, logic, attackBtnsGO, attackBtns, joystick, miniGameObject, mainCamera, controls, touch,
                timer, middleScript, &v});
   WireGroundGame(

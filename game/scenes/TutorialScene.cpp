@@ -23,6 +23,7 @@
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/Load_Moves.h"
+#include "game/fight/RandomRage.h"
 #include "game/fight/SpawnScript.h"
 #include "game/fight/StartScript.h"
 #include "game/fight_controls/ButtonPressedHandler.h"
@@ -33,6 +34,7 @@
 #include "game/modes/TutorialScript.h"
 #include "game/modes/Tutorial_Send.h"
 #include "game/presentation/PlaySingleAudio.h"
+#include "game/scenes/FightRageParts.h"
 #include "game/scenes/GameSetup.h"
 #include "game/scenes/MMA_GameScene.h"
 #include "game/scenes/SceneUi.h"
@@ -242,9 +244,14 @@ void TutorialScene::Build() {
   tutorial->Yess = engine::AudioClip::WithLength("Yess", 0.8f);
   tutorial->YouGotI2 = engine::AudioClip::WithLength("YouGotI2", 1.0f);
   tutorial->CashSound = engine::AudioClip::WithLength("CashSound", 1.2f);
-  GameObject* rage = GameObject::Create("Rage_SoundGO");
-  rage->AddComponent<engine::AudioSource>();
-  rage->SetActive(false);
+  // The player's rage, drawn by the scene values once the rage stage shows its object; its end
+  // reports to the tutorial. Under every other part of the HUD: its pictures take no touch.
+  GameObject* rage = SceneUi::Panel("Rage_SoundGO", canvas, {0, 0}, {1280, 720}, false);
+  rage->GetTransform().SetAsFirstSibling();
+  RandomRage* rageScript =
+      FightRageParts::Place(*rage, false, {static_cast<float>(values.ragePercentage), values.rageInterval},
+                            {player, opponent, director->MainCamera.Get()});
+  rageScript->TutorialGO = object;
   tutorial->Rage_SoundGO = rage;
 
   // The special buttons: the tutorial's task first, then the fight's press. Underneath, with no
@@ -385,11 +392,6 @@ void TutorialScene::Build() {
   tutorial->BodyConditionGO2 = SceneUi::Panel("BodyConditionGO2", canvas, {560, 0}, {80, 200}, false);
   tutorial->BodyPlayer1 = SceneUi::Panel("BodyPlayer1", canvas, {-560, 0}, {80, 200}, false);
   tutorial->BodyPlayer2 = SceneUi::Panel("BodyPlayer2", canvas, {560, 0}, {80, 200}, false);
-  // The rage stage's seam: the fight's random-rage component goes on Rage_SoundGO with these
-  // values (Interval, RandomRangePercentage), its TutorialGO set to the controller's object.
-  (void)values.rageInterval;
-  (void)values.ragePercentage;
-
   // The tutorial's camera is the fight camera from the start: no corner intros bring it up.
   if (GameObject* camera = director->MainCamera.Get()) camera->SetActive(true);
 }

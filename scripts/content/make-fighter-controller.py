@@ -31,7 +31,7 @@ GROUND_TRIGGERS = ["TripTakeDownAttacker", "TripTakeDownDefender", "ThrowDownAtt
                    "ArmbarDefender", "KneebarAttacker", "KneebarDefender", "GuitineAttacker",
                    "GuitineDefender", "GroundJabRight", "GroundJabLeft", "GRHammerRight",
                    "GRHammerLeft", "GRElbowRight", "GRElbowLeft", "GroundClinchTop",
-                   "GroundClinchBottom"]
+                   "GroundClinchBottom", "GroundJabUpRight", "GroundJabUpLeft"]
 TRIGGERS = ["DodgeStart", "BreakDodge", "Dodge1", "Dodge2", "Dodge3", "GettingUpContinue",
             "GettingUpFail", "CelebrationPunch"] + GROUND_TRIGGERS
 
@@ -181,6 +181,13 @@ GROUND_STRIKES = [
     ("GRElbowLeft", "GRElbowLeft", "ElbowLeftDefender", 0.9, 0.4, 2),
 ]
 SPECIALS = {"GRHammerRight", "GRHammerLeft", "GRElbowRight", "GRElbowLeft"}
+# Punches thrown from underneath and the top fighter's reactions: the same trigger on both (the
+# underneath panel's buttons set it on both); strike state, reaction state, clip length, strike
+# time, reaction code.
+GROUND_STRIKES_UP = [
+    ("GroundJabUpRight", "Ground_UpRightJab", "UpRightPunchDefender", 0.7, 0.3, 1),
+    ("GroundJabUpLeft", "Ground_UpLeftJab", "UpLeftPunchDefender", 0.7, 0.3, 2),
+]
 # Submission holds (looping until the struggle ends them) and the hold of "SubmissionInt" 5/6.
 HOLDS = ["ArmbarAttacker", "ArmbarDefender", "GuitineAttacker", "GuitineDefender", "KneebarAttacker",
          "KneebarDefender"]
@@ -225,10 +232,13 @@ def grapple_layer(clips):
     clips.append(clip("TakedownRefused", 0.8))
     states.append({"name": "TakedownRefused", "clip": "TakedownRefused",
                    "transitions": [to("New State", exit_time=1.0, duration=0.1)]})
-    # On the ground: the top fighter's idle and strikes, the reactions underneath.
+    # On the ground: the top fighter's idle and strikes, the reactions underneath. From
+    # underneath the roles swap: the fighter lying in "IdleDefender" strikes, the top fighter in
+    # "IdleAttacker" takes the blow; both go back to their own idle.
     top = []
     bottom = []
-    for trigger, strike, reaction, length, at, side in GROUND_STRIKES:
+    rows = [row + (False,) for row in GROUND_STRIKES] + [row + (True,) for row in GROUND_STRIKES_UP]
+    for trigger, strike, reaction, length, at, side, up in rows:
         end = "EndOFGroundSpecial" if trigger in SPECIALS else "EndRegularAttack"
         strike_events = [ev(at, "Player1GroundAttack", side), ev(round(length - 0.05, 3), end),
                          ev(length, "EndGroundPunch")]
@@ -236,12 +246,13 @@ def grapple_layer(clips):
         clips.append(clip(reaction, length, events=[ev(0.0, "MoreIntensityBlock"),
                                                     ev(round(at + 0.03, 3), "Get_LifeGround", side),
                                                     ev(length, "LessIntensityBlock")]))
+        striker_idle, struck_idle = ("IdleDefender", "IdleAttacker") if up else ("IdleAttacker", "IdleDefender")
         states.append({"name": strike, "clip": strike,
-                       "transitions": [rejected, to("IdleAttacker", exit_time=1.0, duration=0.05)]})
+                       "transitions": [rejected, to(striker_idle, exit_time=1.0, duration=0.05)]})
         states.append({"name": reaction, "clip": reaction,
-                       "transitions": [rejected, to("IdleDefender", exit_time=1.0, duration=0.05)]})
-        top.append(to(strike, [cond_if(trigger)], duration=0.05))
-        bottom.append(to(reaction, [cond_if(trigger)], duration=0.05))
+                       "transitions": [rejected, to(struck_idle, exit_time=1.0, duration=0.05)]})
+        (bottom if up else top).append(to(strike, [cond_if(trigger)], duration=0.05))
+        (top if up else bottom).append(to(reaction, [cond_if(trigger)], duration=0.05))
     clips.append(clip("IdleAttacker", 1.0, loop=True))
     clips.append(clip("IdleDefender", 1.0, loop=True))
     states.append({"name": "IdleAttacker", "clip": "IdleAttacker", "transitions": [rejected] + top})

@@ -107,6 +107,9 @@ TEST(ChallengeRun, TheMiddleweightRoadIsDrawnOnceStoredAndStartsItsFirstStage) {
     EXPECT_EQ(stored.Prefs().GetInt("My_Slected_Opponent_Stage", -1), 0);
     EXPECT_EQ(stored.Prefs().GetString("Map"), stored.Text("Challenge_Brawling_Rings.txt?tag=0"));
   }
+  const int start = e2e::Find(r.transcript, "Hub: MW_Challenge stage 0 starts against " + opponents[0], road);
+  EXPECT_GT(start, road) << e2e::All(r.transcript);
+  EXPECT_LT(start, versus);
   EXPECT_TRUE(e2e::Has(r.transcript, "Selection: opponent ") &&
               e2e::Find(r.transcript, "(" + opponents[0] + ")", versus) > versus)
       << e2e::All(r.transcript);
@@ -143,7 +146,9 @@ TEST(ChallengeRun, TakingTheGoldOfARumbleRoadPaysItAndLeavesTheRoad) {
   ASSERT_GE(road, 0) << e2e::All(r.transcript);
   EXPECT_NE(r.transcript[static_cast<std::size_t>(road)].find("stored gold 250, take-the-gold shown"),
             std::string::npos);
-  EXPECT_GT(e2e::Find(r.transcript, "Scene: TournamentSelection", road), road) << e2e::All(r.transcript);
+  const int took = e2e::Find(r.transcript, "Hub: took 250 Gold from the Rumble_Challenge road", road);
+  EXPECT_GT(took, road) << e2e::All(r.transcript);
+  EXPECT_GT(e2e::Find(r.transcript, "Scene: TournamentSelection", took), took) << e2e::All(r.transcript);
   Stored stored(data);
   EXPECT_EQ(stored.Prefs().GetInt("Gold"), 100 + 250);
   EXPECT_FALSE(stored.Prefs().HasKey("Rumble_Challenge_StoredGold"));
@@ -188,6 +193,7 @@ TEST(ChallengeRun, TheLightweightTournamentStoresItsOpponentsShowsTheTreeAndRese
   const std::string line = r.transcript[static_cast<std::size_t>(tree)];
   const std::string semis = line.substr(line.find("; semi-finals ") + 14);
   EXPECT_EQ(semis.find("-"), semis.find("; final ") + 8) << line;  // semi-finals named, final not yet
+  EXPECT_GT(e2e::Find(r.transcript, "Hub: LW_Tournament reset", tree), tree) << e2e::All(r.transcript);
   Stored stored(data);
   EXPECT_FALSE(stored.Saves().Exists("MY_Tournament_Lightweight.txt?tag=Name"));
   EXPECT_FALSE(stored.Saves().Exists("Tournament_Stage_LW.txt?tag=Stage"));
@@ -256,6 +262,11 @@ TEST(ChallengeRun, TheCareerHubStoresATierOnePickAndSwitchesTheCareerFighter) {
   ASSERT_GE(mine, 0) << e2e::All(r.transcript);
   EXPECT_GT(e2e::Find(r.transcript, "Career hub: RickyValdez (career fighter RickyValdez)", mine), mine)
       << e2e::All(r.transcript);
+  const int first = e2e::Find(r.transcript, "Career ability: tier 1 pick ", mine);
+  ASSERT_GT(first, mine) << e2e::All(r.transcript);
+  EXPECT_GT(e2e::Find(r.transcript, "Career ability: tier 1 pick StaminaBoostOnCombo_Bool", first), first)
+      << e2e::All(r.transcript);
+  EXPECT_LT(e2e::Find(r.transcript, "Career ability: tier 2"), 0) << "the locked tier takes no pick";
   Stored stored(data);
   EXPECT_EQ(stored.Prefs().GetInt("ExtraTimeBlock_Bool", -1), 0);
   EXPECT_EQ(stored.Prefs().GetInt("StaminaBoostOnCombo_Bool", -1), 1);

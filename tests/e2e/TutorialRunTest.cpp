@@ -19,9 +19,11 @@ using e2e::Repository;
 
 // The tutorial through the runner, as a player takes it: steps with the joystick, punches by
 // taps and swipes, the two special buttons, blocks and a dodge against the computer, the clinch,
-// the knee clinch, the takedown with its hints, the ground buttons and the submission, up to the
-// computer's takedown of the bottom lesson and its hints. The tasks are marked by the fight code's and the
-// relay's reports.
+// the knee clinch, the takedown with its hints, the ground buttons and the submission, the
+// computer's takedown of the bottom lesson, the punches from underneath that light the ground
+// clinch and the escape mash, the rage, the critical knock-down, the boost and coin panels and the
+// exit. The tasks are marked by the fight code's and the relay's reports. A second run on the same
+// folder pays nothing.
 class TutorialRunTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -34,28 +36,44 @@ class TutorialRunTest : public ::testing::Test {
     o.seed = 3;
     o.logLevel = engine::LogLevel::Error;
     result_ = std::make_unique<runner::RunResult>(runner::RunGame(o));
+    engine::Stores::Open(o.dataDir);
+    firstSilver_ = engine::Stores::Prefs().GetInt("Silver");
+    firstCompleted_ = engine::Stores::Prefs().GetInt("CompletedTutorial");
+    firstVisited_ = engine::Stores::Prefs().GetInt("TutorialVisited");
+    engine::Stores::Close();
+    second_ = std::make_unique<runner::RunResult>(runner::RunGame(o));
   }
   static void TearDownTestSuite() {
     result_.reset();
+    second_.reset();
     data_.reset();
   }
 
   static std::unique_ptr<engine::TempDirectory> data_;
   static std::unique_ptr<runner::RunResult> result_;
+  static std::unique_ptr<runner::RunResult> second_;
+  static int firstSilver_;
+  static int firstCompleted_;
+  static int firstVisited_;
 };
 
 std::unique_ptr<engine::TempDirectory> TutorialRunTest::data_;
 std::unique_ptr<runner::RunResult> TutorialRunTest::result_;
+std::unique_ptr<runner::RunResult> TutorialRunTest::second_;
+int TutorialRunTest::firstSilver_ = -1;
+int TutorialRunTest::firstCompleted_ = -1;
+int TutorialRunTest::firstVisited_ = -1;
 
 }  // namespace
 
-TEST_F(TutorialRunTest, TheScriptPlaysOutWithoutAnError) {
-  const runner::RunResult& r = *result_;
-  EXPECT_EQ(r.exitCode, 0);
-  EXPECT_FALSE(r.timedOut);
-  EXPECT_EQ(r.errorsLogged, 0);
-  EXPECT_TRUE(r.scriptFailures.empty()) << r.scriptFailures.front();
-  EXPECT_FALSE(r.boardShown) << "the tutorial has no results board";
+TEST_F(TutorialRunTest, BothRunsPlayOutWithoutAnError) {
+  for (const runner::RunResult* r : {result_.get(), second_.get()}) {
+    EXPECT_EQ(r->exitCode, 0);
+    EXPECT_FALSE(r->timedOut);
+    EXPECT_EQ(r->errorsLogged, 0);
+    EXPECT_TRUE(r->scriptFailures.empty()) << r->scriptFailures.front();
+    EXPECT_FALSE(r->boardShown) << "the tutorial has no results board";
+  }
 }
 
 // Each stage starts in order with the state it switches, and ends after its tasks.
@@ -84,7 +102,13 @@ TEST_F(TutorialRunTest, TheStagesComeInOrderWithTheirSwitchedState) {
        "stage end: ground top"},
       {"stage ground bottom: touch off, tutorial on, punches on, steps big; joystick hidden; opponent AI on, attacks "
        "off, tutorial off, ground off; mini-game tutorial on; first button kind 0",
-       nullptr},
+       "stage end: ground"},
+      {"stage rage: touch on, tutorial on, punches on, steps big; joystick shown; opponent AI on, attacks on, "
+       "tutorial on",
+       "stage end: rage"},
+      {"stage critical: touch on, tutorial on, punches on, steps big; joystick shown; opponent AI on, attacks off, "
+       "tutorial off, ground off",
+       "stage end: critical"},
   };
   int at = 0;
   for (const Stage& s : stages) {
@@ -98,9 +122,24 @@ TEST_F(TutorialRunTest, TheStagesComeInOrderWithTheirSwitchedState) {
       at = end;
     }
   }
-  const int landing = Find(t, "Landing: the opponent is on top", at);
-  ASSERT_GT(landing, at) << All(t);
-  EXPECT_GT(Find(t, "Tutorial: frozen for the bottom hints", landing), landing) << All(t);
+}
+
+// Underneath, the player's punches land on the computer on top and light the ground clinch; the
+// clinch opens the escape mash, whose full bar ends the bottom lesson.
+TEST_F(TutorialRunTest, ThePlayerEscapesFromUnderneath) {
+  const std::vector<std::string>& t = result_->transcript;
+  int at = Find(t, "Tutorial: stage ground bottom");
+  ASSERT_GE(at, 0) << All(t);
+  for (const char* line : {"Landing: the opponent is on top", "Tutorial: frozen for the bottom hints",
+                           "Ground: the opponent takes a ground blow", "Ground button lit: elbow (underneath)",
+                           "Ground button used: clinch from underneath 1", "Tutorial: frozen for the escape hints",
+                           "Tutorial: stage end: ground", "Mash: the player breaks free from underneath",
+                           "Tutorial: panel Start_Specials_GO"}) {
+    SCOPED_TRACE(line);
+    const int next = Find(t, line, at);
+    ASSERT_GT(next, at) << All(t);
+    at = next;
+  }
 }
 
 TEST_F(TutorialRunTest, TasksAreMarkedFromTheFightsReports) {
@@ -118,10 +157,40 @@ TEST_F(TutorialRunTest, TasksAreMarkedFromTheFightsReports) {
   EXPECT_GE(Find(t, "Tutorial: frozen for the submission hints"), 0);
 }
 
-TEST_F(TutorialRunTest, TheVisitIsSavedAndNothingIsPaidBeforeTheEnd) {
+// The rage of the player ends the rage lesson; the critical lesson's knock-down and get-up end
+// the fight part; the boost and coin panels lead to the reward and the exit.
+TEST_F(TutorialRunTest, TheRageTheKnockDownAndThePanelsLeadToTheExit) {
+  const std::vector<std::string>& t = result_->transcript;
+  int at = Find(t, "Tutorial: stage rage");
+  ASSERT_GE(at, 0) << All(t);
+  for (const char* line :
+       {"Rage: the player", "Tutorial: stage end: rage", "Tutorial: panel Critical_GO", "Tutorial: stage critical",
+        "Critical event: the opponent is hurt", "Knock-down: the opponent is down", "Tutorial: stage end: critical",
+        "Tutorial: panel Boost", "Tutorial: panel CoinsGO", "Tutorial: panel End_TutoriaL_GO",
+        "Tutorial: panel Completed_10K_COins_GO", "Tutorial: reward: Silver 0 -> 2500",
+        "Tutorial: leaving for Customization", "Scene: Customization"}) {
+    SCOPED_TRACE(line);
+    const int next = Find(t, line, at);
+    ASSERT_GT(next, at) << All(t);
+    at = next;
+  }
+}
+
+// The first completion pays 2500 Silver once and marks the tutorial; the second run shows the
+// end panel without the reward and leaves for "Customization" as well.
+TEST_F(TutorialRunTest, TheFirstCompletionIsPaidOnceAndTheSecondRunPaysNothing) {
+  EXPECT_EQ(firstSilver_, 2500);
+  EXPECT_EQ(firstCompleted_, 1);
+  EXPECT_EQ(firstVisited_, 1);
   engine::Stores::Open(data_->Path().string());
+  EXPECT_EQ(engine::Stores::Prefs().GetInt("Silver"), 2500);
+  EXPECT_EQ(engine::Stores::Prefs().GetInt("CompletedTutorial"), 1);
   EXPECT_EQ(engine::Stores::Prefs().GetInt("TutorialVisited"), 1);
-  EXPECT_EQ(engine::Stores::Prefs().GetInt("CompletedTutorial"), 0);
-  EXPECT_EQ(engine::Stores::Prefs().GetInt("Silver"), 0);
   engine::Stores::Close();
+  const std::vector<std::string>& t = second_->transcript;
+  const int end = Find(t, "Tutorial: panel End_TutoriaL_GO");
+  ASSERT_GE(end, 0) << All(t);
+  EXPECT_LT(Find(t, "Tutorial: panel Completed_10K_COins_GO"), 0) << All(t);
+  EXPECT_LT(Find(t, "Tutorial: reward"), 0) << All(t);
+  EXPECT_GT(Find(t, "Scene: Customization", end), end) << All(t);
 }

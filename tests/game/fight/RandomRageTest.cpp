@@ -14,6 +14,7 @@
 #include "game/fight_controls/AICombat.h"
 #include "game/presentation/CameraScript.h"
 #include "tests/game/support/GameContentFixture.h"
+#include "tests/game/support/RecordingTutorial.h"
 
 using engine::GameObject;
 
@@ -136,6 +137,35 @@ TEST_F(RandomRageTest, TheComputersRageMakesItAggressiveAndEndsAtZeroAggression)
   EXPECT_FALSE(rage->RageBool);
   EXPECT_FLOAT_EQ(combat->MoreAgressivF, 0.0f);
   EXPECT_FLOAT_EQ(Speed(p2), 1.0f);
+}
+
+// The tutorial's rage step hears of the end of the player's rage only, and only while the rage
+// carries the tutorial flag: after its time, and again on a reset.
+TEST_F(RandomRageTest, TheEndOfThePlayersTutorialRageIsReportedToTheTutorial) {
+  const struct {
+    bool computer;
+    bool tutorial;
+    int reports;
+  } cases[] = {{false, true, 1}, {false, false, 0}, {true, true, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.computer ? "computer" : "player") + (c.tutorial ? ", tutorial" : ""));
+    auto* tutorial = GameObject::Create("Tutorial")->AddComponent<gametest::RecordingTutorial>();
+    tutorial->SetEnabled(false);
+    game::RandomRage* rage = Rage(c.computer, 100.0f);
+    rage->TutorialBool = c.tutorial;
+    rage->TutorialGO = &tutorial->GetGameObject();
+    driver.StepSeconds(1.2f);
+    ASSERT_TRUE(rage->RageBool);
+    EXPECT_EQ(tutorial->Count("Reset_Rage_Event"), 0) << "not while it rages";
+    driver.StepSeconds(9.0f);
+    EXPECT_FALSE(rage->RageBool);
+    EXPECT_EQ(tutorial->Count("Reset_Rage_Event"), c.reports);
+    rage->Reset();
+    EXPECT_EQ(tutorial->Count("Reset_Rage_Event"), 2 * c.reports);
+    GameObject::Destroy(&rage->GetGameObject());
+    GameObject::Destroy(&tutorial->GetGameObject());
+    driver.StepFrames(1);
+  }
 }
 
 }  // namespace

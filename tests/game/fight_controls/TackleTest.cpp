@@ -582,6 +582,35 @@ TEST_F(TackleTest, ATakedownRunsThroughItsClips) {
   EXPECT_EQ(State(computer, 2), "New State");
 }
 
+// The computer's takedown lands with the computer on top: the player, underneath, punches up
+// and the blow lands on the computer, whose reaction applies it; both go back to their idles.
+TEST_F(TackleTest, ThePlayerUnderneathPunchesUpAtTheComputerOnTop) {
+  miniGame->AI_TackleDown();
+  computer.animator->SetTrigger("SlamAttacker");
+  player.animator->SetTrigger("SlamDefender");
+  // Nobody mashes: the computer's takedown goes through and its clip lands the pair.
+  ASSERT_TRUE(StepUntil([&] { return State(computer, 2) == "IdleAttacker"; }, 8.0f));
+  StepSeconds(0.1f);
+  EXPECT_EQ(State(player, 2), "IdleDefender");
+  EXPECT_TRUE(ai->AI_IsON_TOP_Ground_Bool);
+  EXPECT_TRUE(player.tackle->Player1_LAY_On_Ground_Bool);
+  EXPECT_TRUE(computer.tackle->Player1_LAY_On_Ground_Bool);
+  EXPECT_TRUE(bottomPanel->ActiveSelf());
+  EXPECT_FALSE(topPanel->ActiveSelf());
+  for (const char* trigger : {"GroundJabUpLeft", "GroundJabUpRight"}) {
+    player.animator->SetTrigger(trigger);
+    computer.animator->SetTrigger(trigger);
+    StepSeconds(0.1f);
+    EXPECT_EQ(State(player, 2), std::string(trigger) == "GroundJabUpLeft" ? "Ground_UpLeftJab" : "Ground_UpRightJab");
+    StepSeconds(0.8f);
+    EXPECT_EQ(State(player, 2), "IdleDefender");
+    EXPECT_EQ(State(computer, 2), "IdleAttacker");
+  }
+  EXPECT_EQ(computer.spy->passivs, (std::vector<int>{2, 1})) << "the blows land on the computer";
+  EXPECT_FLOAT_EQ(computer.spy->pending.front(), -150.0f);
+  EXPECT_TRUE(player.spy->passivs.empty());
+}
+
 // A refused takedown leaves its clips and never lands.
 TEST_F(TackleTest, ARefusedTakedownStandsBothUp) {
   controls->TakeDownList = {3};

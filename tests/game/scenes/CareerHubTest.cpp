@@ -25,6 +25,7 @@
 #include "game/modes/CareerSelection.h"
 #include "game/modes/FirstTimeCareer.h"
 #include "game/modes/StartCareer.h"
+#include "game/presentation/Transcript.h"
 #include "game/scenes/CareerScene.h"
 #include "game/scenes/CareerSelectionScene.h"
 #include "game/scenes/GameSetup.h"
@@ -117,6 +118,7 @@ TEST_F(CareerHubTest, TheHubShowsTheRecordAndTheBoostedStats) {
 // champion reward at 100 pays 1000 Gold and 2 permanent boosts once per fighter name and names
 // the amounts won.
 TEST_F(CareerHubTest, ThePromptsShowOnceAtTheirStages) {
+  game::Transcript::Current().Clear();
   Open(5);
   EXPECT_TRUE(Prompts()->WelcomeBorderGO->ActiveSelf());
   EXPECT_TRUE(Prompts()->RateBannerGO->ActiveSelf());
@@ -139,6 +141,14 @@ TEST_F(CareerHubTest, ThePromptsShowOnceAtTheirStages) {
   Open(150);
   EXPECT_EQ(Prefs().GetInt("Gold"), 3100);
   EXPECT_EQ(Prefs().GetInt("PermanentBoosts"), 7);
+  std::vector<std::string> prompts;
+  for (const std::string& line : game::Transcript::Current().Lines()) {
+    if (line.find("Career prompt: ") != std::string::npos) prompts.push_back(line.substr(line.find("Career prompt: ")));
+  }
+  EXPECT_EQ(prompts, (std::vector<std::string>{
+                         "Career prompt: welcome", "Career prompt: rate the game at stage 5",
+                         "Career prompt: champion at stage 100, 1000 Gold and 2 permanent boosts (My_LW_Fighter)",
+                         "Career prompt: champion at stage 150, 2000 Gold and 5 permanent boosts (My_LW_Fighter)"}));
 }
 
 // The ability panel: at stage 35 tiers 1 to 3 open; a new pick replaces the tier's old one; the
@@ -199,4 +209,19 @@ TEST_F(CareerHubTest, TheCareerPickerShowsTheFirstFighterAndStartsItsCareer) {
   EXPECT_EQ(Saves().LoadInt(last + "Career.txt?tag=CareerStage").ValueOr(-1), 0);
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), CareerScene::Name);
   engine::Screen::Reset();
+}
+
+// The career picker's boost panel redraws the shown fighter's stats with its applied boosts as
+// the carousel comes to it.
+TEST_F(CareerHubTest, TheCareerPickersBoostPanelShowsTheAppliedBoosts) {
+  Saves().Save("My_LW_Fighter.txt?tag=Boosts", std::int32_t{5});
+  engine::SceneManager::LoadScene(game::CareerSelectionScene::Name);
+  driver.StepFrames(2);
+  auto* picker = GameObject::Find(game::CareerSelectionScene::PickerObject)->GetComponent<game::CareerSelection>();
+  ASSERT_TRUE(picker->RecalcBoosts);
+  for (int swipe = 0; swipe < 2 && picker->Script_Prefab_Player1->Name != "My_LW_Fighter"; ++swipe) {
+    picker->Player1SwipeR();
+  }
+  ASSERT_EQ(picker->Script_Prefab_Player1->Name, "My_LW_Fighter");
+  EXPECT_EQ(Text(picker->Player1Health), "210") << "200 and 5 %";
 }

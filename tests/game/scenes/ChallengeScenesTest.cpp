@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@
 #include "game/modes/ChallengeScript.h"
 #include "game/modes/ChallengeSelection.h"
 #include "game/modes/LeagueSorting.h"
+#include "game/presentation/Transcript.h"
 #include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/CharacterScene.h"
 #include "game/scenes/GameSetup.h"
@@ -204,7 +206,13 @@ TEST_F(ChallengeScenesTest, DamagedRoadFilesResetTheModeAndOpenThePicker) {
     } else {
       Saves().Save(c.address, c.number);
     }
+    game::Transcript::Current().Clear();
     Open(ChallengeScenes::Road, "Rumble_Challenge");
+    const auto& lines = game::Transcript::Current().Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.find("Hub: the Rumble_Challenge files are damaged (") != std::string::npos &&
+             l.find("); the mode starts afresh") != std::string::npos;
+    })) << c.what;
     EXPECT_FALSE(Saves().Exists("MY_Challange_Rumble.txt")) << c.what;
     EXPECT_FALSE(Saves().Exists("MY_Challenge_Rumble_Opponents.txt")) << c.what;
     EXPECT_FALSE(Saves().Exists("Challenge_Stage_Rumble.txt")) << c.what;
@@ -250,6 +258,41 @@ TEST_F(ChallengeScenesTest, TakeTheGoldNeedsItsKeyAndTheResetDeletesByMode) {
     Hub()->StartChallenge(0);
     driver.StepSeconds(4.0f);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Ch_Fighter_Selection") << c.mode;
+  }
+}
+
+// A mode tab to a run whose stage has passed the last one follows the router: the stage tag
+// goes (its file's other tags stay) and the menu opens; one stage short, the tab builds it.
+TEST_F(ChallengeScenesTest, ATabToAFinishedRunClearsItsStageAndOpensTheMenu) {
+  struct Case {
+    const char* mode;
+    const char* entry;
+    const char* stageTag;
+    int stage;
+    bool finished;
+  } cases[] = {
+      {"MW_Challenge", "MY_Challange_Middleweight.txt", "Challenge_Stage_MW.txt?tag=Stage", 7, true},
+      {"MW_Challenge", "MY_Challange_Middleweight.txt", "Challenge_Stage_MW.txt?tag=Stage", 6, false},
+      {"LW_Tournament", "MY_Tournament_Lightweight.txt", "Tournament_Stage_LW.txt?tag=Stage", 3, true},
+      {"CyberLeague_PlayOffs", "MY_Cyber_League.txt", "My_Cyber_League.txt?tag=PlayOffStage", 3, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.stage));
+    Road("LW_Challenge", "MY_Challange_Lightweight.txt");
+    ASSERT_TRUE(Hub()->Built());
+    Saves().Save(std::string(c.entry) + "?tag=Name", std::string("My_LW_Fighter"));
+    Saves().Save(c.stageTag, c.stage);
+    Hub()->ChangeGameMode(c.mode);
+    driver.StepSeconds(1.0f);
+    EXPECT_EQ(Saves().Exists(c.stageTag), !c.finished);
+    EXPECT_TRUE(Saves().Exists(std::string(c.entry) + "?tag=Name"));
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), c.finished ? "MainMenu" : ChallengeScenes::Road);
+    if (!c.finished) {
+      EXPECT_EQ(game::GameModeFile::Read(), c.mode);
+      EXPECT_EQ(Hub()->YourStageInt, c.stage);
+    }
+    Saves().DeleteAll();
+    Saves().Save("ALL_MY_FIGHTERS.txt?tag=My_LW_Fighter", std::string("My_LW_Fighter"));
   }
 }
 

@@ -10,12 +10,17 @@ TEST(FightSceneValuesTest, ReadsTheValuesItNames) {
   game::FightSceneValues values;
   std::string error;
   ASSERT_TRUE(game::FightSceneValues::Parse(
-      R"({"player1Start": [1, 2, 3], "firstRound": {"speedTime": 1.5}, "skipCornerBool": true})", values, error))
+      R"({"player1Start": [1, 2, 3], "firstRound": {"speedTime": 1.5}, "skipCornerBool": true,
+          "rage": {"percentagePlayer2": 100, "intervalPlayer1": 4}})",
+      values, error))
       << error;
   EXPECT_FLOAT_EQ(values.player1Start.z, 3.0f);
   EXPECT_FLOAT_EQ(values.firstRoundSpeedTime, 1.5f);
   EXPECT_TRUE(values.skipCornerBool);
   EXPECT_FLOAT_EQ(values.standingRootHeight, 1.01f);
+  EXPECT_FLOAT_EQ(values.ragePercentagePlayer2, 100.0f);
+  EXPECT_FLOAT_EQ(values.rageIntervalPlayer1, 4.0f);
+  EXPECT_FLOAT_EQ(values.ragePercentagePlayer1, 3.0f);
 }
 
 TEST(FightSceneValuesTest, ReadsTheFightCoreValues) {
@@ -77,6 +82,8 @@ TEST(FightSceneValuesTest, RefusesMalformedFilesAndKeepsTheDefaults) {
       R"({"meters": {"clinchInterval": 0}})",
       R"({"meters": {"clinchInterval": 2.5}})",
       R"({"miniGame": {"hardTime": "hard"}})",
+      R"({"rage": {"intervalPlayer1": "often"}})",
+      R"({"rage": 100})",
   };
   for (const char* text : cases) {
     game::FightSceneValues values;

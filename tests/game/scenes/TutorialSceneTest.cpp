@@ -31,6 +31,7 @@
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/LookAtScript.h"
+#include "game/fight/RandomRage.h"
 #include "game/fight_controls/AICombat.h"
 #include "game/fight_controls/AIMovement.h"
 #include "game/fight_controls/CornerMiniGame.h"
@@ -497,6 +498,28 @@ TEST_F(TutorialSceneTest, ClinchEndsLeadOnByTheirCount) {
   driver.StepSeconds(1.3f);
   EXPECT_TRUE(t->Next_Event_Ground->ActiveSelf());
   EXPECT_TRUE(AtHome(t->Player2GO.Get(), t->StartPosPlayer2));
+}
+
+// The rage stage shows the player's rage object, drawing at 100 % every second, with its
+// tutorial flag on: the rage starts at the first draw and its end, 8.75 s on, ends the stage.
+TEST_F(TutorialSceneTest, TheRageStageStartsThePlayersRageWhoseEndEndsTheStage) {
+  Load();
+  auto* rage = t->Rage_SoundGO->GetComponent<game::RandomRage>();
+  ASSERT_NE(rage, nullptr);
+  EXPECT_FALSE(rage->AIBool);
+  EXPECT_FLOAT_EQ(rage->RandomRangePercentage, 100.0f);
+  EXPECT_FLOAT_EQ(rage->Interval, 1.0f);
+  EXPECT_EQ(rage->TutorialGO.Get(), &t->GetGameObject());
+  EXPECT_FALSE(rage->TutorialBool);
+  driver.StepSeconds(2.0f);
+  EXPECT_FALSE(rage->RageBoolOnce) << "hidden, it draws nothing";
+  t->Start_Rage_Event();
+  EXPECT_TRUE(rage->TutorialBool);
+  ASSERT_TRUE(Until([&] { return rage->RageBool; }, 1.5f));
+  EXPECT_FALSE(t->Critical_GO->ActiveSelf());
+  ASSERT_TRUE(Until([&] { return t->Critical_GO->ActiveSelf(); }, 9.0f));
+  EXPECT_FALSE(t->Rage_SoundGO->ActiveSelf());
+  EXPECT_EQ(Lines("Tutorial: stage end: rage"), 1);
 }
 
 TEST_F(TutorialSceneTest, TheRageEndPlacesTheFightersOnTheCriticalMarks) {
