@@ -17,8 +17,9 @@ namespace runner {
 // Watches the fight scene once per frame and writes to the transcript what a player sees there
 // that the fight's own components do not announce: the fighters, corners and arena with its dressing (stored place,
 // start camera, fog, ring), the bells and rounds with the clock and both fighters' health and stamina, the judges'
-// running totals, the critical events, the referee's count and the get-ups, the fight camera's modes and shakes, and
-// the options panel. How many steps and blows the computer took each round goes to the debug log.
+// running totals, the critical events, the referee's count and the get-ups, the fight camera's modes and shakes, the
+// walking referee and each point he picks, and the options panel. How many steps and blows the computer took each round
+// goes to the debug log.
 class FightObserver {
  public:
   void Frame();
@@ -34,6 +35,7 @@ class FightObserver {
   void ReportCamera(engine::GameObject& logic);
   void ReportShakes();
   void ReportVoices();
+  void ReportReferee(engine::GameObject& logic);
   static int ComputerBlows(engine::GameObject& logic);
 
   bool announced_ = false;
@@ -57,6 +59,9 @@ class FightObserver {
   float shakeTime_ = 0.0f;
   bool gettingUpShown_ = false;
   std::size_t heard_ = 0;  // entries of the audio play log already read
+  // The walking referee shown last frame, and the picks of his walk already reported.
+  engine::Ref<engine::GameObject> walker_;
+  int walkerPicks_ = 0;
   // The computer's step bools last frame, and the steps begun this round.
   std::uint32_t computerSteps_ = 0;
   int stepsThisRound_ = 0;
