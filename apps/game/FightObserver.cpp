@@ -32,7 +32,9 @@
 #include "game/fight_controls/Wonder.h"
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/CameraScript.h"
+#include "game/presentation/CrowdGeneratorRuntime.h"
 #include "game/presentation/GettingUpCam.h"
+#include "game/presentation/MegaArenaEmissionControl.h"
 #include "game/presentation/Transcript.h"
 #include "game/presentation/WinningByPoints.h"
 #include "game/scenes/MMA_GameScene.h"
@@ -242,6 +244,60 @@ void FightObserver::Frame() {
   ReportCamera(*logic);
   ReportVoices();
   ReportReferee(*logic);
+  ReportLightShow(*logic);
+}
+
+// The generated stands of a big arena: how many objects show how many blocks.
+void FightObserver::ReportCrowd(engine::GameObject& place) {
+  const auto* generator = place.GetComponentInChildren<game::CrowdGeneratorRuntime>();
+  if (generator == nullptr) return;
+  int objects = 0;
+  for (const engine::Transform* child : generator->GetTransform().Children()) {
+    if (child->GetGameObject().Name().starts_with("MESH(")) ++objects;
+  }
+  game::Transcript::Current().Add(generator->_generated
+                                      ? "Crowd: " + std::to_string(objects) + " stands from " +
+                                            std::to_string(generator->_characterSets.size()) + " blocks"
+                                      : std::string("Crowd: none built"));
+}
+
+// Each step of a light bank as it brightens and flashes, and the lasers coming on.
+void FightObserver::ReportLightShow(engine::GameObject& logic) {
+  if (!lightsLooked_) {
+    lightsLooked_ = true;
+    const auto* arena = logic.GetComponent<game::Arena_Script>();
+    engine::GameObject* place = arena != nullptr ? arena->currentLocation.Get() : nullptr;
+    if (place != nullptr) {
+      lights_ = place->GetComponentInChildren<game::MegaArenaEmissionControl>();
+      ReportCrowd(*place);
+    }
+    if (const game::MegaArenaEmissionControl* show = lights_.Get()) {
+      const engine::Color colors[] = {show->lightSwitch1, show->lightSwitch2, show->lightSwitch3, show->lightSwitch4};
+      for (int i = 0; i < 4; ++i) {
+        banks_[i][0] = colors[i].r;
+        banks_[i][1] = colors[i].g;
+        banks_[i][2] = colors[i].b;
+      }
+    }
+  }
+  const game::MegaArenaEmissionControl* show = lights_.Get();
+  if (show == nullptr) return;
+  game::Transcript& t = game::Transcript::Current();
+  const engine::Color colors[] = {show->lightSwitch1, show->lightSwitch2, show->lightSwitch3, show->lightSwitch4};
+  for (int i = 0; i < 4; ++i) {
+    const engine::Color& c = colors[i];
+    if (c.r == banks_[i][0] && c.g == banks_[i][1] && c.b == banks_[i][2]) continue;
+    banks_[i][0] = c.r;
+    banks_[i][1] = c.g;
+    banks_[i][2] = c.b;
+    const bool flash = c.r >= 1.0f || c.g >= 1.0f || c.b >= 1.0f;
+    t.Add(engine::Log::Format("Light show: bank {0} {1}({2:F2}, {3:F2}, {4:F2})", i + 1, flash ? "flashes " : "", c.r,
+                              c.g, c.b));
+  }
+  const engine::Animator* laser = show->laserAnimators.empty() ? nullptr : show->laserAnimators.front().Get();
+  const bool lasersOn = laser != nullptr && laser->GetCurrentAnimatorStateInfo(0).IsName("LasersOn");
+  if (lasersOn && !lasersOn_) t.Add("Light show: lasers on");
+  lasersOn_ = lasersOn;
 }
 
 namespace {

@@ -154,7 +154,15 @@ TEST_F(QuickFightTest, TheRefereeWalksBetweenFreePoints) {
   EXPECT_GT(picks, 10);
 }
 
+// The mega arena's stands are built with the place and its light show plays before the bell.
+TEST_F(QuickFightTest, TheMegaArenaShowsItsStandsAndItsLightShow) {
+  const std::vector<std::string>& t = result_->transcript;
+  EXPECT_TRUE(Has(t, "Crowd: 8 stands from 3 blocks"));
+  for (int bank = 1; bank <= 4; ++bank) EXPECT_TRUE(Has(t, "Light show: bank " + std::to_string(bank) + " flashes"));
+  EXPECT_TRUE(Has(t, "Light show: lasers on"));
+}
+
 // Any change of the fight's behaviour shows here: update the hash only for an intended change.
 TEST_F(QuickFightTest, TheSeededFightsTranscriptIsPinned) {
-  EXPECT_EQ(result_->transcriptHash, "4a6736b11924c649") << e2e::All(result_->transcript);
+  EXPECT_EQ(result_->transcriptHash, "bc3190643e4ab2f2") << e2e::All(result_->transcript);
 }
