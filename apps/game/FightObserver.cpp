@@ -29,9 +29,12 @@
 #include "game/fight/SpawnScript.h"
 #include "game/fight/StartScript.h"
 #include "game/fight_controls/AIMovement.h"
+#include "game/fight_controls/Wonder.h"
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/CameraScript.h"
+#include "game/presentation/CrowdGeneratorRuntime.h"
 #include "game/presentation/GettingUpCam.h"
+#include "game/presentation/MegaArenaEmissionControl.h"
 #include "game/presentation/Transcript.h"
 #include "game/presentation/WinningByPoints.h"
 #include "game/scenes/MMA_GameScene.h"
@@ -240,6 +243,98 @@ void FightObserver::Frame() {
   ReportCount();
   ReportCamera(*logic);
   ReportVoices();
+  ReportReferee(*logic);
+  ReportLightShow(*logic);
+}
+
+// The generated stands of a big arena: how many objects show how many blocks.
+void FightObserver::ReportCrowd(engine::GameObject& place) {
+  const auto* generator = place.GetComponentInChildren<game::CrowdGeneratorRuntime>();
+  if (generator == nullptr) return;
+  int objects = 0;
+  for (const engine::Transform* child : generator->GetTransform().Children()) {
+    if (child->GetGameObject().Name().starts_with("MESH(")) ++objects;
+  }
+  game::Transcript::Current().Add(generator->_generated
+                                      ? "Crowd: " + std::to_string(objects) + " stands from " +
+                                            std::to_string(generator->_characterSets.size()) + " blocks"
+                                      : std::string("Crowd: none built"));
+}
+
+// Each step of a light bank as it brightens and flashes, and the lasers coming on.
+void FightObserver::ReportLightShow(engine::GameObject& logic) {
+  if (!lightsLooked_) {
+    lightsLooked_ = true;
+    const auto* arena = logic.GetComponent<game::Arena_Script>();
+    engine::GameObject* place = arena != nullptr ? arena->currentLocation.Get() : nullptr;
+    if (place != nullptr) {
+      lights_ = place->GetComponentInChildren<game::MegaArenaEmissionControl>();
+      ReportCrowd(*place);
+    }
+    if (const game::MegaArenaEmissionControl* show = lights_.Get()) {
+      const engine::Color colors[] = {show->lightSwitch1, show->lightSwitch2, show->lightSwitch3, show->lightSwitch4};
+      for (int i = 0; i < 4; ++i) {
+        banks_[i][0] = colors[i].r;
+        banks_[i][1] = colors[i].g;
+        banks_[i][2] = colors[i].b;
+      }
+    }
+  }
+  const game::MegaArenaEmissionControl* show = lights_.Get();
+  if (show == nullptr) return;
+  game::Transcript& t = game::Transcript::Current();
+  const engine::Color colors[] = {show->lightSwitch1, show->lightSwitch2, show->lightSwitch3, show->lightSwitch4};
+  for (int i = 0; i < 4; ++i) {
+    const engine::Color& c = colors[i];
+    if (c.r == banks_[i][0] && c.g == banks_[i][1] && c.b == banks_[i][2]) continue;
+    banks_[i][0] = c.r;
+    banks_[i][1] = c.g;
+    banks_[i][2] = c.b;
+    const bool flash = c.r >= 1.0f || c.g >= 1.0f || c.b >= 1.0f;
+    t.Add(engine::Log::Format("Light show: bank {0} {1}({2:F2}, {3:F2}, {4:F2})", i + 1, flash ? "flashes " : "", c.r,
+                              c.g, c.b));
+  }
+  const engine::Animator* laser = show->laserAnimators.empty() ? nullptr : show->laserAnimators.front().Get();
+  const bool lasersOn = laser != nullptr && laser->GetCurrentAnimatorStateInfo(0).IsName("LasersOn");
+  if (lasersOn && !lasersOn_) t.Add("Light show: lasers on");
+  lasersOn_ = lasersOn;
+}
+
+namespace {
+
+std::string Names(const std::vector<engine::Ref<engine::GameObject>>& objects) {
+  std::string names;
+  for (const engine::Ref<engine::GameObject>& object : objects) {
+    names += (names.empty() ? "" : ", ") + (object ? object->Name() : std::string("(none)"));
+  }
+  return names.empty() ? "none" : names;
+}
+
+}  // namespace
+
+// The walking referee: when he starts walking, and each point he picks with the free points
+// he picked from.
+void FightObserver::ReportReferee(engine::GameObject& logic) {
+  const game::StartScript* director = logic.GetComponent<game::StartScript>();
+  if (director == nullptr) return;
+  engine::GameObject* shown = nullptr;
+  for (engine::GameObject* walker : {director->Ref_AI.Get(), director->Ref_AI_Brawling.Get()}) {
+    if (walker != nullptr && walker->ActiveInHierarchy()) shown = walker;
+  }
+  const game::Wonder* wonder = shown != nullptr ? shown->GetComponent<game::Wonder>() : nullptr;
+  game::Transcript& t = game::Transcript::Current();
+  if (shown != walker_.Get()) {
+    if (wonder != nullptr) {
+      t.Add("Referee: " + shown->Name() + " walks to " +
+            (wonder->currentPath ? wonder->currentPath->Name() : "nowhere"));
+      walkerPicks_ = wonder->picks;
+    }
+    walker_ = shown;
+  }
+  if (wonder == nullptr || wonder->picks == walkerPicks_) return;
+  walkerPicks_ = wonder->picks;
+  t.Add("Referee: picks " + (wonder->currentPath ? wonder->currentPath->Name() : std::string("nothing")) + " of " +
+        Names(wonder->pickedFrom));
 }
 
 // What the commentator and the ring announcer said, from the sources' play log.

@@ -9,6 +9,7 @@
 
 namespace game {
 class Arena_Script;
+class MegaArenaEmissionControl;
 class RoundTimer;
 }  // namespace game
 
@@ -17,8 +18,9 @@ namespace runner {
 // Watches the fight scene once per frame and writes to the transcript what a player sees there
 // that the fight's own components do not announce: the fighters, corners and arena with its dressing (stored place,
 // start camera, fog, ring), the bells and rounds with the clock and both fighters' health and stamina, the judges'
-// running totals, the critical events, the referee's count and the get-ups, the fight camera's modes and shakes, and
-// the options panel. How many steps and blows the computer took each round goes to the debug log.
+// running totals, the critical events, the referee's count and the get-ups, the fight camera's modes and shakes, the
+// walking referee and each point he picks, the mega arena's light show, and the options panel. How many steps and blows
+// the computer took each round goes to the debug log.
 class FightObserver {
  public:
   void Frame();
@@ -34,6 +36,9 @@ class FightObserver {
   void ReportCamera(engine::GameObject& logic);
   void ReportShakes();
   void ReportVoices();
+  void ReportReferee(engine::GameObject& logic);
+  void ReportLightShow(engine::GameObject& logic);
+  static void ReportCrowd(engine::GameObject& place);
   static int ComputerBlows(engine::GameObject& logic);
 
   bool announced_ = false;
@@ -57,6 +62,14 @@ class FightObserver {
   float shakeTime_ = 0.0f;
   bool gettingUpShown_ = false;
   std::size_t heard_ = 0;  // entries of the audio play log already read
+  // The walking referee shown last frame, and the picks of his walk already reported.
+  engine::Ref<engine::GameObject> walker_;
+  int walkerPicks_ = 0;
+  // The mega arena's light show: its banks' colours and whether its lasers were on last frame.
+  engine::Ref<game::MegaArenaEmissionControl> lights_;
+  bool lightsLooked_ = false;
+  float banks_[4][3] = {};
+  bool lasersOn_ = false;
   // The computer's step bools last frame, and the steps begun this round.
   std::uint32_t computerSteps_ = 0;
   int stepsThisRound_ = 0;

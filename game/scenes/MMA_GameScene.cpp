@@ -72,6 +72,7 @@
 #include "game/scenes/FightStagingParts.h"
 #include "game/scenes/OptionsPanel.h"
 #include "game/scenes/SceneSound.h"
+#include "game/scenes/WalkingRefereeParts.h"
 #include "game/shell/AI_Options.h"
 #include "game/shell/EXITgame.h"
 #include "game/shell/HintsScript.h"
@@ -1269,6 +1270,7 @@ void MMA_GameScene::Build(const Options& variant) {
                                  cheering2, &skipButton->GetGameObject(), regularRing, brawlingRing});
   FightStagingParts::BuildFightCameras({mainCamera, backCamera, p1.root, p2.root, p1.head, p2.head, v.ringHalfSize});
   FightStagingParts::BuildSounds({sounds, arena, director, ending, logic, soundsObject, p1.root, p2.root});
+  WalkingRefereeParts::Build({{refAI, refAIBrawling, refAIXmas}, aiPaths, v.ringHalfSize, v.standingRootHeight});
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/scenes/ShellScenes.h"
+#include "game/scenes/CinematicScenes.h"
 
 #include "engine/core/SceneManager.h"
 #include "game/scenes/CareerScene.h"
@@ -51,6 +52,7 @@ void ShellScenes::Register() {
   CelebrationScene::Register();
   LeagueScene::Register();
   CustomizationScene::Register();
+  CinematicScenes::Register();
   MoveShopScene::Register();
   JourneyScene::Register();
   TutorialScene::Register();

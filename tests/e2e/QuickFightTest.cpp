@@ -138,6 +138,32 @@ TEST_F(QuickFightTest, TheFightToTheBoardLogsNoAnimatorWarning) {
   EXPECT_TRUE(animatorWarnings_.empty()) << animatorWarnings_.front();
 }
 
+// The walking referee comes on at the first bell and walks his corners: each point he picks is
+// one of the free points he picked from.
+TEST_F(QuickFightTest, TheRefereeWalksBetweenFreePoints) {
+  const std::vector<std::string>& t = result_->transcript;
+  EXPECT_TRUE(Has(t, "Referee: Ref_AI walks to Path "));
+  int picks = 0;
+  for (const std::string& line : t) {
+    const auto at = line.find("Referee: picks ");
+    if (at == std::string::npos) continue;
+    ++picks;
+    const std::string rest = line.substr(at + 15);
+    const auto of = rest.find(" of ");
+    ASSERT_NE(of, std::string::npos) << line;
+    EXPECT_NE(rest.find(rest.substr(0, of), of + 4), std::string::npos) << line;
+  }
+  EXPECT_GT(picks, 10);
+}
+
+// The mega arena's stands are built with the place and its light show plays before the bell.
+TEST_F(QuickFightTest, TheMegaArenaShowsItsStandsAndItsLightShow) {
+  const std::vector<std::string>& t = result_->transcript;
+  EXPECT_TRUE(Has(t, "Crowd: 8 stands from 3 blocks"));
+  for (int bank = 1; bank <= 4; ++bank) EXPECT_TRUE(Has(t, "Light show: bank " + std::to_string(bank) + " flashes"));
+  EXPECT_TRUE(Has(t, "Light show: lasers on"));
+}
+
 // Any change of the fight's behaviour shows here: update the hash only for an intended change.
 // The pin is a file: the release build's determinism check (scripts/check-quick-fight-release)
 // plays the same fight and compares it with the same pin.
