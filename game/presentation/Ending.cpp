@@ -143,6 +143,10 @@ void Ending::StartEndScene(std::int32_t LastPunchInt2) {
   for (engine::GameObject* fighter : {Player1GO.Get(), Player2GO.Get()}) {
     if (engine::Animator* a = AnimatorOf(fighter); a != nullptr && a->LayerCount() > 5) a->SetLayerWeight(5, 1.0f);
   }
+  // The commentator's knock-out line closes every fight, a decision too.
+  if (Sounds* sounds = start != nullptr && start->SoundsGO ? start->SoundsGO->GetComponent<Sounds>() : nullptr) {
+    sounds->KOComFunc();
+  }
   StartRoutine(TrippleBellEndSound(2.0f));
   ResetAgain();
   for (engine::GameObject* fighter : {Player1GO.Get(), Player2GO.Get()}) {

@@ -138,5 +138,5 @@ TEST_F(QuickFightTest, TheFightToTheBoardLogsNoAnimatorWarning) {
 
 // Any change of the fight's behaviour shows here: update the hash only for an intended change.
 TEST_F(QuickFightTest, TheSeededFightsTranscriptIsPinned) {
-  EXPECT_EQ(result_->transcriptHash, "4645d56f463e72e1") << e2e::All(result_->transcript);
+  EXPECT_EQ(result_->transcriptHash, "9cfbe79871df426c") << e2e::All(result_->transcript);
 }

@@ -414,3 +414,18 @@ TEST_F(EndingTest, TheOlderFlowReplaysAndCelebratesThroughItsCameras) {
   EXPECT_FALSE(p1->GetComponent<game::InputScript>()->Enabled());
   EXPECT_EQ(replay->CamCounter, 0);
 }
+
+// Every fight's end, a decision too, plays a knock-out line of the commentator.
+TEST_F(EndingTest, TheEndPlaysTheCommentatorsKnockOutLine) {
+  GameObject* sounds = Object("Sounds", true);
+  auto* soundsScript = sounds->AddComponent<game::Sounds>();
+  soundsScript->comSource = Object("Commentator", true);
+  auto* voice = soundsScript->comSource->AddComponent<engine::AudioSource>();
+  soundsScript->KOComSounds = {engine::AudioClip::WithLength("Knock-out Line", 2.0f)};
+  start->SoundsGO = sounds;
+  ending->WinnerByDecissionBool = true;
+  ending->StartEndScene(0);
+  ASSERT_NE(voice->Clip(), nullptr);
+  EXPECT_EQ(voice->Clip()->Name(), "Knock-out Line");
+  EXPECT_TRUE(voice->IsPlaying());
+}
