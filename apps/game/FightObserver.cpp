@@ -29,6 +29,7 @@
 #include "game/fight/SpawnScript.h"
 #include "game/fight/StartScript.h"
 #include "game/fight_controls/AIMovement.h"
+#include "game/fight_controls/Wonder.h"
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Ending.h"
@@ -245,6 +246,7 @@ void FightObserver::Frame() {
   ReportSkips(*logic);
   ReportReplay(*logic);
   ReportEndingPlaces(*logic);
+  ReportReferee(*logic);
 }
 
 // Each intro skip as the player pressed it: one step ahead, to the greeting, or to the fight.
@@ -304,6 +306,43 @@ void FightObserver::ReportEndingPlaces(engine::GameObject& logic) {
   const bool last = ending->LastCamGO && ending->LastCamGO->ActiveInHierarchy();
   if (last && !lastCamShown_) where("Celebration");
   lastCamShown_ = last;
+}
+
+namespace {
+
+std::string Names(const std::vector<engine::Ref<engine::GameObject>>& objects) {
+  std::string names;
+  for (const engine::Ref<engine::GameObject>& object : objects) {
+    names += (names.empty() ? "" : ", ") + (object ? object->Name() : std::string("(none)"));
+  }
+  return names.empty() ? "none" : names;
+}
+
+}  // namespace
+
+// The walking referee: when he starts walking, and each point he picks with the free points
+// he picked from.
+void FightObserver::ReportReferee(engine::GameObject& logic) {
+  const game::StartScript* director = logic.GetComponent<game::StartScript>();
+  if (director == nullptr) return;
+  engine::GameObject* shown = nullptr;
+  for (engine::GameObject* walker : {director->Ref_AI.Get(), director->Ref_AI_Brawling.Get()}) {
+    if (walker != nullptr && walker->ActiveInHierarchy()) shown = walker;
+  }
+  const game::Wonder* wonder = shown != nullptr ? shown->GetComponent<game::Wonder>() : nullptr;
+  game::Transcript& t = game::Transcript::Current();
+  if (shown != walker_.Get()) {
+    if (wonder != nullptr) {
+      t.Add("Referee: " + shown->Name() + " walks to " +
+            (wonder->currentPath ? wonder->currentPath->Name() : "nowhere"));
+      walkerPicks_ = wonder->picks;
+    }
+    walker_ = shown;
+  }
+  if (wonder == nullptr || wonder->picks == walkerPicks_) return;
+  walkerPicks_ = wonder->picks;
+  t.Add("Referee: picks " + (wonder->currentPath ? wonder->currentPath->Name() : std::string("nothing")) + " of " +
+        Names(wonder->pickedFrom));
 }
 
 // What the commentator and the ring announcer said, from the sources' play log.

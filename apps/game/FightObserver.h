@@ -17,9 +17,9 @@ namespace runner {
 // Watches the fight scene once per frame and writes to the transcript what a player sees there
 // that the fight's own components do not announce: the fighters, corners and arena with its dressing (stored place,
 // start camera, fog, ring), the bells and rounds with the clock and both fighters' health and stamina, the judges'
-// running totals, the critical events, the referee's count and the get-ups, the fight camera's modes and shakes, and
-// the options panel, the intro skips, the replay's cameras and where the ending puts the fighters. How many steps and
-// blows the computer took each round goes to the debug log.
+// running totals, the critical events, the referee's count and the get-ups, the fight camera's modes and shakes, the
+// walking referee and each point he picks, the options panel, the intro skips, the replay's cameras and where the
+// ending puts the fighters. How many steps and blows the computer took each round goes to the debug log.
 class FightObserver {
  public:
   void Frame();
@@ -38,6 +38,7 @@ class FightObserver {
   void ReportSkips(engine::GameObject& logic);
   void ReportReplay(engine::GameObject& logic);
   void ReportEndingPlaces(engine::GameObject& logic);
+  void ReportReferee(engine::GameObject& logic);
   static int ComputerBlows(engine::GameObject& logic);
 
   bool announced_ = false;
@@ -66,6 +67,9 @@ class FightObserver {
   const engine::GameObject* replayCam_ = nullptr;
   bool ropesShown_ = false;
   bool lastCamShown_ = false;
+  // The walking referee shown last frame, and the picks of his walk already reported.
+  engine::Ref<engine::GameObject> walker_;
+  int walkerPicks_ = 0;
   // The computer's step bools last frame, and the steps begun this round.
   std::uint32_t computerSteps_ = 0;
   int stepsThisRound_ = 0;

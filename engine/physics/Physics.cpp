@@ -2,11 +2,13 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -26,7 +28,13 @@ struct World {
   // the value tells whether the pair is a trigger contact.
   std::map<std::pair<std::uint64_t, std::uint64_t>, bool> contacts;
   std::uint64_t nextSequence = 1;
+  // Bit b of ignoredLayers[a]: layers a and b do not touch.
+  std::array<std::uint32_t, 32> ignoredLayers{};
 };
+
+bool ValidLayer(int layer) {
+  return layer >= 0 && layer < 32;
+}
 
 // The colliders and bodies of the current engine.
 World& TheWorld() {
@@ -134,7 +142,29 @@ std::optional<PenetrationInfo> Sink(const CapsuleShape& core, const ColliderShap
   return std::nullopt;
 }
 
-void ResolvePenetrations(const std::vector<Collider*>& colliders) {
+// A collider's body as `Collider::AttachedRigidbody` finds it (the first body on its object or
+// the nearest ancestor), read from the registered bodies' objects instead of each ancestor's
+// components: the step asks once for every collider.
+class BodyLookup {
+ public:
+  explicit BodyLookup(const std::vector<Rigidbody*>& bodies) {
+    objects_.reserve(bodies.size());
+    for (Rigidbody* body : bodies) objects_.push_back({&body->GetTransform(), body});
+  }
+  Rigidbody* Of(const Collider& collider) const {
+    for (const Transform* t = &collider.GetTransform(); t != nullptr; t = t->Parent()) {
+      for (const auto& [owner, body] : objects_) {
+        if (owner == t) return body;
+      }
+    }
+    return nullptr;
+  }
+
+ private:
+  std::vector<std::pair<const Transform*, Rigidbody*>> objects_;
+};
+
+void ResolvePenetrations(const std::vector<Collider*>& colliders, const BodyLookup& bodyOf) {
   struct Solid {
     Collider* collider;
     Rigidbody* body;
@@ -142,7 +172,7 @@ void ResolvePenetrations(const std::vector<Collider*>& colliders) {
   };
   std::vector<Solid> solids;
   for (Collider* collider : colliders) {
-    if (!collider->IsTrigger()) solids.push_back({collider, collider->AttachedRigidbody(), collider->WorldShape()});
+    if (!collider->IsTrigger()) solids.push_back({collider, bodyOf.Of(*collider), collider->WorldShape()});
   }
   struct Push {
     Rigidbody* body;
@@ -233,6 +263,26 @@ std::size_t Physics::ContactCount() {
   return TheWorld().contacts.size();
 }
 
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+  if (!ValidLayer(layer1) || !ValidLayer(layer2)) {
+    Log::Warning("Physics.IgnoreLayerCollision: layers {0} and {1}: a layer is 0 to 31", layer1, layer2);
+    return;
+  }
+  World& world = TheWorld();
+  const auto set = [&](int a, int b) {
+    const std::uint32_t bit = 1u << static_cast<unsigned>(b);
+    world.ignoredLayers[static_cast<std::size_t>(a)] = ignore ? world.ignoredLayers[static_cast<std::size_t>(a)] | bit
+                                                              : world.ignoredLayers[static_cast<std::size_t>(a)] & ~bit;
+  };
+  set(layer1, layer2);
+  set(layer2, layer1);
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+  if (!ValidLayer(layer1) || !ValidLayer(layer2)) return false;
+  return (TheWorld().ignoredLayers[static_cast<std::size_t>(layer1)] >> static_cast<unsigned>(layer2) & 1u) != 0;
+}
+
 bool Physics::Overlaps(const Collider& a, const Collider& b) {
   return ShapesOverlap(a.WorldShape(), b.WorldShape());
 }
@@ -249,19 +299,26 @@ void Physics::Simulate(float step) {
     }
   }
 
+  const BodyLookup bodyOf(world.bodies);
   if (std::any_of(world.bodies.begin(), world.bodies.end(), [](Rigidbody* body) { return !body->IsKinematic(); })) {
-    ResolvePenetrations(world.colliders);
+    ResolvePenetrations(world.colliders, bodyOf);
   }
 
   struct Entry {
     Collider* collider;
     Rigidbody* body;
     ColliderShape shape;
+    std::uint32_t layerBit;  // 0 for a layer outside 0 to 31
+    std::uint32_t ignored;   // the layers this one does not touch
   };
   std::vector<Entry> entries;
   entries.reserve(world.colliders.size());
   for (Collider* collider : world.colliders) {
-    entries.push_back({collider, collider->AttachedRigidbody(), collider->WorldShape()});
+    const int layer = collider->GetGameObject().Layer();
+    const bool valid = ValidLayer(layer);
+    entries.push_back({collider, bodyOf.Of(*collider), collider->WorldShape(),
+                       valid ? 1u << static_cast<unsigned>(layer) : 0u,
+                       valid ? world.ignoredLayers[static_cast<std::size_t>(layer)] : 0u});
   }
   std::map<std::pair<std::uint64_t, std::uint64_t>, bool> touching;
   std::map<std::uint64_t, Collider*> bySequence;
@@ -272,6 +329,7 @@ void Physics::Simulate(float step) {
       const Entry& b = entries[j];
       if (!a.body && !b.body) continue;
       if (a.body == b.body) continue;
+      if ((a.ignored & b.layerBit) != 0) continue;
       const bool trigger = a.collider->IsTrigger() || b.collider->IsTrigger();
       if (!trigger && !((a.body && !a.body->IsKinematic()) || (b.body && !b.body->IsKinematic()))) continue;
       if (!BoundsTouch(a.shape, b.shape) || !ShapesOverlap(a.shape, b.shape)) continue;

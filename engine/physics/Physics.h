@@ -29,7 +29,8 @@ enum class QueryTriggerInteraction { Collide, Ignore };
 // solid colliders gets OnCollisionEnter/Stay/Exit when one body is not kinematic (colliders
 // are not pushed apart). Each side's object, and its body's object when that is another one,
 // gets the call with the other collider. In one step exits go first, then entries, then stays,
-// each in the order the colliders were enabled.
+// each in the order the colliders were enabled. Pairs of layers set apart with
+// IgnoreLayerCollision never touch (layers 0 to 31; every pair meets by default).
 class Physics {
  public:
   static constexpr int kAllLayers = -1;
@@ -57,6 +58,11 @@ class Physics {
   // Delivers one contact call to `self`'s object (and its body's object) as a step would,
   // without changing what the step tracks. For tests and tools.
   static void SendContact(ContactKind kind, Collider& self, Collider& other);
+
+  // Colliders on these two layers (0 to 31; the same one twice for a layer with itself) no
+  // longer touch, or touch again; other layers are refused with a warning.
+  static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+  static bool GetIgnoreLayerCollision(int layer1, int layer2);
 
   // Tests two colliders in their current world poses.
   static bool Overlaps(const Collider& a, const Collider& b);

@@ -72,6 +72,7 @@
 #include "game/scenes/FightStagingParts.h"
 #include "game/scenes/OptionsPanel.h"
 #include "game/scenes/SceneSound.h"
+#include "game/scenes/WalkingRefereeParts.h"
 #include "game/shell/AI_Options.h"
 #include "game/shell/EXITgame.h"
 #include "game/shell/HintsScript.h"
@@ -1261,6 +1262,7 @@ void MMA_GameScene::Build(const Options& variant) {
   FightIntroAndReplayParts::BuildSkip({skip, director, canvas});
   FightIntroAndReplayParts::BuildReplay(
       {ending, director, logic, cameras, p1.root, p2.root, variant.board ? winBoard : nullptr, v.standingRootHeight});
+  WalkingRefereeParts::Build({{refAI, refAIBrawling, refAIXmas}, aiPaths, v.ringHalfSize, v.standingRootHeight});
 }
 
 }  // namespace game

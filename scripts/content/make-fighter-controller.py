@@ -477,6 +477,38 @@ def referee(name, states):
                                 {"name": "End", "type": "bool", "default": False}])
 
 
+def walking_referee():
+    """The referee between the rounds and while he walks: the ring's zones set one of five
+    bools as he walks through them, each with its walk (the middle's "Idle" stands)."""
+    walks = [("Left", "RefWalkLeft"), ("Right", "RefWalkRight"), ("Forward", "RefWalkForward"),
+             ("Backward", "RefWalkBackward")]
+    c = referee("RefDefault", [("RefIdle", 1.5)] + [(state, 1.0) for _, state in walks])
+    c["parameters"] += [{"name": p, "type": "bool", "default": False}
+                        for p in ("Left", "Right", "Idle", "Forward", "Backward")]
+    states = c["layers"][0]["states"]
+    states[0]["transitions"] = [to(state, [cond_if(p)], duration=0.2) for p, state in walks]
+    for (p, _), state in zip(walks, states[1:]):
+        state["transitions"] = [to("RefIdle", [cond_ifnot(p)], duration=0.2)]
+    return c
+
+
+def laser_lights():
+    """A laser spotlight of the mega arena: dark, sweeping while "MegaArena" is set (the light
+    show's opening), then on at "TurnOnLights"."""
+    return {"name": "LaserLights",
+            "parameters": [{"name": "MegaArena", "type": "bool", "default": False},
+                           {"name": "TurnOnLights", "type": "trigger"}],
+            "clips": [clip("LasersOff", 1.0, loop=True), clip("LasersWaiting", 2.0, loop=True),
+                      clip("LasersOn", 3.0, loop=True)],
+            "layers": [{"name": "Base Layer",
+                        "anyState": [to("LasersOn", [cond_if("TurnOnLights")])],
+                        "states": [{"name": "LasersOff", "clip": "LasersOff",
+                                    "transitions": [to("LasersWaiting", [cond_if("MegaArena")])]},
+                                   {"name": "LasersWaiting", "clip": "LasersWaiting",
+                                    "transitions": [to("LasersOff", [cond_ifnot("MegaArena")])]},
+                                   {"name": "LasersOn", "clip": "LasersOn"}]}]}
+
+
 def selection(name, idle):
     """A selection-screen fighter: its own idle until "Ready" (the fight button), then the ready
     pose, back to the idle when cleared."""
@@ -494,7 +526,7 @@ SCENE_CONTROLLERS = {
     "Animators/WalkIn": small("WalkIn", [("Walk", 1.0)]),
     "Animators/Greet": small("Greet", [("Greet", 7.0)]),
     "Animators/RefGreet": referee("RefGreet", [("RefGreet", 7.0)]),
-    "Animators/RefDefault": referee("RefDefault", [("RefIdle", 1.5)]),
+    "Animators/RefDefault": walking_referee(),
     "Animators/RefCounting": referee("RefCounting", [("Counting", 1.0)]),
     "Animators/RefEnding": referee("RefEnding", [("RefRaiseHand", 2.0)]),
     "Animators/LogoTransition": small("LogoTransition", [("Empty", 1.0), ("BoxingLogoAnim", 1.0)],
@@ -506,6 +538,7 @@ SCENE_CONTROLLERS = {
     # each camera's 2.5 s move.
     "Animators/ReplayCamera": small("ReplayCamera", [("Still", 1.0), ("Colorize", 0.5), ("FirstReplayCamAnim", 2.5),
                                                      ("SecondReplayCamReplay", 2.5), ("ThirdAnimationReplay", 2.5)]),
+    "Animators/LaserLights": laser_lights(),
     # The selection screen's two fighters, facing each other.
     "Animators/SelectionAnimP1": selection("SelectionAnimP1", "SelectionIdleP1"),
     "Animators/SelectionAnimP2": selection("SelectionAnimP2", "SelectionIdleP2"),

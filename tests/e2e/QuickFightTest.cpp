@@ -88,9 +88,9 @@ TEST_F(QuickFightTest, FiveRoundsGoToThePointsDecisionAndTheBoardPaysTheWinner) 
   // What was saved: a quick fight pays half, by the two strengths and the blows the player landed.
   engine::Stores::Open(data_->Path().string());
   engine::PreferenceStore& prefs = engine::Stores::Prefs();
-  EXPECT_EQ(prefs.GetInt("Silver", -1), 243);
-  EXPECT_EQ(prefs.GetInt("ShowCoins", -1), 243);
-  EXPECT_EQ(prefs.GetInt("Experience", -1), 24);
+  EXPECT_EQ(prefs.GetInt("Silver", -1), 273);
+  EXPECT_EQ(prefs.GetInt("ShowCoins", -1), 273);
+  EXPECT_EQ(prefs.GetInt("Experience", -1), 27);
   EXPECT_EQ(prefs.GetString("Map"), "MegaArena");
   engine::Stores::Close();
 }
@@ -134,6 +134,24 @@ TEST_F(QuickFightTest, TheTranscriptNamesTheFightersAndShowsEveryBell) {
 TEST_F(QuickFightTest, TheFightToTheBoardLogsNoAnimatorWarning) {
   ASSERT_TRUE(result_->boardShown);
   EXPECT_TRUE(animatorWarnings_.empty()) << animatorWarnings_.front();
+}
+
+// The walking referee comes on at the first bell and walks his corners: each point he picks is
+// one of the free points he picked from.
+TEST_F(QuickFightTest, TheRefereeWalksBetweenFreePoints) {
+  const std::vector<std::string>& t = result_->transcript;
+  EXPECT_TRUE(Has(t, "Referee: Ref_AI walks to Path "));
+  int picks = 0;
+  for (const std::string& line : t) {
+    const auto at = line.find("Referee: picks ");
+    if (at == std::string::npos) continue;
+    ++picks;
+    const std::string rest = line.substr(at + 15);
+    const auto of = rest.find(" of ");
+    ASSERT_NE(of, std::string::npos) << line;
+    EXPECT_NE(rest.find(rest.substr(0, of), of + 4), std::string::npos) << line;
+  }
+  EXPECT_GT(picks, 10);
 }
 
 // Any change of the fight's behaviour shows here: update the hash only for an intended change.

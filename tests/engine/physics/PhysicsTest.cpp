@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -154,6 +155,41 @@ TEST_F(PhysicsTest, TurningATouchingColliderIntoATriggerSwapsTheKindOfContact) {
   EXPECT_EQ(Step(),
             (std::vector<std::string>{"Fighter.CollisionExit(Untagged/Other)", "Other.CollisionExit(Untagged/Fighter)",
                                       "Fighter.TriggerEnter(Untagged/Other)", "Other.TriggerEnter(Untagged/Fighter)"}));
+}
+
+// Layers set apart never touch, whichever side carries the body; a layer set apart from itself
+// keeps its own colliders apart; setting them back lets them meet again.
+TEST_F(PhysicsTest, IgnoredLayerPairsNeverTouch) {
+  GameObject* walker = Object("Walker", {0, 0, 0});
+  walker->SetLayer(12);
+  walker->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  walker->AddComponent<SphereCollider>()->SetIsTrigger(true);
+  GameObject* zone = Object("Zone", {0.9f, 0, 0});  // out of the fighter's reach
+  zone->SetLayer(13);
+  zone->AddComponent<BoxCollider>()->SetIsTrigger(true);
+  GameObject* fighter = Object("Fighter", {-0.5f, 0, 0});
+  fighter->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  fighter->AddComponent<SphereCollider>();
+
+  Physics::IgnoreLayerCollision(12, 0);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(0, 12));
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(12, 13));
+  EXPECT_EQ(Step(),
+            (std::vector<std::string>{"Walker.TriggerEnter(Untagged/Zone)", "Zone.TriggerEnter(Untagged/Walker)"}));
+  Physics::IgnoreLayerCollision(13, 12);
+  EXPECT_EQ(Step(),
+            (std::vector<std::string>{"Walker.TriggerExit(Untagged/Zone)", "Zone.TriggerExit(Untagged/Walker)"}));
+  Physics::IgnoreLayerCollision(12, 0, false);
+  EXPECT_EQ(Step(), (std::vector<std::string>{"Walker.TriggerEnter(Untagged/Fighter)",
+                                              "Fighter.TriggerEnter(Untagged/Walker)"}));
+  fighter->SetLayer(12);
+  Physics::IgnoreLayerCollision(12, 12);
+  EXPECT_EQ(Step(),
+            (std::vector<std::string>{"Walker.TriggerExit(Untagged/Fighter)", "Fighter.TriggerExit(Untagged/Walker)"}));
+  LogCapture log;
+  Physics::IgnoreLayerCollision(32, 0);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "0 to 31"));
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(-1, 0));
 }
 
 TEST_F(PhysicsTest, ChildColliderContactsAlsoReachTheBodyObject) {
