@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -40,7 +41,7 @@ std::string KnockOutScript(bool specials) {
 }
 
 runner::RunResult Fight(const engine::TempDirectory& data, const char* arena, const char* fighter, const char* opponent,
-                        bool specials) {
+                        std::uint32_t seed, bool specials) {
   const std::string script = (data.Path() / "knockout.txt").string();
   std::ofstream(script) << KnockOutScript(specials);
   runner::RunnerOptions o;
@@ -51,20 +52,21 @@ runner::RunResult Fight(const engine::TempDirectory& data, const char* arena, co
   o.arena = arena;
   o.fighter = fighter;
   o.opponent = opponent;
-  o.seed = 1;
+  o.seed = seed;
   o.logLevel = engine::LogLevel::Error;
   return runner::RunGame(o);
 }
 
 // The two staged fights, each played once for the suite: a quick fight in "RipperArena" and a
-// quick brawl in "Mexico".
+// quick brawl in "Mexico". Neither knocks the player down: the computer's few blows never fill
+// his critical counter, and in a brawl a knock-down is itself the finish.
 class StagedKnockOutRunTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     fightData_ = std::make_unique<engine::TempDirectory>();
     brawlData_ = std::make_unique<engine::TempDirectory>();
-    fight_ = std::make_unique<runner::RunResult>(Fight(*fightData_, "RipperArena", "IronKane", "GenericJay", true));
-    brawl_ = std::make_unique<runner::RunResult>(Fight(*brawlData_, "Mexico", "IronKane", "JonahKrell", false));
+    fight_ = std::make_unique<runner::RunResult>(Fight(*fightData_, "RipperArena", "IronKane", "JonahKrell", 2, true));
+    brawl_ = std::make_unique<runner::RunResult>(Fight(*brawlData_, "Mexico", "IronKane", "JonahKrell", 1, false));
   }
   static void TearDownTestSuite() {
     fight_.reset();
@@ -76,10 +78,11 @@ class StagedKnockOutRunTest : public ::testing::Test {
   // What a player follows of a knock-out win, in order: the bell or the walk-in under the fight
   // camera, the commentator, the knock-out with the slow roll, the ropes with the winner standing
   // at a fighter's root height, the replay switched right and left and ended, the announcer's
-  // call, the board.
+  // call, the board; the walking referee on his points meanwhile.
   // shakes: the player's special strikes shake the fight camera (the brawl ends before one is
   // lit).
-  static void ExpectTheStagedKnockOut(const runner::RunResult& r, const char* arena, const char* winner, bool shakes) {
+  static void ExpectTheStagedKnockOut(const runner::RunResult& r, const char* arena, const char* winner,
+                                      const char* referee, bool shakes) {
     const std::vector<std::string>& t = r.transcript;
     ASSERT_EQ(r.exitCode, 0) << All(t);
     EXPECT_TRUE(r.scriptFailures.empty()) << r.scriptFailures.front();
@@ -93,6 +96,11 @@ class StagedKnockOutRunTest : public ::testing::Test {
     if (shakes) {
       EXPECT_GT(Find(t, "Camera shakes: ", orbit), orbit) << All(t);
     }
+    // The walking referee walks his points from the fight's start, each pick a free point.
+    EXPECT_GT(Find(t, std::string("Referee: ") + referee + " walks to Path ", place), place) << All(t);
+    std::string bad;
+    EXPECT_GT(e2e::RefereePicks(t, bad), 0) << All(t);
+    EXPECT_TRUE(bad.empty()) << bad;
     const int over = Find(t, "Fight over: the player wins by knock-out");
     ASSERT_GT(over, orbit) << All(t);
     EXPECT_FALSE(Has(t, "wins on points"));
@@ -127,7 +135,7 @@ std::unique_ptr<runner::RunResult> StagedKnockOutRunTest::brawl_;
 }  // namespace
 
 TEST_F(StagedKnockOutRunTest, AQuickFightInTheRipperArenaIsWonByKnockOutAndItsReplaySwitched) {
-  ExpectTheStagedKnockOut(*fight_, "RipperArena", "Iron Kane", true);
+  ExpectTheStagedKnockOut(*fight_, "RipperArena", "Iron Kane", "Ref_AI", true);
   const std::vector<std::string>& t = fight_->transcript;
   EXPECT_TRUE(Has(t, "Dressing: arena 23, Map RipperArena")) << All(t);
   EXPECT_TRUE(Has(t, "Bell: round 1")) << All(t);
@@ -135,7 +143,7 @@ TEST_F(StagedKnockOutRunTest, AQuickFightInTheRipperArenaIsWonByKnockOutAndItsRe
 }
 
 TEST_F(StagedKnockOutRunTest, AQuickBrawlInMexicoIsWonByKnockOutAndItsReplaySwitched) {
-  ExpectTheStagedKnockOut(*brawl_, "Mexico", "Iron Kane", false);
+  ExpectTheStagedKnockOut(*brawl_, "Mexico", "Iron Kane", "Ref_AI_Brawling", false);
   const std::vector<std::string>& t = brawl_->transcript;
   EXPECT_TRUE(Has(t, "Dressing: arena 10, Map Mexico")) << All(t);
   EXPECT_FALSE(Has(t, "Bell: round 1")) << "a brawl runs no round clock";
