@@ -35,6 +35,8 @@
 #include "game/presentation/CrowdGeneratorRuntime.h"
 #include "game/presentation/GettingUpCam.h"
 #include "game/presentation/MegaArenaEmissionControl.h"
+#include "game/presentation/Ending.h"
+#include "game/presentation/SkipScript.h"
 #include "game/presentation/Transcript.h"
 #include "game/presentation/WinningByPoints.h"
 #include "game/scenes/MMA_GameScene.h"
@@ -243,6 +245,9 @@ void FightObserver::Frame() {
   ReportCount();
   ReportCamera(*logic);
   ReportVoices();
+  ReportSkips(*logic);
+  ReportReplay(*logic);
+  ReportEndingPlaces(*logic);
   ReportReferee(*logic);
   ReportLightShow(*logic);
 }
@@ -298,6 +303,65 @@ void FightObserver::ReportLightShow(engine::GameObject& logic) {
   const bool lasersOn = laser != nullptr && laser->GetCurrentAnimatorStateInfo(0).IsName("LasersOn");
   if (lasersOn && !lasersOn_) t.Add("Light show: lasers on");
   lasersOn_ = lasersOn;
+}
+
+// Each intro skip as the player pressed it: one step ahead, to the greeting, or to the fight.
+void FightObserver::ReportSkips(engine::GameObject& logic) {
+  const game::SkipScript* skip = logic.GetComponent<game::SkipScript>();
+  const game::StartScript* director = logic.GetComponent<game::StartScript>();
+  if (skip == nullptr || director == nullptr) return;
+  const bool marks[] = {director->SkipToFightBool, director->SkipStartBool, skip->SkipToRedIntrob,
+                        skip->SkipToBlueIntrob,    skip->SkipToNajavab,     skip->SkipToRedCornerb,
+                        skip->SkipToBlueCornerb};
+  static constexpr const char* kSteps[] = {"straight to the fight",       "to the greeting",
+                                           "to the red corner's intro",   "to the blue corner's intro",
+                                           "past the announcement",       "to the red corner's walk-on",
+                                           "to the blue corner's walk-on"};
+  unsigned now = 0;
+  for (unsigned i = 0; i < std::size(marks); ++i) now |= marks[i] ? 1u << i : 0u;
+  const unsigned rising = now & ~skips_;
+  skips_ = now;
+  // The whole-presentation skips mark every step at once: one line for them.
+  for (unsigned i = 0; i < std::size(marks); ++i) {
+    if ((rising & (1u << i)) == 0) continue;
+    game::Transcript::Current().Add(std::string("Skip: ") + kSteps[i]);
+    if (i < 2) break;
+  }
+}
+
+// The replay camera shown while the knock-out replay runs, on each switch.
+void FightObserver::ReportReplay(engine::GameObject& logic) {
+  const game::Ending* ending = logic.GetComponent<game::Ending>();
+  if (ending == nullptr) return;
+  const engine::GameObject* shown = nullptr;
+  for (const auto& cam : ending->replayCams) {
+    if (cam && cam->ActiveInHierarchy()) shown = cam.Get();
+  }
+  if (shown != nullptr && shown != replayCam_) game::Transcript::Current().Add("Replay camera: " + shown->Name());
+  replayCam_ = shown;
+}
+
+// Where the ending stands the fighters: at the ropes, and at the celebration.
+void FightObserver::ReportEndingPlaces(engine::GameObject& logic) {
+  const game::Ending* ending = logic.GetComponent<game::Ending>();
+  if (ending == nullptr) return;
+  auto where = [&](const char* scene) {
+    std::string line = scene;
+    const engine::GameObject* fighters[] = {ending->Player1GO.Get(), ending->Player2GO.Get()};
+    for (int i = 0; i < 2; ++i) {
+      if (fighters[i] == nullptr) continue;
+      const bool winner = (i == 0) == ending->Player1WinsBool;
+      line += engine::Log::Format("{0} {1} ({2}) at height {3:F2}", i == 0 ? ":" : ",", names_[i],
+                                  winner ? "winner" : "loser", fighters[i]->GetTransform().Position().y);
+    }
+    game::Transcript::Current().Add(line);
+  };
+  const bool ropes = ending->EndingCam1GO && ending->EndingCam1GO->ActiveInHierarchy();
+  if (ropes && !ropesShown_) where("Ropes scene");
+  ropesShown_ = ropes;
+  const bool last = ending->LastCamGO && ending->LastCamGO->ActiveInHierarchy();
+  if (last && !lastCamShown_) where("Celebration");
+  lastCamShown_ = last;
 }
 
 namespace {
@@ -443,6 +507,7 @@ void FightObserver::ReportCount() {
   if (!counting && counting_ && lastCount_ != "OUT") {
     t.Add(std::string("Get-up: ") + (countedPlayer_ ? "the player" : "the opponent") + " is up at " + lastCount_);
   }
+  if (!counting && counting_ && lastCount_ == "OUT") t.Add("Count: OUT taken off the screen");
   if (!counting) {
     countText_.clear();
     if (counting_) lastCount_.clear();

@@ -19,8 +19,9 @@ namespace runner {
 // that the fight's own components do not announce: the fighters, corners and arena with its dressing (stored place,
 // start camera, fog, ring), the bells and rounds with the clock and both fighters' health and stamina, the judges'
 // running totals, the critical events, the referee's count and the get-ups, the fight camera's modes and shakes, the
-// walking referee and each point he picks, the mega arena's light show, and the options panel. How many steps and blows
-// the computer took each round goes to the debug log.
+// walking referee and each point he picks, the mega arena's light show and crowd, the options panel, the intro skips,
+// the replay's cameras and where the ending puts the fighters. How many steps and blows the computer took each round
+// goes to the debug log.
 class FightObserver {
  public:
   void Frame();
@@ -36,6 +37,9 @@ class FightObserver {
   void ReportCamera(engine::GameObject& logic);
   void ReportShakes();
   void ReportVoices();
+  void ReportSkips(engine::GameObject& logic);
+  void ReportReplay(engine::GameObject& logic);
+  void ReportEndingPlaces(engine::GameObject& logic);
   void ReportReferee(engine::GameObject& logic);
   void ReportLightShow(engine::GameObject& logic);
   static void ReportCrowd(engine::GameObject& place);
@@ -62,6 +66,11 @@ class FightObserver {
   float shakeTime_ = 0.0f;
   bool gettingUpShown_ = false;
   std::size_t heard_ = 0;  // entries of the audio play log already read
+  // The intro skips' marks last frame; the replay camera shown; the ending's cameras shown.
+  unsigned skips_ = 0;
+  const engine::GameObject* replayCam_ = nullptr;
+  bool ropesShown_ = false;
+  bool lastCamShown_ = false;
   // The walking referee shown last frame, and the picks of his walk already reported.
   engine::Ref<engine::GameObject> walker_;
   int walkerPicks_ = 0;

@@ -1,6 +1,8 @@
 #include "game/presentation/Ending.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -35,6 +37,7 @@
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/PlaySingleAudio.h"
+#include "game/presentation/ReplayCams.h"
 #include "game/presentation/Sounds.h"
 #include "game/presentation/Transcript.h"
 #include "game/presentation/WinBoard.h"
@@ -139,6 +142,10 @@ void Ending::StartEndScene(std::int32_t LastPunchInt2) {
   }
   for (engine::GameObject* fighter : {Player1GO.Get(), Player2GO.Get()}) {
     if (engine::Animator* a = AnimatorOf(fighter); a != nullptr && a->LayerCount() > 5) a->SetLayerWeight(5, 1.0f);
+  }
+  // The commentator's knock-out line closes every fight, a decision too.
+  if (Sounds* sounds = start != nullptr && start->SoundsGO ? start->SoundsGO->GetComponent<Sounds>() : nullptr) {
+    sounds->KOComFunc();
   }
   StartRoutine(TrippleBellEndSound(2.0f));
   ResetAgain();
@@ -626,20 +633,39 @@ engine::Routine Ending::ShowWinboardZ(float waitTime) {
   ShowWinboard();
 }
 
+void Ending::ShowReplayReferee() {
+  StartScript* start = GetGameObject().GetComponent<StartScript>();
+  if (start == nullptr) return;
+  // The referee option: 1 off, 2 on (the default).
+  const bool refereeOn = Stores::Prefs().GetInt("Options_RefSettings", 2) == 2;
+  Show(start->isBrawling ? start->Ref_AI_Brawling.Get() : start->Ref_AI.Get(), refereeOn);
+}
+
+void Ending::PlayFlash() {
+  if (engine::Animator* flash = AnimatorOf(EndingFlashingUI.Get())) {
+    flash->Rebind();
+    flash->Play("FlashingAnimation", 0);
+  }
+}
+
 engine::Routine Ending::EndingPlayBack() {
   Show(EndingCam1GO.Get(), false);
   Show(fenceSequence.Get(), false);
   Show(recordingPanel.Get(), true);
-  if (StartScript* start = GetGameObject().GetComponent<StartScript>()) {
-    const bool refereeOn = Stores::Prefs().GetInt("Options_RefSettings", 0) == 2;
-    engine::GameObject* walker = start->isBrawling ? start->Ref_AI_Brawling.Get() : start->Ref_AI.Get();
-    Show(walker, refereeOn);
-  }
-  if (EndingFlashingUI) {
-    if (engine::Animator* flash = EndingFlashingUI->GetComponent<engine::Animator>()) {
-      flash->Rebind();
-      flash->Play("FlashingAnimation", 0);
+  // The slowed punches, drawn for each fighter on its own.
+  for (engine::GameObject* fighter : {Player1GO.Get(), Player2GO.Get()}) {
+    if (pitchedReplayPunch.empty()) break;
+    const auto pick = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pitchedReplayPunch.size())));
+    if (auto* source = fighter != nullptr ? fighter->GetComponent<engine::AudioSource>() : nullptr) {
+      source->SetClip(pitchedReplayPunch[pick]);
     }
+  }
+  ShowReplayReferee();
+  PlayFlash();
+  // The commentator is silent through the replay.
+  if (StartScript* start = GetGameObject().GetComponent<StartScript>()) {
+    Sounds* sounds = start->SoundsGO ? start->SoundsGO->GetComponent<Sounds>() : nullptr;
+    if (sounds != nullptr) Show(sounds->comSource.Get(), false);
   }
   if (recordScript) {
     if (auto* recorder = recordScript->GetComponent<engine::ReplayRecorder>()) {
@@ -654,8 +680,99 @@ engine::Routine Ending::EndingPlayBack() {
 
 void Ending::ReplayCam1() {
   Show(MainCamGO.Get(), false);
-  for (const auto& cam : replayCams) Show(cam.Get(), false);
+  for (const auto& cam : replayCams) {
+    Show(cam.Get(), false);
+    Enable<ReplayCams>(cam.Get(), true);
+  }
   if (!replayCams.empty()) Show(replayCams.front().Get(), true);
+}
+
+void Ending::ShowReplayCam(engine::GameObject* shown) {
+  Show(MainCamGO.Get(), false);
+  for (engine::GameObject* cam : {ReplayCamGO1.Get(), ReplayCamGO2.Get(), ReplayCamGO3.Get()}) {
+    Show(cam, cam == shown);
+  }
+}
+
+void Ending::ReplayCam2() {
+  ShowReplayCam(ReplayCamGO2.Get());
+}
+
+void Ending::ReplayCam3() {
+  ShowReplayCam(ReplayCamGO3.Get());
+}
+
+namespace {
+
+// A fixed camera of the re-enactment: rebound, enabled and playing its clips, its sub-camera
+// colourised, both colour corrections on.
+void RunReplayCamera(engine::GameObject* camera, engine::GameObject* subCamera,
+                     std::initializer_list<const char*> states) {
+  if (camera == nullptr) return;
+  camera->SetActive(true);
+  if (auto* animator = camera->GetComponent<engine::Animator>()) {
+    animator->SetEnabled(true);
+    animator->Rebind();
+    for (const char* state : states) animator->Play(state, 0);
+  }
+  if (auto* sub = subCamera != nullptr ? subCamera->GetComponent<engine::Animator>() : nullptr) {
+    sub->Play("Colorize", 0);
+  }
+  for (engine::GameObject* lens : {camera, subCamera}) {
+    if (auto* c = lens != nullptr ? lens->GetComponent<engine::Camera>() : nullptr) c->SetColorCorrection(true);
+  }
+}
+
+}  // namespace
+
+void Ending::ReEnactBlow() {
+  ShowReplayReferee();
+  if (!Player1WinsBool) {
+    Enable<AICombat>(Opponent(), false);
+    Enable<HealthScript>(Opponent(), false);
+  }
+  PlayFlash();
+  ResetCompleteController();
+  using Pose = std::pair<engine::GameObject*, engine::GameObject*>;
+  for (const Pose& pose : {Pose{Loser(), KO_Looser_Transform.Get()}, Pose{Winner(), KO_Winner_Transform.Get()}}) {
+    if (pose.first == nullptr || pose.second == nullptr) continue;
+    pose.first->GetTransform().SetPosition(pose.second->GetTransform().Position());
+    pose.first->GetTransform().SetEulerAngles(pose.second->GetTransform().EulerAngles());
+  }
+  if (engine::Animator* a = AnimatorOf(Winner())) a->SetInteger("Attack", LastPunchInt);
+}
+
+engine::Routine Ending::Ending3() {
+  ReEnactBlow();
+  Show(SkipGO.Get(), true);
+  engine::Time::SetTimeScale(0.65f);
+  Show(fenceSequence.Get(), false);
+  Show(EndingCam1GO.Get(), false);
+  Show(replayDisclaimerText.Get(), true);
+  RunReplayCamera(ReplayCamGO1.Get(), ReplayCamGO1_SubCam.Get(), {"Colorize", "FirstReplayCamAnim"});
+  co_await engine::WaitForSeconds(2.5f);
+  if (!SkipBool) StartRoutine(Ending4());
+}
+
+engine::Routine Ending::Ending4() {
+  ReEnactBlow();
+  ResetAgain();
+  Show(ReplayCamGO1.Get(), false);
+  RunReplayCamera(ReplayCamGO2.Get(), ReplayCamGO2_SubCam.Get(), {"SecondReplayCamReplay"});
+  co_await engine::WaitForSeconds(2.5f);
+  if (!SkipBool) StartRoutine(Ending5());
+}
+
+engine::Routine Ending::Ending5() {
+  ReEnactBlow();
+  Show(ReplayCamGO2.Get(), false);
+  RunReplayCamera(ReplayCamGO3.Get(), nullptr, {"ThirdAnimationReplay"});
+  if (auto* sub = ReplayCamGO3_SubCam ? ReplayCamGO3_SubCam->GetComponent<engine::Camera>() : nullptr) {
+    sub->SetColorCorrection(true);
+  }
+  co_await engine::WaitForSeconds(2.5f);
+  Show(ReplayCamGO3.Get(), false);
+  if (!SkipBool) StartRoutine(Ending6());
 }
 
 void Ending::SwitchReplayRight() {

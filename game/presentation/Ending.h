@@ -74,6 +74,14 @@ class Ending : public engine::Component {
   void SwitchReplayRight();
   void SwitchReplayLeft();
   void ReplayCam1();
+  // Only the second or the third fixed camera of the re-enactment.
+  void ReplayCam2();
+  void ReplayCam3();
+  // The re-enactment of the finishing blow from three fixed angles, 2.5 s each (no shipped
+  // control starts it).
+  engine::Routine Ending3();
+  engine::Routine Ending4();
+  engine::Routine Ending5();
 
   // Outcome, written by the damage code, the points decision, the set-up and the arena.
   bool Player1WinsBool = false;
@@ -148,6 +156,14 @@ class Ending : public engine::Component {
   engine::Ref<engine::GameObject> ReplayCamGO1;
   engine::Ref<engine::GameObject> ReplayCamGO2;
   engine::Ref<engine::GameObject> ReplayCamGO3;
+  engine::Ref<engine::GameObject> ReplayCamGO1_SubCam;
+  engine::Ref<engine::GameObject> ReplayCamGO2_SubCam;
+  engine::Ref<engine::GameObject> ReplayCamGO3_SubCam;
+  // Slowed-down punch sounds the fighters' sources get for the playback.
+  std::vector<std::shared_ptr<engine::AudioClip>> pitchedReplayPunch;
+  // The poses from which the re-enactment repeats the finishing blow.
+  engine::Ref<engine::GameObject> KO_Winner_Transform;
+  engine::Ref<engine::GameObject> KO_Looser_Transform;
 
   // The results board was switched on.
   bool WinboardShown() const { return winboardShown_; }
@@ -163,6 +179,12 @@ class Ending : public engine::Component {
   void PlayFinalEndCam();
   void ShowWinboard();
   void HideWalkingReferees();
+  // The walking referee of the replay, shown exactly when the referee option is on.
+  void ShowReplayReferee();
+  void PlayFlash();
+  // One step of the re-enactment: the fighters back at the finishing blow's poses.
+  void ReEnactBlow();
+  void ShowReplayCam(engine::GameObject* shown);
   void SetKO(int value);
   bool winboardShown_ = false;
 };

@@ -67,6 +67,7 @@
 #include "game/presentation/WinningByPoints.h"
 #include "game/scenes/FightBoardParts.h"
 #include "game/scenes/FightRageParts.h"
+#include "game/scenes/FightIntroAndReplayParts.h"
 #include "game/scenes/FightSceneParts.h"
 #include "game/scenes/FightSceneValues.h"
 #include "game/scenes/FightStagingParts.h"
@@ -1000,12 +1001,6 @@ void MMA_GameScene::Build(const Options& variant) {
   auto* optionsJoystickShow = bigBorder->AddComponent<JoyStickShow>();
   engine::Button* skipButton = ButtonObject("SkipButton", canvas, {1.0f, 0.0f}, {-120, 60}, "SKIP");
   skipButton->GetGameObject().SetActive(false);
-  std::vector<engine::Ref<GameObject>> skipButtons;
-  for (int i = 0; i < 3; ++i) {
-    engine::Button* skip = ButtonObject("Skip" + std::to_string(i), canvas, {1.0f, 0.0f}, {-120, 140}, "SKIP");
-    skip->GetGameObject().SetActive(false);
-    skipButtons.emplace_back(&skip->GetGameObject());
-  }
   GameObject* logo = Rect("LogoTransition", canvas, {0.5f, 0.5f}, {0, 0}, {1280, 720});
   logo->AddComponent<engine::Animator>()->LoadController("Animators/LogoTransition");
   logo->SetActive(false);
@@ -1238,7 +1233,6 @@ void MMA_GameScene::Build(const Options& variant) {
   p2.root->GetComponent<AICombat>()->AIMovement = movement;
   p2.root->GetComponent<AICombat>()->Player1Animator = p1.root->GetComponent<engine::Animator>();
   skip->BtnGO = &skipButton->GetGameObject();
-  skip->skipBtns = skipButtons;
   ending->MainCamGO = mainCamera;
   ending->optionsScript = options;
   options->RoundTimer_S = timer;
@@ -1270,6 +1264,9 @@ void MMA_GameScene::Build(const Options& variant) {
                                  cheering2, &skipButton->GetGameObject(), regularRing, brawlingRing});
   FightStagingParts::BuildFightCameras({mainCamera, backCamera, p1.root, p2.root, p1.head, p2.head, v.ringHalfSize});
   FightStagingParts::BuildSounds({sounds, arena, director, ending, logic, soundsObject, p1.root, p2.root});
+  FightIntroAndReplayParts::BuildSkip({skip, director, canvas});
+  FightIntroAndReplayParts::BuildReplay(
+      {ending, director, logic, cameras, p1.root, p2.root, variant.board ? winBoard : nullptr, v.standingRootHeight});
   WalkingRefereeParts::Build({{refAI, refAIBrawling, refAIXmas}, aiPaths, v.ringHalfSize, v.standingRootHeight});
 }
 

@@ -20,6 +20,8 @@
 #include "game/fight_controls/CornerMiniGame.h"
 #include "game/fight_controls/TouchScript.h"
 #include "game/presentation/Ending.h"
+#include "game/presentation/ReplayCams.h"
+#include "game/presentation/SkipScript.h"
 #include "game/roster/Load_Career_Fighters.h"
 #include "game/roster/Show_Club_Fighters.h"
 
@@ -75,6 +77,13 @@ void SceneReferences::Declare() {
   RequiredReferences::Require("Player1Animator", &AICombat::Player1Animator);
   RequiredReferences::Require("AI_AnimC", &AIMovement::AI_AnimC);
   RequiredReferences::Require("OtherPlayer", &AIMovement::OtherPlayer);
+  // The intro skip's buttons, start camera and logo wipe; the replay cameras' fighters.
+  RequiredReferences::Require("skipBtns", &SkipScript::skipBtns);
+  RequiredReferences::Require("BtnGO", &SkipScript::BtnGO);
+  RequiredReferences::Require("StartCam", &SkipScript::StartCam);
+  RequiredReferences::Require("LogoTransitionGO", &SkipScript::LogoTransitionGO);
+  RequiredReferences::Require("Player1", &ReplayCams::Player1);
+  RequiredReferences::Require("Player2", &ReplayCams::Player2);
   // The ticket training's panel, counters, buttons, effect and sounds.
   RequiredReferences::Require("Training_Border_GO", &TrainingPoints::Training_Border_GO);
   RequiredReferences::Require("GlobalTraining_Tickets_GO", &TrainingPoints::GlobalTraining_Tickets_GO);

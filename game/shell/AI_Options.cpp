@@ -507,7 +507,9 @@ void AI_Options::CalcCam(std::int32_t v) {
     for (const auto& fighter : {director->Player1, director->Player2}) {
       if (engine::GameObject* go = fighter.Get()) {
         if (HealthScript* health = go->GetComponent<HealthScript>()) {
+          // The blows' shakes and the knock-down look follow the shown camera.
           health->MainCamGO = cam;
+          health->camScript = cam ? cam->GetComponent<CameraScript>() : nullptr;
         }
       }
     }

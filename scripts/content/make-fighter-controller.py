@@ -547,6 +547,10 @@ SCENE_CONTROLLERS = {
     "Animators/CountText": small("CountText", [("Empty", 1.0), ("Start", 0.5)], loop=False),
     "Animators/FightCamera": fight_camera(),
     "Animators/CornerCamera": small("CornerCamera", [("Pan", 3.0)]),
+    # The re-enactment's three fixed cameras and their sub-cameras: at rest, the colour flash and
+    # each camera's 2.5 s move.
+    "Animators/ReplayCamera": small("ReplayCamera", [("Still", 1.0), ("Colorize", 0.5), ("FirstReplayCamAnim", 2.5),
+                                                     ("SecondReplayCamReplay", 2.5), ("ThirdAnimationReplay", 2.5)]),
     "Animators/LaserLights": laser_lights(),
     # The selection screen's two fighters, facing each other.
     "Animators/SelectionAnimP1": selection("SelectionAnimP1", "SelectionIdleP1"),

@@ -143,16 +143,9 @@ TEST_F(QuickFightTest, TheFightToTheBoardLogsNoAnimatorWarning) {
 TEST_F(QuickFightTest, TheRefereeWalksBetweenFreePoints) {
   const std::vector<std::string>& t = result_->transcript;
   EXPECT_TRUE(Has(t, "Referee: Ref_AI walks to Path "));
-  int picks = 0;
-  for (const std::string& line : t) {
-    const auto at = line.find("Referee: picks ");
-    if (at == std::string::npos) continue;
-    ++picks;
-    const std::string rest = line.substr(at + 15);
-    const auto of = rest.find(" of ");
-    ASSERT_NE(of, std::string::npos) << line;
-    EXPECT_NE(rest.find(rest.substr(0, of), of + 4), std::string::npos) << line;
-  }
+  std::string bad;
+  const int picks = e2e::RefereePicks(t, bad);
+  EXPECT_TRUE(bad.empty()) << bad;
   EXPECT_GT(picks, 10);
 }
 

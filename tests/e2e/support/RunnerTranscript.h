@@ -36,6 +36,23 @@ inline bool Has(const std::vector<std::string>& lines, const std::string& text) 
   return Find(lines, text) >= 0;
 }
 
+// The walking referee's picks ("Referee: picks Path 3 of Path 1, Path 3"): how many there are;
+// `bad` gets the first whose point is not among the free points it was picked from.
+inline int RefereePicks(const std::vector<std::string>& lines, std::string& bad) {
+  int picks = 0;
+  for (const std::string& line : lines) {
+    const auto at = line.find("Referee: picks ");
+    if (at == std::string::npos) continue;
+    ++picks;
+    const std::string rest = line.substr(at + 15);
+    const auto of = rest.find(" of ");
+    if (bad.empty() && (of == std::string::npos || rest.find(rest.substr(0, of), of + 4) == std::string::npos)) {
+      bad = line;
+    }
+  }
+  return picks;
+}
+
 // The lines, one to a line, for a failure's message.
 inline std::string All(const std::vector<std::string>& lines) {
   std::string all;

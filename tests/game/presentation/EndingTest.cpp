@@ -4,13 +4,18 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/services/ReplayRecorder.h"
+#include "engine/stores/PreferenceStore.h"
+#include "game/common/Stores.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/LookAtScript.h"
@@ -19,7 +24,11 @@
 #include "game/fight_controls/AIMovement.h"
 #include "game/fight_controls/Controller.h"
 #include "game/presentation/Ending.h"
+#include "game/presentation/ReplayCams.h"
+#include "game/presentation/ReplayScript.h"
+#include "game/presentation/Sounds.h"
 #include "game/presentation/WinBoard.h"
+#include "game/presentation/WinScript.h"
 #include "game/presentation/WinningByPoints.h"
 #include "tests/game/support/FightAnimatorFixture.h"
 #include "tests/game/support/GameContentFixture.h"
@@ -215,4 +224,208 @@ TEST_F(EndingTest, TheSkipRunsOnceAndTheReplayCamerasWrapAround) {
   EXPECT_EQ(ending->replayCamCounter, 0);
   ending->SwitchReplayLeft();
   EXPECT_EQ(ending->replayCamCounter, 0);
+}
+
+// The playback gives each fighter a slowed punch of the list, silences the commentator and shows
+// the walking referee unless the referee option is off (1); an unset option counts as on (2).
+TEST_F(EndingTest, ThePlaybackPitchesThePunchesHidesTheCommentatorAndFollowsTheRefereeOption) {
+  GameObject* sounds = Object("Sounds", true);
+  auto* soundsScript = sounds->AddComponent<game::Sounds>();
+  soundsScript->comSource = Object("Commentator", true);
+  start->SoundsGO = sounds;
+  start->Ref_AI = Object("Ref_AI", false);
+  start->Ref_AI_Brawling = Object("Ref_AI_Brawling", false);
+  for (GameObject* fighter : {p1, p2}) fighter->AddComponent<engine::AudioSource>();
+  ending->pitchedReplayPunch = {engine::AudioClip::WithLength("Pitched A", 1.0f),
+                                engine::AudioClip::WithLength("Pitched B", 1.0f)};
+  ending->StartRoutine(ending->EndingPlayBack());
+  for (GameObject* fighter : {p1, p2}) {
+    const auto clip = fighter->GetComponent<engine::AudioSource>()->Clip();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->Name() == "Pitched A" || clip->Name() == "Pitched B") << clip->Name();
+  }
+  EXPECT_FALSE(soundsScript->comSource->ActiveSelf());
+  EXPECT_TRUE(start->Ref_AI->ActiveSelf());
+  EXPECT_FALSE(start->Ref_AI_Brawling->ActiveSelf());
+
+  game::Stores::Prefs().SetInt("Options_RefSettings", 1);
+  ending->StartRoutine(ending->EndingPlayBack());
+  EXPECT_FALSE(start->Ref_AI->ActiveSelf());
+}
+
+// Empty camera and clip lists leave the playback and the switches without effect, not broken.
+TEST_F(EndingTest, AReplayWithoutCamerasOrPitchedPunchesStillPlaysAndEnds) {
+  engine::LogCapture log;
+  ending->replayCams.clear();
+  ending->pitchedReplayPunch.clear();
+  p1->AddComponent<engine::AudioSource>();
+  ending->StartRoutine(ending->EndingPlayBack());
+  EXPECT_EQ(p1->GetComponent<engine::AudioSource>()->Clip(), nullptr);
+  EXPECT_FALSE(ending->MainCamGO->ActiveSelf());
+  ending->SwitchReplayRight();
+  ending->SwitchReplayLeft();
+  EXPECT_EQ(ending->replayCamCounter, 0);
+  ending->SkipRecording();
+  EXPECT_TRUE(ending->EndingCamArenaView->ActiveSelf());
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// A replay camera aims at its fighter's head every frame and, when set, glides forward.
+TEST_F(EndingTest, AReplayCameraAimsAtTheChosenHeadAndGlidesForward) {
+  for (GameObject* fighter : {p1, p2}) {
+    GameObject* head = GameObject::Create("mixamorig:Head");
+    head->GetTransform().SetParent(&fighter->GetTransform(), false);
+    head->GetTransform().SetLocalPosition({0.0f, 1.6f, 0.0f});
+  }
+  p1->GetTransform().SetPosition({-1.0f, 0.0f, 0.0f});
+  p2->GetTransform().SetPosition({1.0f, 0.0f, 0.0f});
+  GameObject* camera = Object("Replay", false);
+  camera->GetTransform().SetPosition({0.0f, 1.6f, -4.0f});
+  auto* replay = camera->AddComponent<game::ReplayCams>();
+  replay->Player1 = p1;
+  replay->Player2 = p2;
+  replay->OffsetPlayer = {0.0f, 0.2f, 0.0f};
+  camera->SetActive(true);  // finds the heads
+  ASSERT_TRUE(replay->Player2Head);
+  auto aimsAt = [&](GameObject* fighter) {
+    const engine::Vector3 head = fighter->GetTransform().Position() + engine::Vector3(0.0f, 1.8f, 0.0f);
+    const engine::Vector3 to = (head - camera->GetTransform().Position()).Normalized();
+    return engine::Vector3::Dot(camera->GetTransform().Forward(), to) > 0.999f;
+  };
+  driver.StepFrame();
+  EXPECT_TRUE(aimsAt(p2));
+  const engine::Vector3 still = camera->GetTransform().Position();
+  replay->Player1WinsBool = true;
+  replay->ReplayCamBool = true;
+  replay->SpeedOfCam = 0.5f;
+  driver.StepSeconds(0.5f);
+  EXPECT_TRUE(aimsAt(p1));
+  const float moved = engine::Vector3::Distance(still, camera->GetTransform().Position());
+  EXPECT_GT(moved, 0.05f);
+  EXPECT_LT(moved, 1.0f);
+}
+
+// The re-enactment: three fixed cameras, 2.5 s each, the winner throwing the finishing blow again
+// from its pose each time, then the arena view; a skip stops the chain.
+TEST_F(EndingTest, TheReEnactmentRepeatsTheBlowFromThreeCamerasThenShowsTheArena) {
+  GameObject* winnerSpot = Object("KO_Winner", true);
+  winnerSpot->GetTransform().SetPosition({-0.45f, 1.01f, 0.0f});
+  GameObject* loserSpot = Object("KO_Looser", true);
+  loserSpot->GetTransform().SetPosition({0.45f, 1.01f, 0.0f});
+  ending->KO_Winner_Transform = winnerSpot;
+  ending->KO_Looser_Transform = loserSpot;
+  GameObject* cams[3];
+  for (int i = 0; i < 3; ++i) {
+    cams[i] = Object("Fixed" + std::to_string(i), false);
+    cams[i]->AddComponent<engine::Camera>();
+  }
+  ending->ReplayCamGO1 = cams[0];
+  ending->ReplayCamGO2 = cams[1];
+  ending->ReplayCamGO3 = cams[2];
+  ending->replayDisclaimerText = Object("Disclaimer", false);
+  ending->Player1WinsBool = true;
+  ending->LastPunchInt = 3;
+  ending->StartRoutine(ending->Ending3());
+  EXPECT_FLOAT_EQ(Time::TimeScale(), 0.65f);
+  EXPECT_TRUE(cams[0]->ActiveSelf());
+  EXPECT_TRUE(cams[0]->GetComponent<engine::Camera>()->ColorCorrection());
+  EXPECT_TRUE(ending->replayDisclaimerText->ActiveSelf());
+  EXPECT_EQ(Int(p1, "Attack"), 3);
+  EXPECT_EQ(p1->GetTransform().Position(), winnerSpot->GetTransform().Position());
+  EXPECT_EQ(p2->GetTransform().Position(), loserSpot->GetTransform().Position());
+  EXPECT_NEAR(Until([&] { return cams[1]->ActiveSelf(); }), 2.5, 0.02);
+  EXPECT_FALSE(cams[0]->ActiveSelf());
+  EXPECT_FALSE(controller->Enabled());  // the second step freezes the controls again
+  EXPECT_NEAR(Until([&] { return cams[2]->ActiveSelf(); }), 2.5, 0.02);
+  EXPECT_NEAR(Until([&] { return ending->EndingCamArenaView->ActiveSelf(); }), 2.5, 0.02);
+  EXPECT_FALSE(cams[2]->ActiveSelf());
+
+  // Only the second or the third fixed camera.
+  ending->ReplayCam3();
+  EXPECT_TRUE(cams[2]->ActiveSelf());
+  ending->ReplayCam2();
+  EXPECT_TRUE(cams[1]->ActiveSelf());
+  EXPECT_FALSE(cams[2]->ActiveSelf());
+  EXPECT_FALSE(ending->MainCamGO->ActiveSelf());
+}
+
+TEST_F(EndingTest, ASkipDuringTheReEnactmentStopsItsChain) {
+  GameObject* second = Object("Fixed2", false);
+  ending->ReplayCamGO2 = second;
+  ending->StartRoutine(ending->Ending3());
+  ending->SkipBool = true;
+  driver.StepSeconds(3.0f);
+  EXPECT_FALSE(second->ActiveSelf());
+}
+
+// The older flow: Win freezes the fight and aims the replay cameras at the knocked-out player;
+// the celebration shows his celebration camera, then the win cameras one after the other.
+TEST_F(EndingTest, TheOlderFlowReplaysAndCelebratesThroughItsCameras) {
+  GameObject& logic = start->GetGameObject();
+  auto* replay = logic.AddComponent<game::ReplayScript>();
+  auto* win = logic.AddComponent<game::WinScript>();
+  replay->Player1 = win->Player1 = p1;
+  replay->Player2 = win->Player2 = p2;
+  GameObject* replayCams[3];
+  for (int i = 0; i < 3; ++i) {
+    replayCams[i] = Object("OldReplay" + std::to_string(i), i == 0);
+    replayCams[i]->AddComponent<game::ReplayCams>();
+  }
+  replay->ReplayCam1 = replayCams[0];
+  replay->ReplayCam2 = replayCams[1];
+  replay->ReplayCam3 = replayCams[2];
+  replay->MainCamera = ending->MainCamGO;
+  replay->CelebrationCamPlayerWin = Object("CelebrationWin", false);
+  replay->CelebrationCamPlayer1Loose = Object("CelebrationLoose", false);
+  replay->WinCamera1 = win->WinCamera1 = Object("WinCam1", false);
+  win->WinCamera2 = Object("WinCam2", false);
+  win->OldCarema = ending->MainCamGO;
+  win->ButtonsGO = Object("Buttons", true);
+
+  win->Win(true);
+  EXPECT_TRUE(win->Player1KOs);
+  EXPECT_TRUE(replay->Playerbool);
+  EXPECT_FALSE(controller->Enabled());
+  EXPECT_FALSE(start->Enabled());
+  EXPECT_FALSE(win->ButtonsGO->ActiveSelf());
+  EXPECT_FALSE(p2->GetComponent<game::AICombat>()->Enabled());
+  for (GameObject* cam : replayCams) EXPECT_TRUE(cam->GetComponent<game::ReplayCams>()->Player1WinsBool);
+  replay->SecondCam();
+  replay->ThirdCam();
+  EXPECT_TRUE(replayCams[2]->ActiveSelf());
+  EXPECT_FALSE(replayCams[1]->ActiveSelf());
+
+  replay->StartRoutine(replay->StartCelebration());
+  EXPECT_NEAR(Until([&] { return replay->CelebrationCamPlayer1Loose->ActiveSelf(); }), 3.5, 0.02);
+  EXPECT_FALSE(replay->CelebrationCamPlayerWin->ActiveSelf());
+  EXPECT_FALSE(replayCams[2]->ActiveSelf());
+  EXPECT_NEAR(Until([&] { return win->WinCamera1->ActiveSelf(); }), 3.0, 0.02);
+  EXPECT_TRUE(replay->CelebrateOnce);
+  EXPECT_TRUE(win->StartWinBoardBool);
+  EXPECT_NEAR(Until([&] { return win->WinCamera2->ActiveSelf(); }), 5.0, 0.05);
+  EXPECT_FALSE(win->WinCamera1->ActiveSelf());
+  EXPECT_FALSE(win->StartWinBoardBool);
+
+  // The next fight: the fight camera back, the interface again, the fighters without attacks.
+  replay->StartRoutine(replay->StartNextFight());
+  EXPECT_NEAR(Until([&] { return ending->MainCamGO->ActiveSelf(); }), 3.0, 0.02);
+  EXPECT_TRUE(start->Enabled());
+  EXPECT_TRUE(win->ButtonsGO->ActiveSelf());
+  EXPECT_FALSE(p1->GetComponent<game::InputScript>()->Enabled());
+  EXPECT_EQ(replay->CamCounter, 0);
+}
+
+// Every fight's end, a decision too, plays a knock-out line of the commentator.
+TEST_F(EndingTest, TheEndPlaysTheCommentatorsKnockOutLine) {
+  GameObject* sounds = Object("Sounds", true);
+  auto* soundsScript = sounds->AddComponent<game::Sounds>();
+  soundsScript->comSource = Object("Commentator", true);
+  auto* voice = soundsScript->comSource->AddComponent<engine::AudioSource>();
+  soundsScript->KOComSounds = {engine::AudioClip::WithLength("Knock-out Line", 2.0f)};
+  start->SoundsGO = sounds;
+  ending->WinnerByDecissionBool = true;
+  ending->StartEndScene(0);
+  ASSERT_NE(voice->Clip(), nullptr);
+  EXPECT_EQ(voice->Clip()->Name(), "Knock-out Line");
+  EXPECT_TRUE(voice->IsPlaying());
 }

@@ -291,6 +291,11 @@ TEST(AI_Options, CameraOptionMovesEveryCameraReference) {
   EXPECT_TRUE(scene.backCam->GetComponent<game::CameraScript>()->Enabled());
   EXPECT_EQ(scene.director->MainCamera.Get(), scene.backCam);
   EXPECT_EQ(Label(scene.options->postFXText), "BACK");
+  // The blows' shakes and the knock-down look go to the camera shown.
+  for (GameObject* fighter : {scene.p1, scene.p2}) {
+    EXPECT_EQ(fighter->GetComponent<game::HealthScript>()->camScript.Get(),
+              scene.backCam->GetComponent<game::CameraScript>());
+  }
 }
 
 TEST(AI_Options, UnknownCameraValueLogsAndChangesNothing) {
