@@ -27,6 +27,7 @@
 #include "game/scenes/MenuAdvertising.h"
 #include "game/scenes/MenuDailyPanel.h"
 #include "game/scenes/MenuLevelBar.h"
+#include "game/scenes/MenuLinks.h"
 #include "game/scenes/MenuPlatformGames.h"
 #include "game/scenes/MenuRewardPanel.h"
 #include "game/scenes/OptionsPanel.h"
@@ -347,6 +348,7 @@ void MainMenuScene::Build() {
   SceneSound::Place(true);
   MenuAdvertising::Build(canvas, menu);
   MenuPlatformGames::Build(menu, menuObject);
+  MenuLinks::Build(canvas, menu);
 
   // The router's screens cover everything else.
   loading->GetTransform().SetAsLastSibling();

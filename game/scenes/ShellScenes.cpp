@@ -19,6 +19,7 @@
 #include "game/scenes/MoveShopScene.h"
 #include "game/scenes/MultiplayerLadderScene.h"
 #include "game/scenes/MultiplayerScene.h"
+#include "game/scenes/ResetSaveFilesScene.h"
 #include "game/scenes/StoreScene.h"
 #include "game/scenes/SurvivalScene.h"
 #include "game/scenes/TrainingScene.h"
@@ -54,6 +55,7 @@ void ShellScenes::Register() {
   MoveShopScene::Register();
   JourneyScene::Register();
   TutorialScene::Register();
+  ResetSaveFilesScene::Register();
   // The hooks are kept for the whole process; they run once per engine.
   static const bool hooked = [] {
     engine::SceneManager::AddBeforeFirstSceneHook(BuildLogSettings::DisableLogStackTraces);
