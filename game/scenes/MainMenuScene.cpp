@@ -29,6 +29,7 @@
 #include "game/scenes/MenuLevelBar.h"
 #include "game/scenes/MenuLinks.h"
 #include "game/scenes/MenuPlatformGames.h"
+#include "game/scenes/MenuPromotions.h"
 #include "game/scenes/MenuRewardPanel.h"
 #include "game/scenes/OptionsPanel.h"
 #include "game/scenes/SceneSound.h"
@@ -349,6 +350,7 @@ void MainMenuScene::Build() {
   MenuAdvertising::Build(canvas, menu);
   MenuPlatformGames::Build(menu, menuObject);
   MenuLinks::Build(canvas, menu);
+  MenuPromotions::Build(canvas, menu, cloudSave);
 
   // The router's screens cover everything else.
   loading->GetTransform().SetAsLastSibling();

@@ -17,13 +17,11 @@
 
 namespace game {
 
-namespace {
-
-std::string RateLink() {
+std::string MenuLinks::Link(const std::string& key) {
   constexpr const char* kPath = "Scenes/MenuLinks.json";
   const auto text = engine::Resources::ReadText(kPath);
   if (!text) {
-    engine::Log::Error("{0}: missing; the rate link opens nothing", kPath);
+    engine::Log::Error("{0}: missing; the link \"{1}\" opens nothing", kPath, key);
     return {};
   }
   auto parsed = engine::Json::ParseObject(*text);
@@ -31,15 +29,13 @@ std::string RateLink() {
     engine::Log::Error("{0}: {1}", kPath, parsed.Error().message);
     return {};
   }
-  auto it = parsed.Value().find("rateLink");
+  auto it = parsed.Value().find(key);
   if (it == parsed.Value().end() || !it->is_string()) {
-    engine::Log::Error("{0}: \"rateLink\" is missing or not a text", kPath);
+    engine::Log::Error("{0}: \"{1}\" is missing or not a text", kPath, key);
     return {};
   }
   return it->get<std::string>();
 }
-
-}  // namespace
 
 void MenuLinks::Build(engine::GameObject* canvas, engine::GameObject* menu) {
   auto* logger = engine::GameObject::Create("Analytics")->AddComponent<AnalyticsEventSceneLogger>();
@@ -48,7 +44,7 @@ void MenuLinks::Build(engine::GameObject* canvas, engine::GameObject* menu) {
   engine::Text* id = SceneUi::Label("Device ID", canvas, {-440, -295}, "");
   id->GetGameObject().AddComponent<FindDeviceID>();
 
-  const std::string link = RateLink();
+  const std::string link = Link("rateLink");
   engine::GameObject* rate = &SceneUi::Button("Rate", menu, {560, 110}, "RATE US")->GetGameObject();
   auto* opener = rate->AddComponent<OpenUrl>();
   opener->RateBannerBool = true;

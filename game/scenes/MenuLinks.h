@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class GameObject;
 }
@@ -11,6 +13,8 @@ namespace game {
 class MenuLinks {
  public:
   static void Build(engine::GameObject* canvas, engine::GameObject* menu);
+  // A link of "Scenes/MenuLinks.json" by key; empty (and logged) when missing.
+  static std::string Link(const std::string& key);
 };
 
 }  // namespace game
