@@ -11,6 +11,7 @@
 #include "game/scenes/CustomizationScene.h"
 #include "game/scenes/EmptyScene.h"
 #include "game/scenes/GoldShopScene.h"
+#include "game/scenes/IconCaptureScene.h"
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/JourneyScene.h"
 #include "game/scenes/LeagueScene.h"
@@ -56,6 +57,7 @@ void ShellScenes::Register() {
   JourneyScene::Register();
   TutorialScene::Register();
   ResetSaveFilesScene::Register();
+  IconCaptureScene::Register();
   // The hooks are kept for the whole process; they run once per engine.
   static const bool hooked = [] {
     engine::SceneManager::AddBeforeFirstSceneHook(BuildLogSettings::DisableLogStackTraces);
