@@ -619,12 +619,16 @@ Reply ClaimAffiliate(GameContext& context, const Request& request) {
   const std::string_view deviceId = request.FieldOr("boxing_device_id");
   std::int64_t amount = 0;
   if (!deviceId.empty()) {
+    // The offer wall only ever sees the identifier's hash (the game's offer link carries it),
+    // so its credits are kept by that hash.
+    const std::string deviceHash = HashDevice(deviceId);
     context.Db().Transact(TxKind::Write, [&](Connection& connection) {
       amount = 0;
-      const SqlResult pending = connection.Run("SELECT pending_gold FROM affiliate WHERE device_id = $1", {deviceId});
+      const SqlResult pending =
+          connection.Run("SELECT pending_gold FROM affiliate WHERE device_id = $1", {std::string_view(deviceHash)});
       if (pending.Empty() || pending.Int(0, 0) <= 0) return;
       amount = pending.Int(0, 0);
-      connection.Run("UPDATE affiliate SET pending_gold = 0 WHERE device_id = $1", {deviceId});
+      connection.Run("UPDATE affiliate SET pending_gold = 0 WHERE device_id = $1", {std::string_view(deviceHash)});
     });
   }
   return Reply::Text("[" + JsonObject(JsonStyle::Framed).Add("total_reward", amount).Finish() + "]");

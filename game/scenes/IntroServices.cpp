@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/SceneUi.h"
+#include "game/shell/AnalyticsScript.h"
 #include "game/shell/FPSCounterKeeper.h"
 #include "game/shell/GooglePlayLogin.h"
 #include "game/shell/HUDFPS.h"
@@ -22,6 +23,9 @@ void IntroServices::Build(engine::GameObject* canvas) {
   engine::Text* display = SceneUi::Label("FPS", counter, {560, 330}, "");
   display->GetGameObject().AddComponent<HUDFPS>();
   counter->AddComponent<FPSCounterKeeper>();
+
+  // Analytics and messaging start a few seconds into the intro.
+  engine::GameObject::Create("Analytics")->AddComponent<AnalyticsScript>();
 
   engine::GameObject* signIn = SceneUi::Panel("Sign-In", canvas, {0, 300}, {640, 60});
   auto* login = signIn->AddComponent<GooglePlayLogin>();

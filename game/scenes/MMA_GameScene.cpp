@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/VirtualJoystick.h"
 #include "engine/physics/BoxCollider.h"
@@ -79,6 +80,7 @@
 #include "game/shell/HintsScript.h"
 #include "game/shell/LoadLevel.h"
 #include "game/shell/MyBannerAds.h"
+#include "game/shell/pauseGame.h"
 
 namespace game {
 
@@ -149,6 +151,35 @@ engine::Button* ButtonObject(const std::string& name, GameObject* parent, Vector
   object->AddComponent<engine::Image>();
   Label("Text", object, {0.5f, 0.5f}, {0, 0}, caption, size);
   return object->AddComponent<engine::Button>();
+}
+
+// The pause button and the cover it shows while the fight is paused (a multiplayer fight is
+// never paused, so it shows none there).
+void PlacePause(GameObject* canvas, GameObject& logic, SpawnScript& spawn) {
+  auto* pause = logic.AddComponent<pauseGame>();
+  pause->SS = &spawn;
+  GameObject* cover = Rect("PausePanel", canvas, {0.5f, 0.5f}, {0, 0}, {1280, 720});
+  cover->AddComponent<engine::Image>();
+  Label("Text", cover, {0.5f, 0.5f}, {0, 60}, "PAUSED", {400, 80});
+  engine::Ref<pauseGame> pauseRef = pause;
+  engine::Ref<GameObject> coverRef = cover;
+  ButtonObject("Resume", cover, {0.5f, 0.5f}, {0, -60}, "RESUME")->OnClick().AddListener([pauseRef, coverRef] {
+    if (pauseGame* p = pauseRef.Get()) p->ReturnGame();
+    if (GameObject* c = coverRef.Get()) c->SetActive(false);
+    Transcript::Current().Add("Pause: the fight goes on");
+  });
+  cover->SetActive(false);
+  ButtonObject("PauseBtn", canvas, {1.0f, 1.0f}, {-70, -170}, "II", {100, 60})
+      ->OnClick()
+      .AddListener([pauseRef, coverRef] {
+        if (pauseGame* p = pauseRef.Get()) p->PauseGame();
+        if (engine::Time::TimeScale() != 0.0f) return;
+        if (GameObject* c = coverRef.Get()) {
+          c->SetActive(true);
+          c->GetTransform().SetAsLastSibling();
+        }
+        Transcript::Current().Add("Pause: the fight is paused");
+      });
 }
 
 engine::CapsuleCollider* Capsule(GameObject* object, float radius, float height, bool trigger) {
@@ -1058,6 +1089,7 @@ void MMA_GameScene::Build(const Options& variant) {
   auto* points = logic->AddComponent<RoundPoints>();
   auto* decision = logic->AddComponent<WinningByPoints>();
   auto* ending = logic->AddComponent<Ending>();
+  PlacePause(canvas, *logic, *spawn);
   auto* controls = logic->AddComponent<Controller>();
   auto* touch = logic->AddComponent<TouchScript>();
   auto* skip = logic->AddComponent<SkipScript>();

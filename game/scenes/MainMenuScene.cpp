@@ -27,7 +27,9 @@
 #include "game/scenes/MenuAdvertising.h"
 #include "game/scenes/MenuDailyPanel.h"
 #include "game/scenes/MenuLevelBar.h"
+#include "game/scenes/MenuLinks.h"
 #include "game/scenes/MenuPlatformGames.h"
+#include "game/scenes/MenuPromotions.h"
 #include "game/scenes/MenuRewardPanel.h"
 #include "game/scenes/OptionsPanel.h"
 #include "game/scenes/SceneSound.h"
@@ -347,6 +349,8 @@ void MainMenuScene::Build() {
   SceneSound::Place(true);
   MenuAdvertising::Build(canvas, menu);
   MenuPlatformGames::Build(menu, menuObject);
+  MenuLinks::Build(canvas, menu);
+  MenuPromotions::Build(canvas, menu, cloudSave);
 
   // The router's screens cover everything else.
   loading->GetTransform().SetAsLastSibling();

@@ -36,6 +36,7 @@
 #include "game/scenes/MultiplayerLadderScene.h"
 #include "game/scenes/SceneUi.h"
 #include "game/shell/LoadLevel.h"
+#include "game/shell/MyBannerAds.h"
 #include "game/shell/ShowObjects.h"
 
 namespace game {
@@ -171,6 +172,16 @@ void BuildPanel(MultiplayerScene::Lobby& lobby, const LobbyValues& values) {
   Ref<MultiplayerStats> panelRef = &panel;
   SceneUi::Button("Get Energy", energy, {260, -40}, "+1", [panelRef] {
     if (MultiplayerStats* p = panelRef.Get()) p->GetEnergySlot(1);
+  });
+  // A rewarded video pays one more bar; without one loaded it loads behind "Loading Ad".
+  auto* ads = GameObject::Create("Commercial_ADS")->AddComponent<MyBannerAds>();
+  GameObject* wait = SceneUi::Popup("Loading Ad", lobby.screen);
+  SceneUi::Label("Text", wait, {0, 60}, "LOADING THE VIDEO...");
+  SceneUi::CloseButton("Close", wait, {0, -80}, "OK");
+  ads->waitForAdtoLoadPanel = wait;
+  Ref<MyBannerAds> adsRef = ads;
+  SceneUi::Button("Energy Reward", energy, {30, -40}, "WATCH AD +1", [adsRef] {
+    if (MyBannerAds* a = adsRef.Get()) a->ShowRewardedAd_Energy();
   });
 
   GameObject* record = SceneUi::Panel("Record", lobby.screen, {300, 120}, {600, 100});

@@ -12,6 +12,7 @@
 #include "game/scenes/CustomizationScene.h"
 #include "game/scenes/EmptyScene.h"
 #include "game/scenes/GoldShopScene.h"
+#include "game/scenes/IconCaptureScene.h"
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/JourneyScene.h"
 #include "game/scenes/LeagueScene.h"
@@ -20,6 +21,7 @@
 #include "game/scenes/MoveShopScene.h"
 #include "game/scenes/MultiplayerLadderScene.h"
 #include "game/scenes/MultiplayerScene.h"
+#include "game/scenes/ResetSaveFilesScene.h"
 #include "game/scenes/StoreScene.h"
 #include "game/scenes/SurvivalScene.h"
 #include "game/scenes/TrainingScene.h"
@@ -56,6 +58,8 @@ void ShellScenes::Register() {
   MoveShopScene::Register();
   JourneyScene::Register();
   TutorialScene::Register();
+  ResetSaveFilesScene::Register();
+  IconCaptureScene::Register();
   // The hooks are kept for the whole process; they run once per engine.
   static const bool hooked = [] {
     engine::SceneManager::AddBeforeFirstSceneHook(BuildLogSettings::DisableLogStackTraces);

@@ -24,7 +24,6 @@ struct Grant {
 };
 
 constexpr Grant kGrants[] = {
-    // The ticket alone: no ticket training is started by the grant yet.
     {RewardKind::Training, "Training", "TrainingTickets", 1, nullptr, true},
     {RewardKind::Gold, "Gold", "Gold", 10, "Gold", false},
     {RewardKind::Energy, "Energy", nullptr, 1, nullptr, false},
@@ -37,6 +36,9 @@ const Grant& GrantOf(RewardKind kind) {
   }
   return kGrants[0];
 }
+
+// The ticket training's object (its component lives with the economy).
+constexpr const char* TrainingScriptsObject = "TrainingScripts";
 
 }  // namespace
 
@@ -66,6 +68,12 @@ void RewardGrants::Pay(RewardKind kind, engine::GameObject* boostAdPanel) {
     }
   }
   if (kind == RewardKind::Boost && boostAdPanel != nullptr) boostAdPanel->SetActive(true);
+  // In the training scene the new ticket is spent at once on a ticket training.
+  if (kind == RewardKind::Training && Stores::Prefs().GetInt(grant.wallet) > 0) {
+    if (engine::GameObject* training = engine::GameObject::Find(TrainingScriptsObject)) {
+      training->SendMessage("StartTraining");
+    }
+  }
   if (grant.changesData) Stores::Prefs().SetInt("_ChangedData", 1);
   Transcript::Current().Add(std::string("Reward: ") + grant.name + " +" + std::to_string(grant.amount));
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "apps/game/GameRunner.h"
+#include "engine/core/BuildInfo.h"
 #include "engine/services/HeadlessAdvertising.h"
 #include "engine/services/HeadlessGameServices.h"
 #include "engine/services/Services.h"
@@ -104,3 +105,22 @@ TEST(PlatformGamesRunTest, TenMultiplayerWinsReportAchievementThirteenOnce) {
   EXPECT_EQ(engine::Stores::Prefs().GetInt("achievement-14"), 0);
   engine::Stores::Close();
 }
+
+namespace {
+
+TEST(IconCaptureRunTest, TheRunnerOffersTheIconToolInThisDevelopmentBuildOnly) {
+  ASSERT_TRUE(engine::BuildInfo::IsDevelopmentBuild()) << "the dev preset is a development build";
+  EXPECT_NE(runner::SceneChoices().find("IconCapture"), std::string::npos);
+  engine::TempDirectory data;
+  runner::RunnerOptions o;
+  o.dataDir = data.Path().string();
+  o.scene = "IconCapture";
+  o.contentDir = Repository() + "/content";
+  o.maxGameSeconds = 5.0;
+  o.logLevel = engine::LogLevel::Error;
+  const runner::RunResult r = runner::RunGame(o, [](const std::string&) {});
+  EXPECT_EQ(r.exitCode, 0) << r.refusal;
+  EXPECT_GE(e2e::Find(r.transcript, "Scene: IconCapture"), 0);
+}
+
+}  // namespace

@@ -749,8 +749,12 @@ TEST_P(EndpointTest, RandomOpponentNeverEmpty) {
 TEST_P(EndpointTest, AffiliateGoldIsPaidOnce) {
   EXPECT_EQ(Body("claim_affiliate.php", {{"boxing_device_id", "dev-a"}}), R"([{"total_reward":0}])");
   store_->Db().Transact(TxKind::Write, [](Connection& c) {
-    c.Run("INSERT INTO affiliate (device_id, pending_gold) VALUES ('dev-a', 250)");
+    // Credits are kept by the identifier's hash; a row under the identifier itself is not this device's.
+    c.Run("INSERT INTO affiliate (device_id, pending_gold) VALUES ($1, 250)", {std::string_view(HashDevice("dev-a"))});
+    c.Run("INSERT INTO affiliate (device_id, pending_gold) VALUES ('dev-b', 70)");
   });
+  EXPECT_EQ(Body("claim_affiliate.php", {{"boxing_device_id", "dev-b"}}), R"([{"total_reward":0}])");
+  EXPECT_EQ(Body("claim_affiliate.php", {{"boxing_device_id", HashDevice("dev-a")}}), R"([{"total_reward":0}])");
   EXPECT_EQ(Body("claim_affiliate.php", {{"boxing_device_id", "dev-a"}}), R"([{"total_reward":250}])");
   EXPECT_EQ(Body("claim_affiliate.php", {{"boxing_device_id", "dev-a"}}), R"([{"total_reward":0}])");
   EXPECT_EQ(Body("claim_affiliate.php", {{"boxing_device_id", ""}}), R"([{"total_reward":0}])");

@@ -28,6 +28,7 @@
 #include "game/economy/UI_Timer.h"
 #include "game/scenes/GameSetup.h"
 #include "game/scenes/TrainingScene.h"
+#include "game/shell/RewardGrants.h"
 #include "tests/game/support/TempStores.h"
 
 namespace {
@@ -261,6 +262,18 @@ TEST_F(TrainingTest, OneTicketRunsOnceShowsItsNumbersAndCollectsInFiveSteps) {
   EXPECT_NEAR(training->Script_Prefab_Player1->Stamina, 163.25f, 1e-3);
   EXPECT_NEAR(training->Script_Prefab_Player1->Health, 250.0f + 0.91f * 3.25f, 1e-3) << "health through the table";
   EXPECT_NEAR(Saved("Defense"), 163.25f, 1e-3);
+}
+
+TEST_F(TrainingTest, TheRewardedTicketIsSpentAtOnceOnATicketTraining) {
+  Open(250.0f, 200.0f);
+  TrainingPoints* ticket = Ticket();
+  Stores::Prefs().SetInt("TrainingTickets", 0);
+  Stores::Prefs().DeleteKey("_ChangedData");
+  game::RewardGrants::Pay(game::RewardKind::Training, nullptr);
+  EXPECT_EQ(Stores::Prefs().GetInt("TrainingTickets"), 0) << "the wallet ends where it started";
+  EXPECT_EQ(Stores::Prefs().GetInt("_ChangedData"), 1);
+  EXPECT_TRUE(driver.StepUntil([&] { return ticket->CollectButtonGO->ActiveInHierarchy(); }, 3.0f))
+      << "the training runs to its results";
 }
 
 TEST_F(TrainingTest, TheMenuCountdownCountsTenSecondsDownAndClearsWhileATrainingOneWaitsAtFive) {

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace game {
+
+// "IconCapture": the authoring scene of the fighter icon tool (`ScreenShotScript`), in
+// development builds only: a camera, the dressed body model "Fighter" and the progress text.
+class IconCaptureScene {
+ public:
+  static constexpr const char* Name = "IconCapture";
+
+  // Registers the scene only in a development build.
+  static void Register();
+  static void Build();
+};
+
+}  // namespace game
