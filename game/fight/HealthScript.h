@@ -273,6 +273,16 @@ class HealthScript : public engine::Component {
   bool ComboBoost_Gives_More_Damage = false;
   bool ExtraTimeCriticalEventBool = false;
   bool GetStaminaBoostOnCombo = false;
+  // The player's hit streaks, on the computer's component: every 25th landed blow gives the
+  // player stamina, every 26th lights a special button. The counters never reset in a fight.
+  bool Hits_25_InRow_GivesStaminaBoost = false;
+  std::int32_t Hits_25_InRow_GivesStaminaBoost_Counter = 0;
+  bool Hits_30_InRow_Gives_SpecialPunch = false;
+  std::int32_t Hits_30_InRow_Gives_SpecialPunch_Counter = 0;
+  bool Hits_30_Gives_extra_Combo = false;
+  std::int32_t Hits_30_Gives_extra_Combo_Counter = 0;
+  static constexpr std::int32_t StaminaStreak = 25;
+  static constexpr std::int32_t SpecialStreak = 26;
 
   // Ground damage: the next knock-out blow on the ground leaves 10 health instead.
   bool DoNot_KO_HIM_Now = false;
@@ -326,6 +336,11 @@ class HealthScript : public engine::Component {
   void LandedHit(game::InputScript* attacker, game::InputScript* own, HealthScript* opponent);
   void MeasureMeters();
   void SuperPunchAndComboMeters(game::InputScript* attacker);
+  void HitStreaks(game::InputScript* attacker);
+  // The player's first special button as a super punch, the second as a combo, with the next
+  // picture of their lists; false (nothing lit) without the button or pictures.
+  bool LightSuperPunchButton(game::InputScript* attacker);
+  bool LightComboButton(game::InputScript* attacker);
   void ClinchMeter();
   void ClinchButtonReach();
   void GroundMeter(game::InputScript* attacker);
