@@ -257,6 +257,9 @@ void HealthScript::FixedUpdate() {
   if (StaminaRegenTimerF > kStaminaPause) {
     StaminaRegenSTOP = false;
   }
+  if (ComputerFighter()) {
+    CounterAttacks(step);
+  }
   RegenTimer += step;
   if (RegenTimer > kRecoveryPause) {
     LifeRegenBool = false;
@@ -274,6 +277,76 @@ void HealthScript::FixedUpdate() {
     }
   }
   RegenEnergySmooth(energyRegen2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Counter-attacks
+
+void HealthScript::CounterAttacks(float step) {
+  // A computer whose striking is off (before the bell, in the breaks, in the tutorial's quiet
+  // lessons) answers nothing.
+  AICombat* combat = GetGameObject().GetComponent<AICombat>();
+  if (combat == nullptr || !combat->IsActiveAndEnabled()) {
+    return;
+  }
+  if (Multiplayerbool) {
+    MultiplayerPhases(step, *combat);
+    return;
+  }
+  if (MultiHitCounter >= 1) {
+    HitTimerF += step;
+  }
+  // The set-up writes 1 or more; a count of 0 would answer every physics step unhit.
+  if (HitTimerF < CounterWindow && MultiHitCounter >= std::max(counterat, 1)) {
+    MultiHitCounter = 0;
+    HitTimerF = 0.0f;
+    combat->RandomAttack = engine::Random::Range(18, 21);
+    Transcript::Current().Add("Counter-attack: the opponent answers (" + std::to_string(combat->RandomAttack) + ")");
+    combat->CombatAI_Counter2();
+  }
+  if (HitTimerF > CounterWindow) {
+    HitTimerF = 0.0f;
+  }
+}
+
+void HealthScript::MultiplayerPhases(float step, AICombat& combat) {
+  mp_counter += step;
+  if (mp_counter < combat.focusTime && !isRage && !gameOver) {
+    if (MultiHitCounter >= 1) {
+      HitTimerF += step;
+      if (HitTimerF < CounterWindow && MultiHitCounter >= std::max(counterat, 1)) {
+        combat.RandomAttack = engine::Random::Range(18, 21);
+        combat.Multiplayer_Counter();
+        MultiHitCounter = 0;
+        HitTimerF = 0.0f;
+      } else if (HitTimerF > CounterWindow) {
+        HitTimerF = 0.0f;
+      }
+    }
+  } else if (mp_counter > combat.focusTime) {
+    mp_counter = 0.0f;
+    if (!isRage) {
+      Transcript::Current().Add("Multiplayer phase: the opponent rages");
+    }
+    isRage = true;
+  }
+  if (mp_counter < combat.rageTime && isRage && !gameOver) {
+    HitTimerF += step;
+    if (HitTimerF < CounterWindow) {
+      combat.RandomAttack = engine::Random::Range(19, 21);
+      combat.Multiplayer_Counter();
+      MultiHitCounter = 0;
+      HitTimerF = 0.0f;
+    } else if (HitTimerF > CounterWindow) {
+      HitTimerF = 0.0f;
+    }
+  } else if (isRage && mp_counter > combat.rageTime && !gameOver) {
+    // Only a rage phase ends here: the focus phase shares the clock and would otherwise be cut
+    // short at every rage time, so that no rage ever began.
+    mp_counter = 0.0f;
+    isRage = false;
+    Transcript::Current().Add("Multiplayer phase: the opponent focuses");
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -192,6 +192,12 @@ class HealthScript : public engine::Component {
   float TutorialRegenTimer = 0.0f;
   // Written by the set-up for the counter-attacks and the multiplayer regeneration.
   std::int32_t counterat = 0;
+  // The computer's counter-attacks: the window in which taken hits count, and in a multiplayer
+  // fight the time in the current phase and whether it is the rage phase.
+  float HitTimerF = 0.0f;
+  float mp_counter = 0.0f;
+  bool isRage = false;
+  static constexpr float CounterWindow = 4.0f;
   float critcialMultiplayerregen = 0.0f;
 
   // Stamina.
@@ -337,6 +343,10 @@ class HealthScript : public engine::Component {
   void MeasureMeters();
   void SuperPunchAndComboMeters(game::InputScript* attacker);
   void HitStreaks(game::InputScript* attacker);
+  // Step 3 of the computer's physics step: a counter-attack once enough hits were taken, or in
+  // a multiplayer fight the focus and rage phases.
+  void CounterAttacks(float step);
+  void MultiplayerPhases(float step, AICombat& combat);
   // The player's first special button as a super punch, the second as a combo, with the next
   // picture of their lists; false (nothing lit) without the button or pictures.
   bool LightSuperPunchButton(game::InputScript* attacker);

@@ -88,9 +88,9 @@ TEST_F(QuickFightTest, FiveRoundsGoToThePointsDecisionAndTheBoardPaysTheWinner) 
   // What was saved: a quick fight pays half, by the two strengths and the blows the player landed.
   engine::Stores::Open(data_->Path().string());
   engine::PreferenceStore& prefs = engine::Stores::Prefs();
-  EXPECT_EQ(prefs.GetInt("Silver", -1), 315);
-  EXPECT_EQ(prefs.GetInt("ShowCoins", -1), 315);
-  EXPECT_EQ(prefs.GetInt("Experience", -1), 32);
+  EXPECT_EQ(prefs.GetInt("Silver", -1), 290);
+  EXPECT_EQ(prefs.GetInt("ShowCoins", -1), 290);
+  EXPECT_EQ(prefs.GetInt("Experience", -1), 29);
   EXPECT_EQ(prefs.GetString("Map"), "MegaArena");
   engine::Stores::Close();
 }
@@ -138,5 +138,5 @@ TEST_F(QuickFightTest, TheFightToTheBoardLogsNoAnimatorWarning) {
 
 // Any change of the fight's behaviour shows here: update the hash only for an intended change.
 TEST_F(QuickFightTest, TheSeededFightsTranscriptIsPinned) {
-  EXPECT_EQ(result_->transcriptHash, "9f0e231b7a881353") << e2e::All(result_->transcript);
+  EXPECT_EQ(result_->transcriptHash, "0e72938274941b31") << e2e::All(result_->transcript);
 }
