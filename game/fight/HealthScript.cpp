@@ -257,6 +257,9 @@ void HealthScript::FixedUpdate() {
   if (StaminaRegenTimerF > kStaminaPause) {
     StaminaRegenSTOP = false;
   }
+  if (ComputerFighter()) {
+    CounterAttacks(step);
+  }
   RegenTimer += step;
   if (RegenTimer > kRecoveryPause) {
     LifeRegenBool = false;
@@ -274,6 +277,76 @@ void HealthScript::FixedUpdate() {
     }
   }
   RegenEnergySmooth(energyRegen2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Counter-attacks
+
+void HealthScript::CounterAttacks(float step) {
+  // A computer whose striking is off (before the bell, in the breaks, in the tutorial's quiet
+  // lessons) answers nothing.
+  AICombat* combat = GetGameObject().GetComponent<AICombat>();
+  if (combat == nullptr || !combat->IsActiveAndEnabled()) {
+    return;
+  }
+  if (Multiplayerbool) {
+    MultiplayerPhases(step, *combat);
+    return;
+  }
+  if (MultiHitCounter >= 1) {
+    HitTimerF += step;
+  }
+  // The set-up writes 1 or more; a count of 0 would answer every physics step unhit.
+  if (HitTimerF < CounterWindow && MultiHitCounter >= std::max(counterat, 1)) {
+    MultiHitCounter = 0;
+    HitTimerF = 0.0f;
+    combat->RandomAttack = engine::Random::Range(18, 21);
+    Transcript::Current().Add("Counter-attack: the opponent answers (" + std::to_string(combat->RandomAttack) + ")");
+    combat->CombatAI_Counter2();
+  }
+  if (HitTimerF > CounterWindow) {
+    HitTimerF = 0.0f;
+  }
+}
+
+void HealthScript::MultiplayerPhases(float step, AICombat& combat) {
+  mp_counter += step;
+  if (mp_counter < combat.focusTime && !isRage && !gameOver) {
+    if (MultiHitCounter >= 1) {
+      HitTimerF += step;
+      if (HitTimerF < CounterWindow && MultiHitCounter >= std::max(counterat, 1)) {
+        combat.RandomAttack = engine::Random::Range(18, 21);
+        combat.Multiplayer_Counter();
+        MultiHitCounter = 0;
+        HitTimerF = 0.0f;
+      } else if (HitTimerF > CounterWindow) {
+        HitTimerF = 0.0f;
+      }
+    }
+  } else if (mp_counter > combat.focusTime) {
+    mp_counter = 0.0f;
+    if (!isRage) {
+      Transcript::Current().Add("Multiplayer phase: the opponent rages");
+    }
+    isRage = true;
+  }
+  if (mp_counter < combat.rageTime && isRage && !gameOver) {
+    HitTimerF += step;
+    if (HitTimerF < CounterWindow) {
+      combat.RandomAttack = engine::Random::Range(19, 21);
+      combat.Multiplayer_Counter();
+      MultiHitCounter = 0;
+      HitTimerF = 0.0f;
+    } else if (HitTimerF > CounterWindow) {
+      HitTimerF = 0.0f;
+    }
+  } else if (isRage && mp_counter > combat.rageTime && !gameOver) {
+    // Only a rage phase ends here: the focus phase shares the clock and would otherwise be cut
+    // short at every rage time, so that no rage ever began.
+    mp_counter = 0.0f;
+    isRage = false;
+    Transcript::Current().Add("Multiplayer phase: the opponent focuses");
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -510,6 +583,7 @@ void HealthScript::LandedHit(game::InputScript* attacker, game::InputScript* own
     if (KOInteger >= 7 && KOInteger <= 12) {
       StartEnergy += (attacker != nullptr && attacker->ComboMissedBool) ? -0.9f : -0.45f;
     }
+    HitStreaks(attacker);
     SuperPunchAndComboMeters(attacker);
   } else if (!ComputerFighter()) {
     if (attacker != nullptr && attacker->AI_CombatScript) {
@@ -897,25 +971,54 @@ void HealthScript::MeasureMeters() {
   }
 }
 
+bool HealthScript::LightSuperPunchButton(game::InputScript* attacker) {
+  if (!SuperPunchBtn1 || PunchImage.empty()) {
+    return false;
+  }
+  PlayParticleSound();
+  Wrap(PunchImage_Counter, PunchImage.size());
+  ShowPicture(SuperPunchBtn1.Get(), PunchImage[static_cast<std::size_t>(PunchImage_Counter)]);
+  if (attacker != nullptr) {
+    attacker->Punch_ID1 = PunchImage_Counter;
+  }
+  PunchImage_Counter += 1;
+  if (attacker != nullptr) {
+    attacker->SuperBtn1Int = 1;
+    if (attacker->GroundBtnGO1 == SuperPunchBtn1) {
+      attacker->GroundBtnGO1 = nullptr;
+      if (attacker->ControllerScript) {
+        attacker->ControllerScript->GroundBtnGO1 = nullptr;
+      }
+    }
+  }
+  return true;
+}
+
+bool HealthScript::LightComboButton(game::InputScript* attacker) {
+  if (!SuperPunchBtn2 || KickImage.empty()) {
+    return false;
+  }
+  Wrap(KickImage_Counter, KickImage.size());
+  ShowPicture(SuperPunchBtn2.Get(), KickImage[static_cast<std::size_t>(KickImage_Counter)]);
+  if (attacker != nullptr) {
+    attacker->Kick_ID2 = KickImage_Counter;
+  }
+  KickImage_Counter += 1;
+  if (attacker != nullptr) {
+    attacker->SuperBtn2Int = 2;
+    if (attacker->GroundBtnGO2 == SuperPunchBtn2) {
+      attacker->GroundBtnGO2 = nullptr;
+      if (attacker->ControllerScript) {
+        attacker->ControllerScript->GroundBtnGO2 = nullptr;
+      }
+    }
+  }
+  return true;
+}
+
 void HealthScript::SuperPunchAndComboMeters(game::InputScript* attacker) {
   if (SuperPunchHits >= SuperPunchIntervall) {
-    if (SuperPunchBtn1 && !PunchImage.empty()) {
-      PlayParticleSound();
-      Wrap(PunchImage_Counter, PunchImage.size());
-      ShowPicture(SuperPunchBtn1.Get(), PunchImage[static_cast<std::size_t>(PunchImage_Counter)]);
-      if (attacker != nullptr) {
-        attacker->Punch_ID1 = PunchImage_Counter;
-      }
-      PunchImage_Counter += 1;
-      if (attacker != nullptr) {
-        attacker->SuperBtn1Int = 1;
-        if (attacker->GroundBtnGO1 == SuperPunchBtn1) {
-          attacker->GroundBtnGO1 = nullptr;
-          if (attacker->ControllerScript) {
-            attacker->ControllerScript->GroundBtnGO1 = nullptr;
-          }
-        }
-      }
+    if (LightSuperPunchButton(attacker)) {
       SpecialGenerationCounter += 1;
       SuperPunchBtnCounter += 1;
       Transcript::Current().Add("Special button 1 lit: super punch");
@@ -926,24 +1029,45 @@ void HealthScript::SuperPunchAndComboMeters(game::InputScript* attacker) {
   if (ComboPunchHits >= ComboInterval) {
     if (SuperPunchBtn2 && !KickImage.empty()) {
       PlayParticleSound();
-      Wrap(KickImage_Counter, KickImage.size());
-      ShowPicture(SuperPunchBtn2.Get(), KickImage[static_cast<std::size_t>(KickImage_Counter)]);
-      if (attacker != nullptr) {
-        attacker->SuperBtn2Int = 2;
-        attacker->Kick_ID2 = KickImage_Counter;
-        if (attacker->GroundBtnGO2 == SuperPunchBtn2) {
-          attacker->GroundBtnGO2 = nullptr;
-          if (attacker->ControllerScript) {
-            attacker->ControllerScript->GroundBtnGO2 = nullptr;
-          }
-        }
-      }
-      KickImage_Counter += 1;
+    }
+    if (LightComboButton(attacker)) {
       Transcript::Current().Add("Special button 2 lit: combo");
     }
     ComboPunchHits = 0;
   }
   SetBarWidth(ComboBarOtherPlayer.Get(), ComboBarMultiplicator * static_cast<float>(ComboPunchHits));
+}
+
+void HealthScript::HitStreaks(game::InputScript* attacker) {
+  if (Hits_25_InRow_GivesStaminaBoost) {
+    Hits_25_InRow_GivesStaminaBoost_Counter += 1;
+    if (Hits_25_InRow_GivesStaminaBoost_Counter >= StaminaStreak) {
+      Hits_25_InRow_GivesStaminaBoost_Counter = 0;
+      if (HealthScript* attackerHealth = OtherHealth()) {
+        attackerHealth->GetEnergy(50.0f);
+      }
+      DrawEnergy();
+      Transcript::Current().Add("Perk: 25 landed blows, 50 stamina for the player");
+    }
+  }
+  if (Hits_30_InRow_Gives_SpecialPunch) {
+    Hits_30_InRow_Gives_SpecialPunch_Counter += 1;
+    if (Hits_30_InRow_Gives_SpecialPunch_Counter >= SpecialStreak) {
+      Hits_30_InRow_Gives_SpecialPunch_Counter = 0;
+      if (LightSuperPunchButton(attacker)) {
+        Transcript::Current().Add("Perk: 26 landed blows light the super punch");
+      }
+    }
+  }
+  if (Hits_30_Gives_extra_Combo) {
+    Hits_30_Gives_extra_Combo_Counter += 1;
+    if (Hits_30_Gives_extra_Combo_Counter >= SpecialStreak) {
+      Hits_30_Gives_extra_Combo_Counter = 0;
+      if (LightComboButton(attacker)) {
+        Transcript::Current().Add("Perk: 26 landed blows light the combo");
+      }
+    }
+  }
 }
 
 void HealthScript::ClinchMeter() {

@@ -192,6 +192,12 @@ class HealthScript : public engine::Component {
   float TutorialRegenTimer = 0.0f;
   // Written by the set-up for the counter-attacks and the multiplayer regeneration.
   std::int32_t counterat = 0;
+  // The computer's counter-attacks: the window in which taken hits count, and in a multiplayer
+  // fight the time in the current phase and whether it is the rage phase.
+  float HitTimerF = 0.0f;
+  float mp_counter = 0.0f;
+  bool isRage = false;
+  static constexpr float CounterWindow = 4.0f;
   float critcialMultiplayerregen = 0.0f;
 
   // Stamina.
@@ -273,6 +279,16 @@ class HealthScript : public engine::Component {
   bool ComboBoost_Gives_More_Damage = false;
   bool ExtraTimeCriticalEventBool = false;
   bool GetStaminaBoostOnCombo = false;
+  // The player's hit streaks, on the computer's component: every 25th landed blow gives the
+  // player stamina, every 26th lights a special button. The counters never reset in a fight.
+  bool Hits_25_InRow_GivesStaminaBoost = false;
+  std::int32_t Hits_25_InRow_GivesStaminaBoost_Counter = 0;
+  bool Hits_30_InRow_Gives_SpecialPunch = false;
+  std::int32_t Hits_30_InRow_Gives_SpecialPunch_Counter = 0;
+  bool Hits_30_Gives_extra_Combo = false;
+  std::int32_t Hits_30_Gives_extra_Combo_Counter = 0;
+  static constexpr std::int32_t StaminaStreak = 25;
+  static constexpr std::int32_t SpecialStreak = 26;
 
   // Ground damage: the next knock-out blow on the ground leaves 10 health instead.
   bool DoNot_KO_HIM_Now = false;
@@ -326,6 +342,15 @@ class HealthScript : public engine::Component {
   void LandedHit(game::InputScript* attacker, game::InputScript* own, HealthScript* opponent);
   void MeasureMeters();
   void SuperPunchAndComboMeters(game::InputScript* attacker);
+  void HitStreaks(game::InputScript* attacker);
+  // Step 3 of the computer's physics step: a counter-attack once enough hits were taken, or in
+  // a multiplayer fight the focus and rage phases.
+  void CounterAttacks(float step);
+  void MultiplayerPhases(float step, AICombat& combat);
+  // The player's first special button as a super punch, the second as a combo, with the next
+  // picture of their lists; false (nothing lit) without the button or pictures.
+  bool LightSuperPunchButton(game::InputScript* attacker);
+  bool LightComboButton(game::InputScript* attacker);
   void ClinchMeter();
   void ClinchButtonReach();
   void GroundMeter(game::InputScript* attacker);

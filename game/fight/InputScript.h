@@ -157,6 +157,7 @@ class InputScript : public engine::Component {
   std::int32_t NoDodgeCounter = 0;
   bool NotSoMuchDodges = false;
   float DodgeChance = 0.0f;
+  float BlockChanceF = 0.0f;
   bool DummyDodgeActive = false;
   bool YouCanCounterBool = false;
   bool HittedEnemyBool = false;

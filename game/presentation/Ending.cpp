@@ -410,7 +410,10 @@ void Ending::CheckGameMode() {
 }
 
 void Ending::PlayFinalEndCam() {
-  if (engine::Animator* camera = AnimatorOf(LastCamGO.Get())) camera->Play("FinalEndCam", 0);
+  if (engine::Animator* camera = AnimatorOf(LastCamGO.Get())) {
+    camera->Play("FinalEndCam", 0);
+    Transcript::Current().Add("Camera: the championship move (FinalEndCam)");
+  }
 }
 
 void Ending::ChampionshipCelebration(std::string_view onceKey) {

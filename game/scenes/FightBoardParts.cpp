@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -107,6 +108,10 @@ void FightBoardParts::BuildBoard(WinBoard& board) {
 }
 
 void FightBoardParts::BuildCelebration(Ending& ending) {
+  // The celebration camera's championship move.
+  if (GameObject* camera = ending.LastCamGO.Get(); camera != nullptr && !camera->GetComponent<engine::Animator>()) {
+    camera->AddComponent<engine::Animator>()->LoadController("Animators/EndingLastCam");
+  }
   // The props of a big celebration and the ring furniture they replace.
   GameObject* props = GameObject::Create("BigCelebrationProps");
   for (const char* name : {"Confetti", "Fireworks", "ChampionLights"}) {

@@ -7,8 +7,8 @@ class WinBoard;
 
 // The fight scene's parts of the results board's aftermath: the celebration, play-off and gold
 // objects, the mission reward frame and the multiplayer flags of the board, its lost exits, and
-// the ending's big-celebration props and spot. The fight scene's builder calls them once the
-// board's exits and the ending's cameras are built.
+// the ending's big-celebration props and spot, and the celebration camera's championship move. The fight scene's
+// builder calls them once the board's exits and the ending's cameras are built.
 class FightBoardParts {
  public:
   // Which celebration scene each of the board's celebration buttons loads.

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/fight/RandomRage.h"
+#include "game/fight_controls/AICombat.h"
 #include "game/scenes/FightSceneValues.h"
 #include "game/scenes/SceneUi.h"
 
@@ -62,6 +63,21 @@ void FightRageParts::Build(engine::GameObject& uiButtons, const Fighters& fighte
     engine::GameObject* holder = SceneUi::Panel(side.name, &uiButtons, {0, 0}, {1280, 720});
     holder->GetTransform().SetAsFirstSibling();  // under the attack buttons
     Place(*holder, side.computer, side.chance, fighters);
+  }
+  // The computer's multiplayer phases, drawn by the set-up per stage.
+  if (AICombat* combat = fighters.player2 ? fighters.player2->GetComponent<AICombat>() : nullptr) {
+    for (std::size_t i = 0; i < AICombat::kStages; ++i) {
+      combat->minFocusTime[i] = values.focusTime[i].min;
+      combat->maxFocusTime[i] = values.focusTime[i].max;
+      combat->minRageTime[i] = values.rageTime[i].min;
+      combat->maxRageTime[i] = values.rageTime[i].max;
+    }
+    const FightSceneValues::PhaseRange& beltFocus = values.focusTime[AICombat::kStages];
+    const FightSceneValues::PhaseRange& beltRage = values.rageTime[AICombat::kStages];
+    combat->beltMinFocusTime = beltFocus.min;
+    combat->beltMaxFocusTime = beltFocus.max;
+    combat->beltMinRageTime = beltRage.min;
+    combat->beltMaxRageTime = beltRage.max;
   }
 }
 

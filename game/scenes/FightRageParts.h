@@ -11,7 +11,8 @@ struct FightSceneValues;
 
 // The fight scene's random rages: one per side, under the attack buttons (so that no rage starts
 // once the ending has hidden them), each with its picture, the player's with its pulsing
-// background, and the rage sound on the rage's own object.
+// background, and the rage sound on the rage's own object; and the computer's multiplayer
+// focus and rage phases.
 class FightRageParts {
  public:
   struct Fighters {
@@ -27,7 +28,7 @@ class FightRageParts {
   // rage sound. The tutorial's rage object is built with this as well.
   static RandomRage* Place(engine::GameObject& holder, bool computer, Chance chance, const Fighters& fighters);
   // The player's "RandomRagePlayer1" and the computer's "RandomRagePlayer2" under `uiButtons`,
-  // drawing by the scene values.
+  // drawing by the scene values, and the ranges of the computer's multiplayer phases.
   static void Build(engine::GameObject& uiButtons, const Fighters& fighters, const FightSceneValues& values);
 };
 

@@ -236,6 +236,25 @@ bool FightSceneValues::Parse(const std::string& text, FightSceneValues& values, 
       return false;
     }
   }
+  if (auto phases = parsed.Value().find("multiplayerPhases"); phases != parsed.Value().end()) {
+    bool ok = phases->is_object();
+    for (const auto& [key, ranges] : {std::pair{"focusTime", &read.focusTime}, std::pair{"rageTime", &read.rageTime}}) {
+      if (!ok) break;
+      auto it = phases->find(key);
+      if (it == phases->end()) continue;
+      ok = it->is_array() && it->size() == PhaseStages;
+      for (std::size_t i = 0; ok && i < PhaseStages; ++i) {
+        const auto& range = (*it)[i];
+        FightSceneValues::PhaseRange& into = (*ranges)[i];
+        ok = range.is_array() && range.size() == 2 && ReadNumber(range[0], into.min) &&
+             ReadNumber(range[1], into.max) && into.min >= 0.0f && into.min <= into.max;
+      }
+    }
+    if (!ok && r.Error().empty()) {
+      error = "\"multiplayerPhases\" needs nine [min, max] ranges of seconds for each phase";
+      return false;
+    }
+  }
   if (!r.Error().empty()) {
     error = r.Error();
     return false;

@@ -91,6 +91,18 @@ struct FightSceneValues {
   float rageIntervalPlayer1 = 10.0f;
   float ragePercentagePlayer2 = 3.0f;
   float rageIntervalPlayer2 = 12.0f;
+  // The multiplayer fight's phases ("multiplayerPhases"): per stage 1 to 8 and then the belt
+  // fight, the seconds from which the set-up draws the computer's focus and rage phases. Each
+  // rage range lies below its focus range: a rage phase longer than the focus phase never ends.
+  struct PhaseRange {
+    float min;
+    float max;
+  };
+  static constexpr std::size_t PhaseStages = 9;
+  std::array<PhaseRange, PhaseStages> focusTime{
+      {{24, 30}, {22, 28}, {20, 26}, {18, 24}, {16, 22}, {14, 20}, {12, 18}, {11, 16}, {10, 14}}};
+  std::array<PhaseRange, PhaseStages> rageTime{
+      {{3, 4}, {3, 5}, {4, 6}, {4, 6}, {5, 7}, {5, 8}, {6, 9}, {6, 10}, {7, 9}}};
 
   // The values of the content file, or the defaults (logged) when it is missing or malformed.
   static FightSceneValues Load();

@@ -66,6 +66,7 @@
 #include "game/presentation/Transcript.h"
 #include "game/presentation/WinBoard.h"
 #include "game/presentation/WinningByPoints.h"
+#include "game/scenes/FightAbilityParts.h"
 #include "game/scenes/FightBoardParts.h"
 #include "game/scenes/FightRageParts.h"
 #include "game/scenes/FightIntroAndReplayParts.h"
@@ -1282,6 +1283,7 @@ void MMA_GameScene::Build(const Options& variant) {
   FightBoardParts::BuildBoard(*board);
   FightBoardParts::BuildCelebration(*ending);
   if (!variant.tutorial) FightRageParts::Build(*attackBtns, {p1.root, p2.root, mainCamera}, v);
+  FightAbilityParts::Build({p1.root, p2.root, controls, miniGame, touch});
   WireGrapple({p1.root, p2.root, logic, attackBtnsGO, attackBtns, joystick, miniGameObject, mainCamera, controls, touch,
                timer, middleScript, &v});
   WireGroundGame(

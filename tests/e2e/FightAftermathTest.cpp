@@ -14,6 +14,7 @@
 #include "engine/stores/Stores.h"
 #include "engine/ui/UiRuntime.h"
 #include "game/fight/HealthScript.h"
+#include "game/fight/RandomRage.h"
 #include "game/fight/SpawnScript.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/Transcript.h"
@@ -67,6 +68,7 @@ class FightAftermathTest : public ::testing::Test, public gametest::FightSceneFi
     ending = OnController<game::Ending>();
     bool lifeSet = false;
     bool shellRegistered = false;
+    bool rageForced = false;
     return driver.StepUntil(
         [&] {
           if (engine::SceneManager::ActiveSceneName() != game::MMA_GameScene::Name) return true;
@@ -75,6 +77,15 @@ class FightAftermathTest : public ::testing::Test, public gametest::FightSceneFi
             // The scenes the board's exits lead to.
             game::ShellScenes::Register();
             shellRegistered = true;
+          }
+          if (forceRage && !rageForced) {
+            // The player's rage at its first draw, as the fight begins: the cheat ends it soon.
+            for (game::RandomRage* rage : engine::Object::FindObjectsOfType<game::RandomRage>(true)) {
+              if (rage->AIBool) continue;
+              rage->RandomRangePercentage = 100.0f;
+              rage->Interval = 0.1f;
+              rageForced = true;
+            }
           }
           engine::GameObject* p1 = spawn->Player1.Get();
           engine::GameObject* p2 = spawn->Player2.Get();
@@ -97,6 +108,7 @@ class FightAftermathTest : public ::testing::Test, public gametest::FightSceneFi
 
   engine::LogCapture log;
   game::Ending* ending = nullptr;
+  bool forceRage = false;
 };
 
 }  // namespace
@@ -189,6 +201,7 @@ TEST_F(FightAftermathTest, ACareerBeltStageWonCelebratesAndALossThenKeepsTheStag
   Prefs().SetInt("My_Selected_Opponent_Career_Stage", 59);
   ASSERT_TRUE(Fight("Career", true, "WinBoard/celebrateButton")) << All();
   EXPECT_TRUE(Has("Big celebration"));
+  EXPECT_TRUE(Has("Camera: the championship move (FinalEndCam)"));
   EXPECT_EQ(Saves().LoadInt("DarioVelkCareer.txt?tag=CareerStage").ValueOr(0), 60);
   EXPECT_EQ(Saves().LoadInt("DarioVelk.txt?tag=Career_Wins").ValueOr(0), 1);
   EXPECT_EQ(Saves().LoadInt("DarioVelk.txt?tag=Career_TotalFights").ValueOr(0), 1);
@@ -203,5 +216,32 @@ TEST_F(FightAftermathTest, ACareerBeltStageWonCelebratesAndALossThenKeepsTheStag
   EXPECT_EQ(Saves().LoadInt("DarioVelkCareer.txt?tag=CareerStage").ValueOr(0), 60);
   EXPECT_EQ(Saves().LoadInt("DarioVelk.txt?tag=Career_Loses").ValueOr(0), 1);
   EXPECT_EQ(Saves().LoadInt("DarioVelk.txt?tag=Career_TotalFights").ValueOr(0), 2);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// The ability career's fighter takes its stored picks into the fight: the transcript shows the
+// perks as the fight begins, and the rage forced at its first draw. Without picks, no perk.
+TEST_F(FightAftermathTest, TheAbilityCareersPicksAndAForcedRageShowInTheFight) {
+  Prefs().SetString("Current_Career_Fighter", "My_LW_Fighter");
+  Saves().Save("My_LW_FighterCareer.txt?tag=CareerStage", 12);
+  Prefs().SetInt("My_Selected_Opponent_Career_Stage", 12);
+  Prefs().SetInt("ExtraBlock_Bool", 1);
+  Prefs().SetInt("Hits_25_InRow_GivesStaminaBoost", 1);
+  forceRage = true;
+  ASSERT_TRUE(Fight("Career", true, "QuitGO/Quit")) << All();
+  EXPECT_TRUE(Has("Perk: the player, the guard holds one blocked blow longer")) << All();
+  EXPECT_TRUE(Has("Perk: the player, stamina every 25 landed blows"));
+  EXPECT_FALSE(Has("Perk: the opponent"));
+  EXPECT_TRUE(Has("Rage: the player")) << All();
+  EXPECT_EQ(Saves().LoadInt("My_LW_FighterCareer.txt?tag=CareerStage").ValueOr(0), 13);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+
+  game::Transcript::Current().Clear();
+  Prefs().DeleteKey("ExtraBlock_Bool");
+  Prefs().DeleteKey("Hits_25_InRow_GivesStaminaBoost");
+  forceRage = false;
+  Prefs().SetInt("My_Selected_Opponent_Career_Stage", 13);
+  ASSERT_TRUE(Fight("Career", false, "RematchGO/Leave")) << All();
+  EXPECT_FALSE(Has("Perk:")) << All();
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }

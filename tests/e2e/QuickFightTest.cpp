@@ -90,9 +90,9 @@ TEST_F(QuickFightTest, FiveRoundsGoToThePointsDecisionAndTheBoardPaysTheWinner) 
   // What was saved: a quick fight pays half, by the two strengths and the blows the player landed.
   engine::Stores::Open(data_->Path().string());
   engine::PreferenceStore& prefs = engine::Stores::Prefs();
-  EXPECT_EQ(prefs.GetInt("Silver", -1), 315);
-  EXPECT_EQ(prefs.GetInt("ShowCoins", -1), 315);
-  EXPECT_EQ(prefs.GetInt("Experience", -1), 32);
+  EXPECT_EQ(prefs.GetInt("Silver", -1), 290);
+  EXPECT_EQ(prefs.GetInt("ShowCoins", -1), 290);
+  EXPECT_EQ(prefs.GetInt("Experience", -1), 29);
   EXPECT_EQ(prefs.GetString("Map"), "MegaArena");
   engine::Stores::Close();
 }

@@ -154,7 +154,7 @@ TEST_F(HitDetectionTest, AJabStartedThroughTheAnimatorLandsThroughThePhysics) {
   // The clip ends the attack: "Attack" back to 0, and the hand lands nothing more.
   StepSeconds(0.6f);
   EXPECT_EQ(player.animator->GetInteger("Attack"), 0);
-  EXPECT_EQ(computer.health->MultiHitCounter, 1);
+  EXPECT_EQ(player.input->RoundHits, 1);
 }
 
 }  // namespace

@@ -30,11 +30,12 @@ class KnockDownTest : public FightFixture {
     StartFight();
   }
 
-  // One jab started through the player's animator; true when it landed.
+  // One jab started through the player's animator; true when it landed (the player's landed
+  // blows: the computer's counter-attack clears its own count of the hits taken).
   bool Jab() {
-    const int before = computer.health->MultiHitCounter;
+    const int before = player.input->RoundHits;
     player.animator->SetInteger("Attack", 1);
-    const bool landed = StepUntil([&] { return computer.health->MultiHitCounter > before; }, 1.0f);
+    const bool landed = StepUntil([&] { return player.input->RoundHits > before; }, 1.0f);
     StepUntil(
         [&] {
           return player.animator->GetInteger("Attack") == 0 &&

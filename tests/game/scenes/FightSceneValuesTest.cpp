@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "game/scenes/FightSceneValues.h"
@@ -84,6 +87,9 @@ TEST(FightSceneValuesTest, RefusesMalformedFilesAndKeepsTheDefaults) {
       R"({"miniGame": {"hardTime": "hard"}})",
       R"({"rage": {"intervalPlayer1": "often"}})",
       R"({"rage": 100})",
+      R"({"multiplayerPhases": {"focusTime": [[1, 2]]}})",
+      R"({"multiplayerPhases": {"rageTime": [[3, 2], [3, 2], [3, 2], [3, 2], [3, 2], [3, 2], [3, 2], [3, 2], [3, 2]]}})",
+      R"({"multiplayerPhases": [1, 2]})",
   };
   for (const char* text : cases) {
     game::FightSceneValues values;
@@ -91,6 +97,23 @@ TEST(FightSceneValuesTest, RefusesMalformedFilesAndKeepsTheDefaults) {
     EXPECT_FALSE(game::FightSceneValues::Parse(text, values, error)) << text;
     EXPECT_FALSE(error.empty()) << text;
     EXPECT_FLOAT_EQ(values.player1Start.z, -2.5f) << text;
+  }
+}
+
+// A rage phase as long as its focus phase would never end: the shipped ranges keep below.
+TEST(FightSceneValuesTest, TheShippedRagePhasesAreShorterThanTheirFocusPhases) {
+  const char* root = std::getenv("PROJECT_SOURCE_DIR");
+  std::ifstream file(std::string(root != nullptr ? root : ".") + "/content/" + game::FightSceneValues::Path);
+  ASSERT_TRUE(file);
+  std::stringstream text;
+  text << file.rdbuf();
+  game::FightSceneValues values;
+  values.focusTime = {};
+  std::string error;
+  ASSERT_TRUE(game::FightSceneValues::Parse(text.str(), values, error)) << error;
+  for (std::size_t i = 0; i < game::FightSceneValues::PhaseStages; ++i) {
+    EXPECT_GT(values.focusTime[i].min, 0.0f) << "stage " << i + 1;
+    EXPECT_LT(values.rageTime[i].max, values.focusTime[i].min) << "stage " << i + 1;
   }
 }
 
