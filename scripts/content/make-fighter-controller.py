@@ -257,8 +257,12 @@ def grapple_layer(clips):
                        "transitions": [rejected, to("New State", [eq("SubmissionInt", 0)], duration=0.1)]})
         any_state.append(to(name, [eq("SubmissionInt", value)], duration=0.1))
     # The ground clinch (from underneath, or the top fighter letting go): 501 keeps the fight on
-    # the ground, back in the ground idles.
-    for trigger, idle in (("GroundClinchTop", "IdleAttacker"), ("GroundClinchBottom", "IdleDefender")):
+    # the ground, back in the ground idles; the top fighter settles back on with a landing of
+    # its own ("GroundClinchSettle" calls `ActivateGroundLogic`), so the ground game goes on.
+    clips.append(clip("GroundClinchSettle", 0.5, events=[ev(0.45, "ActivateGroundLogic")]))
+    states.append({"name": "GroundClinchSettle", "clip": "GroundClinchSettle",
+                   "transitions": [rejected, to("IdleAttacker", exit_time=1.0, duration=0.05)]})
+    for trigger, idle in (("GroundClinchTop", "GroundClinchSettle"), ("GroundClinchBottom", "IdleDefender")):
         clips.append(clip(trigger, 1.2, loop=True, events=[ev(0.2, "PlayGrapSound")]))
         states.append({"name": trigger, "clip": trigger,
                        "transitions": [rejected, to(idle, [eq("SubmissionInt", 501)], duration=0.1)]})
