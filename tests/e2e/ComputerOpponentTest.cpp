@@ -23,6 +23,7 @@ enum class Player {
   kIdle,          // nothing
   kBlockMasher,   // presses block four times a second
   kWalksIn,       // holds the stick toward the computer and jabs and hooks
+  kGrappler,      // walks in, takes every takedown offered, mashes and strikes on the ground
 };
 
 struct OpponentCase {
@@ -45,6 +46,10 @@ const OpponentCase kCases[] = {
     {"BlockMasherTakesNoBlow", "RickyValdez", "JonahKrell", 1, Player::kBlockMasher},
     // The ropes keep both in the ring: walking in, the stronger player knocks the computer out.
     {"WalkingInKnocksTheWeakerComputerOut", "RickyValdez", "JonahKrell", 1, Player::kWalksIn},
+    // Lying underneath, the computer ties up after the player's sixth ground blow; the player
+    // mashes the fight back down and the ground game goes on (the fast-mashed submission still
+    // ends it inside round 1: each press is a tick, and a computer underneath has no floor).
+    {"TheComputerUnderneathTiesUp", "OrenHale", "KenjiMorrow", 3, Player::kGrappler},
 };
 
 std::string Script(Player player) {
@@ -61,6 +66,12 @@ std::string Script(Player player) {
     case Player::kBlockMasher:
       s += "0 every 0.25 for 440 press \"Attacks/Block\"\n";
       break;
+    case Player::kGrappler:
+      s += "0.3 every 0.5 for 400 press \"Attacks/Takedown\"\n0.05 every 0.12 for 400 press \"Mash\"\n"
+           "0.15 every 0.4 for 400 press \"GroundJabLeft\"\n0.35 every 0.4 for 400 press \"GroundJabRight\"\n"
+           "0.25 every 0.5 for 400 press \"Elbow\"\n0.45 every 0.5 for 400 press \"Submission\"\n"
+           "0.7 wait 10 joystick Movement 1 0 0.5 400\n";
+      return s + "1.1 wait 900 press \"RematchGO/Leave\"\n";
     case Player::kWalksIn:
       // The lines run in time order, and each wait holds the lines after it.
       s += strikes + "0.7 wait 10 joystick Movement 1 0 1 440\n1 wait 900 press \"ReplayPanel/EndReplay\"\n";
@@ -108,7 +119,8 @@ TEST_P(ComputerOpponentTest, TheComputerStepsAndStrikesInEveryRoundAndThePlayers
   // count).
   int rounds = 0;
   while (Find(t, "Bell: end of round " + std::to_string(rounds + 1) + " (0:0") >= 0) ++rounds;
-  if (c.player != Player::kWalksIn) {
+  const bool finishes = c.player == Player::kWalksIn || c.player == Player::kGrappler;
+  if (!finishes) {
     ASSERT_GE(rounds, 2) << All(t);
   }
   for (int round = 1; round <= rounds; ++round) {
@@ -135,6 +147,14 @@ TEST_P(ComputerOpponentTest, TheComputerStepsAndStrikesInEveryRoundAndThePlayers
     case Player::kWalksIn:
       EXPECT_GE(Find(t, "Fight over: the player wins by knock-out"), 0) << All(t);
       break;
+    case Player::kGrappler: {
+      const int tieUp = Find(t, "Ground clinch: the opponent ties up from underneath");
+      ASSERT_GE(tieUp, 0) << All(t);
+      const int kept = Find(t, "Mash: the player keeps the fight on the ground", tieUp);
+      ASSERT_GE(kept, 0) << All(t);
+      EXPECT_GE(Find(t, "Landing: the player is on top", kept), 0) << All(t);
+      break;
+    }
     case Player::kJabsAndHooks:
       break;
   }
