@@ -57,16 +57,29 @@ STEP_NAMES = {"StepForward": "Forward", "StepBackward": "Backward", "StepLeft": 
 RELAY_TIME = 0.05
 
 
+# How far forward of the shoulder the armed limb gets, in the fighter's space. A blow reaches
+# about 0.3 farther in the distance between the fighters' roots: the computer throws its close
+# blows below 1.25, its middle ones up to 1.65 and its long jabs up to 2.0, and dodges are
+# checked within 1.85, so punches reach 1.9 and kicks, combos and super strikes 2.0. The knee
+# is thrown from close in.
+REACH_NEAR = 0.45
+REACH_PUNCH = 1.6
+REACH_KICK = 1.7
+REACH_KNEE = 1.0
+# The sweep from REACH_NEAR to the reach ends before EndOfHitTrigger closes the hit window.
+REACH_SWEEP = 0.08
+
+
 def attack_clip(attack_id):
     limb = ARMED[attack_id]
     if attack_id <= 12:
-        length, strike, reach = 0.6, 0.25, 0.7
+        length, strike, reach = 0.6, 0.25, REACH_PUNCH
     elif attack_id <= 27:
-        length, strike, reach = 0.9, 0.4, 0.8
+        length, strike, reach = 0.9, 0.4, REACH_KICK
     else:
-        length, strike, reach = 1.2, 0.5, 0.85
+        length, strike, reach = 1.2, 0.5, REACH_KICK
     if limb == "K":
-        reach = 1.0
+        reach = REACH_KNEE
     height = 0.0 if attack_id in BODY_SHOTS else 0.5
     if limb == "K":
         height = 0.1
@@ -81,7 +94,10 @@ def attack_clip(attack_id):
     events.append({"time": strike, "function": "AttackFunction", "int": attack_id})
     events.append({"time": round(strike + 0.1, 3), "function": "EndOfHitTrigger"})
     events.append({"time": length, "function": "EndOfAttack"})
-    keys = [[0, x, height, 0.15], [strike, x, height, reach], [length, x, height, 0.15]]
+    # Armed at the strike with the limb close in, the blow sweeps out to its reach before the
+    # hit window closes: an opponent anywhere from the clinch to the long jab is touched.
+    keys = [[0, x, height, 0.15], [strike, x, height, REACH_NEAR],
+            [round(strike + REACH_SWEEP, 3), x, height, reach], [length, x, height, 0.15]]
     return {"name": "Attack%d" % attack_id, "length": length, "events": events,
             "curves": [{"path": BONE[limb], "property": "localPosition", "keys": keys}]}
 
