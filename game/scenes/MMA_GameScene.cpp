@@ -935,8 +935,20 @@ void MMA_GameScene::Build(const Options& variant) {
   std::vector<engine::Ref<GameObject>> staff = team("RingStaff");
   GameObject* startStaff = Make("StartStaff", staffRoot);
   GameObject* endStaff = Hidden("EndStaff", staffRoot);
-  GameObject* blueCrew = Hidden("BlueCrew", staffRoot);
-  GameObject* redCrew = Hidden("RedCrew", staffRoot);
+  // The corner crews of the ending: two members a side, each with its animator (the ending
+  // gives them their controllers).
+  auto crew = [&](const std::string& name) {
+    GameObject* side = Hidden(name, staffRoot);
+    std::vector<engine::Ref<GameObject>> members;
+    for (int i = 1; i <= 2; ++i) {
+      GameObject* member = Make(name + " " + std::to_string(i), side);
+      member->AddComponent<engine::Animator>();
+      members.emplace_back(member);
+    }
+    return members;
+  };
+  const std::vector<engine::Ref<GameObject>> blueCrew = crew("BlueCrew");
+  const std::vector<engine::Ref<GameObject>> redCrew = crew("RedCrew");
   GameObject* greetScene = Hidden("GreetScene");
   GameObject* spotlights = Make("Spotlights");
   std::vector<engine::Ref<GameObject>> spotlightList{Make("Spotlight 1", spotlights), Make("Spotlight 2", spotlights)};
@@ -1210,6 +1222,8 @@ void MMA_GameScene::Build(const Options& variant) {
   director->zirer2Pos = zirer2;
   director->BlueCrew = blueCrew;
   director->RedCrew = redCrew;
+  director->blueCrewAnim = "Animators/BlueCrew";
+  director->redCrewAnim = "Animators/RedCrew";
   director->SkipCornerBool = v.skipCornerBool;
 
   // Clock and scoring.

@@ -493,8 +493,32 @@ def fight_camera():
 
 
 def referee(name, states):
-    return small(name, states, [{"name": "Count", "type": "bool", "default": False},
-                                {"name": "End", "type": "bool", "default": False}])
+    """A referee: "Count" and "End" for the count, "Player1Wins" and "Player2Wins" for the
+    verdict of the ending (the winner's arm raised)."""
+    params = [{"name": n, "type": "bool", "default": False}
+              for n in ("Count", "End", "Player1Wins", "Player2Wins")]
+    if name != "RefEnding":
+        return small(name, states, params)
+    idle = states[0][0]
+    raise_states = [("RaisePlayer1", "Player1Wins"), ("RaisePlayer2", "Player2Wins")]
+    return {"name": name, "parameters": params,
+            "clips": [clip(idle, states[0][1], loop=True)] +
+                     [clip(state, 2.0, loop=True) for state, _ in raise_states],
+            "layers": [{"name": "Base Layer", "defaultState": idle, "states": [
+                {"name": idle, "clip": idle,
+                 "transitions": [to(state, [cond_if(flag)], duration=0.2) for state, flag in raise_states]}] +
+                [{"name": state, "clip": state} for state, _ in raise_states]}]}
+
+
+def crew(name):
+    """A corner crew member at the ending: idle until "Victory" (cheering) or "Defeat"."""
+    outcomes = ("Victory", "Defeat")
+    return {"name": name, "parameters": [{"name": n, "type": "bool", "default": False} for n in outcomes],
+            "clips": [clip("CrewIdle", 2.0, loop=True)] + [clip(o, 2.0, loop=True) for o in outcomes],
+            "layers": [{"name": "Base Layer", "defaultState": "CrewIdle", "states": [
+                {"name": "CrewIdle", "clip": "CrewIdle",
+                 "transitions": [to(o, [cond_if(o)], duration=0.2) for o in outcomes]}] +
+                [{"name": o, "clip": o} for o in outcomes]}]}
 
 
 def selection(name, idle):
@@ -517,6 +541,8 @@ SCENE_CONTROLLERS = {
     "Animators/RefDefault": referee("RefDefault", [("RefIdle", 1.5)]),
     "Animators/RefCounting": referee("RefCounting", [("Counting", 1.0)]),
     "Animators/RefEnding": referee("RefEnding", [("RefRaiseHand", 2.0)]),
+    "Animators/BlueCrew": crew("BlueCrew"),
+    "Animators/RedCrew": crew("RedCrew"),
     "Animators/LogoTransition": small("LogoTransition", [("Empty", 1.0), ("BoxingLogoAnim", 1.0)],
                                       loop=False),
     "Animators/CountText": small("CountText", [("Empty", 1.0), ("Start", 0.5)], loop=False),
