@@ -766,11 +766,14 @@ void HealthScript::GuardCount() {
 
 void HealthScript::Get_LifeGround(std::int32_t PassivInt) {
   game::InputScript* attacker = OtherInput();
-  if (!ComputerFighter()) {
-    if (engine::GameObject* computer = ComputerObject()) {
-      if (auto* combat = computer->GetComponent<AICombat>()) {
-        combat->SpecialAttackPunches += 1;
-      }
+  // The computer's special count: every ground blow the player takes, and, while the computer
+  // lies underneath, every ground blow the player lands on it (its escape comes after the
+  // player's sixth, or eighth, blow on the ground).
+  if (engine::GameObject* computer = ComputerObject()) {
+    if (auto* combat = computer->GetComponent<AICombat>()) {
+      const bool groundBlow = PassivInt == 1 || PassivInt == 2;
+      const bool computerUnderneath = combat->GroundBool2 && !combat->AI_IsON_TOP_Ground_Bool;
+      if (!ComputerFighter() || (groundBlow && computerUnderneath)) combat->SpecialAttackPunches += 1;
     }
   }
   struct Reaction {

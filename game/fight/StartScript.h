@@ -244,8 +244,10 @@ class StartScript : public engine::Component {
   engine::Ref<engine::GameObject> betweenWaveCam;
   engine::Ref<engine::GameObject> zirer1Pos;
   engine::Ref<engine::GameObject> zirer2Pos;
-  engine::Ref<engine::GameObject> BlueCrew;
-  engine::Ref<engine::GameObject> RedCrew;
+  // The corner crews of the ending, player 1's (blue) and the opponent's (red); the celebration
+  // uses the first two members of each.
+  std::vector<engine::Ref<engine::GameObject>> BlueCrew;
+  std::vector<engine::Ref<engine::GameObject>> RedCrew;
   std::string blueCrewAnim;
   std::string redCrewAnim;
 

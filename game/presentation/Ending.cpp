@@ -13,6 +13,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/services/RagdollAnimator.h"
 #include "engine/services/ReplayRecorder.h"
 #include "engine/stores/PreferenceStore.h"
@@ -41,10 +43,15 @@
 #include "game/presentation/Sounds.h"
 #include "game/presentation/Transcript.h"
 #include "game/presentation/WinBoard.h"
+#include "game/shell/AI_Options.h"
 
 namespace game {
 
 namespace {
+
+// The ring's gloss in the arena view and in the celebration.
+constexpr float kArenaViewShininess = 0.164f;
+constexpr float kCelebrationShininess = 0.03900001f;
 
 void Show(engine::GameObject* object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
@@ -68,6 +75,30 @@ void Place(engine::GameObject* who, engine::GameObject* spot) {
 
 void Play(engine::GameObject* who, const std::string& state) {
   if (engine::Animator* a = AnimatorOf(who)) a->Play(state, 0);
+}
+
+// The ring's gloss: its first material's "_Shininess".
+void SetRingShininess(const StartScript* start, float value) {
+  engine::MeshRenderer* ring = start != nullptr ? start->Ring_Mesh.Get() : nullptr;
+  if (ring == nullptr) return;
+  if (auto material = ring->GetMaterial(0)) material->SetFloat("_Shininess", value);
+}
+
+// The detailed crowd of the arena in use, when it has one.
+void ShowHDCrowd(const AI_Options* options) {
+  if (options == nullptr || !options->currentCrowd) return;
+  if (engine::Transform* hd =
+          TransformDeepChildExtension::FindDeepChild(options->currentCrowd->GetTransform(), "HDCrowd")) {
+    hd->GetGameObject().SetActive(true);
+  }
+}
+
+engine::Animator* CrewMember(const std::vector<engine::Ref<engine::GameObject>>& crew, std::size_t index) {
+  return index < crew.size() ? AnimatorOf(crew[index].Get()) : nullptr;
+}
+
+void SetCrewBool(const std::vector<engine::Ref<engine::GameObject>>& crew, std::size_t index, const char* name) {
+  if (engine::Animator* a = CrewMember(crew, index)) a->SetBool(name, true);
 }
 
 engine::Rigidbody* BodyOf(engine::GameObject* fighter) {
@@ -344,6 +375,8 @@ engine::Routine Ending::Ending6() {
       arena->DisableDuringFight(true);
     }
   }
+  StartScript* start = GetGameObject().GetComponent<StartScript>();
+  SetRingShininess(start, kArenaViewShininess);
   Show(LaserLightsGO.Get(), true);
   if (WinnerByDecissionBool) engine::Time::SetTimeScale(1.0f);
   Show(EndingCamArenaView.Get(), true);
@@ -353,13 +386,18 @@ engine::Routine Ending::Ending6() {
     Show(Crowd2D.Get(), false);
   }
   ResetCompleteController();
+  if (!brawling) ShowHDCrowd(optionsScript.Get());
   Enable<LookAtScript>(Player1GO.Get(), false);
   Enable<LookAtScript>(Player2GO.Get(), false);
-  StartScript* start = GetGameObject().GetComponent<StartScript>();
   if (!brawling && start != nullptr) Show(start->endStaff.Get(), true);
   if (start != nullptr && start->Ref) {
     start->Ref->SetActive(true);
     Place(start->Ref.Get(), refEndPos.Get());
+    // The standing referee walks the arena view with the walking referee's controller.
+    engine::Animator* walking = AnimatorOf(start->Ref_AI.Get());
+    if (engine::Animator* ref = AnimatorOf(start->Ref.Get()); ref != nullptr && walking != nullptr) {
+      ref->SetController(walking->Controller());
+    }
   }
   SetKO(0);
   Place(Player1GO.Get(), LooserPlaceEndGO.Get());
@@ -481,21 +519,44 @@ engine::Routine Ending::Ending7() {
   const bool brawling = Brawling();
   if (!brawling) EndingThemeSoundF();
   Show(LaserLightsGO.Get(), true);
+  StartScript* start = GetGameObject().GetComponent<StartScript>();
+  SetRingShininess(start, kCelebrationShininess);
+  if (!brawling) ShowHDCrowd(optionsScript.Get());
   Show(EndingCamArenaView.Get(), false);
   Show(LastCamGO.Get(), true);
   Show(replayDisclaimerText.Get(), false);
   CheckGameMode();
-  StartScript* start = GetGameObject().GetComponent<StartScript>();
   if (start != nullptr) {
+    for (std::size_t i = 0; i < 2; ++i) {
+      if (engine::Animator* a = CrewMember(start->BlueCrew, i)) a->LoadController(start->blueCrewAnim);
+      if (engine::Animator* a = CrewMember(start->RedCrew, i)) a->LoadController(start->redCrewAnim);
+    }
     Show(start->endStaff.Get(), !brawling && !start->isSurvival);
     if (start->Ref) {
       start->Ref->SetActive(true);
       Place(start->Ref.Get(), refEndPos.Get());
+      if (engine::Animator* ref = AnimatorOf(start->Ref.Get()); ref != nullptr && !start->refEnding.empty()) {
+        ref->LoadController(start->refEnding);
+      }
     }
   }
   Play(Loser(), "FinalIdleEnding_Looser");
   Play(Winner(), "FinalIdleEnding_Winner");
+  // The referee raises the winner's arm; the winner's corner cheers, the loser's hangs its head
+  // (the blue corner is the player's).
+  const std::vector<engine::Ref<engine::GameObject>> none;
+  const auto& winnersCrew = start == nullptr ? none : Player1WinsBool ? start->BlueCrew : start->RedCrew;
+  const auto& losersCrew = start == nullptr ? none : Player1WinsBool ? start->RedCrew : start->BlueCrew;
+  if (start != nullptr) {
+    if (engine::Animator* ref = AnimatorOf(start->Ref.Get())) {
+      ref->SetBool(Player1WinsBool ? "Player1Wins" : "Player2Wins", true);
+    }
+  }
+  SetCrewBool(winnersCrew, 0, "Victory");
+  SetCrewBool(losersCrew, 0, "Defeat");
   co_await engine::WaitForSeconds(0.5f);
+  SetCrewBool(winnersCrew, 1, "Victory");
+  SetCrewBool(losersCrew, 1, "Defeat");
   // The ring announcer calls the outcome (a gym has none).
   if (Announcer* announcer = AnnouncerGO ? AnnouncerGO->GetComponent<Announcer>() : nullptr) {
     if (TKO_Bool) announcer->TKOSound();

@@ -878,6 +878,11 @@ void MMA_GameScene::Build() {
   Build(Options{});
 }
 
+namespace {
+constexpr float kRopeHeight = 3.0f;
+constexpr float kRopeThickness = 0.2f;
+}  // namespace
+
 void MMA_GameScene::Build(const Options& variant) {
   const FightSceneValues v = FightSceneValues::Load();
 
@@ -886,6 +891,18 @@ void MMA_GameScene::Build(const Options& variant) {
   GameObject* ring = Make("Ring");
   GameObject* floor = Make("RingFloor", ring, Vector3(0.0f, v.floorTop - 0.5f, 0.0f));
   floor->AddComponent<engine::BoxCollider>()->SetSize(Vector3(v.ringHalfSize * 2.0f, 1.0f, v.ringHalfSize * 2.0f));
+  // The ropes: four solid walls along the floor's edges, so that a fighter pushed or walking
+  // to the edge stays in the ring instead of stepping off the floor.
+  for (int side = 0; side < 4; ++side) {
+    const float sign = side % 2 == 0 ? 1.0f : -1.0f;
+    const bool alongX = side < 2;
+    const float offset = sign * (v.ringHalfSize + kRopeThickness * 0.5f);
+    GameObject* rope = Make("Ropes" + std::to_string(side), ring,
+                            Vector3(alongX ? 0.0f : offset, v.floorTop + kRopeHeight * 0.5f, alongX ? offset : 0.0f));
+    const float length = v.ringHalfSize * 2.0f + kRopeThickness * 2.0f;
+    rope->AddComponent<engine::BoxCollider>()->SetSize(
+        Vector3(alongX ? length : kRopeThickness, kRopeHeight, alongX ? kRopeThickness : length));
+  }
   GameObject* regularRing = Make("BoxingRing", ring);
   auto* ringMesh = regularRing->AddComponent<engine::MeshRenderer>();
   GameObject* brawlingRing = Hidden("BrawlingRing", ring);
@@ -956,8 +973,20 @@ void MMA_GameScene::Build(const Options& variant) {
   std::vector<engine::Ref<GameObject>> staff = team("RingStaff");
   GameObject* startStaff = Make("StartStaff", staffRoot);
   GameObject* endStaff = Hidden("EndStaff", staffRoot);
-  GameObject* blueCrew = Hidden("BlueCrew", staffRoot);
-  GameObject* redCrew = Hidden("RedCrew", staffRoot);
+  // The corner crews of the ending: two members a side, each with its animator (the ending
+  // gives them their controllers).
+  auto crew = [&](const std::string& name) {
+    GameObject* side = Hidden(name, staffRoot);
+    std::vector<engine::Ref<GameObject>> members;
+    for (int i = 1; i <= 2; ++i) {
+      GameObject* member = Make(name + " " + std::to_string(i), side);
+      member->AddComponent<engine::Animator>();
+      members.emplace_back(member);
+    }
+    return members;
+  };
+  const std::vector<engine::Ref<GameObject>> blueCrew = crew("BlueCrew");
+  const std::vector<engine::Ref<GameObject>> redCrew = crew("RedCrew");
   GameObject* greetScene = Hidden("GreetScene");
   GameObject* spotlights = Make("Spotlights");
   std::vector<engine::Ref<GameObject>> spotlightList{Make("Spotlight 1", spotlights), Make("Spotlight 2", spotlights)};
@@ -1226,6 +1255,8 @@ void MMA_GameScene::Build(const Options& variant) {
   director->zirer2Pos = zirer2;
   director->BlueCrew = blueCrew;
   director->RedCrew = redCrew;
+  director->blueCrewAnim = "Animators/BlueCrew";
+  director->redCrewAnim = "Animators/RedCrew";
   director->SkipCornerBool = v.skipCornerBool;
 
   // Clock and scoring.

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/stores/AppSettings.h"
 
 namespace fs = std::filesystem;
@@ -75,7 +75,9 @@ std::optional<std::string> CheckDataPath::persistentDataPath() {
 bool CheckDataPath::IsDirectoryWritable(const std::string& path) {
   std::error_code ec;
   if (!fs::is_directory(path, ec)) return false;
-  const fs::path probe = fs::path(path) / ("probe-" + std::to_string(engine::Random::Range(0, 1 << 30)) + ".tmp");
+  // The name comes from a source of its own: probing folders must not move the game's seeded
+  // draws.
+  const fs::path probe = fs::path(path) / ("probe-" + std::to_string(std::random_device{}()) + ".tmp");
   {
     std::ofstream out(probe, std::ios::binary);
     if (!out) return false;

@@ -57,16 +57,29 @@ STEP_NAMES = {"StepForward": "Forward", "StepBackward": "Backward", "StepLeft": 
 RELAY_TIME = 0.05
 
 
+# How far forward of the shoulder the armed limb gets, in the fighter's space. A blow reaches
+# about 0.3 farther in the distance between the fighters' roots: the computer throws its close
+# blows below 1.25, its middle ones up to 1.65 and its long jabs up to 2.0, and dodges are
+# checked within 1.85, so punches reach 1.9 and kicks, combos and super strikes 2.0. The knee
+# is thrown from close in.
+REACH_NEAR = 0.45
+REACH_PUNCH = 1.6
+REACH_KICK = 1.7
+REACH_KNEE = 1.0
+# The sweep from REACH_NEAR to the reach ends before EndOfHitTrigger closes the hit window.
+REACH_SWEEP = 0.08
+
+
 def attack_clip(attack_id):
     limb = ARMED[attack_id]
     if attack_id <= 12:
-        length, strike, reach = 0.6, 0.25, 0.7
+        length, strike, reach = 0.6, 0.25, REACH_PUNCH
     elif attack_id <= 27:
-        length, strike, reach = 0.9, 0.4, 0.8
+        length, strike, reach = 0.9, 0.4, REACH_KICK
     else:
-        length, strike, reach = 1.2, 0.5, 0.85
+        length, strike, reach = 1.2, 0.5, REACH_KICK
     if limb == "K":
-        reach = 1.0
+        reach = REACH_KNEE
     height = 0.0 if attack_id in BODY_SHOTS else 0.5
     if limb == "K":
         height = 0.1
@@ -81,7 +94,10 @@ def attack_clip(attack_id):
     events.append({"time": strike, "function": "AttackFunction", "int": attack_id})
     events.append({"time": round(strike + 0.1, 3), "function": "EndOfHitTrigger"})
     events.append({"time": length, "function": "EndOfAttack"})
-    keys = [[0, x, height, 0.15], [strike, x, height, reach], [length, x, height, 0.15]]
+    # Armed at the strike with the limb close in, the blow sweeps out to its reach before the
+    # hit window closes: an opponent anywhere from the clinch to the long jab is touched.
+    keys = [[0, x, height, 0.15], [strike, x, height, REACH_NEAR],
+            [round(strike + REACH_SWEEP, 3), x, height, reach], [length, x, height, 0.15]]
     return {"name": "Attack%d" % attack_id, "length": length, "events": events,
             "curves": [{"path": BONE[limb], "property": "localPosition", "keys": keys}]}
 
@@ -268,8 +284,12 @@ def grapple_layer(clips):
                        "transitions": [rejected, to("New State", [eq("SubmissionInt", 0)], duration=0.1)]})
         any_state.append(to(name, [eq("SubmissionInt", value)], duration=0.1))
     # The ground clinch (from underneath, or the top fighter letting go): 501 keeps the fight on
-    # the ground, back in the ground idles.
-    for trigger, idle in (("GroundClinchTop", "IdleAttacker"), ("GroundClinchBottom", "IdleDefender")):
+    # the ground, back in the ground idles; the top fighter settles back on with a landing of
+    # its own ("GroundClinchSettle" calls `ActivateGroundLogic`), so the ground game goes on.
+    clips.append(clip("GroundClinchSettle", 0.5, events=[ev(0.45, "ActivateGroundLogic")]))
+    states.append({"name": "GroundClinchSettle", "clip": "GroundClinchSettle",
+                   "transitions": [rejected, to("IdleAttacker", exit_time=1.0, duration=0.05)]})
+    for trigger, idle in (("GroundClinchTop", "GroundClinchSettle"), ("GroundClinchBottom", "IdleDefender")):
         clips.append(clip(trigger, 1.2, loop=True, events=[ev(0.2, "PlayGrapSound")]))
         states.append({"name": trigger, "clip": trigger,
                        "transitions": [rejected, to(idle, [eq("SubmissionInt", 501)], duration=0.1)]})
@@ -484,8 +504,32 @@ def fight_camera():
 
 
 def referee(name, states):
-    return small(name, states, [{"name": "Count", "type": "bool", "default": False},
-                                {"name": "End", "type": "bool", "default": False}])
+    """A referee: "Count" and "End" for the count, "Player1Wins" and "Player2Wins" for the
+    verdict of the ending (the winner's arm raised)."""
+    params = [{"name": n, "type": "bool", "default": False}
+              for n in ("Count", "End", "Player1Wins", "Player2Wins")]
+    if name != "RefEnding":
+        return small(name, states, params)
+    idle = states[0][0]
+    raise_states = [("RaisePlayer1", "Player1Wins"), ("RaisePlayer2", "Player2Wins")]
+    return {"name": name, "parameters": params,
+            "clips": [clip(idle, states[0][1], loop=True)] +
+                     [clip(state, 2.0, loop=True) for state, _ in raise_states],
+            "layers": [{"name": "Base Layer", "defaultState": idle, "states": [
+                {"name": idle, "clip": idle,
+                 "transitions": [to(state, [cond_if(flag)], duration=0.2) for state, flag in raise_states]}] +
+                [{"name": state, "clip": state} for state, _ in raise_states]}]}
+
+
+def crew(name):
+    """A corner crew member at the ending: idle until "Victory" (cheering) or "Defeat"."""
+    outcomes = ("Victory", "Defeat")
+    return {"name": name, "parameters": [{"name": n, "type": "bool", "default": False} for n in outcomes],
+            "clips": [clip("CrewIdle", 2.0, loop=True)] + [clip(o, 2.0, loop=True) for o in outcomes],
+            "layers": [{"name": "Base Layer", "defaultState": "CrewIdle", "states": [
+                {"name": "CrewIdle", "clip": "CrewIdle",
+                 "transitions": [to(o, [cond_if(o)], duration=0.2) for o in outcomes]}] +
+                [{"name": o, "clip": o} for o in outcomes]}]}
 
 
 def walking_referee():
@@ -542,6 +586,8 @@ SCENE_CONTROLLERS = {
     "Animators/RefDefault": walking_referee(),
     "Animators/RefCounting": referee("RefCounting", [("Counting", 1.0)]),
     "Animators/RefEnding": referee("RefEnding", [("RefRaiseHand", 2.0)]),
+    "Animators/BlueCrew": crew("BlueCrew"),
+    "Animators/RedCrew": crew("RedCrew"),
     "Animators/LogoTransition": small("LogoTransition", [("Empty", 1.0), ("BoxingLogoAnim", 1.0)],
                                       loop=False),
     "Animators/CountText": small("CountText", [("Empty", 1.0), ("Start", 0.5)], loop=False),

@@ -97,13 +97,14 @@ TEST_F(KnockOutTest, AQuickFightWonByKnockOutRunsTheReplayToTheBoard) {
   EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Animator on"));
 }
 
-// The player never strikes and the computer outpoints him; knocked down, he would mash to rise.
+// The player never strikes and the computer knocks him out (knocked down, he mashes to rise).
 TEST_F(KnockOutTest, AQuickFightLostPaysTheLosersFifthAndNoWinFlag) {
   engine::LogCapture log;
   const bool shown = PlayToTheBoard(
       "clock realtime\n"
       "0 wait 120 press \"OptionsPanel/CloseButton\"\n"
-      "0 every 0.12 for 600 press \"Mash\"\n",
+      "0 every 0.12 for 600 press \"Mash\"\n"
+      "1 wait 600 press \"ReplayPanel/EndReplay\"\n",
       500.0f, "TomasArdeni", "SamuTalavi");
   ASSERT_TRUE(shown);
   EXPECT_FALSE(ending->Player1WinsBool);
@@ -136,7 +137,7 @@ TEST_F(KnockOutTest, AQuickFightLostByKnockOutShowsTheLoserTheBoard) {
   EXPECT_TRUE(Has("Replay of the knock-out"));
   EXPECT_TRUE(Has("Board: LOSER"));
   EXPECT_FALSE(Object("WinBoard")->GetComponent<game::WinBoard>()->YouWonByKOBool);
-  EXPECT_EQ(engine::Stores::Prefs().GetInt("Silver", 0), 54);
+  EXPECT_EQ(engine::Stores::Prefs().GetInt("Silver", 0), 53);
   EXPECT_EQ(engine::Stores::Prefs().GetInt("Experience", 0), 5);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }

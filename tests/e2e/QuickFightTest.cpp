@@ -20,9 +20,11 @@ namespace {
 using e2e::Has;
 using e2e::Repository;
 
-// The demo quick fight through the runner, played once for the suite: the player jabs and hooks
-// where it stands; the computer steps in, circles and falls back, and both land blows. With this
-// seed nobody goes down, so the fight goes the distance and is decided on points.
+// The demo quick fight through the runner, played once for the suite: the player walks in with
+// the stick, jabs, hooks and uppercuts and uses the special buttons as they light; the computer
+// steps in, circles and falls back, and both land blows. With this seed the opponent falls into a
+// critical event and is knocked down in round 1, gets up at the count of 4 and is knocked out in
+// round 2, without the development keys.
 class QuickFightTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -59,20 +61,29 @@ std::vector<std::string> QuickFightTest::animatorWarnings_;
 
 }  // namespace
 
-TEST_F(QuickFightTest, FiveRoundsGoToThePointsDecisionAndTheBoardPaysTheWinner) {
+TEST_F(QuickFightTest, TheDemoKnocksTheOpponentDownAndOutAndTheBoardPaysTheWinner) {
   const runner::RunResult& r = *result_;
   ASSERT_EQ(r.exitCode, 0);
   ASSERT_TRUE(r.boardShown);
   EXPECT_FALSE(r.timedOut);
   EXPECT_EQ(r.errorsLogged, 0);
   EXPECT_TRUE(r.scriptFailures.empty()) << r.scriptFailures.front();
-  EXPECT_TRUE(Has(r.transcript, "Options panel closed"));
-  for (int round = 1; round <= 5; ++round) EXPECT_TRUE(Has(r.transcript, "Bell: round " + std::to_string(round)));
-  EXPECT_TRUE(Has(r.transcript, "Judges after round 4: 40 to 36"));
-  EXPECT_TRUE(Has(r.transcript, "Fight over: the player wins on points"));
-  EXPECT_FALSE(Has(r.transcript, "Replay"));  // a decision shows no replay
-  EXPECT_TRUE(Has(r.transcript, "Board: WINNER"));
-  EXPECT_TRUE(Has(r.transcript, "Board: exit buttons shown"));
+  const std::vector<std::string>& t = r.transcript;
+  EXPECT_TRUE(Has(t, "Options panel closed"));
+  // In order: a critical event, the knock-down and its count, the get-up, the knock-out in
+  // round 2, the replay and the board.
+  int next = 0;
+  for (const char* event :
+       {"Bell: round 1 (2:00)", "Critical event: the opponent is hurt (1)", "Knock-down: the opponent is down",
+        "Count: 1", "Count: 4", "Get-up: the opponent is up at 4", "Judges after round 1: 10 to 8",
+        "Bell: round 2 (2:00)", "Fight over: the player wins by knock-out", "Replay of the knock-out", "Board: WINNER",
+        "Board: exit buttons shown"}) {
+    next = e2e::Find(t, event, next);
+    ASSERT_GE(next, 0) << event << "\n" << e2e::All(t);
+  }
+  EXPECT_FALSE(Has(t, "Count: 5"));
+  EXPECT_FALSE(Has(t, "Bell: round 3"));
+  EXPECT_FALSE(Has(t, "Judges after round 2"));
   // Both fighters reach each other: strikes land on both sides.
   int landed1 = 0, thrown1 = 0, landed2 = 0, thrown2 = 0;
   for (const std::string& line : r.transcript) {
@@ -124,10 +135,13 @@ TEST_F(QuickFightTest, TheTranscriptNamesTheFightersAndShowsEveryBell) {
       EXPECT_LE(v, 100) << line;
     }
   }
-  EXPECT_EQ(bells, 10);  // five rounds, each rung in and out
+  // Round 1 rung in and out, with the knock-down's stop and restart between; round 2 rung in and
+  // out at the knock-out.
+  EXPECT_EQ(bells, 6);
   EXPECT_TRUE(
       Has(t, "Bell: round 1 (2:00): Ricky Valdez health 100% stamina 100%, Jonah Krell health 100% stamina 100%"));
-  EXPECT_TRUE(Has(t, "Bell: end of round 5 (0:0"));
+  EXPECT_TRUE(Has(t, "Bell: end of round 1 (0:0"));
+  EXPECT_TRUE(Has(t, "Bell: end of round 2 ("));
   EXPECT_FALSE(Has(t, "Computer's steps"));
 }
 

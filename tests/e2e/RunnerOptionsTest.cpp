@@ -17,6 +17,7 @@
 #include "game/common/FighterStats.h"
 #include "game/presentation/Transcript.h"
 #include "game/roster/SelectionScene.h"
+#include "tests/e2e/support/RunnerTranscript.h"
 #include "tests/engine/core/support/HeadlessTest.h"
 #include "tests/engine/core/support/TempDirectory.h"
 
@@ -126,7 +127,7 @@ TEST(RunnerTest, AnUnknownSceneOrFighterStopsTheRunWithoutPlaying) {
   engine::TempDirectory data;
   runner::RunnerOptions o;
   o.dataDir = data.Path().string();
-  o.contentDir = std::string(std::getenv("PROJECT_SOURCE_DIR")) + "/content";
+  o.contentDir = e2e::Repository() + "/content";
   o.scene = "NoSuchScene";
   EXPECT_EQ(runner::RunGame(o).exitCode, runner::ExitRefused);
   o.inputFile = data.Path().string() + "/missing.txt";
@@ -148,7 +149,7 @@ TEST(RunnerTest, TheRunEndsWhereTheScriptsLastSceneChangeLeads) {
                            "0 wait 10 press \"Controls/Fight\"\n";
   runner::RunnerOptions o;
   o.dataDir = (data.Path() / "data").string();
-  o.contentDir = std::string(std::getenv("PROJECT_SOURCE_DIR")) + "/content";
+  o.contentDir = e2e::Repository() + "/content";
   o.scene = "MainMenu";
   o.inputFile = script;
   o.logLevel = engine::LogLevel::Error;

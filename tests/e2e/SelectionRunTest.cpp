@@ -104,7 +104,8 @@ class SelectionRunTest : public ::testing::Test {
                              "1.5  every 0.35 for 440 press \"Attacks/Jab\"\n"
                              "1.7  every 0.9 for 440 press \"Attacks/Hook\"\n"
                              "2    every 7 for 440 press \"Attacks/Block\"\n"
-                             "2.5  wait 900 press \"RematchGO/Leave\"\n"
+                             "2.4  wait 900 press \"ReplayPanel/EndReplay\"\n"
+                             "2.5  wait 300 press \"RematchGO/Leave\"\n"
                              "2.5  wait 30 pointer enter \"Controls/Back\"\n"
                              "3.5  press \"Controls/Back\"\n";
     first_ = std::make_unique<runner::RunResult>(RunFromTheMenu(data_->Path().string(), script));

@@ -107,6 +107,17 @@ TEST_F(GroundDamageTest, ReactionsByPassivInt) {
   EXPECT_EQ(combat->SpecialAttackPunches, before + 2);
   Blow(computer.health, -1.0f, 1);
   EXPECT_EQ(combat->SpecialAttackPunches, before + 2);
+  // Lying underneath, the computer counts the player's ground blows toward its escape; a
+  // submission tick is no blow, and on top it counts none.
+  combat->GroundBool2 = true;
+  combat->AI_IsON_TOP_Ground_Bool = false;
+  Blow(computer.health, -1.0f, 1);
+  Blow(computer.health, -1.0f, 2);
+  Blow(computer.health, -1.0f, 500);
+  EXPECT_EQ(combat->SpecialAttackPunches, before + 4);
+  combat->AI_IsON_TOP_Ground_Bool = true;
+  Blow(computer.health, -1.0f, 1);
+  EXPECT_EQ(combat->SpecialAttackPunches, before + 4);
 }
 
 TEST_F(GroundDamageTest, HoldsStopAtFivePercentAndReleaseTheHold) {

@@ -13,6 +13,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/services/ReplayRecorder.h"
 #include "engine/stores/PreferenceStore.h"
 #include "game/common/Stores.h"
@@ -428,4 +430,54 @@ TEST_F(EndingTest, TheEndPlaysTheCommentatorsKnockOutLine) {
   ASSERT_NE(voice->Clip(), nullptr);
   EXPECT_EQ(voice->Clip()->Name(), "Knock-out Line");
   EXPECT_TRUE(voice->IsPlaying());
+// The celebration: the ring loses its gloss, the referee (with the ending's controller) raises
+// the winner's arm, and the first member of each corner crew cheers or hangs its head, the
+// second one half a second later; the blue corner is the player's.
+TEST_F(EndingTest, TheCelebrationRaisesTheWinnersArmAndItsCrewCheers) {
+  struct Case {
+    const char* name;
+    bool player1Wins;
+  };
+  for (const Case& c : {Case{"the player wins", true}, Case{"the opponent wins", false}}) {
+    SCOPED_TRACE(c.name);
+    // The director's referee, crews and ring as the scene sets them.
+    start->Ref = Object("Referee", false);
+    start->Ref->AddComponent<engine::Animator>();
+    start->refEnding = "Animators/RefEnding";
+    start->BlueCrew.clear();
+    start->RedCrew.clear();
+    for (int i = 0; i < 2; ++i) {
+      start->BlueCrew.emplace_back(Object("BlueCrew " + std::to_string(i), true));
+      start->BlueCrew.back()->AddComponent<engine::Animator>();
+      start->RedCrew.emplace_back(Object("RedCrew " + std::to_string(i), true));
+      start->RedCrew.back()->AddComponent<engine::Animator>();
+    }
+    start->blueCrewAnim = "Animators/BlueCrew";
+    start->redCrewAnim = "Animators/RedCrew";
+    GameObject* ring = Object("Ring", true);
+    auto* ringMesh = ring->AddComponent<engine::MeshRenderer>();
+    ringMesh->SetMaterial(std::make_shared<engine::Material>());
+    start->Ring_Mesh = ringMesh;
+    ending->Player1WinsBool = c.player1Wins;
+    ending->WinnerByDecissionBool = true;
+    ending->SkipBool = true;
+    ending->StartRoutine(ending->Ending7());
+    auto crewBool = [](const std::vector<engine::Ref<GameObject>>& crew, int i, const char* name) {
+      return crew[static_cast<std::size_t>(i)]->GetComponent<engine::Animator>()->GetBool(name);
+    };
+    const auto& winners = c.player1Wins ? start->BlueCrew : start->RedCrew;
+    const auto& losers = c.player1Wins ? start->RedCrew : start->BlueCrew;
+    engine::Animator* ref = start->Ref->GetComponent<engine::Animator>();
+    EXPECT_TRUE(ref->GetBool(c.player1Wins ? "Player1Wins" : "Player2Wins"));
+    EXPECT_FALSE(ref->GetBool(c.player1Wins ? "Player2Wins" : "Player1Wins"));
+    EXPECT_TRUE(crewBool(winners, 0, "Victory"));
+    EXPECT_TRUE(crewBool(losers, 0, "Defeat"));
+    EXPECT_FALSE(crewBool(winners, 1, "Victory"));
+    EXPECT_NEAR(ringMesh->GetMaterial(0)->GetFloat("_Shininess"), 0.039f, 1e-4f);
+    driver.StepSeconds(0.6f);
+    EXPECT_TRUE(crewBool(winners, 1, "Victory"));
+    EXPECT_TRUE(crewBool(losers, 1, "Defeat"));
+    EXPECT_FALSE(crewBool(winners, 0, "Defeat"));
+    driver.StepSeconds(5.0f);
+  }
 }

@@ -31,14 +31,14 @@ TEST_F(FightSceneBlowTest, AJabThroughTheSceneLandsOnTheComputer) {
   auto* computer = p2->GetComponent<game::HealthScript>();
   const float lifeBefore = computer->life;
   auto* attacker = p1->GetComponent<game::InputScript>();
-  // Out of reach at 1.1 m: the jab is thrown and misses.
-  p2->GetTransform().SetPosition(p1->GetTransform().Position() + p1->GetTransform().Forward() * 1.1f);
+  // Out of reach at 2.2 m: the jab is thrown and misses.
+  p2->GetTransform().SetPosition(p1->GetTransform().Position() + p1->GetTransform().Forward() * 2.2f);
   p1->GetComponent<engine::Animator>()->SetInteger("Attack", 1);
   driver.StepSeconds(0.8f);
   EXPECT_EQ(attacker->TotalPunchesStarted, 1);
   EXPECT_EQ(computer->MultiHitCounter, 0);
-  // At 0.9 m it lands once.
-  p2->GetTransform().SetPosition(p1->GetTransform().Position() + p1->GetTransform().Forward() * 0.9f);
+  // At 1.6 m, the computer's middle distance, it lands once.
+  p2->GetTransform().SetPosition(p1->GetTransform().Position() + p1->GetTransform().Forward() * 1.6f);
   p1->GetComponent<engine::Animator>()->SetInteger("Attack", 1);
   ASSERT_TRUE(driver.StepUntil([&] { return computer->MultiHitCounter > 0; }, 1.0f));
   EXPECT_LT(computer->life, lifeBefore);
@@ -52,6 +52,12 @@ TEST_F(FightSceneBlowTest, AJabThroughTheSceneLandsOnTheComputer) {
   const float pose = animator->GetFloat("IdleFloat2") * 4.0f;
   EXPECT_FLOAT_EQ(pose, static_cast<float>(static_cast<int>(pose)));
   EXPECT_EQ(attacker->TotalPunchesStarted, 2);
+  // Close in, at 0.7 m, the sweep starts inside the body and lands as well.
+  p2->GetTransform().SetPosition(p1->GetTransform().Position() + p1->GetTransform().Forward() * 0.7f);
+  animator->SetInteger("Attack", 1);
+  ASSERT_TRUE(driver.StepUntil([&] { return computer->MultiHitCounter > 1; }, 1.0f));
+  driver.StepSeconds(0.6f);
+  EXPECT_EQ(computer->MultiHitCounter, 2);
 }
 
 }  // namespace

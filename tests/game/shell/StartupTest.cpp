@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/services/Services.h"
@@ -64,6 +65,14 @@ TEST_F(StartupTest, TheOnlyCandidateIsTheEnginesDataFolderMadeWhenItsParentExist
   UseDataFolder(DataPath() / "elsewhere");
   EXPECT_EQ(CheckDataPath::persistentDataPaths(), paths) << "built once per run";
   EXPECT_TRUE(fs::is_empty(DataPath() / "data")) << "the writability probe leaves nothing behind";
+}
+
+TEST_F(StartupTest, TheWritabilityProbeLeavesTheSeededDrawsAlone) {
+  engine::Random::InitState(7);
+  const std::uint32_t first = engine::Random::NextUInt();
+  engine::Random::InitState(7);
+  EXPECT_TRUE(CheckDataPath::IsDirectoryWritable(DataPath().string()));
+  EXPECT_EQ(engine::Random::NextUInt(), first);
 }
 
 TEST_F(StartupTest, CandidateWithoutItsParentIsSkippedUnmade) {
