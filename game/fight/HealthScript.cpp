@@ -301,7 +301,8 @@ void HealthScript::CounterAttacks(float step) {
     MultiHitCounter = 0;
     HitTimerF = 0.0f;
     combat->RandomAttack = engine::Random::Range(18, 21);
-    Transcript::Current().Add("Counter-attack: the opponent answers (" + std::to_string(combat->RandomAttack) + ")");
+    // Several a round: the debug log's, not the transcript's.
+    engine::Log::Debug("Counter-attack: the opponent answers ({0})", combat->RandomAttack);
     combat->CombatAI_Counter2();
   }
   if (HitTimerF > CounterWindow) {

@@ -35,7 +35,7 @@ runner::RunResult Start(const std::string& data, const std::string& script) {
   o.dataDir = data;
   o.contentDir = Repository() + "/content";
   o.inputFile = Repository() + "/content/InputScripts/" + script;
-  o.seed = 1;
+  o.seed = 8;  // `make run`'s
   o.logLevel = engine::LogLevel::Error;
   return runner::RunGame(o);
 }
@@ -56,6 +56,10 @@ TEST(FirstLaunchTest, IntroFirstFightMenuThenStraightToTheMenu) {
   EXPECT_TRUE(Has(first, "Intro: the app's intro plays (a touch or key ends it)"));
   EXPECT_FALSE(Has(first, "Intro: the saved intro plays")) << "offline: no intro to download";
   EXPECT_TRUE(Has(first, "Board: exit buttons shown"));
+  // The demo fight shows a knock-down with its count before the knock-out.
+  EXPECT_TRUE(Has(first, "Knock-down: the opponent is down"));
+  EXPECT_TRUE(Has(first, "Count: 4"));
+  EXPECT_TRUE(Has(first, "Fight over: the player wins by knock-out"));
   EXPECT_TRUE(Has(first, "Pop-up: Tutorial Offer"));
   EXPECT_TRUE(Has(first, "Pop-up: Multiplayer Question"));
 

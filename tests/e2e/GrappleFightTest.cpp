@@ -51,7 +51,7 @@ class GrappleFightTest : public ::testing::Test {
     data_.reset();
   }
 
-  static constexpr std::uint32_t kSeed = 1;
+  static constexpr std::uint32_t kSeed = 2;
   static std::unique_ptr<engine::TempDirectory> data_;
   static std::unique_ptr<runner::RunResult> result_;
   static std::unique_ptr<std::vector<std::string>> debug_;

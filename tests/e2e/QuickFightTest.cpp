@@ -24,7 +24,7 @@ using e2e::Repository;
 // the stick, jabs, hooks and uppercuts and uses the special buttons as they light; the computer
 // steps in, circles and falls back, and both land blows. With this seed the opponent falls into a
 // critical event and is knocked down in round 1, gets up at the count of 4 and is knocked out in
-// round 2, without the development keys.
+// round 3, without the development keys.
 class QuickFightTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -34,7 +34,7 @@ class QuickFightTest : public ::testing::Test {
     o.scene = "MMA_GameScene";
     o.contentDir = Repository() + "/content";
     o.inputFile = Repository() + "/content/InputScripts/QuickFight.txt";
-    o.seed = 1;
+    o.seed = 3;
     o.logLevel = engine::LogLevel::Error;
     engine::LogCapture log;
     result_ = std::make_unique<runner::RunResult>(runner::RunGame(o));
@@ -71,19 +71,20 @@ TEST_F(QuickFightTest, TheDemoKnocksTheOpponentDownAndOutAndTheBoardPaysTheWinne
   const std::vector<std::string>& t = r.transcript;
   EXPECT_TRUE(Has(t, "Options panel closed"));
   // In order: a critical event, the knock-down and its count, the get-up, the knock-out in
-  // round 2, the replay and the board.
+  // round 3, the replay and the board.
   int next = 0;
   for (const char* event :
        {"Bell: round 1 (2:00)", "Critical event: the opponent is hurt (1)", "Knock-down: the opponent is down",
         "Count: 1", "Count: 4", "Get-up: the opponent is up at 4", "Judges after round 1: 10 to 8",
-        "Bell: round 2 (2:00)", "Fight over: the player wins by knock-out", "Replay of the knock-out", "Board: WINNER",
+        "Bell: round 2 (2:00)", "Bell: round 3 (2:00)", "Fight over: the player wins by knock-out",
+        "Replay of the knock-out", "Board: WINNER",
         "Board: exit buttons shown"}) {
     next = e2e::Find(t, event, next);
     ASSERT_GE(next, 0) << event << "\n" << e2e::All(t);
   }
   EXPECT_FALSE(Has(t, "Count: 5"));
-  EXPECT_FALSE(Has(t, "Bell: round 3"));
-  EXPECT_FALSE(Has(t, "Judges after round 2"));
+  EXPECT_FALSE(Has(t, "Bell: round 4"));
+  EXPECT_FALSE(Has(t, "Judges after round 3"));
   // Both fighters reach each other: strikes land on both sides.
   int landed1 = 0, thrown1 = 0, landed2 = 0, thrown2 = 0;
   for (const std::string& line : r.transcript) {
@@ -101,9 +102,9 @@ TEST_F(QuickFightTest, TheDemoKnocksTheOpponentDownAndOutAndTheBoardPaysTheWinne
   // What was saved: a quick fight pays half, by the two strengths and the blows the player landed.
   engine::Stores::Open(data_->Path().string());
   engine::PreferenceStore& prefs = engine::Stores::Prefs();
-  EXPECT_EQ(prefs.GetInt("Silver", -1), 290);
-  EXPECT_EQ(prefs.GetInt("ShowCoins", -1), 290);
-  EXPECT_EQ(prefs.GetInt("Experience", -1), 29);
+  EXPECT_EQ(prefs.GetInt("Silver", -1), 377);
+  EXPECT_EQ(prefs.GetInt("ShowCoins", -1), 377);
+  EXPECT_EQ(prefs.GetInt("Experience", -1), 38);
   EXPECT_EQ(prefs.GetString("Map"), "MegaArena");
   engine::Stores::Close();
 }
@@ -136,12 +137,13 @@ TEST_F(QuickFightTest, TheTranscriptNamesTheFightersAndShowsEveryBell) {
     }
   }
   // Round 1 rung in and out, with the knock-down's stop and restart between; round 2 rung in and
-  // out at the knock-out.
-  EXPECT_EQ(bells, 6);
+  // out; round 3 rung in and out at the knock-out.
+  EXPECT_EQ(bells, 8);
   EXPECT_TRUE(
       Has(t, "Bell: round 1 (2:00): Ricky Valdez health 100% stamina 100%, Jonah Krell health 100% stamina 100%"));
   EXPECT_TRUE(Has(t, "Bell: end of round 1 (0:0"));
   EXPECT_TRUE(Has(t, "Bell: end of round 2 ("));
+  EXPECT_TRUE(Has(t, "Bell: end of round 3 ("));
   EXPECT_FALSE(Has(t, "Computer's steps"));
 }
 

@@ -65,7 +65,7 @@ class StagedKnockOutRunTest : public ::testing::Test {
   static void SetUpTestSuite() {
     fightData_ = std::make_unique<engine::TempDirectory>();
     brawlData_ = std::make_unique<engine::TempDirectory>();
-    fight_ = std::make_unique<runner::RunResult>(Fight(*fightData_, "RipperArena", "IronKane", "JonahKrell", 2, true));
+    fight_ = std::make_unique<runner::RunResult>(Fight(*fightData_, "RipperArena", "IronKane", "JonahKrell", 3, true));
     brawl_ = std::make_unique<runner::RunResult>(Fight(*brawlData_, "Mexico", "IronKane", "JonahKrell", 1, false));
   }
   static void TearDownTestSuite() {

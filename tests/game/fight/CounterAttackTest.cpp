@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/LogCapture.h"
+
 #include <string>
 
 #include "game/fight_controls/AICombat.h"
@@ -34,11 +36,13 @@ class CounterAttackTest : public FightFixture {
   }
   int Counters() const {
     int n = 0;
-    for (const std::string& line : game::Transcript::Current().Lines()) {
-      n += line.find("Counter-attack: the opponent answers") != std::string::npos ? 1 : 0;
+    for (const engine::LogEntry& entry : log.Entries()) {
+      n += entry.message.find("Counter-attack: the opponent answers") != std::string::npos ? 1 : 0;
     }
     return n;
   }
+
+  engine::LogCapture log;
 
   game::AICombat* ai = nullptr;
   game::HealthScript* health = nullptr;

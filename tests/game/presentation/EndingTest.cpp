@@ -430,6 +430,8 @@ TEST_F(EndingTest, TheEndPlaysTheCommentatorsKnockOutLine) {
   ASSERT_NE(voice->Clip(), nullptr);
   EXPECT_EQ(voice->Clip()->Name(), "Knock-out Line");
   EXPECT_TRUE(voice->IsPlaying());
+}
+
 // The celebration: the ring loses its gloss, the referee (with the ending's controller) raises
 // the winner's arm, and the first member of each corner crew cheers or hangs its head, the
 // second one half a second later; the blue corner is the player's.
