@@ -77,8 +77,7 @@ TEST_F(QuickFightTest, TheDemoKnocksTheOpponentDownAndOutAndTheBoardPaysTheWinne
        {"Bell: round 1 (2:00)", "Critical event: the opponent is hurt (1)", "Knock-down: the opponent is down",
         "Count: 1", "Count: 4", "Get-up: the opponent is up at 4", "Judges after round 1: 10 to 8",
         "Bell: round 2 (2:00)", "Bell: round 3 (2:00)", "Fight over: the player wins by knock-out",
-        "Replay of the knock-out", "Board: WINNER",
-        "Board: exit buttons shown"}) {
+        "Replay of the knock-out", "Board: WINNER", "Board: exit buttons shown"}) {
     next = e2e::Find(t, event, next);
     ASSERT_GE(next, 0) << event << "\n" << e2e::All(t);
   }
