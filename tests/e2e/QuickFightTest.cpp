@@ -34,7 +34,7 @@ class QuickFightTest : public ::testing::Test {
     o.scene = "MMA_GameScene";
     o.contentDir = Repository() + "/content";
     o.inputFile = Repository() + "/content/InputScripts/QuickFight.txt";
-    o.seed = 3;
+    o.seed = 3;  // scripts/check-quick-fight-release plays the same seed
     o.logLevel = engine::LogLevel::Error;
     engine::LogCapture log;
     result_ = std::make_unique<runner::RunResult>(runner::RunGame(o));
