@@ -1,6 +1,6 @@
 #include "game/fight/InfoBorderSendAnimation.h"
 
-#include "game/fight/LoadSpecialAbilities.h"
+#include "game/fight/AbilityLoadout.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/scenes/FightAbilityParts.h"
 
 #include "engine/core/GameObject.h"
+#include "game/fight/FightAbilities.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
-#include "game/fight/SpecialAbillities.h"
 #include "game/fight_controls/AICombat.h"
 #include "game/fight_controls/AIMovement.h"
 #include "game/fight_controls/Controller.h"

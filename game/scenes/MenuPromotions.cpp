@@ -17,8 +17,8 @@
 #include "game/scenes/MenuLinks.h"
 #include "game/scenes/SceneUi.h"
 #include "game/shell/FreeGoldOffer.h"
+#include "game/shell/MenuOffers.h"
 #include "game/shell/PreregisterScript.h"
-#include "game/shell/SpecialOffersSystem.h"
 
 namespace game {
 

@@ -14,8 +14,8 @@
 #include "game/shell/AffiliateReply.h"
 #include "game/shell/FirstFightMenu.h"
 #include "game/shell/FreeGoldOffer.h"
+#include "game/shell/MenuOffers.h"
 #include "game/shell/PreregisterScript.h"
-#include "game/shell/SpecialOffersSystem.h"
 #include "game/sync/ServerCall.h"
 #include "tests/game/shell/ShellSceneFixture.h"
 

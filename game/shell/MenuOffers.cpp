@@ -1,4 +1,4 @@
-#include "game/shell/SpecialOffersSystem.h"
+#include "game/shell/MenuOffers.h"
 
 #include <string>
 

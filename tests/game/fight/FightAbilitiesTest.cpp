@@ -11,9 +11,9 @@
 #include "game/common/FighterStats.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
+#include "game/fight/AbilityLoadout.h"
+#include "game/fight/FightAbilities.h"
 #include "game/fight/InfoBorderSendAnimation.h"
-#include "game/fight/LoadSpecialAbilities.h"
-#include "game/fight/SpecialAbillities.h"
 #include "game/fight_controls/CornerMiniGame.h"
 #include "game/fight_controls/TouchScript.h"
 #include "game/scenes/SceneUi.h"
@@ -25,9 +25,9 @@ namespace {
 using engine::GameObject;
 using gametest::FightFixture;
 
-class SpecialAbilitiesTest : public FightFixture {
+class FightAbilitiesTest : public FightFixture {
  protected:
-  SpecialAbilitiesTest() {
+  FightAbilitiesTest() {
     mini = controllerObject->AddComponent<game::CornerMiniGame>();
     mini->SetEnabled(false);
     touch = controllerObject->AddComponent<game::TouchScript>();
@@ -89,7 +89,7 @@ class SpecialAbilitiesTest : public FightFixture {
 };
 
 // What each ability changes for its holder, as the player's and as the computer's.
-class SpecialAbilitiesApplyTest : public SpecialAbilitiesTest {
+class FightAbilitiesApplyTest : public FightAbilitiesTest {
  protected:
   game::InputScript* P() { return player.input; }
   game::InputScript* C() { return computer.input; }
@@ -97,7 +97,7 @@ class SpecialAbilitiesApplyTest : public SpecialAbilitiesTest {
   game::HealthScript* CH() { return computer.health; }
 };
 
-TEST_F(SpecialAbilitiesApplyTest, EachAbilityTakesEffectForItsHolder) {
+TEST_F(FightAbilitiesApplyTest, EachAbilityTakesEffectForItsHolder) {
   constexpr float block = 20.0f;
   constexpr float dodge = 15.0f;
   const std::vector<std::pair<int, std::pair<std::function<bool()>, std::function<bool()>>>> cases = {
@@ -179,7 +179,7 @@ TEST_F(SpecialAbilitiesApplyTest, EachAbilityTakesEffectForItsHolder) {
   }
 }
 
-TEST_F(SpecialAbilitiesTest, CutsChangeNothingInTheFight) {
+TEST_F(FightAbilitiesTest, CutsChangeNothingInTheFight) {
   game::SpecialAbillities* a = Abilities(false);
   a->SpecialPunchesHaveChanceToCauseCuts_Bool = true;
   a->ApplyAbilities();
@@ -194,7 +194,7 @@ TEST_F(SpecialAbilitiesTest, CutsChangeNothingInTheFight) {
   EXPECT_FALSE(player.input->ReducedStaminaCoost_Bool);
 }
 
-TEST_F(SpecialAbilitiesTest, ThePlayersStreaksGiveStaminaAtEvery25thAndLightButtonsAtEvery26thLandedBlow) {
+TEST_F(FightAbilitiesTest, ThePlayersStreaksGiveStaminaAtEvery25thAndLightButtonsAtEvery26thLandedBlow) {
   SpecialButtons();
   game::SpecialAbillities* a = Abilities(false);
   a->Hits_25_InRow_GivesStaminaBoost = a->Hits_30_InRow_Gives_SpecialPunch = a->Hits_30_Gives_extra_Combo = true;
@@ -225,7 +225,7 @@ TEST_F(SpecialAbilitiesTest, ThePlayersStreaksGiveStaminaAtEvery25thAndLightButt
   EXPECT_EQ(computer.health->PunchImage_Counter, 1) << "one picture: the list wraps";
 }
 
-TEST_F(SpecialAbilitiesTest, TheComputersStreakAbilitiesAreInert) {
+TEST_F(FightAbilitiesTest, TheComputersStreakAbilitiesAreInert) {
   SpecialButtons();
   game::SpecialAbillities* a = Abilities(true);
   a->Hits_25_InRow_GivesStaminaBoost = a->Hits_30_InRow_Gives_SpecialPunch = a->Hits_30_Gives_extra_Combo = true;
@@ -238,7 +238,7 @@ TEST_F(SpecialAbilitiesTest, TheComputersStreakAbilitiesAreInert) {
   EXPECT_EQ(computer.input->SuperBtn1Int, 0);
 }
 
-TEST_F(SpecialAbilitiesTest, AStreakWithoutPicturesLightsNoButton) {
+TEST_F(FightAbilitiesTest, AStreakWithoutPicturesLightsNoButton) {
   SpecialButtons();
   computer.health->PunchImage.clear();
   computer.health->Hits_30_InRow_Gives_SpecialPunch = true;
@@ -249,7 +249,7 @@ TEST_F(SpecialAbilitiesTest, AStreakWithoutPicturesLightsNoButton) {
 }
 
 // The career's stored picks reach the player's record only in the career that earns them.
-TEST_F(SpecialAbilitiesTest, TheStoredPicksReachTheFightInTheAbilityCareerOnly) {
+TEST_F(FightAbilitiesTest, TheStoredPicksReachTheFightInTheAbilityCareerOnly) {
   const struct {
     const char* mode;
     const char* careerFighter;
@@ -281,9 +281,9 @@ TEST_F(SpecialAbilitiesTest, TheStoredPicksReachTheFightInTheAbilityCareerOnly) 
 
 // The fighter-showing screens: icons in table order, the extra ones counted, player 2's empty
 // slots up to the sixth, and the two-step click of the info border.
-class LoadSpecialAbilitiesTest : public engine::HeadlessTest {
+class AbilityLoadoutTest : public engine::HeadlessTest {
  protected:
-  LoadSpecialAbilitiesTest() {
+  AbilityLoadoutTest() {
     screen = GameObject::Create("Screen")->AddComponent<game::LoadSpecialAbilities>();
     for (int i = 0; i < 19; ++i) {
       screen->AbillitesSprite.push_back(game::SceneUi::Picture("Ability " + std::to_string(i), {0, 0, 0, 1}));
@@ -311,7 +311,7 @@ class LoadSpecialAbilitiesTest : public engine::HeadlessTest {
   game::FighterStats* record = nullptr;
 };
 
-TEST_F(LoadSpecialAbilitiesTest, TheStoredPicksAreAddedAndNoneCleared) {
+TEST_F(AbilityLoadoutTest, TheStoredPicksAreAddedAndNoneCleared) {
   game::Stores::Prefs().SetInt("ExtraTimeDodge_Bool", 1);
   game::Stores::Prefs().SetInt("BigStepBackward_Bool", 0);
   record->BigStepBackward_Bool = true;
@@ -321,7 +321,7 @@ TEST_F(LoadSpecialAbilitiesTest, TheStoredPicksAreAddedAndNoneCleared) {
   EXPECT_FALSE(record->ExtraBlock_Bool);
 }
 
-TEST_F(LoadSpecialAbilitiesTest, IconsFillTheSlotsInTableOrderAndTheExtraOnesAreCounted) {
+TEST_F(AbilityLoadoutTest, IconsFillTheSlotsInTableOrderAndTheExtraOnesAreCounted) {
   screen->Player1Abilites = Slots("P1Slot", 2);
   record->Hits_30_Gives_extra_Combo = true;     // 18
   record->ExtraTimeBlock_Bool = true;           // 1
@@ -332,7 +332,7 @@ TEST_F(LoadSpecialAbilitiesTest, IconsFillTheSlotsInTableOrderAndTheExtraOnesAre
   EXPECT_EQ(Shown(screen->Player1Abilites[1]), screen->AbillitesSprite[12]);
 }
 
-TEST_F(LoadSpecialAbilitiesTest, PlayerTwosLeftOverSlotsShowTheEmptySlotUpToTheSixth) {
+TEST_F(AbilityLoadoutTest, PlayerTwosLeftOverSlotsShowTheEmptySlotUpToTheSixth) {
   for (int slots : {8, 3}) {
     SCOPED_TRACE(slots);
     screen->Player2Abilites = Slots("P2Slot", slots);
@@ -349,7 +349,7 @@ TEST_F(LoadSpecialAbilitiesTest, PlayerTwosLeftOverSlotsShowTheEmptySlotUpToTheS
   }
 }
 
-TEST_F(LoadSpecialAbilitiesTest, TheFirstClickOpensTheBorderAndItsAnimationShowsTheMatchingPanel) {
+TEST_F(AbilityLoadoutTest, TheFirstClickOpensTheBorderAndItsAnimationShowsTheMatchingPanel) {
   screen->Player1Abilites = Slots("P1Slot", 2);
   screen->Player1Infos = Slots("P1Info", 2);
   record->ExtraBlock_Bool = record->ExtraTimeBlock_Bool = true;

@@ -1,4 +1,4 @@
-#include "game/fight/SpecialAbillities.h"
+#include "game/fight/FightAbilities.h"
 
 #include <string>
 
@@ -7,9 +7,9 @@
 #include "game/common/FighterStats.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
+#include "game/fight/AbilityLoadout.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
-#include "game/fight/LoadSpecialAbilities.h"
 #include "game/fight/SpawnScript.h"
 #include "game/fight_controls/AICombat.h"
 #include "game/fight_controls/AIMovement.h"
@@ -53,27 +53,30 @@ const std::array<const char*, SpecialAbillities::Count>& SpecialAbillities::Effe
 }
 
 bool& SpecialAbillities::Flag(int index) {
+  // In the order of FighterStats::AbilityFlagNames.
+  static constexpr bool SpecialAbillities::*kFlags[Count] = {
+      &SpecialAbillities::ExtraBlock_Bool,
+      &SpecialAbillities::ExtraTimeBlock_Bool,
+      &SpecialAbillities::ExtraTimeDodge_Bool,
+      &SpecialAbillities::ExtraTimeOnClinch_Bool,
+      &SpecialAbillities::ExtraRegenClinch_Bool,
+      &SpecialAbillities::ClinchOnCriticalEvent_Bool,
+      &SpecialAbillities::CriticalStartWithBlock_Bool,
+      &SpecialAbillities::StaminaBoost_On_CriticalEvent_Bool,
+      &SpecialAbillities::StaminaBoostOnCombo_Bool,
+      &SpecialAbillities::Rage_When_You_are_inCritical_Bool,
+      &SpecialAbillities::Rage_When_You_Cause_Critcial_Bool,
+      &SpecialAbillities::ExtraTimeCriticalEventBool,
+      &SpecialAbillities::ComboBoost_Gives_More_Damage,
+      &SpecialAbillities::BigStepBackward_Bool,
+      &SpecialAbillities::ReducedStaminaCoost_Bool,
+      &SpecialAbillities::SpecialPunchesHaveChanceToCauseCuts_Bool,
+      &SpecialAbillities::Hits_25_InRow_GivesStaminaBoost,
+      &SpecialAbillities::Hits_30_InRow_Gives_SpecialPunch,
+      &SpecialAbillities::Hits_30_Gives_extra_Combo,
+  };
   ENGINE_ASSERT(index >= 0 && index < Count, "SpecialAbillities::Flag index out of range");
-  bool* flags[Count] = {&ExtraBlock_Bool,
-                        &ExtraTimeBlock_Bool,
-                        &ExtraTimeDodge_Bool,
-                        &ExtraTimeOnClinch_Bool,
-                        &ExtraRegenClinch_Bool,
-                        &ClinchOnCriticalEvent_Bool,
-                        &CriticalStartWithBlock_Bool,
-                        &StaminaBoost_On_CriticalEvent_Bool,
-                        &StaminaBoostOnCombo_Bool,
-                        &Rage_When_You_are_inCritical_Bool,
-                        &Rage_When_You_Cause_Critcial_Bool,
-                        &ExtraTimeCriticalEventBool,
-                        &ComboBoost_Gives_More_Damage,
-                        &BigStepBackward_Bool,
-                        &ReducedStaminaCoost_Bool,
-                        &SpecialPunchesHaveChanceToCauseCuts_Bool,
-                        &Hits_25_InRow_GivesStaminaBoost,
-                        &Hits_30_InRow_Gives_SpecialPunch,
-                        &Hits_30_Gives_extra_Combo};
-  return *flags[index];
+  return this->*kFlags[index];
 }
 
 void SpecialAbillities::Start() {

@@ -1,4 +1,4 @@
-#include "game/fight/LoadSpecialAbilities.h"
+#include "game/fight/AbilityLoadout.h"
 
 #include <cstddef>
 
