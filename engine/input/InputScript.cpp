@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace engine {
 
@@ -67,6 +69,33 @@ bool ParseInt(const std::string& word, int& value) {
   auto [ptr, ec] = std::from_chars(first, last, value);
   return ec == std::errc() && ptr == last;
 }
+
+// A word and the value it names.
+template <class T>
+struct Word {
+  std::string_view word;
+  T value;
+};
+
+// The value a word names in a table, if any.
+template <class T, std::size_t N>
+std::optional<T> Lookup(const Word<T> (&table)[N], std::string_view word) {
+  for (const Word<T>& row : table) {
+    if (row.word == word) return row.value;
+  }
+  return std::nullopt;
+}
+
+constexpr Word<PointerCommand> pointerWords[] = {{"click", PointerCommand::Click},
+                                                 {"down", PointerCommand::Down},
+                                                 {"up", PointerCommand::Up},
+                                                 {"enter", PointerCommand::Enter},
+                                                 {"exit", PointerCommand::Exit}};
+constexpr Word<TouchPhase> phaseWords[] = {{"began", TouchPhase::Began},           {"moved", TouchPhase::Moved},
+                                           {"stationary", TouchPhase::Stationary}, {"ended", TouchPhase::Ended},
+                                           {"canceled", TouchPhase::Canceled},     {"cancelled", TouchPhase::Canceled}};
+constexpr Word<KeyAction> keyWords[] = {{"down", KeyAction::Down}, {"up", KeyAction::Up}, {"tap", KeyAction::Tap}};
+constexpr Word<KeyAction> mouseWords[] = {{"down", KeyAction::Down}, {"up", KeyAction::Up}, {"click", KeyAction::Tap}};
 
 class LineParser {
  public:
@@ -143,40 +172,24 @@ class LineParser {
   bool ParsePointer(std::string& error) {
     if (!Count(4, error)) return false;
     const std::string& what = words_[2];
-    if (what == "click")
-      cmd_.pointer = PointerCommand::Click;
-    else if (what == "down")
-      cmd_.pointer = PointerCommand::Down;
-    else if (what == "up")
-      cmd_.pointer = PointerCommand::Up;
-    else if (what == "enter")
-      cmd_.pointer = PointerCommand::Enter;
-    else if (what == "exit")
-      cmd_.pointer = PointerCommand::Exit;
-    else {
+    const auto pointer = Lookup(pointerWords, what);
+    if (!pointer) {
       error = "unknown pointer event '" + what + "'";
       return false;
     }
+    cmd_.pointer = *pointer;
     return Target(3, error, InputCommandKind::Pointer);
   }
 
   bool ParseTouch(std::string& error) {
     if (!Count(6, error) || !Finger(2, error)) return false;
     const std::string& phase = words_[3];
-    if (phase == "began")
-      cmd_.phase = TouchPhase::Began;
-    else if (phase == "moved")
-      cmd_.phase = TouchPhase::Moved;
-    else if (phase == "stationary")
-      cmd_.phase = TouchPhase::Stationary;
-    else if (phase == "ended")
-      cmd_.phase = TouchPhase::Ended;
-    else if (phase == "canceled" || phase == "cancelled")
-      cmd_.phase = TouchPhase::Canceled;
-    else {
+    const auto touchPhase = Lookup(phaseWords, phase);
+    if (!touchPhase) {
       error = "unknown touch phase '" + phase + "'";
       return false;
     }
+    cmd_.phase = *touchPhase;
     cmd_.kind = InputCommandKind::Touch;
     return Point(4, cmd_.from, error);
   }
@@ -218,16 +231,12 @@ class LineParser {
   bool ParseKey(std::string& error) {
     if (!Count(4, error)) return false;
     const std::string& action = words_[2];
-    if (action == "down")
-      cmd_.keyAction = KeyAction::Down;
-    else if (action == "up")
-      cmd_.keyAction = KeyAction::Up;
-    else if (action == "tap")
-      cmd_.keyAction = KeyAction::Tap;
-    else {
+    const auto keyAction = Lookup(keyWords, action);
+    if (!keyAction) {
       error = "unknown key action '" + action + "'";
       return false;
     }
+    cmd_.keyAction = *keyAction;
     auto key = KeyCodes::FromName(words_[3]);
     if (!key || *key == KeyCode::None) {
       error = "unknown key '" + words_[3] + "'";
@@ -246,16 +255,12 @@ class LineParser {
     }
     if (!Count(4, error)) return false;
     const std::string& action = words_[2];
-    if (action == "down")
-      cmd_.keyAction = KeyAction::Down;
-    else if (action == "up")
-      cmd_.keyAction = KeyAction::Up;
-    else if (action == "click")
-      cmd_.keyAction = KeyAction::Tap;
-    else {
+    const auto mouseAction = Lookup(mouseWords, action);
+    if (!mouseAction) {
       error = "unknown mouse action '" + action + "'";
       return false;
     }
+    cmd_.keyAction = *mouseAction;
     if (!ParseInt(words_[3], cmd_.button) || cmd_.button < 0 || cmd_.button > 2) {
       error = "mouse button must be 0, 1 or 2";
       return false;

@@ -18,6 +18,9 @@ namespace {
 // read as stored), or read only by some screens (the tattoo; the shorts and eyes).
 enum class TagUse { Both, WriteOnly, Stat, Tattoo, Clothing, Eyes, FaceShape };
 
+// Which of the writer's overrides replaces a tag's value.
+enum class OverrideBy { None, Eyes, Colour, Tattoo, BodyShape, Stat, StyleNumber, StyleName };
+
 // The fighter file's tags in file order: the one list the writer and the reader both walk.
 template <class Io>
 void FighterTags(Io& io, FighterStats& f) {
@@ -30,28 +33,28 @@ void FighterTags(Io& io, FighterStats& f) {
   io.Tag("PantsBool", f.PantsBool);
   io.Tag("Shorts_Name", f.Shorts_Name, TagUse::Clothing);
   io.Tag("Gloves_Name", f.Gloves_Name);
-  io.Tag("Eyes_Name", f.Eyes_Name, TagUse::Eyes);
-  io.Tag("ColorEnum", f.haircolor);
-  io.Tag("ColorEnum_Beard", f.haircolor, TagUse::WriteOnly);
+  io.Tag("Eyes_Name", f.Eyes_Name, TagUse::Eyes, OverrideBy::Eyes);
+  io.Tag("ColorEnum", f.haircolor, TagUse::Both, OverrideBy::Colour);
+  io.Tag("ColorEnum_Beard", f.haircolor, TagUse::WriteOnly, OverrideBy::Colour);
   io.Tag("NormalMap_Name", f.NormalMap_Name);
   io.Tag("SpecularMap_Name", f.SpecularMap_Name);
-  io.Tag("Tattoo_Name", f.Tattoo_Name, TagUse::Tattoo);
+  io.Tag("Tattoo_Name", f.Tattoo_Name, TagUse::Tattoo, OverrideBy::Tattoo);
   io.Tag("Hair_Name", f.Hair_Name);
   io.Tag("Beard_Name", f.Beard_Name);
   io.Tag("Height", f.Height);
-  io.Tag("Fat", f.Fat);
-  io.Tag("Muscle", f.Muscle);
-  io.Tag("Afro", f.Afrof, TagUse::FaceShape);
-  io.Tag("Chinese", f.Chinesef, TagUse::FaceShape);
-  io.Tag("Health", f.Health, TagUse::Stat);
-  io.Tag("Power", f.Power, TagUse::Stat);
-  io.Tag("Speed", f.Speed, TagUse::Stat);
-  io.Tag("Stamina", f.Stamina, TagUse::Stat);
-  io.Tag("Defense", f.Defense, TagUse::Stat);
+  io.Tag("Fat", f.Fat, TagUse::Both, OverrideBy::BodyShape);
+  io.Tag("Muscle", f.Muscle, TagUse::Both, OverrideBy::BodyShape);
+  io.Tag("Afro", f.Afrof, TagUse::FaceShape, OverrideBy::BodyShape);
+  io.Tag("Chinese", f.Chinesef, TagUse::FaceShape, OverrideBy::BodyShape);
+  io.Tag("Health", f.Health, TagUse::Stat, OverrideBy::Stat);
+  io.Tag("Power", f.Power, TagUse::Stat, OverrideBy::Stat);
+  io.Tag("Speed", f.Speed, TagUse::Stat, OverrideBy::Stat);
+  io.Tag("Stamina", f.Stamina, TagUse::Stat, OverrideBy::Stat);
+  io.Tag("Defense", f.Defense, TagUse::Stat, OverrideBy::Stat);
   io.Tag("IdleFloat", f.IdleFloat);
   io.Tag("weightclass", f.WeightClassString);
-  io.Tag("fightingStyleInt", f.fightingStyle);
-  io.Tag("fightingStyle", f.FightinStyle_String);
+  io.Tag("fightingStyleInt", f.fightingStyle, TagUse::Both, OverrideBy::StyleNumber);
+  io.Tag("fightingStyle", f.FightinStyle_String, TagUse::Both, OverrideBy::StyleName);
   io.Tag("haircolor", f.haircolor, TagUse::WriteOnly);
 }
 
@@ -66,15 +69,29 @@ bool CreationSkips(const char* tag) {
 }
 
 // The overridden value of a tag, if any.
-std::optional<Value> OverrideOf(const char* tag, const FighterSaveFile::Overrides& o) {
-  auto is = [tag](const char* name) { return std::strcmp(tag, name) == 0; };
-  if (o.Eyes_Name && is("Eyes_Name")) return *o.Eyes_Name;
-  if (o.ColorEnum && (is("ColorEnum") || is("ColorEnum_Beard"))) return *o.ColorEnum;
-  if (o.Tattoo_Name && is("Tattoo_Name")) return *o.Tattoo_Name;
-  if (o.BodyShapes && (is("Fat") || is("Muscle") || is("Afro") || is("Chinese"))) return *o.BodyShapes;
-  if (o.Stats && (is("Health") || is("Power") || is("Speed") || is("Stamina") || is("Defense"))) return *o.Stats;
-  if (o.fightingStyleInt && is("fightingStyleInt")) return *o.fightingStyleInt;
-  if (o.fightingStyle && is("fightingStyle")) return *o.fightingStyle;
+std::optional<Value> OverrideOf(OverrideBy by, const FighterSaveFile::Overrides& o) {
+  auto value = [](const auto& field) -> std::optional<Value> {
+    if (field) return Value(*field);
+    return std::nullopt;
+  };
+  switch (by) {
+    case OverrideBy::None:
+      return std::nullopt;
+    case OverrideBy::Eyes:
+      return value(o.Eyes_Name);
+    case OverrideBy::Colour:
+      return value(o.ColorEnum);
+    case OverrideBy::Tattoo:
+      return value(o.Tattoo_Name);
+    case OverrideBy::BodyShape:
+      return value(o.BodyShapes);
+    case OverrideBy::Stat:
+      return value(o.Stats);
+    case OverrideBy::StyleNumber:
+      return value(o.fightingStyleInt);
+    case OverrideBy::StyleName:
+      return value(o.fightingStyle);
+  }
   return std::nullopt;
 }
 
@@ -89,10 +106,10 @@ class Writer {
         batch_(Stores::Saves().BeginBatch(FighterSaveFile::FileOf(fighter))) {}
 
   template <class T>
-  void Tag(const char* tag, const T& value, TagUse use = TagUse::Both) {
+  void Tag(const char* tag, const T& value, TagUse use = TagUse::Both, OverrideBy by = OverrideBy::None) {
     if (overrides_.creationTags && CreationSkips(tag)) return;
     if (overrides_.onlyMissing && Stores::Saves().Exists(FighterSaveFile::Address(fighter_, tag))) return;
-    if (auto replaced = OverrideOf(tag, overrides_)) {
+    if (auto replaced = OverrideOf(by, overrides_)) {
       std::visit([&](const auto& v) { batch_.Save(tag, v); }, *replaced);
     } else if constexpr (std::is_enum_v<T>) {
       batch_.Save(tag, static_cast<std::int32_t>(value));
@@ -118,7 +135,7 @@ class Reader {
       : fighter_(fighter), options_(options) {}
 
   template <class T>
-  void Tag(const char* tag, T& out, TagUse use = TagUse::Both) {
+  void Tag(const char* tag, T& out, TagUse use = TagUse::Both, OverrideBy = OverrideBy::None) {
     if (use == TagUse::WriteOnly || (use == TagUse::Tattoo && !options_.tattoo) ||
         (use == TagUse::Clothing && !options_.shortsAndEyes) ||
         (use == TagUse::Eyes && (!options_.shortsAndEyes || !options_.eyesAndFaceShapes || !options_.eyes)) ||
@@ -151,7 +168,7 @@ class MissingLister {
  public:
   explicit MissingLister(const std::string& fighter) : fighter_(fighter) {}
   template <class T>
-  void Tag(const char* tag, const T&, TagUse = TagUse::Both) {
+  void Tag(const char* tag, const T&, TagUse = TagUse::Both, OverrideBy = OverrideBy::None) {
     if (!Stores::Saves().Exists(FighterSaveFile::Address(fighter_, tag))) missing.emplace_back(tag);
   }
   std::vector<std::string> missing;
