@@ -211,7 +211,10 @@ void FightObserver::Frame() {
   if (!announced_) AnnounceFight(*logic);
   if (const game::RoundTimer* clock = logic->GetComponent<game::RoundTimer>()) {
     const bool on = clock->Enabled();
-    if (on && !clockOn_) {
+    if (on && !clockOn_ && countStopped_) {
+      t.Add("Clock restarts" + BellState(*logic, ClockShown(*clock)));
+      countStopped_ = false;
+    } else if (on && !clockOn_) {
       round_ = clock->RoundsInt1;
       stepsThisRound_ = 0;
       t.Add("Bell: round " + std::to_string(round_) + BellState(*logic, ClockShown(*clock)));
@@ -223,7 +226,12 @@ void FightObserver::Frame() {
       lastClock_ = ClockShown(*clock);
     }
     if (on && !clockOn_) blowsAtBell_ = ComputerBlows(*logic);
-    if (!on && clockOn_) {
+    if (!on && clockOn_ && KnockedDown(*logic)) {
+      // A knock-down stops the clock for the count; no bell rings.
+      ReportShakes();
+      t.Add("Clock stopped for the count" + BellState(*logic, lastClock_));
+      countStopped_ = true;
+    } else if (!on && clockOn_) {
       ReportShakes();
       // How busy the computer was: for tests and tuning, not for the player.
       engine::Log::Debug("Computer's steps in round {0}: {1}", round_, stepsThisRound_);
@@ -415,6 +423,14 @@ void FightObserver::ReportVoices() {
       if (match) game::Transcript::Current().Add(std::string(voice) + ": " + entry.clip);
     }
   }
+}
+
+// Whether a knock-down is on: the fight camera takes its knock-down look until the get-up.
+bool FightObserver::KnockedDown(engine::GameObject& logic) {
+  const game::StartScript* director = logic.GetComponent<game::StartScript>();
+  const engine::GameObject* camera = director != nullptr ? director->MainCamera.Get() : nullptr;
+  const game::CameraScript* cam = camera != nullptr ? camera->GetComponent<game::CameraScript>() : nullptr;
+  return cam != nullptr && cam->KnockDownBool;
 }
 
 // The fight camera's mode as the player sees it, on each change while it films, and how often a

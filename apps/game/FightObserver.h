@@ -44,11 +44,13 @@ class FightObserver {
   void ReportLightShow(engine::GameObject& logic);
   static void ReportCrowd(engine::GameObject& place);
   static int ComputerBlows(engine::GameObject& logic);
+  static bool KnockedDown(engine::GameObject& logic);
 
   bool announced_ = false;
   std::string names_[2];  // the player's and the opponent's shown names
   bool clockOn_ = false;
-  std::string lastClock_;  // the round clock as it read in the last frame it ran
+  std::string lastClock_;      // the round clock as it read in the last frame it ran
+  bool countStopped_ = false;  // the clock stands for a knock-down's count
   int round_ = 0;
   std::int32_t points1_ = 0;
   std::int32_t points2_ = 0;

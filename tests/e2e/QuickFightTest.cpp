@@ -118,9 +118,11 @@ TEST_F(QuickFightTest, TheTranscriptNamesTheFightersAndShowsEveryBell) {
   EXPECT_TRUE(Has(t, "Arena: MegaArena"));
   int bells = 0;
   for (const std::string& line : t) {
-    if (line.find("] Bell: round ") == std::string::npos && line.find("] Bell: end of round ") == std::string::npos) {
-      continue;
-    }
+    const bool bell = line.find("] Bell: round ") != std::string::npos ||
+                      line.find("] Bell: end of round ") != std::string::npos ||
+                      line.find("] Clock stopped for the count (") != std::string::npos ||
+                      line.find("] Clock restarts (") != std::string::npos;
+    if (!bell) continue;
     ++bells;
     int clockMin = -1, clockSec = -1, h1 = -1, s1 = -1, h2 = -1, s2 = -1;
     const std::size_t open = line.find(" (");
@@ -138,6 +140,14 @@ TEST_F(QuickFightTest, TheTranscriptNamesTheFightersAndShowsEveryBell) {
   // Round 1 rung in and out, with the knock-down's stop and restart between; round 2 rung in and
   // out; round 3 rung in and out at the knock-out.
   EXPECT_EQ(bells, 8);
+  // A knock-down stops the clock for the count and no bell rings: round 1 is rung in once.
+  int next = 0;
+  for (const char* event : {"Bell: round 1 (2:00)", "Clock stopped for the count (", "Knock-down: the opponent is down",
+                            "Get-up: the opponent is up at 4", "Clock restarts (", "Bell: end of round 1 (0:0"}) {
+    next = e2e::Find(t, event, next);
+    ASSERT_GE(next, 0) << event << "\n" << e2e::All(t);
+  }
+  EXPECT_LT(e2e::Find(t, "Bell: round 1 (", e2e::Find(t, "Bell: round 1 (") + 1), 0) << e2e::All(t);
   EXPECT_TRUE(
       Has(t, "Bell: round 1 (2:00): Ricky Valdez health 100% stamina 100%, Jonah Krell health 100% stamina 100%"));
   EXPECT_TRUE(Has(t, "Bell: end of round 1 (0:0"));
