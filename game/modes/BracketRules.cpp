@@ -143,6 +143,21 @@ BracketRules::FighterList BracketRules::Seeded(const FighterList& entrants) {
   return seeded;
 }
 
+std::optional<BracketRules::FighterList> BracketRules::PlayOffOpponents(const std::string& player) {
+  const auto entrants = PlayerFirst(player);
+  if (!entrants) return std::nullopt;
+  FighterList finalists;
+  for (std::size_t e = 1; e < entrants->size(); ++e) {
+    engine::GameObject* entrant = Fighter((*entrants)[e]);
+    if (entrant == nullptr) {
+      engine::Log::Error("{0}: finalist {1} names no fighter", kFinals, e);
+      return std::nullopt;
+    }
+    finalists.emplace_back(entrant);
+  }
+  return Seeded(finalists);
+}
+
 bool BracketRules::IsCustom(const FighterStats& fighter) {
   return fighter.Your_Customize_Fighter_LW || fighter.Your_Customize_Fighter_MW || fighter.Your_Customize_Fighter_HW;
 }

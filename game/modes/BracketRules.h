@@ -64,6 +64,9 @@ class BracketRules {
   static std::optional<std::vector<std::string>> PlayerFirst(const std::string& player);
   // The seeded opponents o0..o6 of the entrants e0..e6 (the finals' places 1 to 7).
   static FighterList Seeded(const FighterList& entrants);
+  // The play-offs' opponents: the entrants with `player` first, seeded; nothing (logged) when
+  // the player is not among them or an entrant names no fighter.
+  static std::optional<FighterList> PlayOffOpponents(const std::string& player);
 
   // How a screen names its tree's fighters: the hub by Surname in the quarter- and semi-finals
   // and "ShownName Surname" in the final, the older bracket by ShownName throughout.

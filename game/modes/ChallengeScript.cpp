@@ -55,7 +55,6 @@ constexpr std::array<ChallengeScript::Mode, 9> kModes{{
 // The play-off files.
 constexpr const char* kLeagueEntry = "MY_Cyber_League.txt";
 constexpr const char* kPlayOffStage = "My_Cyber_League.txt?tag=PlayOffStage";
-constexpr const char* kFinals = "My_CyberLeague_PlayOffs_Finals.txt";
 constexpr const char* kPlayerEntrant = "My_Cyber_League_Opponents.txt?tag=Opponent15";
 
 FighterStats* RecordOf(GameObject* object) {
@@ -476,18 +475,9 @@ void ChallengeScript::BuildTree(const Mode* mode) {
     }
   } else {
     // The player's entrant goes first in the finals file, the former first to its place.
-    const auto entrants = BracketRules::PlayerFirst(Stores::Prefs().GetString("Player1", ""));
-    if (!entrants) return;
-    FighterList finalists;
-    for (std::size_t e = 1; e < entrants->size(); ++e) {
-      GameObject* entrant = Template((*entrants)[e]);
-      if (entrant == nullptr) {
-        engine::Log::Error("{0}: finalist {1} names no fighter", kFinals, e);
-        return;
-      }
-      finalists.emplace_back(entrant);
-    }
-    sortedPlayOffFighters = BracketRules::Seeded(finalists);
+    auto seeded = BracketRules::PlayOffOpponents(Stores::Prefs().GetString("Player1", ""));
+    if (!seeded) return;
+    sortedPlayOffFighters = std::move(*seeded);
     opponents = sortedPlayOffFighters;
   }
 
