@@ -26,7 +26,7 @@
 #include "game/common/GameContent.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
-#include "game/modes/LeagueSorting.h"
+#include "game/modes/BracketRules.h"
 #include "game/presentation/PlaySingleAudio.h"
 #include "game/presentation/Transcript.h"
 #include "game/roster/FighterModel.h"
@@ -55,13 +55,7 @@ constexpr std::array<ChallengeScript::Mode, 9> kModes{{
 // The play-off files.
 constexpr const char* kLeagueEntry = "MY_Cyber_League.txt";
 constexpr const char* kPlayOffStage = "My_Cyber_League.txt?tag=PlayOffStage";
-constexpr const char* kFinals = "My_CyberLeague_PlayOffs_Finals.txt";
 constexpr const char* kPlayerEntrant = "My_Cyber_League_Opponents.txt?tag=Opponent15";
-// Seeding of the seven play-off entrants e0..e6 into the tree's opponents o0..o6.
-constexpr std::array<std::size_t, 7> kPlayOffSeeds{6, 2, 3, 1, 4, 0, 5};
-
-const engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const engine::Color kGray{0.5f, 0.5f, 0.5f, 1.0f};
 
 FighterStats* RecordOf(GameObject* object) {
   return object != nullptr ? object->GetComponent<FighterStats>() : nullptr;
@@ -80,11 +74,6 @@ void Show(const Ref<engine::Text>& label, const std::string& text) {
   if (engine::Text* t = label.Get()) t->SetText(text);
 }
 
-std::string TextOf(const Ref<engine::Text>& label) {
-  const engine::Text* t = label.Get();
-  return t != nullptr ? t->GetText() : "";
-}
-
 void Picture(const Ref<engine::Image>& image, std::shared_ptr<engine::Sprite> sprite) {
   if (engine::Image* i = image.Get()) i->SetSprite(std::move(sprite));
 }
@@ -98,27 +87,8 @@ const T* At(const std::vector<T>& list, std::size_t index) {
   return index < list.size() ? &list[index] : nullptr;
 }
 
-// The template "Fighters/<name>", or null when the name is empty or names none.
 GameObject* Template(const std::string& name) {
-  if (name.empty() || name.find_first_of("/\\") != std::string::npos) return nullptr;
-  GameObject* templ = GameContent::LoadTemplate("Fighters/" + name);
-  return RecordOf(templ) != nullptr ? templ : nullptr;
-}
-
-// The float sum of a tree (not truncated).
-float TreeStrength(const Ref<GameObject>& fighter) {
-  const FighterStats* r = RecordOf(fighter);
-  if (r == nullptr) return 0.0f;
-  return r->Power + r->Speed + r->Health + r->Defense + r->Stamina;
-}
-
-bool IsCustom(const FighterStats& record) {
-  return record.Your_Customize_Fighter_LW || record.Your_Customize_Fighter_MW || record.Your_Customize_Fighter_HW;
-}
-
-// A fighter's save-file tag, else the record's value.
-std::string SavedText(const FighterStats& record, const char* tag, const std::string& fallback) {
-  return Stores::Saves().LoadString(FighterSaveFile::Address(record.Name, tag)).ValueOr(fallback);
+  return BracketRules::Fighter(name);
 }
 
 // A stored stage: the number of stages won. A negative or non-number tag is damage.
@@ -246,7 +216,7 @@ void ChallengeScript::SortFunction(const FighterList& list) {
                          r->Defense, r->Stamina);
     }
   }
-  ChallengeSorted_List = LeagueSorting::Sorted(list);
+  ChallengeSorted_List = BracketRules::Sorted(list);
 }
 
 void ChallengeScript::CheckGameMode(const std::string& mode) {
@@ -285,16 +255,7 @@ void ChallengeScript::BuildRoad(const Mode& mode) {
   if (!mode.OwnRoad()) {
     // The lightweight and heavyweight ladders: the player's own fighter gives way to the dummy.
     FighterList& ladder = modeName == "LW_Challenge" ? Challange_Fighters_LW : Challange_Fighters_HW;
-    const Ref<GameObject>& dummy = modeName == "LW_Challenge" ? DummyFighter_LW : DummyFighter_HW;
-    std::size_t replaced = 0;
-    ladder.erase(std::remove_if(ladder.begin(), ladder.end(),
-                                [&](const Ref<GameObject>& entry) {
-                                  const bool own = NameOf(entry) == mine;
-                                  replaced += own ? 1 : 0;
-                                  return own;
-                                }),
-                 ladder.end());
-    for (std::size_t i = 0; i < replaced && dummy; ++i) ladder.push_back(dummy);
+    BracketRules::GiveWay(ladder, mine, modeName == "LW_Challenge" ? DummyFighter_LW : DummyFighter_HW);
     if (modeName == "LW_Challenge") {
       Picture(chBackground, standardBGSprite);
       for (std::size_t i = 0; i + 1 < rings.size() && standardRingsSprites.size() > 1; ++i) {
@@ -492,9 +453,8 @@ void ChallengeScript::BuildTree(const Mode* mode) {
   YourFighter = player;
   if (shown) CreateFighter(modeName);
   FighterStats& me = *RecordOf(player);
-  const bool custom = IsCustom(me);
   if (const auto* slot = At(Tournament_Stage1_Names, 0)) {
-    Show(*slot, custom ? SavedText(me, "Surname", me.Surname) : me.Surname);
+    Show(*slot, BracketRules::NameOf(me, BracketRules::Naming::Hub, BracketRules::IsCustom(me)));
   }
 
   if (!playOffs) {
@@ -508,48 +468,16 @@ void ChallengeScript::BuildTree(const Mode* mode) {
       }
       opponents.emplace_back(opponent);
     }
-    std::size_t replaced = 0;
-    opponents.erase(std::remove_if(opponents.begin(), opponents.end(),
-                                   [&](const Ref<GameObject>& o) {
-                                     const bool own = NameOf(o) == me.Name;
-                                     replaced += own ? 1 : 0;
-                                     return own;
-                                   }),
-                    opponents.end());
-    for (std::size_t i = 0; i < replaced && DummyFighter_LW; ++i) opponents.push_back(DummyFighter_LW);
+    BracketRules::GiveWay(opponents, me.Name, DummyFighter_LW);
     if (opponents.size() != static_cast<std::size_t>(RoadStages)) {
       Damaged(*mode, file + ": no dummy fighter for the player's own");
       return;
     }
   } else {
     // The player's entrant goes first in the finals file, the former first to its place.
-    const std::string player1 = Stores::Prefs().GetString("Player1", "");
-    std::vector<std::string> entrants;
-    for (std::int32_t i = 0; i <= RoadStages; ++i) {
-      entrants.push_back(saves.LoadString(Stores::Address(kFinals, "Opponent" + std::to_string(i))).ValueOr(""));
-    }
-    for (std::size_t i = 1; i < entrants.size(); ++i) {
-      if (entrants[i] != player1 || player1.empty()) continue;
-      std::swap(entrants[0], entrants[i]);
-      saves.Save(Stores::Address(kFinals, "Opponent0"), entrants[0]);
-      saves.Save(Stores::Address(kFinals, "Opponent" + std::to_string(i)), entrants[i]);
-      break;
-    }
-    if (entrants[0] != player1) {
-      engine::Log::Error("{0}: the player's entrant {1} is not among the finalists", kFinals, player1);
-      return;
-    }
-    FighterList seeded;
-    for (std::size_t e = 1; e < entrants.size(); ++e) {
-      GameObject* entrant = Template(entrants[e]);
-      if (entrant == nullptr) {
-        engine::Log::Error("{0}: finalist {1} names no fighter", kFinals, e);
-        return;
-      }
-      seeded.emplace_back(entrant);
-    }
-    sortedPlayOffFighters.clear();
-    for (std::size_t seed : kPlayOffSeeds) sortedPlayOffFighters.push_back(seeded[seed]);
+    auto seeded = BracketRules::PlayOffOpponents(Stores::Prefs().GetString("Player1", ""));
+    if (!seeded) return;
+    sortedPlayOffFighters = std::move(*seeded);
     opponents = sortedPlayOffFighters;
   }
 
@@ -562,35 +490,16 @@ void ChallengeScript::BuildTree(const Mode* mode) {
       }
     }
   }
-  Tournament_Stage1_List.emplace_back(player);
-  Tournament_Stage1_List.insert(Tournament_Stage1_List.end(), opponents.begin(), opponents.end());
-  Tournament_Stage2_List.emplace_back(player);
-  for (std::size_t pair = 1; pair + 1 < opponents.size(); pair += 2) {
-    ClacWhoWin(opponents[pair].Get(), opponents[pair + 1].Get());
-  }
-  Tournament_Stage3_List.emplace_back(player);
-  if (Tournament_Stage2_List.size() == 4) {
-    const bool firstWins = TreeStrength(Tournament_Stage2_List[2]) > TreeStrength(Tournament_Stage2_List[3]);
-    Tournament_Stage3_List.push_back(Tournament_Stage2_List[firstWins ? 2 : 3]);
-  }
+  BracketRules::Play(player, opponents, Rounds());
 
   if (shown) {
     const std::string myName = playOffs ? me.Surname : me.ShownName;
     for (std::size_t i = 0; i < playerStages.size(); ++i) {
       SetActive(playerStages[i], static_cast<std::int32_t>(i) <= std::min(YourStageInt, TreeStages - 1));
     }
-    if (YourStageInt <= 0) {
-      for (const auto& icon : Tournament_Stage2_Fighter_Icons) Picture(icon, emptyBanner);
-    }
-    if (YourStageInt <= 1) {
-      for (const auto& icon : Tournament_Stage3_Fighter_Icons) Picture(icon, emptyBanner);
-    }
-    GameObject* opponent = TreeOpponent();
-    const FighterStats* o = RecordOf(opponent);
-    const std::string versus = YourStageInt <= 0
-                                   ? (Tournament_Stage1_Names.size() > 1 ? TextOf(Tournament_Stage1_Names[1]) : "")
-                                   : (o != nullptr ? o->ShownName : "");
-    Show(CurrentMatchText, myName + " VS " + versus);
+    BracketRules::ShowMatch(YourStageInt, myName, Rounds(),
+                            {Tournament_Stage1_Names, Tournament_Stage2_Fighter_Icons, Tournament_Stage3_Fighter_Icons,
+                             CurrentMatchText, emptyBanner});
   }
   CalcNames();
   engine::Log::Info("{0} TOURNAMENT: {1} {2}", modeName, me.ShownName, me.Surname);
@@ -599,56 +508,30 @@ void ChallengeScript::BuildTree(const Mode* mode) {
 }
 
 void ChallengeScript::ClacWhoWin(GameObject* Opponent1, GameObject* Opponent2) {
-  const bool firstWins = TreeStrength(Opponent1) > TreeStrength(Opponent2);
-  Tournament_Stage2_List.emplace_back(firstWins ? Opponent1 : Opponent2);
+  Tournament_Stage2_List.emplace_back(BracketRules::Winner(Opponent1, Opponent2));
 }
 
 void ChallengeScript::CalcNames() {
-  for (const auto& slot : Tournament_Stage2_Names) Show(slot, "-");
-  for (const auto& slot : Tournament_Stage3_Names) Show(slot, "-");
-  const FighterStats* me = RecordOf(YourFighter);
-  const bool custom = me != nullptr && IsCustom(*me);
-  if (YourStageInt >= 1) {
-    for (std::size_t i = 0; i < Tournament_Stage2_List.size(); ++i) {
-      const FighterStats* r = RecordOf(Tournament_Stage2_List[i]);
-      if (r == nullptr) continue;
-      std::string name = r->Surname;
-      if (i == 0 && custom) name = SavedText(*me, "Surname", me->Surname);
-      if (const auto* slot = At(Tournament_Stage2_Names, i)) Show(*slot, name);
-      if (const auto* icon = At(Tournament_Stage2_Fighter_Icons, i)) Picture(*icon, r->profileImage);
-    }
-  }
-  if (YourStageInt >= 2) {
-    for (std::size_t i = 0; i < Tournament_Stage3_List.size(); ++i) {
-      const FighterStats* r = RecordOf(Tournament_Stage3_List[i]);
-      if (r == nullptr) continue;
-      std::string name = r->ShownName + " " + r->Surname;
-      if (i == 0 && custom) {
-        name = SavedText(*me, "ShownName", me->ShownName) + " " + SavedText(*me, "Surname", me->Surname);
-      }
-      if (const auto* slot = At(Tournament_Stage3_Names, i)) Show(*slot, name);
-      if (const auto* icon = At(Tournament_Stage3_Fighter_Icons, i)) Picture(*icon, r->profileImage);
-    }
-  }
+  const auto names = BracketRules::CalcNames(Tournament_Stage2_List, Tournament_Stage3_List, YourStageInt,
+                                             RecordOf(YourFighter), BracketRules::Naming::Hub);
+  BracketRules::Show(names, {Tournament_Stage2_Names, Tournament_Stage2_Fighter_Icons, Tournament_Stage3_Names,
+                             Tournament_Stage3_Fighter_Icons});
 }
 
-GameObject* ChallengeScript::TreeOpponent() const {
-  const FighterList& list = YourStageInt <= 0   ? Tournament_Stage1_List
-                            : YourStageInt == 1 ? Tournament_Stage2_List
-                                                : Tournament_Stage3_List;
-  return list.size() > 1 ? list[1].Get() : nullptr;
+BracketRules::Rounds ChallengeScript::Rounds() {
+  return {Tournament_Stage1_List, Tournament_Stage2_List, Tournament_Stage3_List};
+}
+
+GameObject* ChallengeScript::TreeOpponent() {
+  return BracketRules::Opponent(YourStageInt, Rounds());
 }
 
 void ChallengeScript::LightTab(std::int32_t tab) {
-  if (const auto* image = At(ChallengeImages, static_cast<std::size_t>(tab))) {
-    if (engine::Image* i = image->Get()) i->SetColor(kWhite);
-  }
+  BracketRules::LightTab(ChallengeImages, tab);
 }
 
 void ChallengeScript::ResetIcons() {
-  for (const auto& image : ChallengeImages) {
-    if (engine::Image* i = image.Get()) i->SetColor(kGray);
-  }
+  BracketRules::GreyTabs(ChallengeImages);
 }
 
 void ChallengeScript::ChangeGameMode(const std::string& mode) {

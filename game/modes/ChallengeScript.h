@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/modes/BracketRules.h"
 #include "game/modes/ModeWords.h"
 
 namespace engine {
@@ -172,7 +173,8 @@ class ChallengeScript : public engine::Component {
   void OpenScene(const std::string& scene);
   void ShowRoadState(const Mode& mode, std::int32_t poolSize);
   void LightTab(std::int32_t tab);
-  engine::GameObject* TreeOpponent() const;
+  engine::GameObject* TreeOpponent();
+  BracketRules::Rounds Rounds();
 
   std::string preparedFor_;
   std::string mode_;
