@@ -16,6 +16,7 @@
 #include "game/shell/ColorScript.h"
 #include "game/shell/LoadLevel.h"
 #include "game/shell/RandomExplosions.h"
+#include "game/shell/RequiresDepthTexture.h"
 
 namespace game {
 
@@ -32,9 +33,11 @@ void StageLight() {
   light->AddComponent<ColorScript>()->LightMaterial = cone;
 }
 
-// Explosions behind the fighters, one at a time at random.
+// Explosions behind the fighters, one at a time at random; their soft particles need the
+// cameras' depth texture.
 void Explosions() {
   engine::GameObject* host = engine::GameObject::Create(CelebrationScene::ExplosionsObject);
+  host->AddComponent<RequiresDepthTexture>();
   auto* explosions = host->AddComponent<RandomExplosions>();
   for (int i = 0; i < CelebrationScene::ExplosionCount; ++i) {
     engine::GameObject* explosion = engine::GameObject::Create("Explosion " + std::to_string(i + 1));

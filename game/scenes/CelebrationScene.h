@@ -10,7 +10,7 @@ namespace game {
 // loader of the screens around a fight on its holders, both sides' labels, the title and the
 // button "MainMenu" (the router, to "MainMenu"). The plain, multiplayer and grand-final ones have the
 // "Stage Light" whose tint cycles (`ColorScript`); "Celebration WAR ZONE" has "Explosions"
-// (`RandomExplosions` over three).
+// (`RandomExplosions` over three; `RequiresDepthTexture` while they are up).
 class CelebrationScene {
  public:
   static constexpr const char* FightersObject = "Fighters";

@@ -14,6 +14,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -31,6 +32,7 @@
 #include "game/roster/Load_Career_Fighters.h"
 #include "game/scenes/CareerShowScene.h"
 #include "game/scenes/GameSetup.h"
+#include "game/shell/RequiresDepthTexture.h"
 #include "tests/game/support/TempStores.h"
 
 namespace {
@@ -232,6 +234,8 @@ TEST_F(CelebrationSceneTest, TheStageLightCyclesAndTheWarZoneExplodes) {
     GameObject* explosions = GameObject::Find(game::CelebrationScene::ExplosionsObject);
     EXPECT_EQ(light != nullptr, lit);
     EXPECT_EQ(explosions != nullptr, warZone);
+    EXPECT_EQ(GameObject::Find("Main Camera")->GetComponent<engine::Camera>()->DepthTexture(),
+              warZone ? engine::CameraDepthTexture::On : engine::CameraDepthTexture::AsPipeline);
     if (lit) {
       auto* renderer = light->GetComponent<engine::MeshRenderer>();
       ASSERT_NE(renderer, nullptr);
@@ -265,6 +269,9 @@ TEST_F(CelebrationSceneTest, TheStageLightCyclesAndTheWarZoneExplodes) {
       EXPECT_LE(plays(), 1 + 10);
     }
   }
+  engine::SceneManager::LoadScene("MainMenu");
+  driver.StepFrames(1);
+  EXPECT_EQ(game::RequiresDepthTexture::ActiveCount(), 0) << "the war zone's explosions left with it";
 }
 
 }  // namespace
