@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -13,6 +14,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Button.h"
@@ -27,6 +32,7 @@
 #include "game/roster/Load_Career_Fighters.h"
 #include "game/scenes/CareerShowScene.h"
 #include "game/scenes/GameSetup.h"
+#include "game/shell/RequiresDepthTexture.h"
 #include "tests/game/support/TempStores.h"
 
 namespace {
@@ -209,6 +215,63 @@ TEST_F(CelebrationSceneTest, TheFightButtonPutsBothVersusFightersInTheReadyPose)
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "CareerShow") << "the ready pause comes first";
   driver.StepSeconds(2.0f);
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MMA_GameScene");
+}
+
+// The stage effects run in the scenes the game builds: the celebrations' stage light cycles
+// its tint, the war zone's explosions go off one at a time from a second in, and no other
+// celebration carries either.
+TEST_F(CelebrationSceneTest, TheStageLightCyclesAndTheWarZoneExplodes) {
+  Stores::Prefs().SetString("Player1", "KenjiMorrow");
+  Stores::Prefs().SetString("Player2", "JonahKrell");
+  for (const char* scene : Load_Career_Fighters::CelebrationScenes) {
+    SCOPED_TRACE(scene);
+    const std::string name = scene;
+    ASSERT_NE(Open(name), nullptr);
+    const bool warZone = name == "Celebration WAR ZONE";
+    const bool lit =
+        name == "CelebrationScene" || name == "CelebrationScene_Multiplayer" || name == "GRAND FINAL CELEBRATION";
+    GameObject* light = GameObject::Find(game::CelebrationScene::StageLightObject);
+    GameObject* explosions = GameObject::Find(game::CelebrationScene::ExplosionsObject);
+    EXPECT_EQ(light != nullptr, lit);
+    EXPECT_EQ(explosions != nullptr, warZone);
+    EXPECT_EQ(GameObject::Find("Main Camera")->GetComponent<engine::Camera>()->DepthTexture(),
+              warZone ? engine::CameraDepthTexture::On : engine::CameraDepthTexture::AsPipeline);
+    if (lit) {
+      auto* renderer = light->GetComponent<engine::MeshRenderer>();
+      ASSERT_NE(renderer, nullptr);
+      const auto tint = [&] { return renderer->SharedMaterial()->GetColor("_TintColor"); };
+      EXPECT_EQ(tint(), engine::Color(1, 0, 0, 1));
+      driver.StepSeconds(2.6f);
+      EXPECT_EQ(tint(), engine::Color(0, 0, 1, 1));
+      driver.StepSeconds(2.5f);
+      EXPECT_EQ(tint(), engine::Color(1, 1, 1, 1));
+    }
+    if (warZone) {
+      std::vector<engine::ParticleSystem*> particles;
+      for (engine::Transform* child : explosions->GetTransform().Children()) {
+        particles.push_back(child->GetGameObject().GetComponent<engine::ParticleSystem>());
+        ASSERT_NE(particles.back(), nullptr);
+        EXPECT_FALSE(child->GetGameObject().ActiveSelf()) << "each waits for its turn";
+      }
+      ASSERT_EQ(particles.size(), static_cast<std::size_t>(game::CelebrationScene::ExplosionCount));
+      const auto plays = [&] {
+        int total = 0;
+        for (auto* p : particles) total += p->PlayCount();
+        return total;
+      };
+      driver.StepSeconds(0.9f);
+      EXPECT_EQ(plays(), 0) << "the first a second in";
+      driver.StepSeconds(0.2f);
+      EXPECT_EQ(plays(), 1);
+      // Then one every 1 to 3 whole seconds: 3 to 10 more in the next 10 s.
+      driver.StepSeconds(10.0f);
+      EXPECT_GE(plays(), 1 + 3);
+      EXPECT_LE(plays(), 1 + 10);
+    }
+  }
+  engine::SceneManager::LoadScene("MainMenu");
+  driver.StepFrames(1);
+  EXPECT_EQ(game::RequiresDepthTexture::ActiveCount(), 0) << "the war zone's explosions left with it";
 }
 
 }  // namespace
