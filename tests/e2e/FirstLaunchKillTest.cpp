@@ -83,7 +83,7 @@ void ExpectEveryFileParses(const std::string& folder, const std::string& round) 
       EXPECT_TRUE(engine::Stores::SaveFiles().Tags(name).Ok()) << round << ": " << name;
     }
   }
-  engine::Stores::Prefs().GetInt("FirstFight_State");
+  engine::Stores::Prefs().GetInt("FirstFight_State");  // the preferences read, under the capture
   engine::Stores::Close();
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << round << ": " << log.Entries().front().message;
   for (const char* store : {"prefs.txt.corrupt", "plain_prefs.txt.corrupt", "device_id.corrupt"}) {
