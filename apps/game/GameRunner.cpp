@@ -33,6 +33,7 @@
 #include "engine/net/WallClockDriver.h"
 #include "engine/render/NetworkImages.h"
 #include "engine/stores/AppSettings.h"
+#include "engine/stores/DurableWriteFault.h"
 #include "engine/stores/Stores.h"
 #include "engine/ui/UiRuntime.h"
 #include "game/common/GameModeFile.h"
@@ -155,6 +156,10 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
   if (checked.contentDir.empty()) checked.contentDir = "content";
 
   engine::Engine engine;
+  if (options.abortAtWrite) engine::DurableWriteFault::Current().Arm(*options.abortAtWrite);
+  if (!options.snapshotWrites.empty()) {
+    engine::DurableWriteFault::Current().SnapshotInto(options.dataDir, options.snapshotWrites);
+  }
   // The content's generated pictures are listed from the content folder when the scenes register.
   engine::Resources::SetContentRoot(checked.contentDir);
   RegisterScenes();

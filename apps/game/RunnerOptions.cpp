@@ -55,6 +55,13 @@ engine::SettingReader UrlSetting(std::string& out) {
   };
 }
 
+engine::SettingReader WriteFaultSetting(std::optional<engine::DurableWriteFault::Plan>& out) {
+  return [&out](const std::string& value) -> std::string {
+    out = engine::DurableWriteFault::Parse(value);
+    return out ? "" : "takes N:before or N:after, N from 1";
+  };
+}
+
 // The runner's settings, bound to `o`; `scenes` lists the scenes --scene takes.
 engine::SettingsTable Table(RunnerOptions& o, const std::string& scenes) {
   using engine::TextSetting;
@@ -91,6 +98,14 @@ engine::SettingsTable Table(RunnerOptions& o, const std::string& scenes) {
        "the quick fight's place (default: MegaArena); a brawling\n"
        "place (Mexico, XMAS, ...) makes it a quick brawl",
        TextSetting(o.arena)},
+      {"--abort-at-write", "RF_ABORT_AT_WRITE", "N:WHEN",
+       "tests only: kill the run at its N-th durable write of the stores,\n"
+       "WHEN before or after the write's rename",
+       WriteFaultSetting(o.abortAtWrite)},
+      {"--snapshot-writes", "RF_SNAPSHOT_WRITES", "DIR",
+       "tests only: copy the data folder into DIR/<N>-before and\n"
+       "DIR/<N>-after at each durable write of the stores",
+       TextSetting(o.snapshotWrites)},
       {"--help", "", "", "this text", engine::SwitchSetting(o.help), "-h"},
   });
 }

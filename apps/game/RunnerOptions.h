@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SettingsTable.h"
+#include "engine/stores/DurableWriteFault.h"
 
 namespace runner {
 
@@ -27,6 +28,10 @@ struct RunnerOptions {
   std::string fighter = "RickyValdez";
   std::string opponent = "JonahKrell";
   std::string arena = "MegaArena";
+  // Tests only: the durable write at which the run kills itself (none: runs on), and the folder
+  // that gets a copy of the data folder at each durable write (empty: none).
+  std::optional<engine::DurableWriteFault::Plan> abortAtWrite;
+  std::string snapshotWrites;
   bool help = false;
 };
 

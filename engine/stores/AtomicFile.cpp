@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/stores/DurableWriteFault.h"
+
 namespace engine {
 
 namespace {
@@ -87,12 +89,16 @@ bool AtomicFile::Write(const std::string& path, std::string_view data, std::stri
     ::unlink(temp.c_str());
     return false;
   }
+  DurableWriteFault& fault = DurableWriteFault::Current();
+  fault.Reach(DurableWriteFault::Moment::BeforeRename);
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     error = Errno("cannot rename onto", path);
     ::unlink(temp.c_str());
     return false;
   }
-  return SyncFolder(FolderOf(path), error);
+  const bool synced = SyncFolder(FolderOf(path), error);
+  fault.Reach(DurableWriteFault::Moment::AfterRename);
+  return synced;
 }
 
 AtomicFile::ReadStatus AtomicFile::Read(const std::string& path, std::string& data, std::string& error,

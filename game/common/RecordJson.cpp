@@ -378,6 +378,40 @@ const std::vector<Field>& FighterFields() {
 
 #undef FIELD
 
+// The fighter record's numbers that have a range, both ends included: a number outside it is
+// logged with the file and the field, and the record keeps its default.
+struct StatRange {
+  const char* name;
+  double least;
+  double most;
+};
+
+const StatRange kFighterRanges[] = {
+    // The five stats: a fighter without health drops at the first blow; 4000 is what training
+    // takes a stat to at most.
+    {"Health", 1.0, 4000.0},
+    {"Power", 1.0, 4000.0},
+    {"Speed", 1.0, 4000.0},
+    {"Stamina", 1.0, 4000.0},
+    {"Defense", 1.0, 4000.0},
+    // The training gains' multiplier.
+    {"TrainingBoost", 0.0, 10.0},
+};
+
+// False (logged) when `value` is a number outside the range of the field `name`.
+bool InFighterRange(const std::string& name, const json& value, const std::string& where) {
+  if (!value.is_number()) return true;
+  for (const StatRange& range : kFighterRanges) {
+    if (name != range.name) continue;
+    const double v = value.get<double>();
+    if (v >= range.least && v <= range.most) return true;
+    engine::Log::Warning("{0}: field \"{1}\" is {2}, outside {3} to {4}; kept its default", where, name, v, range.least,
+                         range.most);
+    return false;
+  }
+  return true;
+}
+
 bool CheckObject(const json& record, const std::string& where) {
   if (!record.is_object()) {
     engine::Log::Error("{0}: the record is not a JSON object", where);
@@ -414,6 +448,10 @@ bool RecordJson::Apply(const json& record, FighterStats& out, const Resolver& re
     }
     if (field == nullptr) {
       engine::Log::Warning("{0}: unknown FighterStats field \"{1}\" skipped", where, it.key());
+      reader.ok = false;
+      continue;
+    }
+    if (!InFighterRange(it.key(), it.value(), where)) {
       reader.ok = false;
       continue;
     }

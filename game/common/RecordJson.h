@@ -25,7 +25,8 @@ class Fighting_Styles;
 
 // Fills the game's content records from their JSON form (docs/content-format.md).
 // A field of the wrong type or an unknown field is logged and skipped; the record keeps
-// its value for it. Each Apply returns false when something was skipped.
+// its value for it, as it does for a fighter's stat outside its range (1 to 4000).
+// Each Apply returns false when something was skipped.
 class RecordJson {
  public:
   // Resolves "MovesPrefab/..." style references and sprite names of a record.

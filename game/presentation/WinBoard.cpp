@@ -449,8 +449,6 @@ void WinBoard::PayReward(const std::string& mode) {
   Write(totalXP.Get(), std::to_string(xp));
   Wallets::Add("Experience", xp);
   Transcript::Current().Add("Reward: " + std::to_string(xp) + " Experience");
-  // Finished with its reward, in the same write of the preferences.
-  if (firstFight_) FirstFight::Finish();
   if (GameModeFile::Exists() && !mode.empty()) {
     engine::AnalyticsService& analytics = engine::Services::Analytics();
     analytics.LogEvent("match_played", {{mode, std::string(lost ? "Lost" : "Won")}});
@@ -515,10 +513,13 @@ engine::Routine WinBoard::ShowWinBoard() {
       engine::Log::Info("No Ping!");
     }
   }
-  PayReward(mode);
+  // The first-launch fight pays its reward with its missions, once their statistics are up.
+  if (!firstFight_) PayReward(mode);
   co_await engine::WaitForSeconds(0.65f);
   ShowStatistics(0);
-  if (!missionsChecked_) {
+  if (firstFight_) {
+    PayFirstFight(mode);
+  } else if (!missionsChecked_) {
     missionsChecked_ = true;
     MissionSystem_Zintel();
   }
@@ -742,24 +743,46 @@ void WinBoard::MissionCheck(std::vector<engine::Ref<MissionPrefab>>& missions, s
     if (mission->In_A_Row) {
       if (!tagged) {
         engine::Log::Info("MISSION COMPLETED Step {0}", name);
-        saves.Save(address, 1);
+        SaveProgress(address, 1);
         Transcript::Current().Add("Mission " + name + ": 1");
         continue;
       }
       const std::int32_t count = Get_Wins_Of_This_Mission_Int2 + 1;
       if (count != mission->Wins_In_A_Row) {
-        saves.Save(address, count);
+        SaveProgress(address, count);
         Transcript::Current().Add("Mission " + name + ": " + std::to_string(count));
         continue;
       }
       PayMission(*mission);
-      saves.Save(address, MissionPrefab::StreakDone);
+      SaveProgress(address, MissionPrefab::StreakDone);
     } else {
       engine::Log::Info("MISSION COMPLETE {0}", name);
       CashSoundFunc();
       PayMission(*mission);
-      saves.Save(address, 1);
+      SaveProgress(address, 1);
     }
+  }
+}
+
+void WinBoard::PayFirstFight(const std::string& mode) {
+  std::vector<std::pair<std::string, std::int32_t>> progress;
+  deferredProgress_ = &progress;
+  PayReward(mode);
+  if (!missionsChecked_) {
+    missionsChecked_ = true;
+    MissionSystem_Zintel();
+  }
+  deferredProgress_ = nullptr;
+  // Finished with its pay, in the same write of the preferences.
+  FirstFight::Finish();
+  for (const auto& [address, value] : progress) Stores::Saves().Save(address, value);
+}
+
+void WinBoard::SaveProgress(const std::string& address, std::int32_t value) {
+  if (deferredProgress_ != nullptr) {
+    deferredProgress_->emplace_back(address, value);
+  } else {
+    Stores::Saves().Save(address, value);
   }
 }
 

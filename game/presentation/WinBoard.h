@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color32.h"
@@ -174,6 +175,13 @@ class WinBoard : public engine::Component {
   // The player's fighter save file, "<name>.txt" (the multiplayer fighter's in multiplayer).
   std::string PlayerFighterFile() const;
   void PayReward(const std::string& mode);
+  // The first-launch fight's reward and missions with its finished state, in one write of the
+  // preferences, and the missions' progress after it: a kill before that write finds the fight
+  // unfinished and unpaid (it is played again), a kill after it everything paid and finished, at
+  // worst a mission's progress open again.
+  void PayFirstFight(const std::string& mode);
+  // A mission's progress tag: saved at once, or kept for after the pay's write.
+  void SaveProgress(const std::string& address, std::int32_t value);
   void ShowStatistics(int row);
   void Reveal(engine::GameObject* object, bool immediate);
   // The scene's controller object (the set-up and the ending).
@@ -183,6 +191,7 @@ class WinBoard : public engine::Component {
   bool won_ = false;
   bool missionsChecked_ = false;
   bool firstFight_ = false;  // the reveal began during the first-launch fight
+  std::vector<std::pair<std::string, std::int32_t>>* deferredProgress_ = nullptr;
   // Pays a completed mission and shows its frame.
   void PayMission(const MissionPrefab& mission);
 };

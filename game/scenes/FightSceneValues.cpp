@@ -5,6 +5,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -113,6 +114,40 @@ class Reader {
   std::string error_;
 };
 
+// The values whose numbers have a range (a timer that never runs out, a divisor of 0, a
+// percentage past 100), both ends included.
+struct Range {
+  const char* key;
+  std::variant<float FightSceneValues::*, int FightSceneValues::*> member;
+  double least;
+  double most;
+};
+
+const Range kRanges[] = {
+    // The first round's clock: seconds left in the minute, minutes after it (the round must reach
+    // its last minute to end), and its speed.
+    {"firstRound.timer", &FightSceneValues::firstRoundTimer, 0.0, 60.0},
+    {"firstRound.timeInt", &FightSceneValues::firstRoundTimeInt, 1.0, 2.0},
+    {"firstRound.speedTime", &FightSceneValues::firstRoundSpeedTime, 0.1, 10.0},
+    {"fightCore.lifePercentage", &FightSceneValues::lifePercentage, 1.0, 100.0},
+    {"fightCore.facingTimerFloat", &FightSceneValues::facingTimerFloat, 0.0, 1.0},
+    // The mash bar's presses and step (divisors), its shrink factor.
+    {"miniGame.intervallGet", &FightSceneValues::intervallGet, 1.0, 1000.0},
+    {"miniGame.interval", &FightSceneValues::interval, 0.01, 60.0},
+    {"miniGame.hardTime", &FightSceneValues::hardTime, 0.0, 1.0},
+    // Blows per bar of the meters (divisors).
+    {"meters.superPunchIntervall", &FightSceneValues::superPunchIntervall, 1.0, 1000.0},
+    {"meters.comboInterval", &FightSceneValues::comboInterval, 1.0, 1000.0},
+    {"meters.clinchInterval", &FightSceneValues::clinchInterval, 1.0, 1000.0},
+    {"grapple.rotationDelay", &FightSceneValues::rotationDelay, 0.0, 60.0},
+    {"grapple.randomGroundInterval", &FightSceneValues::randomGroundInterval, 0.1, 3600.0},
+    {"grapple.randomGroundChance", &FightSceneValues::randomGroundChance, 0.0, 100.0},
+    {"rage.percentagePlayer1", &FightSceneValues::ragePercentagePlayer1, 0.0, 100.0},
+    {"rage.intervalPlayer1", &FightSceneValues::rageIntervalPlayer1, 0.1, 3600.0},
+    {"rage.percentagePlayer2", &FightSceneValues::ragePercentagePlayer2, 0.0, 100.0},
+    {"rage.intervalPlayer2", &FightSceneValues::rageIntervalPlayer2, 0.1, 3600.0},
+};
+
 }  // namespace
 
 bool FightSceneValues::Parse(const std::string& text, FightSceneValues& values, std::string& error) {
@@ -179,20 +214,6 @@ bool FightSceneValues::Parse(const std::string& text, FightSceneValues& values, 
   r.Nested("rage", "intervalPlayer1", read.rageIntervalPlayer1);
   r.Nested("rage", "percentagePlayer2", read.ragePercentagePlayer2);
   r.Nested("rage", "intervalPlayer2", read.rageIntervalPlayer2);
-  // Divisors: the bar's step and the meters' bar widths per blow.
-  const std::pair<const char*, double> divisors[] = {
-      {"miniGame.intervallGet", read.intervallGet},
-      {"miniGame.interval", read.interval},
-      {"meters.superPunchIntervall", read.superPunchIntervall},
-      {"meters.comboInterval", read.comboInterval},
-      {"meters.clinchInterval", read.clinchInterval},
-  };
-  for (const auto& [key, value] : divisors) {
-    if (r.Error().empty() && !(value > 0.0)) {
-      error = std::string("\"") + key + "\" must be positive";
-      return false;
-    }
-  }
   if (auto core = parsed.Value().find("fightCore"); core != parsed.Value().end() && core->is_object()) {
     if (auto keys = core->find("staminaRegeneration"); keys != core->end()) {
       std::vector<engine::Keyframe> frames;
@@ -258,6 +279,18 @@ bool FightSceneValues::Parse(const std::string& text, FightSceneValues& values, 
   if (!r.Error().empty()) {
     error = r.Error();
     return false;
+  }
+  // A number out of its range costs that value alone: it is logged and keeps its default.
+  for (const Range& range : kRanges) {
+    std::visit(
+        [&](auto member) {
+          const double value = read.*member;
+          if (value >= range.least && value <= range.most) return;
+          engine::Log::Warning("Fight scene: \"{0}\": \"{1}\" is {2}, outside {3} to {4}; the default {5} is used",
+                               Path, range.key, value, range.least, range.most, values.*member);
+          read.*member = values.*member;
+        },
+        range.member);
   }
   values = read;
   return true;

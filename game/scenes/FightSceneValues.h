@@ -11,7 +11,8 @@ namespace game {
 
 // The fight scene's placements and sizes, read from "Scenes/MMA_GameScene.json" (values the
 // fight code leaves to the scene; content/README.md lists them). A missing or malformed file
-// logs an error and keeps these defaults.
+// logs an error and keeps these defaults; a number outside its range (the clock, the divisors,
+// the percentages) is logged with its field and keeps its default alone.
 struct FightSceneValues {
   static constexpr const char* Path = "Scenes/MMA_GameScene.json";
 

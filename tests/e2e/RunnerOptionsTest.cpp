@@ -92,6 +92,9 @@ TEST(RunnerOptionsTest, BadFlagsAndValuesAreClearErrors) {
       {{"--server", "http://"}, "http:// or https://"},
       {{"--start-utc", "noon"}, "Unix seconds"},
       {{"--start-utc", "253402300800"}, "Unix seconds"},
+      {{"--abort-at-write", "0:before"}, "N:before or N:after"},
+      {{"--abort-at-write", "3"}, "N:before or N:after"},
+      {{"--abort-at-write", "3:during"}, "N:before or N:after"},
   };
   for (const Case& c : cases) {
     auto parsed = ParseRunnerOptions(c.args);
@@ -99,6 +102,21 @@ TEST(RunnerOptionsTest, BadFlagsAndValuesAreClearErrors) {
     EXPECT_EQ(parsed.error.rfind("game: ", 0), 0u) << parsed.error;
     EXPECT_NE(parsed.error.find(c.message), std::string::npos) << parsed.error;
   }
+}
+
+// The tests' durable-write hook: off unless asked for.
+TEST(RunnerOptionsTest, TheDurableWriteHookTakesAWriteAndAMoment) {
+  EXPECT_FALSE(ParseRunnerOptions({}).options->abortAtWrite.has_value());
+  EXPECT_TRUE(ParseRunnerOptions({}).options->snapshotWrites.empty());
+  auto parsed = ParseRunnerOptions({"--abort-at-write", "12:after", "--snapshot-writes", "w"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  ASSERT_TRUE(parsed.options->abortAtWrite.has_value());
+  EXPECT_EQ(parsed.options->abortAtWrite->write, 12u);
+  EXPECT_EQ(parsed.options->abortAtWrite->moment, engine::DurableWriteFault::Moment::AfterRename);
+  EXPECT_EQ(engine::DurableWriteFault::Text(*parsed.options->abortAtWrite), "12:after");
+  EXPECT_EQ(parsed.options->snapshotWrites, "w");
+  EXPECT_EQ(ParseRunnerOptions({"--abort-at-write", "1:before"}).options->abortAtWrite->moment,
+            engine::DurableWriteFault::Moment::BeforeRename);
 }
 
 // Each flag may come from its environment variable; the command line wins, a bad variable is

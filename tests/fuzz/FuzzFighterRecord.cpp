@@ -1,6 +1,6 @@
 // Any text as a fighter record. Oracle: every field the record names ends up with the JSON's
-// value when the field can hold it, else keeps its default; enumerations always stay inside
-// their enumeration. The expectations are worked out here, independently of the reader.
+// value when the field can hold it (a stat: within its range), else keeps its default;
+// enumerations always stay inside their enumeration. The expectations are worked out here, independently of the reader.
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "game/common/FighterStats.h"
@@ -31,12 +31,14 @@ std::int32_t ExpectInt(const json& v, std::int32_t fallback) {
   return fallback;
 }
 
-bool ExpectFloat(const json& v, float fallback, float actual) {
+// A float field in [least, most]: the JSON's value when it is a number there, else the fallback.
+bool ExpectFloat(const json& v, float fallback, float actual, double least, double most) {
   if (!v.is_number()) {
     return actual == fallback;
   }
   const double d = v.get<double>();
-  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()) || d < least ||
+      d > most) {
     return actual == fallback;
   }
   return actual == static_cast<float>(d);
@@ -80,9 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ok = ok && actual == ExpectInt(*v, fallback);
     }
   };
-  auto checkFloat = [&](const char* name, float actual, float fallback) {
+  constexpr double kAny = std::numeric_limits<double>::infinity();
+  auto checkFloat = [&](const char* name, float actual, float fallback, double least = -kAny, double most = kAny) {
     if (const json* v = at(name)) {
-      ok = ok && ExpectFloat(*v, fallback, actual);
+      ok = ok && ExpectFloat(*v, fallback, actual, least, most);
     }
   };
   auto checkEnum = [&](const char* name, auto actual, auto fallback, std::int32_t count) {
@@ -94,9 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkInt("Level", f.Level, defaults.Level);
   checkInt("leaguePoints", f.leaguePoints, defaults.leaguePoints);
   checkInt("GroundStepsInt", f.GroundStepsInt, defaults.GroundStepsInt);
-  checkFloat("Health", f.Health, defaults.Health);
-  checkFloat("Power", f.Power, defaults.Power);
-  checkFloat("TrainingBoost", f.TrainingBoost, defaults.TrainingBoost);
+  // The stats' ranges: 1 to 4000, the training multiplier 0 to 10.
+  checkFloat("Health", f.Health, defaults.Health, 1.0, 4000.0);
+  checkFloat("Power", f.Power, defaults.Power, 1.0, 4000.0);
+  checkFloat("TrainingBoost", f.TrainingBoost, defaults.TrainingBoost, 0.0, 10.0);
   checkFloat("FinalPrice", f.FinalPrice, defaults.FinalPrice);
   checkEnum("weightclass", f.weightclass, defaults.weightclass, 3);
   checkEnum("fightingStyle", f.fightingStyle, defaults.fightingStyle, 8);

@@ -126,14 +126,69 @@ TEST(RecordJson, NumbersAFieldCannotHoldKeepItsDefault) {
   }
   // The limits themselves load.
   FighterStats edge;
-  EXPECT_TRUE(RecordJson::Apply(json::parse(R"({"Height": 2147483647, "Price": -2147483648, "Health": 3.4028234e38,
+  EXPECT_TRUE(RecordJson::Apply(json::parse(R"({"Height": 2147483647, "Price": -2147483648, "FinalPrice": 3.4028234e38,
       "weightclass": 2, "haircolor": 16})"),
                                 edge, {}, "Fighters/Edge.json"));
   EXPECT_EQ(edge.Height, 2147483647);
   EXPECT_EQ(edge.Price, -2147483648);
-  EXPECT_FLOAT_EQ(edge.Health, 3.4028234e38f);
+  EXPECT_FLOAT_EQ(edge.FinalPrice, 3.4028234e38f);
   EXPECT_EQ(edge.weightclass, FighterStats::WeightClass::Heavyweight);
   EXPECT_EQ(edge.haircolor, FighterStats::HairColor::White);
+}
+
+// A stat outside its range (1 to 4000; the training multiplier 0 to 10) is named with the file and
+// keeps its default; the rest of the record reads, and the ends of the ranges load.
+TEST(RecordJson, FighterStatsOutOfTheirRangeKeepTheirDefault) {
+  struct Case {
+    const char* record;
+    const char* field;
+  };
+  const Case cases[] = {
+      {R"({"Health": 0})", "Health"},
+      {R"({"Health": -50})", "Health"},
+      {R"({"Health": 3e38})", "Health"},
+      {R"({"Power": 0.5})", "Power"},
+      {R"({"Power": 4000.5})", "Power"},
+      {R"({"Speed": -1})", "Speed"},
+      {R"({"Stamina": 1e9})", "Stamina"},
+      {R"({"Defense": 0})", "Defense"},
+      {R"({"Defense": 18446744073709551615})", "Defense"},
+      {R"({"TrainingBoost": -1})", "TrainingBoost"},
+      {R"({"TrainingBoost": 1e30})", "TrainingBoost"},
+  };
+  engine::Engine engine;
+  const FighterStats defaults;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    json record = json::parse(c.record);
+    record["Name"] = "Hostile";
+    record["Height"] = 180;
+    FighterStats f;
+    engine::LogCapture log;
+    EXPECT_FALSE(RecordJson::Apply(record, f, {}, "Fighters/Hostile.json"));
+    ASSERT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Fighters/Hostile.json"));
+    EXPECT_TRUE(log.Contains(std::string("\"") + c.field + "\""));
+    EXPECT_TRUE(log.Contains("default"));
+    EXPECT_EQ(f.Health, defaults.Health);
+    EXPECT_EQ(f.Power, defaults.Power);
+    EXPECT_EQ(f.Speed, defaults.Speed);
+    EXPECT_EQ(f.Stamina, defaults.Stamina);
+    EXPECT_EQ(f.Defense, defaults.Defense);
+    EXPECT_EQ(f.TrainingBoost, defaults.TrainingBoost);
+    EXPECT_EQ(f.Name, "Hostile");
+    EXPECT_EQ(f.Height, 180);
+  }
+  FighterStats edge;
+  engine::LogCapture log;
+  EXPECT_TRUE(RecordJson::Apply(
+      json::parse(R"({"Health": 1, "Power": 4000, "Speed": 1, "Stamina": 4000, "Defense": 2500, "TrainingBoost": 0})"),
+      edge, {}, "Fighters/Edge.json"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+  EXPECT_FLOAT_EQ(edge.Health, 1.0f);
+  EXPECT_FLOAT_EQ(edge.Power, 4000.0f);
+  EXPECT_FLOAT_EQ(edge.Defense, 2500.0f);
+  EXPECT_FLOAT_EQ(edge.TrainingBoost, 0.0f);
 }
 
 TEST(RecordJson, MoveListsResolveTemplatePaths) {
