@@ -1,6 +1,7 @@
 #include "engine/data/Json.h"
 
 #include <algorithm>
+#include <set>
 
 namespace engine {
 
@@ -29,7 +30,78 @@ auto Guarded(Fn&& fn) -> decltype(fn()) {
   }
 }
 
+// Reads the text's events without building it, keeping each open object's member names.
+class DuplicateFinder : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  std::vector<std::string> found;
+
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool string(string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override { return Open(true); }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(false); }
+  bool end_array() override { return Close(); }
+  bool key(string_t& name) override {
+    Level& level = levels_.back();
+    level.name = name;
+    if (!level.keys.insert(name).second) found.push_back(Path());
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  struct Level {
+    bool object = false;
+    std::set<std::string> keys;
+    std::string name;       // the member being read (objects)
+    std::size_t index = 0;  // the element being read (arrays)
+  };
+
+  // A value ends: an array moves to its next element.
+  bool Value() {
+    if (!levels_.empty() && !levels_.back().object) ++levels_.back().index;
+    return true;
+  }
+  bool Open(bool object) {
+    if (levels_.size() > static_cast<std::size_t>(Json::MaxDepth)) return false;
+    levels_.push_back({object, {}, {}, 0});
+    return true;
+  }
+  bool Close() {
+    levels_.pop_back();
+    return Value();
+  }
+  std::string Path() const {
+    std::string path;
+    for (const Level& level : levels_) {
+      if (level.object) {
+        path += (path.empty() ? "" : ".") + level.name;
+      } else {
+        path += "[" + std::to_string(level.index) + "]";
+      }
+    }
+    return path;
+  }
+
+  std::vector<Level> levels_;
+};
+
 }  // namespace
+
+std::vector<std::string> Json::DuplicateKeys(std::string_view text) {
+  DuplicateFinder finder;
+  try {
+    if (!nlohmann::json::sax_parse(text.begin(), text.end(), &finder)) return {};
+  } catch (const nlohmann::json::exception&) {
+    return {};
+  }
+  return finder.found;
+}
 
 JsonResult<JsonValue> Json::Parse(std::string_view text) {
   return Guarded(

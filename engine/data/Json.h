@@ -27,6 +27,10 @@ class Json {
   // allowed. Brackets inside strings are read as text.
   static JsonResult<std::vector<JsonValue>> ParseArrays(std::string_view text);
 
+  // The members an object of the text names twice, as paths ("moves[2].name"), in text order.
+  // Parsing keeps the last value of each; empty for text that is no valid JSON.
+  static std::vector<std::string> DuplicateKeys(std::string_view text);
+
   // Compact text, member order kept; invalid UTF-8 in strings is replaced by U+FFFD.
   static std::string Write(const JsonValue& value);
 };

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/data/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/stores/AppSettings.h"
@@ -94,6 +95,9 @@ std::optional<nlohmann::json> GameContent::ReadRecordFile(const engine::Resource
   if (json.is_discarded() || !json.is_object()) {
     engine::Log::Error("{0}: not a JSON object", where);
     return std::nullopt;
+  }
+  for (const std::string& key : engine::Json::DuplicateKeys(*text)) {
+    engine::Log::Warning("{0}: \"{1}\" is given twice; the last value is kept", where, key);
   }
   return json;
 }

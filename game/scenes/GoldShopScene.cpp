@@ -55,7 +55,10 @@ Offers ReadOffers(const engine::JsonValue& json, const char* key) {
 
 engine::JsonValue LoadValues() {
   const auto text = engine::Resources::ReadText("Scenes/GoldShop.json");
-  if (!text) return engine::JsonValue::object();
+  if (!text) {
+    engine::Log::Error("Scenes/GoldShop.json missing: the gold shop has no offers");
+    return engine::JsonValue::object();
+  }
   auto parsed = engine::Json::ParseObject(*text);
   if (!parsed) {
     engine::Log::Error("Scenes/GoldShop.json: {0}", parsed.Error().message);

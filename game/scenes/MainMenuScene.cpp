@@ -90,7 +90,10 @@ struct MenuValues {
 MenuValues LoadValues() {
   MenuValues values;
   const auto text = engine::Resources::ReadText("Scenes/MainMenu.json");
-  if (!text) return values;
+  if (!text) {
+    engine::Log::Error("Scenes/MainMenu.json missing: the menu has no mode buttons and no map pages");
+    return values;
+  }
   auto parsed = engine::Json::ParseObject(*text);
   if (!parsed) {
     engine::Log::Error("Scenes/MainMenu.json: {0}", parsed.Error().message);

@@ -61,7 +61,10 @@ struct LobbyValues {
 LobbyValues LoadValues() {
   LobbyValues values;
   const auto text = engine::Resources::ReadText("Scenes/Multiplayer.json");
-  if (!text) return values;
+  if (!text) {
+    engine::Log::Error("Scenes/Multiplayer.json missing: the lobby takes its built-in values");
+    return values;
+  }
   auto parsed = engine::Json::ParseObject(*text);
   if (!parsed) {
     engine::Log::Error("Scenes/Multiplayer.json: {0}", parsed.Error().message);

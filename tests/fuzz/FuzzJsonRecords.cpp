@@ -1,5 +1,5 @@
-// Any text through the record reader and the back-to-back array reader: results or clean
-// errors, never a crash or an escaping exception.
+// Any text through the record reader, the back-to-back array reader and the duplicate-member
+// finder: results or clean errors, never a crash or an escaping exception.
 #include "engine/data/Json.h"
 #include "engine/data/JsonRecordSchema.h"
 
@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -49,6 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
       }
     }
+  }
+  // A text the parser takes has its duplicate members found, each a path; any other none.
+  const std::vector<std::string> duplicates = engine::Json::DuplicateKeys(text);
+  if (!duplicates.empty() && !engine::Json::Parse(text).Ok()) {
+    __builtin_trap();
   }
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -77,6 +78,28 @@ TEST(JsonTest, EscapesAreDecodedAndBadUtf8IsReplacedOnWrite) {
 
   JsonValue bad = std::string("ok\xff");
   EXPECT_EQ(Json::Write(bad), "\"ok\xef\xbf\xbd\"");
+}
+
+TEST(JsonTest, DuplicateKeysAreNamedByTheirPath) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> duplicates;
+  };
+  const Case cases[] = {
+      {R"({"a":1,"b":2})", {}},
+      {R"({"a":1,"a":2})", {"a"}},
+      {R"({"a":{"x":1,"x":2},"b":[{"n":1},{"n":2,"n":3}]})", {"a.x", "b[1].n"}},
+      {R"([[1,2],{"k":[],"k":{}}])", {"[1].k"}},
+      // The same name in sibling objects is no duplicate.
+      {R"([{"n":1},{"n":2}])", {}},
+      // Not JSON: nothing to report (the parser says what is wrong).
+      {R"({"a":1,"a":)", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Json::DuplicateKeys(c.text), c.duplicates) << c.text;
+  }
+  // Parsing keeps the last value.
+  EXPECT_EQ(Json::ParseObject(R"({"a":1,"a":2})").Value()["a"], 2);
 }
 
 }  // namespace

@@ -181,6 +181,24 @@ TEST(GameContent, CopiesLoseTheCloneSuffix) {
   EXPECT_EQ(game::GameContent::CopyTemplate(nullptr), nullptr);
 }
 
+// A record naming a field twice loads with the last value, and the log names file and field.
+TEST(GameContent, ARecordGivingAFieldTwiceIsAWarning) {
+  engine::TempDirectory root;
+  std::filesystem::create_directories(root.Path() / "Fighters");
+  std::ofstream(root.Path() / "Fighters/Dee.json")
+      << R"({"FighterStats": {"Name": "Dee", "Health": 300, "Health": 320}})";
+  engine::Engine engine;
+  engine::Resources::SetContentRoot(root.Path());
+  game::GameContent::Register();
+  engine::LogCapture log;
+  const FighterStats* dee = Resources::Load<FighterStats>("Fighters/Dee");
+  ASSERT_NE(dee, nullptr);
+  EXPECT_FLOAT_EQ(dee->Health, 320.0f);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                           "Fighters/Dee.json: \"FighterStats.Health\" is given twice; the last value is kept"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+}
+
 // A fighter record is keyed by its file name, and a content file is read only under the cap.
 TEST(GameContent, MisnamedAndOversizedRecordsAreRefused) {
   engine::TempDirectory root;
