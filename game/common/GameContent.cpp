@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/AppSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "engine/stores/AppSettings.h"
 #include "game/common/BodyModels.h"
 #include "game/common/ContentAssets.h"
 #include "game/common/FighterStats.h"
