@@ -18,6 +18,7 @@
 #include "apps/game/SyncObserver.h"
 #include "engine/audio/FullScreenMovie.h"
 #include "engine/audio/MoviePlayback.h"
+#include "engine/core/AppSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -26,13 +27,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/UtcClock.h"
+#include "engine/data/Culture.h"
 #include "engine/input/InputRuntime.h"
 #include "engine/input/InputScript.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Network.h"
 #include "engine/net/WallClockDriver.h"
 #include "engine/render/NetworkImages.h"
-#include "engine/stores/AppSettings.h"
 #include "engine/stores/DurableWriteFault.h"
 #include "engine/stores/Stores.h"
 #include "engine/ui/UiRuntime.h"
@@ -61,20 +62,6 @@ void WriteQuickFight(const RunnerOptions& o) {
   prefs.SetString("Player2", o.opponent);
   prefs.SetString("Map", o.arena);
   engine::Stores::FlushAll();
-}
-
-void ApplyServer(const RunnerOptions& o) {
-  engine::NetSettings& net = engine::Network::Settings();
-  if (o.serverUrl.empty()) {
-    net.reachability = engine::Reachability::NotReachable;
-    net.pingAnswers = false;
-    net.contentHostUrl.clear();  // no content host: the intro's download fails at once
-    return;
-  }
-  std::string base = o.serverUrl;
-  if (base.back() != '/') base += '/';
-  net.gameServerBaseUrl = base + "varnok/";
-  net.contentHostUrl = base;
 }
 
 // Shown: the board object named "WinBoard" is active.
@@ -160,8 +147,15 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
   if (!options.snapshotWrites.empty()) {
     engine::DurableWriteFault::Current().SnapshotInto(options.dataDir, options.snapshotWrites);
   }
-  // The content's generated pictures are listed from the content folder when the scenes register.
+  // The settings of the run, handed out once: the content folder to the resources (the content's
+  // generated pictures are listed from it when the scenes register), the addresses to the network
+  // (no game server: offline, nothing is sent), the separator to the device culture.
   engine::Resources::SetContentRoot(checked.contentDir);
+  engine::AppSettings settings = options.app;
+  settings.persistentDataPath = options.dataDir;
+  engine::AppSettings::Apply(settings);
+  engine::Culture::SetDecimalSeparator(settings.decimalSeparator);
+  engine::Network::Configure(engine::NetSettings::FromAppSettings(settings));
   RegisterScenes();
   if (!engine::SceneManager::IsSceneInBuild(checked.scene)) {
     return refuse("no scene named '" + checked.scene + "' (--scene takes one of: " + SceneChoices() + ")", ExitRefused);
@@ -178,20 +172,15 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
   engine::Time::SetTimeScale(1.0f);
   engine::UtcClock::StartAt(engine::UtcClock::TimePoint(std::chrono::seconds(options.startUtc)));
   engine::UtcClock::SetLocalOffset(std::chrono::seconds(0));
-  engine::Resources::SetContentRoot(checked.contentDir);
   std::error_code ec;
   std::filesystem::create_directories(options.dataDir, ec);
   if (ec) return refuse("cannot make the data folder '" + options.dataDir + "': " + ec.message(), ExitFailed);
   DataFolderLock lock(options.dataDir);
   if (!lock.Held()) return refuse(lock.Error(), ExitRefused);
-  engine::AppSettings settings = engine::AppSettings::Current();
-  settings.persistentDataPath = options.dataDir;
-  engine::AppSettings::Apply(settings);
   engine::Stores::Open(options.dataDir);
   engine::NetworkImages::Install();
   engine::FullScreenMovie::SetPackedFolder(
       (std::filesystem::path(engine::Resources::ContentRoot()) / "Packed").string());
-  ApplyServer(options);
 
   game::Transcript& transcript = game::Transcript::Current();
   transcript.Clear();
@@ -249,6 +238,7 @@ RunResult RunGame(const RunnerOptions& options, const std::function<void(const s
   result.gameSeconds = engine::Time::GameTime();
   result.unscaledSeconds = engine::Time::UnscaledTime();
   result.frames = engine::Time::FrameCount();
+  result.requestsSent = engine::Network::Http().SentCount();
   if (const engine::InputScriptPlayer* player = engine::InputRuntime::Current().Player()) {
     result.scriptFailures = player->Failures();
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -32,6 +33,7 @@ struct RunResult {
   std::string transcriptHash;
   std::vector<std::string> scriptFailures;
   int errorsLogged = 0;
+  std::uint64_t requestsSent = 0;  // HTTP requests that went out (none offline)
 };
 
 // Runs the game headless from the options: opens the data folder, loads the start scene, plays

@@ -1,8 +1,8 @@
 #include "apps/game/RunnerOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string_view>
 #include <system_error>
 
 namespace runner {
@@ -43,18 +43,6 @@ engine::SettingReader LevelSetting(engine::LogLevel& out) {
   };
 }
 
-engine::SettingReader UrlSetting(std::string& out) {
-  return [&out](const std::string& value) -> std::string {
-    const std::string_view v = value;
-    const std::size_t scheme = v.starts_with("http://") ? 7 : v.starts_with("https://") ? 8 : 0;
-    if (scheme == 0 || v.size() <= scheme || v.find_first_of(" \t\r\n") != std::string_view::npos) {
-      return "takes an http:// or https:// address";
-    }
-    out = value;
-    return "";
-  };
-}
-
 engine::SettingReader WriteFaultSetting(std::optional<engine::DurableWriteFault::Plan>& out) {
   return [&out](const std::string& value) -> std::string {
     out = engine::DurableWriteFault::Parse(value);
@@ -66,7 +54,7 @@ engine::SettingReader WriteFaultSetting(std::optional<engine::DurableWriteFault:
 engine::SettingsTable Table(RunnerOptions& o, const std::string& scenes) {
   using engine::TextSetting;
   using engine::WholeNumberSetting;
-  return engine::SettingsTable({
+  std::vector<engine::SettingRow> rows({
       {"--data", "RF_DATA_DIR", "DIR", "persistent data folder (default: data); one runner at a time",
        TextSetting(o.dataDir)},
       {"--content", "RF_CONTENT_ROOT", "DIR", "content folder (default: the repository's content/)",
@@ -80,8 +68,6 @@ engine::SettingsTable Table(RunnerOptions& o, const std::string& scenes) {
       {"--seed", "RF_SEED", "N", "random seed, 0 to 4294967295 (default: 1)",
        WholeNumberSetting<std::uint32_t>(o.seed, 0, 4294967295u, "a whole number from 0 to 4294967295")},
       {"--input", "RF_INPUT", "FILE", "timed input script (docs/input-script.md)", TextSetting(o.inputFile)},
-      {"--server", "RF_SERVER_URL", "URL", "game-server base address, http:// or https:// (default: offline)",
-       UrlSetting(o.serverUrl)},
       {"--max-game-seconds", "RF_MAX_GAME_SECONDS", "S", "stop after S seconds of unscaled game time (default: 1800)",
        SecondsSetting(o.maxGameSeconds)},
       // 0001-01-01 .. 9999-12-31.
@@ -106,11 +92,26 @@ engine::SettingsTable Table(RunnerOptions& o, const std::string& scenes) {
        "tests only: copy the data folder into DIR/<N>-before and\n"
        "DIR/<N>-after at each durable write of the stores",
        TextSetting(o.snapshotWrites)},
-      {"--help", "", "", "this text", engine::SwitchSetting(o.help), "-h"},
   });
+  // The application's rows, but for those the runner has itself (its data folder).
+  const engine::SettingsTable app = engine::AppSettings::Table(o.app);
+  for (const engine::SettingRow& row : app.Rows()) {
+    const bool own = std::any_of(rows.begin(), rows.end(), [&row](const engine::SettingRow& mine) {
+      return mine.flag == row.flag || (!row.variable.empty() && mine.variable == row.variable);
+    });
+    if (!own) rows.push_back(row);
+  }
+  rows.push_back({"--help", "", "", "this text", engine::SwitchSetting(o.help), "-h"});
+  return engine::SettingsTable(std::move(rows));
 }
 
 }  // namespace
+
+engine::AppSettings RunnerOptions::Defaults() {
+  engine::AppSettings app;
+  app.version = engine::AppSettings::BuildVersion();
+  return app;
+}
 
 std::string Usage(const std::string& scenes) {
   RunnerOptions defaults;

@@ -5,20 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AppSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/SettingsTable.h"
 #include "engine/stores/DurableWriteFault.h"
 
 namespace runner {
 
-// The runner's settings (see Usage()): one table of flags, each with its environment variable.
+// The runner's settings (see Usage()): one table of flags, each with its environment variable;
+// the application settings' rows (the game server, the hosts, the separator, the size caps) are
+// rows of it too, parsed into `app`.
 struct RunnerOptions {
   std::string dataDir = "data";
   std::string contentDir;  // empty: the content/ folder found next to the runner
   std::string scene = "IntroScene";
   std::uint32_t seed = 1;
   std::string inputFile;  // empty: no scripted input
-  std::string serverUrl;  // empty: offline
   double maxGameSeconds = 1800.0;
   // The UTC wall clock at the first frame, in Unix seconds (2027-01-04 12:00 UTC, a Monday); it
   // moves on with the game's unscaled time, and the local zone is UTC, so a run repeats.
@@ -33,6 +35,10 @@ struct RunnerOptions {
   std::optional<engine::DurableWriteFault::Plan> abortAtWrite;
   std::string snapshotWrites;
   bool help = false;
+  // Its data folder is `dataDir`, set at the start of a run.
+  engine::AppSettings app = Defaults();
+
+  static engine::AppSettings Defaults();
 };
 
 struct ParsedOptions {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/audio/FullScreenMovie.h"
+#include "engine/core/AppSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
@@ -24,7 +25,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/net/Network.h"
-#include "engine/stores/AppSettings.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
 #include "game/scenes/EmptyScene.h"
@@ -107,13 +107,13 @@ void BM_SecondStartToMainMenu(benchmark::State& state) {
     state.PauseTiming();
     folders.push_back(std::make_unique<FolderCopy>(fixture));
     const FolderCopy& folder = *folders.back();
-    engine::AppSettings settings = engine::AppSettings::Current();
+    engine::AppSettings settings = runner::RunnerOptions::Defaults();  // offline, as the runner
     settings.persistentDataPath = folder.Path();
-    settings.contentHostUrl.clear();
     engine::AppSettings::Apply(settings);
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     engine::Engine engine;
+    engine::Network::Configure(engine::NetSettings::FromAppSettings(settings));
     engine::HeadlessDriver driver(engine);
     engine::Resources::SetContentRoot(content);
     engine::FullScreenMovie::SetPackedFolder((content / "Packed").string());

@@ -114,4 +114,16 @@ SettingReader SwitchSetting(bool& out) {
   };
 }
 
+SettingReader WebAddressSetting(std::string& out) {
+  return [&out](const std::string& value) -> std::string {
+    const std::string_view v = value;
+    const std::size_t scheme = v.starts_with("http://") ? 7 : v.starts_with("https://") ? 8 : 0;
+    if (scheme == 0 || v.size() <= scheme || v.find_first_of(" \t\r\n") != std::string_view::npos) {
+      return "takes an http:// or https:// address";
+    }
+    out = value;
+    return "";
+  };
+}
+
 }  // namespace engine

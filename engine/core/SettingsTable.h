@@ -69,6 +69,8 @@ class SettingsTable {
 // Readers for the common kinds of value.
 SettingReader TextSetting(std::string& out);
 SettingReader SwitchSetting(bool& out);
+// An http:// or https:// address with something after the scheme and no white space.
+SettingReader WebAddressSetting(std::string& out);
 
 // A whole number from `least` to `most`; `what` is the help's wording of the range.
 template <class Number>

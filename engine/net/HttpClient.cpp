@@ -29,6 +29,12 @@ std::string RedirectRefusal(const HttpExchange& exchange) {
   return {};
 }
 
+// An absolute http or https address with a host.
+bool WebAddress(const std::string& url) {
+  const auto origin = UrlOrigin::Of(url);
+  return origin && !origin->host.empty() && (origin->scheme == "http" || origin->scheme == "https");
+}
+
 std::string TooLargeError(const HttpExchange& exchange) {
   return "Response larger than " + std::to_string(exchange.maxResponseBytes) + " bytes";
 }
@@ -83,7 +89,13 @@ std::shared_ptr<HttpRequest> HttpClient::Send(std::string method, std::string ur
   request->kind_ = kind;
   request->client_ = this;
   running_.push_back(request);
-  transport_->Start(*request);
+  if (WebAddress(exchange.url)) {
+    ++sent_;
+    transport_->Start(*request);
+  } else {
+    exchange.transportResult = HttpResult::ConnectionError;
+    exchange.transportError = NoAddressError;
+  }
   if (exchange.transportResult != HttpResult::InProgress) {
     finishedEarly_.push_back(request.get());
   }

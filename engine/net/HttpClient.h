@@ -20,10 +20,15 @@ namespace engine {
 // A redirect is followed only for GET, only to the same scheme, host and port, at most
 // MaxRedirects times; any other redirect ends the request as a protocol error (a form post is
 // never sent again). Every reply body has a size limit: the request's own, else the client's.
+//
+// A request whose address is not an absolute http or https address with a host (an empty
+// server setting: offline) reaches no transport: it fails as a connection error with
+// NoAddressError at the next Poll.
 class HttpClient {
  public:
   static constexpr std::uint64_t DefaultMaxResponseBytes = 64ull << 20;
   static constexpr int MaxRedirects = 10;
+  static constexpr const char* NoAddressError = "No server address";
 
   // Turns the bytes of an image reply into the rendering module's texture; an empty result
   // means the bytes are not an image (the request then fails as a data processing error).
@@ -44,7 +49,12 @@ class HttpClient {
   // Advances every transfer and completes the finished requests, in the order they finished.
   void Poll();
 
+  // Requests whose handlers have not run yet.
   std::size_t RunningCount() const { return running_.size(); }
+  // Of those, the ones a transport is still moving (not failed before they started).
+  std::size_t OnTheWireCount() const { return running_.size() - finishedEarly_.size(); }
+  // Requests handed to the transport since the client was made (redirects not counted).
+  std::uint64_t SentCount() const { return sent_; }
   void SetImageDecoder(ImageDecoder decoder) { imageDecoder_ = std::move(decoder); }
   // Limit for requests that set none (0 restores the default).
   void SetDefaultMaxResponseBytes(std::uint64_t bytes) {
@@ -68,6 +78,7 @@ class HttpClient {
   std::vector<HttpRequest*> finishedEarly_;  // failed to start or aborted; completed at Poll
   ImageDecoder imageDecoder_;
   std::uint64_t defaultMaxResponseBytes_ = DefaultMaxResponseBytes;
+  std::uint64_t sent_ = 0;
   bool polling_ = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/stores/AppSettings.h"
+#include "engine/core/AppSettings.h"
 
 namespace engine {
 
@@ -18,15 +18,27 @@ const char* ReachabilityName(Reachability reachability) {
   return "none";
 }
 
+namespace {
+
+std::string WithSlash(std::string url) {
+  if (!url.empty() && url.back() != '/') url.push_back('/');
+  return url;
+}
+
+}  // namespace
+
 NetSettings NetSettings::FromAppSettings(const AppSettings& app) {
   NetSettings settings;
-  std::string base = app.gameServerUrl;
-  if (!base.empty() && base.back() != '/') base.push_back('/');
-  settings.gameServerBaseUrl = base + "varnok/";
-  settings.contentHostUrl = app.contentHostUrl;
-  if (!settings.contentHostUrl.empty() && settings.contentHostUrl.back() != '/') {
-    settings.contentHostUrl.push_back('/');
+  const std::string server = WithSlash(app.gameServerUrl);
+  if (server.empty()) {
+    // Offline: no address to send to, the device reports no network and pings go unanswered.
+    settings.gameServerBaseUrl.clear();
+    settings.reachability = Reachability::NotReachable;
+    settings.pingAnswers = false;
+  } else {
+    settings.gameServerBaseUrl = server + "varnok/";
   }
+  settings.contentHostUrl = app.contentHostUrl.empty() ? server : WithSlash(app.contentHostUrl);
   settings.rewardServerUrl = app.rewardServerUrl;
   return settings;
 }

@@ -14,9 +14,11 @@ enum class Reachability { NotReachable, ReachableViaCarrierDataNetwork, Reachabl
 const char* ReachabilityName(Reachability reachability);
 
 // Network settings: every address the game talks to, and what the headless reachability and
-// ping answer. Fed from the application settings by key (Set) or filled directly.
+// ping answer. A program makes them from its application settings once, at start
+// (FromAppSettings); the defaults below are the headless engine's, which tests script against.
+// An empty address sends nothing: a request to it fails at once (HttpClient).
 struct NetSettings {
-  // The game server's base address, ending in the endpoint folder "varnok/".
+  // The game server's base address, ending in the endpoint folder "varnok/"; empty: offline.
   std::string gameServerBaseUrl = "http://127.0.0.1:8080/varnok/";  // "varnok/" is fixed
   // The content host's base address, ending in "/".
   std::string contentHostUrl = "http://127.0.0.1:8080/";
@@ -38,8 +40,9 @@ struct NetSettings {
   // value, which leaves the setting as it was.
   bool Set(std::string_view key, std::string_view value);
 
-  // The addresses of the application settings (the game server's base gets "varnok/"); the
-  // headless answers keep their defaults.
+  // The addresses of the application settings: the game server's base gets "varnok/", the
+  // content host is the game server's unless set. No game server is offline: no address, no
+  // network reachable, no ping answered.
   static NetSettings FromAppSettings(const AppSettings& app);
 };
 

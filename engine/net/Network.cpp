@@ -1,33 +1,19 @@
 #include "engine/net/Network.h"
 
 #include <chrono>
-#include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/net/CurlTransport.h"
-#include "engine/stores/AppSettings.h"
 
 namespace engine {
 
 namespace {
 
-// The application settings' addresses the network settings were last taken from.
-struct AddressSource {
-  std::string gameServerUrl;
-  std::string contentHostUrl;
-  std::string rewardServerUrl;
-
-  static AddressSource Of(const AppSettings& app) {
-    return {app.gameServerUrl, app.contentHostUrl, app.rewardServerUrl};
-  }
-  bool operator==(const AddressSource&) const = default;
-};
-
 struct NetworkState {
   std::unique_ptr<HttpClient> client;
-  NetSettings settings = NetSettings::FromAppSettings(AppSettings::Current());
-  AddressSource source = AddressSource::Of(AppSettings::Current());
+  NetSettings settings;
   std::function<double()> clock;
   HttpClient::ImageDecoder imageDecoder;
 };
@@ -79,17 +65,11 @@ void Network::SetImageDecoder(HttpClient::ImageDecoder decoder) {
 }
 
 NetSettings& Network::Settings() {
-  auto& state = State();
-  // Application settings applied after the first use (the runner's command line) still count.
-  const AppSettings& app = AppSettings::Current();
-  if (!(AddressSource::Of(app) == state.source)) {
-    const NetSettings fresh = NetSettings::FromAppSettings(app);
-    state.settings.gameServerBaseUrl = fresh.gameServerBaseUrl;
-    state.settings.contentHostUrl = fresh.contentHostUrl;
-    state.settings.rewardServerUrl = fresh.rewardServerUrl;
-    state.source = AddressSource::Of(app);
-  }
-  return state.settings;
+  return State().settings;
+}
+
+void Network::Configure(NetSettings settings) {
+  State().settings = std::move(settings);
 }
 
 Reachability Network::InternetReachability() {
@@ -114,8 +94,7 @@ void Network::Poll() {
 void Network::Reset() {
   auto& state = State();
   state.client.reset();
-  state.settings = NetSettings::FromAppSettings(AppSettings::Current());
-  state.source = AddressSource::Of(AppSettings::Current());
+  state.settings = NetSettings();
   state.clock = nullptr;
 }
 

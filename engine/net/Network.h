@@ -24,9 +24,10 @@ class Network {
     return ref;
   }
 
-  // The addresses follow the application settings (also when those are applied later);
-  // the headless answers are set here.
+  // The network settings of the current engine: the headless defaults until a program hands
+  // over its own with Configure, once at start (tests may also change single fields).
   static NetSettings& Settings();
+  static void Configure(NetSettings settings);
 
   // The decoder every client uses for image requests (the rendering module's texture
   // decoding), kept across client replacements.
@@ -43,8 +44,8 @@ class Network {
   static void Poll();
   static void AttachToEngine();
 
-  // Back to defaults: settings from the application settings, no client, the steady clock
-  // (the image decoder stays).
+  // Back to defaults: the headless settings, no client, the steady clock (the image decoder
+  // stays).
   static void Reset();
 };
 

@@ -12,7 +12,7 @@ WallClockDriver::WallClockDriver(Engine& engine, float frameTime) : driver_(engi
 
 void WallClockDriver::StepFrame() {
   const auto start = std::chrono::steady_clock::now();
-  const bool requestOut = Network::Http().RunningCount() > 0;
+  const bool requestOut = Network::Http().OnTheWireCount() > 0;
   driver_.StepFrame();
   if (requestOut) std::this_thread::sleep_until(start + std::chrono::duration<float>(driver_.FrameTime()));
 }

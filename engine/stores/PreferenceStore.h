@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/stores/AppSettings.h"
+#include "engine/core/AppSettings.h"
 #include "engine/stores/SaveFileData.h"
 
 #include <cstdint>

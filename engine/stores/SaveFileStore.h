@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/AppSettings.h"
 #include "engine/core/Color.h"
-#include "engine/stores/AppSettings.h"
 #include "engine/stores/SaveAddress.h"
 #include "engine/stores/SaveFileData.h"
 #include "engine/stores/SaveResult.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/AppSettings.h"
 #include "engine/data/StoreNames.h"
-#include "engine/stores/AppSettings.h"
 #include "engine/stores/DeviceId.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"

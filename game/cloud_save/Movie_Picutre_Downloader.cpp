@@ -1,5 +1,6 @@
 #include "game/cloud_save/Movie_Picutre_Downloader.h"
 
+#include "engine/core/AppSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -7,7 +8,6 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/Network.h"
-#include "engine/stores/AppSettings.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
 #include "engine/stores/WholeFile.h"

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
+#include "engine/core/AppSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodTable.h"
 #include "engine/net/CompleteReply.h"
 #include "engine/net/Network.h"
-#include "engine/stores/AppSettings.h"
 #include "engine/stores/WholeFile.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

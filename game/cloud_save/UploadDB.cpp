@@ -560,10 +560,14 @@ void UploadDB::LogFailure(const SyncLog::Run& run) const {
   if (SyncLog::Enabled()) return;  // the sync log has the whole story
   const std::string outcome = run.Outcome.value_or("FAILED");
   const bool upload = outcome.find("upload.php") != std::string::npos;
-  engine::Log::Warning("Cloud save {0}: {1} ({2}); {3}", SyncLog::ModeName(run.StartMode), outcome,
-                       failureReason_.empty() ? std::string("no reason given") : failureReason_,
-                       upload ? "the progress stays on this device only"
-                              : "nothing was uploaded or applied, this device's progress is kept");
+  // Offline (no server address) is no fault: nothing was sent.
+  const engine::LogLevel level =
+      failureReason_ == engine::HttpClient::NoAddressError ? engine::LogLevel::Info : engine::LogLevel::Warning;
+  engine::Log::Write(level,
+                     engine::Log::Format("Cloud save {0}: {1} ({2}); {3}", SyncLog::ModeName(run.StartMode), outcome,
+                                         failureReason_.empty() ? std::string("no reason given") : failureReason_,
+                                         upload ? "the progress stays on this device only"
+                                                : "nothing was uploaded or applied, this device's progress is kept"));
 }
 
 engine::Routine UploadDB::Watchdog(SyncLog::RunHandle run) {

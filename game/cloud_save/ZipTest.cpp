@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/core/AppSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/net/CompleteReply.h"
 #include "engine/net/Network.h"
-#include "engine/stores/AppSettings.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
 #include "engine/stores/WholeFile.h"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/AppSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -12,7 +13,6 @@
 #include "engine/data/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "engine/stores/AppSettings.h"
 #include "game/common/BodyModels.h"
 #include "game/common/ContentAssets.h"
 #include "game/common/FighterStats.h"

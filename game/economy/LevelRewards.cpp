@@ -4,11 +4,11 @@
 
 #include <limits>
 
+#include "engine/core/AppSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResourceFile.h"
 #include "engine/core/Resources.h"
-#include "engine/stores/AppSettings.h"
 
 namespace game {
 

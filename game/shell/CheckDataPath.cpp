@@ -5,9 +5,9 @@
 #include <random>
 #include <string_view>
 
+#include "engine/core/AppSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/stores/AppSettings.h"
 
 namespace fs = std::filesystem;
 

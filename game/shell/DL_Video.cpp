@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "engine/audio/FullScreenMovie.h"
+#include "engine/core/AppSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Wait.h"
 #include "engine/net/CompleteReply.h"
 #include "engine/net/Network.h"
-#include "engine/stores/AppSettings.h"
 #include "game/cloud_save/ZipTest.h"
 #include "game/presentation/Transcript.h"
 #include "game/shell/CheckDataPath.h"

@@ -66,7 +66,11 @@ engine::Routine CheckVersion::CheckInternet() {
   co_await request;
   // Each fault ends the check without a verdict: multiplayer stays refused until the next menu.
   if (!request->Succeeded()) {
-    engine::Log::Warning("Version check: mp_misc.php failed ({0}); multiplayer stays locked", request->Error());
+    // Offline (no server address) is no fault: nothing was sent.
+    const engine::LogLevel level =
+        request->Error() == engine::HttpClient::NoAddressError ? engine::LogLevel::Info : engine::LogLevel::Warning;
+    engine::Log::Write(level, engine::Log::Format("Version check: mp_misc.php failed ({0}); multiplayer stays locked",
+                                                  request->Error()));
     co_return;
   }
   std::optional<std::vector<DB_MISC>> rows = ReadReply(request->Text());

@@ -1,6 +1,6 @@
 #include "game/sync/GameVersion.h"
 
-#include "engine/stores/AppSettings.h"
+#include "engine/core/AppSettings.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/core/AppSettings.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -17,7 +18,6 @@
 #include "engine/net/Network.h"
 #include "engine/services/DeviceInfo.h"
 #include "engine/services/DiagnosticsConsole.h"
-#include "engine/stores/AppSettings.h"
 #include "engine/stores/DeviceId.h"
 #include "engine/stores/SaveFileStore.h"
 #include "engine/stores/Stores.h"

@@ -17,13 +17,13 @@
 #include <string>
 
 #include "engine/audio/FullScreenMovie.h"
+#include "engine/core/AppSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/net/Network.h"
 #include "engine/render/Texture2D.h"
-#include "engine/stores/AppSettings.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
 #include "engine/ui/Text.h"
@@ -101,7 +101,6 @@ struct Start {
     engine::SceneManager::RegisterScene("MMA_GameScene", [] { engine::GameObject::Create("Fight"); });
     engine::AppSettings settings = engine::AppSettings::Current();
     settings.persistentDataPath = data;
-    settings.contentHostUrl = host;
     settings.version = "6";
     engine::AppSettings::Apply(settings);
     engine::Stores::Open(data);

@@ -152,7 +152,7 @@ TEST(RunnerExitTest, AServerThatNeverAnswersHoldsTheIntroOnlyUntilTheTimeOut) {
   engine::TempDirectory tmp;
   e2e::RawServer stalled("");
   runner::RunnerOptions o = Options(tmp.Path() / "data");
-  o.serverUrl = stalled.BaseUrl();
+  o.app.gameServerUrl = stalled.BaseUrl();
   o.inputFile = Script(tmp.Path(), "clock realtime\n0 wait 60 press \"OptionsPanel/CloseButton\"\n");
   const auto start = std::chrono::steady_clock::now();
   const runner::RunResult r = runner::RunGame(o);

@@ -47,7 +47,17 @@ TEST(RunnerOptionsTest, EveryFlagTakesItsValue) {
                                     "--arena",
                                     "Gym",
                                     "--start-utc",
-                                    "1798761600"});
+                                    "1798761600",
+                                    "--content-host",
+                                    "https://cdn.test/",
+                                    "--reward-server",
+                                    "https://reward.test/r.php",
+                                    "--decimal-separator",
+                                    ",",
+                                    "--max-save-file-bytes",
+                                    "1000",
+                                    "--max-record-file-bytes",
+                                    "2000"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   const runner::RunnerOptions& o = *parsed.options;
   EXPECT_EQ(o.dataDir, "d");
@@ -55,13 +65,18 @@ TEST(RunnerOptionsTest, EveryFlagTakesItsValue) {
   EXPECT_EQ(o.scene, "MainMenu");
   EXPECT_EQ(o.seed, 4294967295u);
   EXPECT_EQ(o.inputFile, "in.txt");
-  EXPECT_EQ(o.serverUrl, "http://127.0.0.1:8080");
+  EXPECT_EQ(o.app.gameServerUrl, "http://127.0.0.1:8080");
   EXPECT_DOUBLE_EQ(o.maxGameSeconds, 90.5);
   EXPECT_EQ(o.logLevel, engine::LogLevel::Error);
   EXPECT_EQ(o.fighter, "DarioVelk");
   EXPECT_EQ(o.opponent, "IvoBrankov");
   EXPECT_EQ(o.arena, "Gym");
   EXPECT_EQ(o.startUtc, 1798761600);
+  EXPECT_EQ(o.app.contentHostUrl, "https://cdn.test/");
+  EXPECT_EQ(o.app.rewardServerUrl, "https://reward.test/r.php");
+  EXPECT_EQ(o.app.decimalSeparator, ',');
+  EXPECT_EQ(o.app.maxSaveFileBytes, 1000u);
+  EXPECT_EQ(o.app.maxRecordFileBytes, 2000u);
   EXPECT_FALSE(o.help);
 }
 
@@ -69,7 +84,9 @@ TEST(RunnerOptionsTest, DefaultsStartOfflineAtTheIntro) {
   auto parsed = ParseRunnerOptions({});
   ASSERT_TRUE(parsed.options);
   EXPECT_EQ(parsed.options->scene, "IntroScene");
-  EXPECT_TRUE(parsed.options->serverUrl.empty());
+  EXPECT_TRUE(parsed.options->app.gameServerUrl.empty());
+  EXPECT_TRUE(parsed.options->app.contentHostUrl.empty());
+  EXPECT_EQ(parsed.options->app.maxSaveFileBytes, engine::AppSettings::DefaultMaxSaveFileBytes);
   EXPECT_EQ(parsed.options->arena, "MegaArena");
   EXPECT_TRUE(ParseRunnerOptions({"--help"}).options->help);
 }
@@ -90,6 +107,9 @@ TEST(RunnerOptionsTest, BadFlagsAndValuesAreClearErrors) {
       {{"--log-level", "loud"}, "debug, info, warning or error"},
       {{"--server", "ftp://host"}, "http:// or https://"},
       {{"--server", "http://"}, "http:// or https://"},
+      {{"--content-host", "content"}, "http:// or https://"},
+      {{"--decimal-separator", ";"}, "--decimal-separator takes"},
+      {{"--max-save-file-bytes", "0"}, "--max-save-file-bytes takes a positive number of bytes"},
       {{"--start-utc", "noon"}, "Unix seconds"},
       {{"--start-utc", "253402300800"}, "Unix seconds"},
       {{"--abort-at-write", "0:before"}, "N:before or N:after"},
@@ -132,7 +152,7 @@ TEST(RunnerOptionsTest, TheEnvironmentFillsWhatTheCommandLineLeaves) {
   ASSERT_TRUE(parsed.options) << parsed.error;
   EXPECT_EQ(parsed.options->seed, 5u);
   EXPECT_EQ(parsed.options->scene, "MainMenu");
-  EXPECT_EQ(parsed.options->serverUrl, "http://127.0.0.1:9/");
+  EXPECT_EQ(parsed.options->app.gameServerUrl, "http://127.0.0.1:9/");
   EXPECT_EQ(parsed.options->dataDir, "data");  // empty counts as unset
 
   auto bad = ParseRunnerOptions(
@@ -220,6 +240,15 @@ TEST(RunnerOptionsTest, HelpNamesEverySceneAndEveryExitCode) {
                            "  4  --max-game-seconds ended the run"}) {
     EXPECT_NE(help.find(code), std::string::npos) << code;
   }
+  // The application settings are rows of the one table, each listed once with its variable.
+  for (const char* row :
+       {"--server URL", "[RF_SERVER_URL]", "--content-host URL", "[RF_CONTENT_HOST]", "--reward-server URL",
+        "--decimal-separator C", "--max-save-file-bytes N", "[RF_MAX_RECORD_FILE_BYTES]"}) {
+    const std::size_t at = help.find(row);
+    EXPECT_NE(at, std::string::npos) << row;
+    EXPECT_EQ(help.find(row, at + 1), std::string::npos) << row << " listed twice";
+  }
+  EXPECT_EQ(help.find("[RF_DATA_DIR]"), help.rfind("[RF_DATA_DIR]"));
 }
 
 // The online versus screen carries fewer labels than the fighter selection: what it lacks is

@@ -53,6 +53,32 @@ TEST_F(HttpClientScriptedTest, CompletesOnlyInsidePoll) {
   EXPECT_EQ(calls, 2);
 }
 
+// No server address (offline: an empty base before the endpoint) sends nothing: the request
+// fails as a connection error at the next poll, as a refused connection would, and is not on
+// the wire meanwhile.
+TEST_F(HttpClientScriptedTest, ARequestWithoutAServerAddressReachesNoTransport) {
+  transport->AnswerPost("*", ScriptedReply::Ok("ok"));
+  transport->AnswerGet("*", ScriptedReply::Ok("ok"));
+  for (const char* url : {"get.php", "", "varnok/mp_misc.php", "//", "http://", "file:///etc/hostname"}) {
+    auto request = client->PostForm(url, HttpForm().AddField("DeviceID", "d"));
+    EXPECT_FALSE(request->IsDone()) << url;
+    EXPECT_EQ(client->RunningCount(), 1u) << url;
+    EXPECT_EQ(client->OnTheWireCount(), 0u) << url;
+    client->Poll();
+    EXPECT_TRUE(request->IsDone()) << url;
+    EXPECT_EQ(request->Result(), HttpResult::ConnectionError) << url;
+    EXPECT_EQ(request->Error(), HttpClient::NoAddressError) << url;
+  }
+  EXPECT_TRUE(transport->SentRequests().empty());
+  EXPECT_EQ(client->SentCount(), 0u);
+
+  auto sent = client->Get("https://game.test/varnok/mp_misc.php");
+  EXPECT_EQ(client->OnTheWireCount(), 1u);
+  client->Poll();
+  EXPECT_TRUE(sent->Succeeded());
+  EXPECT_EQ(client->SentCount(), 1u);
+}
+
 TEST_F(HttpClientScriptedTest, RecordsTheFormInOrder) {
   transport->AnswerPost("*", ScriptedReply::Ok("ok"));
   client->PostForm("https://game.test/varnok/mp_fight.php",

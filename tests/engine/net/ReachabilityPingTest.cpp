@@ -3,9 +3,9 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/AppSettings.h"
 #include "engine/net/Network.h"
 #include "engine/net/Ping.h"
-#include "engine/stores/AppSettings.h"
 
 namespace engine {
 namespace {
@@ -50,27 +50,50 @@ TEST_F(ReachabilityPingTest, SettingsByKey) {
 }
 
 TEST_F(ReachabilityPingTest, AddressesComeFromTheApplicationSettings) {
-  AppSettings app;
-  app.gameServerUrl = "https://game.test";
-  app.contentHostUrl = "https://cdn.test/";
-  app.rewardServerUrl = "";
-  const NetSettings settings = NetSettings::FromAppSettings(app);
-  EXPECT_EQ(settings.gameServerBaseUrl, "https://game.test/varnok/");
-  EXPECT_EQ(settings.contentHostUrl, "https://cdn.test/");
-  EXPECT_EQ(settings.rewardServerUrl, "");
-  EXPECT_EQ(settings.reachability, Reachability::ReachableViaLocalAreaNetwork);
+  struct Case {
+    const char* server;
+    const char* contentHost;
+    const char* base;
+    const char* content;
+    Reachability reachability;
+    bool pingAnswers;
+  };
+  const Case cases[] = {
+      {"https://game.test", "https://cdn.test/", "https://game.test/varnok/", "https://cdn.test/",
+       Reachability::ReachableViaLocalAreaNetwork, true},
+      {"http://127.0.0.1:9/", "", "http://127.0.0.1:9/varnok/", "http://127.0.0.1:9/",
+       Reachability::ReachableViaLocalAreaNetwork, true},
+      // No game server: offline, nothing to send to.
+      {"", "", "", "", Reachability::NotReachable, false},
+  };
+  for (const Case& c : cases) {
+    AppSettings app;
+    app.gameServerUrl = c.server;
+    app.contentHostUrl = c.contentHost;
+    const NetSettings settings = NetSettings::FromAppSettings(app);
+    EXPECT_EQ(settings.gameServerBaseUrl, c.base) << c.server;
+    EXPECT_EQ(settings.contentHostUrl, c.content) << c.server;
+    EXPECT_EQ(settings.rewardServerUrl, "") << c.server;
+    EXPECT_EQ(settings.reachability, c.reachability) << c.server;
+    EXPECT_EQ(settings.pingAnswers, c.pingAnswers) << c.server;
+  }
 }
 
-TEST_F(ReachabilityPingTest, AddressesFollowApplicationSettingsAppliedLater) {
+// The settings hand the addresses over once: what is applied later does not reach the network.
+TEST_F(ReachabilityPingTest, TheNetworkKeepsTheAddressesHandedOverAtStart) {
   const AppSettings before = AppSettings::Current();
-  Network::Settings().pingTimeMs = 77;
   AppSettings app = before;
-  app.gameServerUrl = "https://later.test/";
-  AppSettings::Apply(app);
-  EXPECT_EQ(Network::Settings().gameServerBaseUrl, "https://later.test/varnok/");
+  app.gameServerUrl = "https://start.test/";
+  Network::Configure(NetSettings::FromAppSettings(app));
+  Network::Settings().pingTimeMs = 77;
+  AppSettings later = before;
+  later.gameServerUrl = "https://later.test/";
+  AppSettings::Apply(later);
+  EXPECT_EQ(Network::Settings().gameServerBaseUrl, "https://start.test/varnok/");
   EXPECT_EQ(Network::Settings().pingTimeMs, 77);
   AppSettings::Apply(before);
-  EXPECT_EQ(Network::Settings().gameServerBaseUrl, NetSettings::FromAppSettings(before).gameServerBaseUrl);
+  Network::Reset();
+  EXPECT_EQ(Network::Settings().gameServerBaseUrl, NetSettings{}.gameServerBaseUrl);
 }
 
 // The "net.reachability" setting is what the game reads of the network and what a ping meets.

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AppSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/net/Network.h"
-#include "engine/stores/AppSettings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -37,8 +37,8 @@ class My_DownloadTest : public gametest::ShellSceneTest {
   My_DownloadTest() : previous_(engine::AppSettings::Current()) {
     engine::AppSettings settings = previous_;
     settings.persistentDataPath = DataFolder();
-    settings.contentHostUrl = Host;
     engine::AppSettings::Apply(settings);
+    engine::Network::Settings().contentHostUrl = Host;
   }
   ~My_DownloadTest() override { engine::AppSettings::Apply(previous_); }
 

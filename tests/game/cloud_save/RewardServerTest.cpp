@@ -9,12 +9,12 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/VideoPlayer.h"
+#include "engine/core/AppSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/Sha256.h"
 #include "engine/net/Network.h"
 #include "engine/render/Texture2D.h"
-#include "engine/stores/AppSettings.h"
 #include "engine/stores/DeviceId.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AppSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/net/Network.h"
-#include "engine/stores/AppSettings.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
 #include "engine/ui/Image.h"
@@ -44,8 +44,8 @@ class ZipTestTest : public gametest::ShellSceneTest {
   ZipTestTest() : previous_(engine::AppSettings::Current()) {
     engine::AppSettings settings = previous_;
     settings.persistentDataPath = Data().string();
-    settings.contentHostUrl = "http://content.test/";
     engine::AppSettings::Apply(settings);
+    engine::Network::Settings().contentHostUrl = "http://content.test/";
     engine::SceneManager::RegisterScene(game::IntroScene::Name, game::IntroScene::Build);
   }
   ~ZipTestTest() override { engine::AppSettings::Apply(previous_); }
@@ -208,9 +208,7 @@ TEST_F(ZipTestTest, DoneBeforeHidesThePanelAndSendsNothing) {
 }
 
 TEST_F(ZipTestTest, NoContentHostSendsNothing) {
-  engine::AppSettings settings = engine::AppSettings::Current();
-  settings.contentHostUrl.clear();
-  engine::AppSettings::Apply(settings);
+  engine::Network::Settings().contentHostUrl.clear();
   game::ZipTest& downloader = StartDownloader();
   StepFrames(3);
   EXPECT_TRUE(Transport().SentRequests().empty());

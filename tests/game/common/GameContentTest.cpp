@@ -6,13 +6,13 @@
 #include <set>
 #include <string>
 
+#include "engine/core/AppSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/stores/AppSettings.h"
 #include "game/common/CountryTable.h"
 #include "game/common/FighterStats.h"
 #include "game/common/Fighting_Styles.h"

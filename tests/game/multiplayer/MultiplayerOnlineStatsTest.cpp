@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/AppSettings.h"
 #include "engine/core/GameObject.h"
-#include "engine/stores/AppSettings.h"
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"

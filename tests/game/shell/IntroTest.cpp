@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/audio/FullScreenMovie.h"
+#include "engine/core/AppSettings.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/net/Network.h"
-#include "engine/stores/AppSettings.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
 #include "game/cloud_save/ZipTest.h"
@@ -39,8 +39,8 @@ class IntroTest : public gametest::ShellSceneTest {
   IntroTest() : previous_(engine::AppSettings::Current()) {
     engine::AppSettings settings = previous_;
     settings.persistentDataPath = DataPath().string();
-    settings.contentHostUrl = "http://content.test/";
     engine::AppSettings::Apply(settings);
+    engine::Network::Settings().contentHostUrl = "http://content.test/";
     fs::create_directories(DataPath() / "packed");
     std::ofstream(DataPath() / "packed" / "Intro.mp4", std::ios::binary) << MovieBytes(1.5);
     engine::FullScreenMovie::SetPackedFolder((DataPath() / "packed").string());
@@ -110,9 +110,7 @@ TEST_F(IntroTest, AnErrorPageOrABrokenTransferIsNeverKept) {
 }
 
 TEST_F(IntroTest, NoContentHostFailsCleanly) {
-  engine::AppSettings settings = engine::AppSettings::Current();
-  settings.contentHostUrl.clear();
-  engine::AppSettings::Apply(settings);
+  engine::Network::Settings().contentHostUrl.clear();
   RunIntro();
   EXPECT_EQ(Requests(), 0u);
   EXPECT_EQ(Active(), "MMA_GameScene");

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "engine/audio/FullScreenMovie.h"
+#include "engine/core/AppSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputRuntime.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
+#include "engine/net/Network.h"
 #include "engine/render/Screen.h"
-#include "engine/stores/AppSettings.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
 #include "engine/ui/UiRuntime.h"
@@ -34,8 +35,8 @@ class MenuByTouchTest : public gametest::ShellSceneTest {
   MenuByTouchTest() : previous_(engine::AppSettings::Current()) {
     engine::AppSettings settings = previous_;
     settings.persistentDataPath = DataPath().string();
-    settings.contentHostUrl.clear();
     engine::AppSettings::Apply(settings);
+    engine::Network::Settings().contentHostUrl.clear();
     engine::Screen::SetResolution(1280, 720);
     engine::FullScreenMovie::SetPackedFolder((RepositoryContent() / "Packed").string());
     game::ShellScenes::Register();

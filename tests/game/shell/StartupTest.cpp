@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AppSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/services/Services.h"
-#include "engine/stores/AppSettings.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
 #include "game/shell/AI_Options.h"

@@ -2,34 +2,33 @@
 
 #include <cstdint>
 #include <functional>
-
 #include <string>
 #include <vector>
 #include "engine/core/SettingsTable.h"
 
 namespace engine {
 
-// Where the game keeps and finds its data, and which hosts it talks to. Each setting comes
-// from the command line ("--data-dir=PATH" or "--data-dir PATH"), else from the
+// Where the game keeps its data, which hosts it talks to and how big its files may grow. Each
+// setting comes from the command line ("--data=PATH" or "--data PATH"), else from the
 // environment, else its default:
 //
-//   --data-dir           RF_DATA_DIR           $XDG_DATA_HOME/RingFighters, ~/.local/share/RingFighters
-//   --content-root       RF_CONTENT_ROOT       "content"
-//   --server-url         RF_SERVER_URL         "http://127.0.0.1:8080/" (endpoints follow as "varnok/<file>")
-//   --content-host       RF_CONTENT_HOST       "http://127.0.0.1:8080/"
-//   --reward-server      RF_REWARD_SERVER      "" (off)
-//   --decimal-separator  RF_DECIMAL_SEPARATOR  "." (the device culture; "," or ".")
+//   --data                  RF_DATA_DIR               $XDG_DATA_HOME/RingFighters, ~/.local/share/RingFighters
+//   --server                RF_SERVER_URL             "" (offline; endpoints follow as "varnok/<file>")
+//   --content-host          RF_CONTENT_HOST           "" (the game server's address)
+//   --reward-server         RF_REWARD_SERVER          "" (off)
+//   --decimal-separator     RF_DECIMAL_SEPARATOR      "." (the device culture; "," or ".")
 //   --max-save-file-bytes   RF_MAX_SAVE_FILE_BYTES    4194304 (a bigger save or preference file is
 //                                                     refused, and kept)
 //   --max-record-file-bytes RF_MAX_RECORD_FILE_BYTES  4194304 (a bigger content record is refused)
+//
+// The content folder is not kept here: `Resources` holds it (SetContentRoot).
 struct AppSettings {
   static constexpr std::uint64_t DefaultMaxSaveFileBytes = 4u * 1024 * 1024;
   static constexpr std::uint64_t DefaultMaxRecordFileBytes = 4u * 1024 * 1024;
 
   std::string persistentDataPath;
-  std::string contentRoot = "content";
-  std::string gameServerUrl = "http://127.0.0.1:8080/";
-  std::string contentHostUrl = "http://127.0.0.1:8080/";
+  std::string gameServerUrl;   // empty: offline
+  std::string contentHostUrl;  // empty: the game server's
   std::string rewardServerUrl;
   char decimalSeparator = '.';
   std::uint64_t maxSaveFileBytes = DefaultMaxSaveFileBytes;
@@ -50,7 +49,8 @@ struct AppSettings {
   static std::string BuildVersion();
   static std::string DefaultDataPath(const EnvironmentReader& environment);
 
-  // The settings of this run; Apply() also sets the device culture.
+  // The settings of this run. A program hands the addresses to the network
+  // (`NetSettings::FromAppSettings`) and the separator to the device culture once, at start.
   static const AppSettings& Current();
   static void Apply(AppSettings settings);
 };

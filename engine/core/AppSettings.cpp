@@ -1,7 +1,6 @@
-#include "engine/stores/AppSettings.h"
+#include "engine/core/AppSettings.h"
 
 #include "engine/core/Log.h"
-#include "engine/data/Culture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -63,18 +62,21 @@ std::string AppSettings::DefaultDataPath(const EnvironmentReader& environment) {
 
 SettingsTable AppSettings::Table(AppSettings& settings) {
   return SettingsTable({
-      {"--data-dir", "RF_DATA_DIR", "PATH", "the data folder", TextSetting(settings.persistentDataPath)},
-      {"--content-root", "RF_CONTENT_ROOT", "PATH", "the content folder", TextSetting(settings.contentRoot)},
-      {"--server-url", "RF_SERVER_URL", "URL", "the game server", TextSetting(settings.gameServerUrl)},
-      {"--content-host", "RF_CONTENT_HOST", "URL", "the content host", TextSetting(settings.contentHostUrl)},
-      {"--reward-server", "RF_REWARD_SERVER", "URL", "the reward server (empty: off)",
-       TextSetting(settings.rewardServerUrl)},
-      {"--decimal-separator", "RF_DECIMAL_SEPARATOR", "C", "the device culture's, \",\" or \".\"",
+      {"--data", "RF_DATA_DIR", "DIR", "the data folder", TextSetting(settings.persistentDataPath)},
+      {"--server", "RF_SERVER_URL", "URL", "game-server base address, http:// or https:// (default: offline)",
+       WebAddressSetting(settings.gameServerUrl)},
+      {"--content-host", "RF_CONTENT_HOST", "URL", "content host address (default: the game server's)",
+       WebAddressSetting(settings.contentHostUrl)},
+      {"--reward-server", "RF_REWARD_SERVER", "URL", "reward server address (default: off)",
+       WebAddressSetting(settings.rewardServerUrl)},
+      {"--decimal-separator", "RF_DECIMAL_SEPARATOR", "C",
+       "the device culture's decimal separator, \",\" or \".\" (default: .)",
        SeparatorSetting(settings.decimalSeparator)},
-      {"--max-save-file-bytes", "RF_MAX_SAVE_FILE_BYTES", "N", "a bigger save or preference file is refused",
+      {"--max-save-file-bytes", "RF_MAX_SAVE_FILE_BYTES", "N",
+       "a bigger save or preference file is refused, and kept\n(default: 4194304)",
        SizeSetting(settings.maxSaveFileBytes)},
-      {"--max-record-file-bytes", "RF_MAX_RECORD_FILE_BYTES", "N", "a bigger content record is refused",
-       SizeSetting(settings.maxRecordFileBytes)},
+      {"--max-record-file-bytes", "RF_MAX_RECORD_FILE_BYTES", "N",
+       "a bigger content record is refused (default: 4194304)", SizeSetting(settings.maxRecordFileBytes)},
   });
 }
 
@@ -99,7 +101,6 @@ const AppSettings& AppSettings::Current() {
 }
 
 void AppSettings::Apply(AppSettings settings) {
-  Culture::SetDecimalSeparator(settings.decimalSeparator);
   Stored() = std::move(settings);
 }
 

@@ -1,6 +1,6 @@
+#include "engine/core/AppSettings.h"
+
 #include "engine/core/LogCapture.h"
-#include "engine/data/Culture.h"
-#include "engine/stores/AppSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +38,8 @@ TEST(AppSettingsTest, DefaultsFollowTheUsersDataFolder) {
   EXPECT_EQ(xdg.persistentDataPath, "/xdg/RingFighters");
   AppSettings home = Parse({}, FakeEnvironment(Env{{"HOME", "/home/p"}}));
   EXPECT_EQ(home.persistentDataPath, "/home/p/.local/share/RingFighters");
-  EXPECT_EQ(home.contentRoot, "content");
-  EXPECT_EQ(home.gameServerUrl, "http://127.0.0.1:8080/");
-  EXPECT_EQ(home.contentHostUrl, "http://127.0.0.1:8080/");
+  EXPECT_EQ(home.gameServerUrl, "");   // offline
+  EXPECT_EQ(home.contentHostUrl, "");  // the game server's
   EXPECT_EQ(home.rewardServerUrl, "");
   EXPECT_EQ(home.decimalSeparator, '.');
   EXPECT_FALSE(home.version.empty());
@@ -51,24 +50,22 @@ TEST(AppSettingsTest, CommandLineBeatsEnvironment) {
   FakeEnvironment env(Env{{"HOME", "/home/p"},
                           {"RF_DATA_DIR", "/env/data"},
                           {"RF_SERVER_URL", "https://env.example/"},
-                          {"RF_CONTENT_ROOT", "/env/content"},
+                          {"RF_CONTENT_HOST", "https://env-cdn.example/"},
                           {"RF_DECIMAL_SEPARATOR", ","}});
   AppSettings fromEnv = Parse({}, env);
   EXPECT_EQ(fromEnv.persistentDataPath, "/env/data");
   EXPECT_EQ(fromEnv.gameServerUrl, "https://env.example/");
-  EXPECT_EQ(fromEnv.contentRoot, "/env/content");
+  EXPECT_EQ(fromEnv.contentHostUrl, "https://env-cdn.example/");
   EXPECT_EQ(fromEnv.decimalSeparator, ',');
 
   std::vector<std::string> unknown;
-  AppSettings fromArgs =
-      Parse({"--data-dir", "/arg/data", "--server-url=http://127.0.0.1:9000/", "--headless", "--content-host",
-             "http://cdn.test/", "--reward-server=http://reward.test/", "--decimal-separator=."},
-            env, &unknown);
+  AppSettings fromArgs = Parse({"--data", "/arg/data", "--server=http://127.0.0.1:9000/", "--headless",
+                                "--reward-server=http://reward.test/", "--decimal-separator=."},
+                               env, &unknown);
   EXPECT_EQ(fromArgs.persistentDataPath, "/arg/data");
   EXPECT_EQ(fromArgs.gameServerUrl, "http://127.0.0.1:9000/");
-  EXPECT_EQ(fromArgs.contentHostUrl, "http://cdn.test/");
   EXPECT_EQ(fromArgs.rewardServerUrl, "http://reward.test/");
-  EXPECT_EQ(fromArgs.contentRoot, "/env/content");
+  EXPECT_EQ(fromArgs.contentHostUrl, "https://env-cdn.example/");
   EXPECT_EQ(fromArgs.decimalSeparator, '.');
   EXPECT_EQ(unknown, std::vector<std::string>{"--headless"});
 }
@@ -78,28 +75,30 @@ TEST(AppSettingsTest, AnEmptyEnvironmentVariableCountsAsUnset) {
   AppSettings settings = Parse({}, FakeEnvironment(Env{{"HOME", "/home/p"},
                                                        {"RF_DATA_DIR", ""},
                                                        {"RF_SERVER_URL", ""},
-                                                       {"RF_CONTENT_ROOT", ""},
+                                                       {"RF_CONTENT_HOST", ""},
                                                        {"RF_DECIMAL_SEPARATOR", ""}}));
   EXPECT_EQ(settings.persistentDataPath, "/home/p/.local/share/RingFighters");
-  EXPECT_EQ(settings.gameServerUrl, "http://127.0.0.1:8080/");
-  EXPECT_EQ(settings.contentRoot, "content");
+  EXPECT_EQ(settings.gameServerUrl, "");
+  EXPECT_EQ(settings.contentHostUrl, "");
   EXPECT_EQ(settings.decimalSeparator, '.');
 }
 
-TEST(AppSettingsTest, ABadSeparatorFallsBackToDotAndApplySetsTheCulture) {
+TEST(AppSettingsTest, BadValuesKeepTheDefaultAndApplyKeepsTheSettings) {
   LogCapture log;
   AppSettings bad = Parse({"--decimal-separator=;"}, FakeEnvironment(std::map<std::string, std::string>{}));
   EXPECT_EQ(bad.decimalSeparator, '.');
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "--decimal-separator"));
+  AppSettings notWeb = Parse({"--server", "ftp://host/"}, FakeEnvironment(Env{}));
+  EXPECT_EQ(notWeb.gameServerUrl, "");
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "--server"));
 
   AppSettings before = AppSettings::Current();
-  AppSettings comma = Parse({"--decimal-separator", ",", "--data-dir", "/tmp/x"},
-                            FakeEnvironment(std::map<std::string, std::string>{}));
+  AppSettings comma =
+      Parse({"--decimal-separator", ",", "--data", "/tmp/x"}, FakeEnvironment(std::map<std::string, std::string>{}));
   AppSettings::Apply(comma);
-  EXPECT_EQ(Culture::DecimalSeparator(), ',');
+  EXPECT_EQ(AppSettings::Current().decimalSeparator, ',');
   EXPECT_EQ(AppSettings::Current().persistentDataPath, "/tmp/x");
   AppSettings::Apply(before);
-  EXPECT_EQ(Culture::DecimalSeparator(), '.');
 }
 
 TEST(AppSettingsTest, FileSizeCapsComeFromTheCommandLineOrEnvironment) {
