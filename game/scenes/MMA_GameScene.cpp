@@ -1333,6 +1333,7 @@ void MMA_GameScene::Build(const Options& variant) {
   FightIntroAndReplayParts::BuildReplay(
       {ending, director, logic, cameras, p1.root, p2.root, variant.board ? winBoard : nullptr, v.standingRootHeight});
   WalkingRefereeParts::Build({{refAI, refAIBrawling, refAIXmas}, aiPaths, v.ringHalfSize, v.standingRootHeight});
+  if (variant.board) FightBoardParts::BuildLoadCovers(*board, *canvas);
 }
 
 }  // namespace game
