@@ -13,6 +13,7 @@
 #include "game/presentation/WinBoard.h"
 #include "game/scenes/SceneUi.h"
 #include "game/shell/LoadLevel.h"
+#include "game/shell/LoadingScreen.h"
 
 namespace game {
 
@@ -133,6 +134,18 @@ void FightBoardParts::BuildCelebration(Ending& ending) {
       ending.WinnerPlaceEndGO ? ending.WinnerPlaceEndGO->GetTransform().Position() : engine::Vector3::Zero();
   spot->GetTransform().SetPosition({0.0f, winner.y, -0.4f});
   ending.BigCelebrationPosition = spot;
+}
+
+void FightBoardParts::BuildLoadCovers(WinBoard& board, GameObject& canvas) {
+  GameObject* loading = HiddenPanel("Loading Screen", &canvas, {0, 0}, {1280, 720});
+  loading->AddComponent<engine::Image>();
+  loading->AddComponent<LoadingScreen>();
+  GameObject* blocker = HiddenPanel("UI Blocker", &canvas, {0, 0}, {1280, 720});
+  blocker->AddComponent<engine::Image>();
+  for (LoadLevel* router : board.GetComponentsInChildren<LoadLevel>(true)) {
+    router->LoadingScreen = loading;
+    router->UIBlockerGO = blocker;
+  }
 }
 
 }  // namespace game

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace game {
 
 class Ending;
@@ -21,6 +25,9 @@ class FightBoardParts {
 
   static void BuildBoard(WinBoard& board);
   static void BuildCelebration(Ending& ending);
+  // The fight scene's loading screen and input blocker, last on the canvas, shown by every
+  // router on the board while the next scene loads. Called once the board's exits are built.
+  static void BuildLoadCovers(WinBoard& board, engine::GameObject& canvas);
 };
 
 }  // namespace game

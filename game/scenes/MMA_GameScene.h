@@ -2,10 +2,15 @@
 
 namespace game {
 
+struct FightSceneValues;
+
 // The fight scene "MMA_GameScene": the controller object with the fight's one-per-scene
 // components, the two fighters with their components, hitboxes and body colliders, the ring
 // with its floor and middle zone, the referees, cameras, sounds and the HUD, every scene
-// reference wired. Placements come from "Scenes/MMA_GameScene.json".
+// reference wired. Placements come from "Scenes/MMA_GameScene.json". The builder calls the
+// fight's part builders (game/scenes/Fight*Parts) in the order the engine creates, wakes and
+// updates their objects; a test that needs a smaller scene builds fewer parts with the same
+// functions.
 class MMA_GameScene {
  public:
   static constexpr const char* Name = "MMA_GameScene";
@@ -23,6 +28,8 @@ class MMA_GameScene {
   static void Register();
   static void Build();
   static void Build(const Options& variant);
+  // On the given scene values in place of the scene file's (a test's overrides).
+  static void Build(const Options& variant, const FightSceneValues& values);
 };
 
 }  // namespace game

@@ -29,7 +29,8 @@
 #include "game/fight_controls/AIMovement.h"
 #include "game/fight_controls/Controller.h"
 #include "game/presentation/Ending.h"
-#include "game/scenes/FightSceneParts.h"
+#include "game/scenes/FightFighterParts.h"
+#include "game/scenes/FightSceneValues.h"
 #include "tests/engine/core/support/HeadlessTest.h"
 
 namespace gametest {
@@ -120,11 +121,16 @@ class FightFixture : public engine::HeadlessTest {
 
     player = MakeFighter("Player1", false, {0.0f, 0.0f, 0.0f});
     computer = MakeFighter("Player2", true, {0.0f, 0.0f, 1.2f});
-    Link(player, computer);
-    Link(computer, player);
     computer.root->AddComponent<game::AICombat>();
     computer.root->AddComponent<game::AIMovement>();
-    player.input->AI_CombatScript = computer.root->GetComponent<game::AICombat>();
+    // The fight core's references, wired by the fight scene's own part builder.
+    values = game::FightSceneValues::Load();
+    // A flat regeneration curve, so that a test reads the regeneration rule alone.
+    values.staminaRegeneration = engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+    const game::FightFighterParts::Core core{controls,   director,    ending,  count,
+                                             roundTimer, roundPoints, nullptr, &values};
+    game::FightFighterParts::WireCore(Parts(player), Parts(computer), true, core);
+    game::FightFighterParts::WireCore(Parts(computer), Parts(player), false, core);
     controls->PlayerAnimator = player.animator;
     controls->OtherPlayerAnimC = computer.animator;
     for (TestFighter* f : {&player, &computer}) {
@@ -157,48 +163,25 @@ class FightFixture : public engine::HeadlessTest {
     f.input = f.root->AddComponent<game::InputScript>();
     f.health = f.root->AddComponent<game::HealthScript>();
     f.look = f.root->AddComponent<game::LookAtScript>();
-    f.root->AddComponent<game::RecieveAnimationState>();
-    f.leftHand = MakeHitbox(f, "LeftHand", {0.2f, 1.4f, 0.2f}, ai);
-    f.rightHand = MakeHitbox(f, "RightHand", {-0.2f, 1.4f, 0.2f}, ai);
-    f.rightLeg = MakeHitbox(f, "RightLegLow", {-0.2f, 0.4f, 0.1f}, ai);
-    f.leftLeg = MakeHitbox(f, "LeftLegLow", {0.2f, 0.4f, 0.1f}, ai);
+    f.leftHand = MakeHitbox(f, "LeftHand", {0.2f, 1.4f, 0.2f});
+    f.rightHand = MakeHitbox(f, "RightHand", {-0.2f, 1.4f, 0.2f});
+    f.rightLeg = MakeHitbox(f, "RightLegLow", {-0.2f, 0.4f, 0.1f});
+    f.leftLeg = MakeHitbox(f, "LeftLegLow", {0.2f, 0.4f, 0.1f});
     f.animator = f.root->AddComponent<engine::Animator>();
     f.animator->SetController(controllerAsset);
 
-    f.input->AI_Bool = ai;
-    f.input->PlayerAnimator = f.animator;
-    f.input->LookAtScript = f.look;
-    f.input->HealthScript = f.health;
-    f.input->ControllerScript = controls;
-    f.input->MyLeftHand = f.leftHand;
-    f.input->MyRightHand = f.rightHand;
-    f.input->MyRightLegLow = f.rightLeg;
-    f.input->MyLeftLegLow = f.leftLeg;
-    game::FightSceneParts::FillMoveList(*f.input);
     f.input->AttackListDmg2.assign(150, -20.0f);
-
-    f.health->AIBool = ai;
-    f.health->PlayerAnimator = f.animator;
     f.health->StartLife = 1000.0f;
-    f.health->lifePercentage = 100.0f;
     f.health->StartEnergy = 105.0f;
     f.health->DamageBoostF = 1.0f;
     f.health->StaminaBoost = 1.0f;
     f.health->SpeedBoostF = 1.0f;
     f.health->MaxStepsCounter = 40;
     f.health->Defence = 5000.0f;
-    f.health->StaminaRegenerationCruve = engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
-    f.health->Controller_Script = controls;
-    f.health->StartScriptS = director;
-    f.health->EndingS = ending;
-    f.health->countDownS = count;
-    f.health->roundtimerS = roundTimer;
-    f.health->roundpointScript = roundPoints;
-    f.look->PlayerAnimator = f.animator;
     return f;
   }
 
-  game::HitScript* MakeHitbox(TestFighter& f, const std::string& name, engine::Vector3 local, bool ai) {
+  game::HitScript* MakeHitbox(TestFighter& f, const std::string& name, engine::Vector3 local) {
     engine::GameObject* object = engine::GameObject::Create(name);
     object->GetTransform().SetParent(&f.root->GetTransform(), false);
     object->GetTransform().SetLocalPosition(local);
@@ -206,20 +189,19 @@ class FightFixture : public engine::HeadlessTest {
     shape->SetRadius(0.08f);
     shape->SetHeight(0.16f);
     shape->SetIsTrigger(true);
-    auto* hit = object->AddComponent<game::HitScript>();
-    hit->InputScript = f.input;
-    hit->AI_Bool = ai;
-    return hit;
+    return object->AddComponent<game::HitScript>();
   }
 
-  void Link(TestFighter& self, TestFighter& other) {
-    self.input->OtherPlayerAnimC = other.animator;
-    self.health->OtherPlayerAnimC = other.animator;
-    self.health->Other_Inputscript = other.input;
-    self.look->OtherOpponent = other.root;
-    for (game::HitScript* hit : {self.leftHand, self.rightHand, self.rightLeg, self.leftLeg}) {
-      hit->otherHealthScript = other.health;
-    }
+  // The fighter's hitboxes as the fight scene's fighter part holds them.
+  static game::FightFighterParts::Fighter Parts(const TestFighter& f) {
+    game::FightFighterParts::Fighter parts;
+    parts.root = f.root;
+    parts.leftArm = &f.leftHand->GetGameObject();
+    parts.rightArm = &f.rightHand->GetGameObject();
+    parts.leftLeg = &f.leftLeg->GetGameObject();
+    parts.rightLeg = &f.rightLeg->GetGameObject();
+    parts.body = f.body;
+    return parts;
   }
 
   // The first frame: awake, start (fight-start values) and the animators' default states.
@@ -235,6 +217,7 @@ class FightFixture : public engine::HeadlessTest {
   game::Ending* ending = nullptr;
   engine::GameObject* countObject = nullptr;
   game::CountDown* count = nullptr;
+  game::FightSceneValues values;
   TestFighter player;
   TestFighter computer;
 };

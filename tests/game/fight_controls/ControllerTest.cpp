@@ -8,6 +8,8 @@
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,6 +18,7 @@
 #include "game/fight_controls/ButtonPressedHandler.h"
 #include "game/fight_controls/Controller.h"
 #include "game/fight_controls/SendInput.h"
+#include "game/fight_controls/Tackle.h"
 #include "tests/game/support/FightAnimatorFixture.h"
 #include "tests/game/support/GameContentFixture.h"
 #include "tests/game/support/RecordingTutorial.h"
@@ -248,3 +251,31 @@ TEST_F(ControllerTest, ButtonCodesRouteToTheControlsAndTheirPadDirections) {
     EXPECT_FALSE(animator->GetBool(bools[n]));
   }
 }
+
+namespace {
+
+// Development builds: "0" puts both fighters in the ground clinch (the player on top), "t"
+// starts the player's armbar from there, which ends the clinch on both animators.
+TEST_F(ControllerTest, TheDevelopmentKeysZeroAndTStartTheGroundClinchAndTheArmbar) {
+  GameObject* opponent = &other->GetGameObject();
+  auto* otherAnimator = opponent->AddComponent<engine::Animator>();
+  otherAnimator->SetController(gametest::FightController());
+  controller->OtherPlayerAnimC = otherAnimator;
+  auto* tackle = animator->GetGameObject().AddComponent<game::Tackle>();
+  tackle->SetEnabled(false);
+  tackle->Player1AnimC = animator;
+  tackle->Player2AnimC = otherAnimator;
+  driver.StepFrames(1);
+  engine::Input::State().QueueKey(engine::KeyCode::Alpha0, true);
+  driver.StepFrames(1);
+  engine::Input::State().QueueKey(engine::KeyCode::Alpha0, false);
+  EXPECT_EQ(animator->GetInteger("GroundInt"), 202);
+  EXPECT_EQ(otherAnimator->GetInteger("GroundInt"), 201);
+  engine::Input::State().QueueKey(engine::KeyCode::T, true);
+  driver.StepFrames(1);
+  engine::Input::State().QueueKey(engine::KeyCode::T, false);
+  EXPECT_EQ(animator->GetInteger("GroundInt"), 0);
+  EXPECT_EQ(otherAnimator->GetInteger("GroundInt"), 0);
+}
+
+}  // namespace

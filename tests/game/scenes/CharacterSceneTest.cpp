@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Resources.h"
@@ -378,3 +379,26 @@ TEST_F(CharacterSceneTest, AnEntryFileNamingNoFighterShowsNothingForThatSide) {
 }
 
 }  // namespace
+
+// The fight button puts both fighters on screen in the ready pose at once; the fight scene
+// follows the selection's ready pause, under the input blocker and then the loading screen.
+TEST_F(CharacterSceneTest, TheFightButtonPutsBothShownFightersInTheReadyPose) {
+  Prefs().SetString("Player1", "RickyValdez");
+  Prefs().SetString("Player2", "JonahKrell");
+  Open();
+  auto ready = [](const engine::Ref<engine::GameObject>& model) {
+    const engine::Animator* animator = model ? model->GetComponent<engine::Animator>() : nullptr;
+    return animator != nullptr && animator->GetBool("Ready");
+  };
+  ASSERT_TRUE(selection->PreviousPlayer1GO && selection->PreviousPlayer2GO);
+  EXPECT_FALSE(ready(selection->PreviousPlayer1GO));
+  EXPECT_FALSE(ready(selection->PreviousPlayer2GO));
+  Press("Fight");
+  EXPECT_TRUE(ready(selection->PreviousPlayer1GO));
+  EXPECT_TRUE(ready(selection->PreviousPlayer2GO));
+  EXPECT_TRUE(engine::GameObject::Find("Canvas/UI Blocker")->ActiveSelf());
+  StepSeconds(1.0f);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), game::CharacterScene::Name) << "the ready pause comes first";
+  StepSeconds(1.0f);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MMA_GameScene");
+}

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -24,7 +27,10 @@
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/SkipScript.h"
+#include "game/presentation/WinBoard.h"
 #include "game/presentation/WinningByPoints.h"
+#include "game/shell/LoadLevel.h"
+#include "game/shell/LoadingScreen.h"
 #include "tests/game/support/FightSceneFixture.h"
 
 using engine::GameObject;
@@ -156,6 +162,51 @@ TEST_F(FightSceneTest, TheEndingSpotsStandAtTheRootHeight) {
     ASSERT_NE(object, nullptr) << spot;
     EXPECT_FLOAT_EQ(object->GetTransform().Position().y, 1.01f) << spot;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Every router on the results board (its exits, the celebrations, the play-offs' continue)
+// covers the screen with the fight scene's loading screen while the next scene loads; the
+// covers lie on top of the whole HUD.
+TEST_F(FightSceneTest, TheBoardsRoutersShowTheLoadingScreenDuringTheLoad) {
+  engine::SceneManager::RegisterScene("CharacterScene", [] {});
+  Load("QuickFight", "DarioVelk", "IvoBrankov");
+  driver.StepFrames(2);
+  auto* board = engine::Object::FindObjectOfType<game::WinBoard>(true);
+  ASSERT_NE(board, nullptr);
+  GameObject* canvas = GameObject::Find("Canvas");
+  ASSERT_NE(canvas, nullptr);
+  const engine::Transform& top = canvas->GetTransform();
+  ASSERT_GE(top.ChildCount(), 2);
+  GameObject& loading = top.GetChild(top.ChildCount() - 2)->GetGameObject();
+  GameObject& blocker = top.GetChild(top.ChildCount() - 1)->GetGameObject();
+  EXPECT_EQ(loading.Name(), "Loading Screen");
+  EXPECT_NE(loading.GetComponent<game::LoadingScreen>(), nullptr);
+  EXPECT_EQ(blocker.Name(), "UI Blocker");
+  EXPECT_FALSE(loading.ActiveSelf());
+  EXPECT_FALSE(blocker.ActiveSelf());
+
+  game::LoadLevel* leave = nullptr;
+  std::vector<game::LoadLevel*> routers = board->GetComponentsInChildren<game::LoadLevel>(true);
+  EXPECT_GE(routers.size(), 4u) << "leave, continue, the league's and the play-offs' continue";
+  for (game::LoadLevel* router : routers) {
+    const std::string name = router->GetGameObject().Name();
+    EXPECT_EQ(router->LoadingScreen.Get(), &loading) << name;
+    EXPECT_EQ(router->UIBlockerGO.Get(), &blocker) << name;
+    if (name == "RematchGO") leave = router;
+  }
+  ASSERT_NE(leave, nullptr);
+  // The board up with its leave button, as the ending shows them.
+  board->GetGameObject().SetActive(true);
+  leave->GetGameObject().SetActive(true);
+  leave->Exit_InGame();
+  EXPECT_TRUE(loading.ActiveSelf()) << "no wait: the loading screen at once";
+  EXPECT_FALSE(blocker.ActiveSelf());
+  driver.StepFrames(3);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "CharacterScene");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/LogCapture.h"
@@ -47,9 +49,61 @@ TEST_P(RequiredSceneReferencesTest, EveryRequiredReferenceIsSet) {
   EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "leaves the required reference"));
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedScenes, RequiredSceneReferencesTest,
-                         ::testing::Values("IntroScene", "MainMenu", "CharacterScene", "MMA_GameScene", "Multiplayer",
-                                           "MultiPlayerSelection", "Training", "Club", "CareerPress",
-                                           "CelebrationScene"));
+// Every scene the game registers (the runner's --scene list).
+constexpr const char* kShippedScenes[] = {"IntroScene",
+                                          "MainMenu",
+                                          "EmptyScene",
+                                          "CharacterScene",
+                                          "MMA_GameScene",
+                                          "Tutorial",
+                                          "Multiplayer",
+                                          "MultiPlayerSelection",
+                                          "MultiplayerCustomization",
+                                          "Training",
+                                          "Club",
+                                          "Career",
+                                          "CareerSelection",
+                                          "CareerPress",
+                                          "CareerShow",
+                                          "CelebrationScene",
+                                          "CelebrationScene_Multiplayer",
+                                          "GRAND FINAL CELEBRATION",
+                                          "Celebration BRAWLING",
+                                          "Celebration PRISON",
+                                          "Celebration WAR ZONE",
+                                          "Ch_Fighter_Selection",
+                                          "Ch_Selection",
+                                          "Ch_Show_Fighter",
+                                          "Ch_Tree",
+                                          "TournamentSelection",
+                                          "TournamentShow",
+                                          "Tournament_Fighter",
+                                          "Tournament_Tree",
+                                          "League",
+                                          "League_Fighter",
+                                          "ZirerSurvival",
+                                          "JourneyScene",
+                                          "Cinematics",
+                                          "LockerRoom",
+                                          "Customization",
+                                          "Moves",
+                                          "MovesMultiplayer",
+                                          "Missions",
+                                          "GoldShop",
+                                          "Store",
+                                          "IconCapture",
+                                          "ResetSaveFiles"};
+
+INSTANTIATE_TEST_SUITE_P(ShippedScenes, RequiredSceneReferencesTest, ::testing::ValuesIn(kShippedScenes));
+
+// A scene added to the game is added to the table above.
+TEST(RequiredSceneReferencesListTest, TheTableNamesEveryRegisteredScene) {
+  gametest::FightSceneFixture fight;
+  game::ShellScenes::Register();
+  const std::set<std::string> listed(std::begin(kShippedScenes), std::end(kShippedScenes));
+  for (const std::string& scene : engine::SceneManager::ScenesInBuild()) {
+    EXPECT_TRUE(listed.count(scene) == 1) << scene;
+  }
+}
 
 }  // namespace
