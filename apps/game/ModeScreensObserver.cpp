@@ -1,5 +1,6 @@
 #include "apps/game/ModeScreensObserver.h"
 
+#include "apps/game/CustomizationObserver.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -54,6 +55,26 @@ std::string Versus(const game::Load_Career_Fighters& v) {
   if (!v.Script_Prefab_Player1) return "";
   std::string text = "Versus: " + v.Script_Prefab_Player1->Name + " " + Read(v.Player1TotalStrength);
   if (v.Script_Prefab_Player2) text += " vs " + v.Script_Prefab_Player2->Name + " " + Read(v.Player2TotalStrength);
+  return text;
+}
+
+// "Shown fighters: A in SelectionAnimP1 (skin ..., head [...]), B in ...": each shown model's
+// animator controller and dressing, as the versus, press and celebration screens show them.
+std::string ShownModels(const game::Load_Career_Fighters& v) {
+  std::string text;
+  const struct {
+    const engine::Ref<game::FighterStats>& record;
+    const engine::Ref<engine::GameObject>& model;
+  } sides[] = {{v.Script_Prefab_Player1, v.PreviousPlayer1GO}, {v.Script_Prefab_Player2, v.PreviousPlayer2GO}};
+  for (const auto& side : sides) {
+    const engine::GameObject* model = side.model.Get();
+    if (!side.record || model == nullptr) continue;
+    const auto* animator = model->GetComponent<engine::Animator>();
+    const std::string controller =
+        animator != nullptr && animator->Controller() ? animator->Controller()->name : std::string("no controller");
+    text += (text.empty() ? "Shown fighters: " : ", ") + side.record->Name + " in " + controller + " (" +
+            CustomizationObserver::Look(model) + ")";
+  }
   return text;
 }
 
@@ -188,6 +209,7 @@ void ModeScreensObserver::Frame() {
     scene_ = scene;
     ladder_.clear();
     versus_.clear();
+    models_.clear();
     league_.clear();
     box_.clear();
     ladder_screen_ = engine::Object::FindObjectOfType<game::CareerStageSwiping>(true);
@@ -216,7 +238,10 @@ void ModeScreensObserver::Frame() {
                        " ability points, " + std::to_string(a.boosts) + " boosts");
     }
   }
-  if (const game::Load_Career_Fighters* versus = versus_screen_.Get()) report(versus_, Versus(*versus));
+  if (const game::Load_Career_Fighters* versus = versus_screen_.Get()) {
+    report(versus_, Versus(*versus));
+    report(models_, ShownModels(*versus));
+  }
   if (const game::League* league = league_screen_.Get()) {
     report(leagueFighter_, LeagueFighter(*league));
     report(bouts_, LeagueBouts(*league, winsBefore_));

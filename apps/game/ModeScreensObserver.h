@@ -15,8 +15,8 @@ namespace runner {
 
 // Watches the career and league screens once per frame and writes to the transcript what the
 // player sees change: the ladder's page, stage buttons and box, the stored opponent list, the
-// versus screen's pair, the league's fighter and detail stats, round, opponent, table, season
-// end, strip, baked icon and the simulated bouts, and the reward box's amounts.
+// versus screen's pair and its shown models (pose and dressing), the league's fighter and detail stats, round,
+// opponent, table, season end, strip, baked icon and the simulated bouts, and the reward box's amounts.
 class ModeScreensObserver {
  public:
   void Frame();
@@ -24,6 +24,7 @@ class ModeScreensObserver {
  private:
   std::string ladder_;
   std::string versus_;
+  std::string models_;
   std::string league_;
   std::string box_;
   std::string scene_;

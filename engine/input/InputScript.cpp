@@ -399,8 +399,17 @@ bool InputScript::Parse(std::string_view text, InputScript& out, std::string& er
     seenCommand = true;
     if (end == text.size()) break;
   }
-  std::stable_sort(script.commands_.begin(), script.commands_.end(),
-                   [](const InputCommand& a, const InputCommand& b) { return a.time < b.time; });
+  // Time order between waits: a wait takes its place by its time among the lines since the
+  // previous wait, and no line after it in the file moves before it (their times count from its
+  // end, whatever they say).
+  auto byTime = [](const InputCommand& a, const InputCommand& b) { return a.time < b.time; };
+  auto segment = script.commands_.begin();
+  for (auto it = script.commands_.begin(); it != script.commands_.end(); ++it) {
+    if (!it->Waits()) continue;
+    std::stable_sort(segment, it + 1, byTime);
+    segment = it + 1;
+  }
+  std::stable_sort(segment, script.commands_.end(), byTime);
   out = std::move(script);
   return true;
 }

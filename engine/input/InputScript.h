@@ -59,8 +59,8 @@ struct InputCommand {
   bool Repeats() const { return repeatEvery > 0.0f; }
 };
 
-// A timed input script (see docs/input-script.md). Commands are kept in time order; equal
-// times keep the file's order.
+// A timed input script (see docs/input-script.md). Commands are kept in time order between
+// waits (equal times keep the file's order); a wait holds every command after it in the file.
 class InputScript {
  public:
   // On a bad line, returns false and sets error to "line N: ..." (the whole script is rejected).

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "apps/game/GameRunner.h"
 #include "apps/game/RunnerOptions.h"
@@ -18,10 +20,8 @@ namespace {
 
 using e2e::Repository;
 
-// A runner run from the menu on the data folder, played by the script's text.
-runner::RunResult RunScript(const std::string& data, const std::string& text, std::uint32_t seed) {
-  const std::string script = data + "/script.txt";
-  std::ofstream(script) << text;
+// A runner run from the menu on the data folder, played by the input script at the path.
+runner::RunResult RunFile(const std::string& data, const std::string& script, std::uint32_t seed) {
   runner::RunnerOptions o;
   o.dataDir = data + "/data";
   o.scene = "MainMenu";
@@ -30,6 +30,30 @@ runner::RunResult RunScript(const std::string& data, const std::string& text, st
   o.seed = seed;
   o.logLevel = engine::LogLevel::Error;
   return runner::RunGame(o);
+}
+
+// The same, played by the script's text.
+runner::RunResult RunScript(const std::string& data, const std::string& text, std::uint32_t seed) {
+  const std::string script = data + "/script.txt";
+  std::ofstream(script) << text;
+  return RunFile(data, script, seed);
+}
+
+// The same, played by a shipped input script.
+runner::RunResult RunShipped(const std::string& data, const std::string& script, std::uint32_t seed) {
+  return RunFile(data, Repository() + "/content/InputScripts/" + script, seed);
+}
+
+// A line's time stamp ("[  12.50] ...") in seconds.
+double Stamp(const std::vector<std::string>& lines, int at) {
+  return std::stod(lines[static_cast<std::size_t>(at)].substr(1));
+}
+
+// How many lines hold the text.
+int Count(const std::vector<std::string>& lines, const std::string& text) {
+  int n = 0;
+  for (int at = e2e::Find(lines, text); at >= 0; at = e2e::Find(lines, text, at + 1)) ++n;
+  return n;
 }
 
 // From the menu on the data folder: answer the first pop-ups, then press the menu entry.
@@ -60,6 +84,50 @@ std::string Dump(engine::SaveFileStore& saves, const std::string& file) {
            std::to_string(saves.LoadInt(file + "?tag=" + tag).ValueOr(-99)) + "\n";
   }
   return all;
+}
+
+// The season's two files, tag by tag.
+std::string LeagueFiles(engine::SaveFileStore& saves) {
+  return Dump(saves, "My_Cyber_League_Opponents.txt") + Dump(saves, "MY_Cyber_League.txt");
+}
+
+// The matches played by the season's 16 fighters, summed.
+int MatchesPlayed(engine::SaveFileStore& saves) {
+  int played = 0;
+  for (int id = 0; id < 16; ++id) {
+    played += saves.LoadInt("My_Cyber_League_Opponents.txt?tag=MatchesPlayed" + std::to_string(id)).ValueOr(0);
+  }
+  return played;
+}
+
+// The bouts of a "League bouts of round" line.
+int Bouts(const std::string& played) {
+  int beaten = 0;
+  for (auto at = played.find(" beat "); at != std::string::npos; at = played.find(" beat ", at + 1)) ++beaten;
+  return beaten;
+}
+
+// The first page's box paid once after the fifth stage's win: stage 5 stored, the box counted,
+// 125 Gold (on the first grant's 100), 100 ability points and 5 boosts added.
+void ExpectFirstBoxPaid(const std::string& data, int abilityPointsBefore) {
+  Stored stored(data);
+  EXPECT_EQ(stored.Saves().LoadInt("My_LW_FighterCareer.txt?tag=CareerStage").ValueOr(0), 5);
+  EXPECT_EQ(stored.Saves().LoadInt("My_LW_FighterCareerRewards.txt?tag=CareerBoxStage").ValueOr(0), 1);
+  EXPECT_EQ(stored.Prefs().GetInt("Gold"), 100 + 125);
+  EXPECT_EQ(stored.Prefs().GetInt("AbillityPoints"), abilityPointsBefore + 100);
+  EXPECT_EQ(stored.Prefs().GetInt("Boosts"), 5);
+}
+
+// The versus screen after the scene line shows both fighters, dressed, in the screen's poses:
+// the career fighter first, then the opponent.
+void ExpectShown(const std::vector<std::string>& lines, int scene, const std::string& pose1, const std::string& pose2) {
+  const int shown = e2e::Find(lines, "Shown fighters: My_LW_Fighter in " + pose1 + " (skin Skin_", scene);
+  ASSERT_GT(shown, scene) << e2e::All(lines);
+  const std::string& line = lines[static_cast<std::size_t>(shown)];
+  const auto second = line.find(" in " + pose2 + " (skin Skin_");
+  EXPECT_NE(second, std::string::npos) << line;
+  EXPECT_NE(line.find("gloves Gloves_"), std::string::npos) << line;
+  EXPECT_NE(line.find(", scale 1.00, head ["), std::string::npos) << line;
 }
 
 }  // namespace
@@ -112,18 +180,12 @@ TEST(CareerLeagueRun, TheLeagueEntryDrawsASeasonAndPlaysEachRoundsBoutsOnce) {
     Stored stored(data);
     EXPECT_EQ(stored.Saves().LoadInt("MY_Cyber_League.txt?tag=Result0").ValueOr(-1), 1);
     EXPECT_EQ(stored.Saves().LoadInt("MY_Cyber_League.txt?tag=Stage").ValueOr(-1), 1);
-    int played = 0;
-    for (int id = 0; id < 16; ++id) {
-      played +=
-          stored.Saves().LoadInt("My_Cyber_League_Opponents.txt?tag=MatchesPlayed" + std::to_string(id)).ValueOr(0);
-    }
-    EXPECT_EQ(played, 16);
-    afterBouts = Dump(stored.Saves(), "My_Cyber_League_Opponents.txt") + Dump(stored.Saves(), "MY_Cyber_League.txt");
+    EXPECT_EQ(MatchesPlayed(stored.Saves()), 16);
+    afterBouts = LeagueFiles(stored.Saves());
   }
   RunEntry(data, "League", 9);
   Stored stored(data);
-  EXPECT_EQ(Dump(stored.Saves(), "My_Cyber_League_Opponents.txt") + Dump(stored.Saves(), "MY_Cyber_League.txt"),
-            afterBouts);
+  EXPECT_EQ(LeagueFiles(stored.Saves()), afterBouts);
 }
 
 // At stage 4 a won fifth stage (booked by the development builds' simulate button) leaves the
@@ -153,12 +215,7 @@ TEST(CareerLeagueRun, TheFifthWonStageGivesTheBoxThatPaysOnce) {
   EXPECT_GE(before, 0) << e2e::All(r.transcript);
   EXPECT_TRUE(e2e::Has(r.transcript, "Career box: 125 Gold, 100 ability points, 5 boosts")) << e2e::All(r.transcript);
   EXPECT_GT(e2e::Find(r.transcript, "Career: page 2/30, stages L...., box closed", before), before);
-  Stored stored(data);
-  EXPECT_EQ(stored.Saves().LoadInt("My_LW_FighterCareer.txt?tag=CareerStage").ValueOr(0), 5);
-  EXPECT_EQ(stored.Saves().LoadInt("My_LW_FighterCareerRewards.txt?tag=CareerBoxStage").ValueOr(0), 1);
-  EXPECT_EQ(stored.Prefs().GetInt("Gold"), 100 + 125);
-  EXPECT_EQ(stored.Prefs().GetInt("AbillityPoints"), 100);
-  EXPECT_EQ(stored.Prefs().GetInt("Boosts"), 5);
+  ExpectFirstBoxPaid(data, 0);
 }
 
 // The league screen at round 0 shows fighter 14's icon in the first slot and the others locked,
@@ -202,12 +259,136 @@ TEST(CareerLeagueRun, TheLeagueStripShowsTheRoundsOpponentsAndResults) {
   const int bouts = e2e::Find(r.transcript, "League bouts of round 0: ");
   ASSERT_GE(bouts, 0) << e2e::All(r.transcript);
   const std::string& played = r.transcript[static_cast<std::size_t>(bouts)];
-  int beaten = 0;
-  for (auto at = played.find(" beat "); at != std::string::npos; at = played.find(" beat ", at + 1)) ++beaten;
-  EXPECT_EQ(beaten, 7) << played;
+  EXPECT_EQ(Bouts(played), 7) << played;
   EXPECT_TRUE(e2e::Has(r.transcript, "League strip: 0." + first + " W green 1." + second + " 2.locked"))
       << e2e::All(r.transcript);
   Stored stored(data);
   EXPECT_EQ(stored.Saves().LoadInt("MY_Cyber_League.txt?tag=Result0").ValueOr(-1), 1);
   EXPECT_EQ(stored.Saves().LoadInt("MY_Cyber_League.txt?tag=Stage").ValueOr(-1), 1);
+}
+
+// The career's first stage fought in the ring from the versus screen on a fresh data folder
+// (CareerFight.txt, seed 3: won on points, no cheat): the ladder first shows page 1 with stage 1
+// lit, and the board's exit comes back to it with stage 2 lit; the win is stored.
+TEST(CareerLeagueRun, AWonFightFromTheVersusScreenLightsTheNextStage) {
+  engine::TempDirectory dir;
+  const std::string data = dir.Path().string();
+  const runner::RunResult r = RunShipped(data, "CareerFight.txt", 3);
+  ASSERT_EQ(r.exitCode, 0) << e2e::All(r.scriptFailures);
+  EXPECT_EQ(r.errorsLogged, 0) << e2e::All(r.transcript);
+  const int ladder = e2e::Find(r.transcript, "Career: page 1/30, stages L...., box closed");
+  ASSERT_GE(ladder, 0) << e2e::All(r.transcript);
+  const int show = e2e::Find(r.transcript, "Scene: CareerShow", ladder);
+  ASSERT_GT(show, ladder) << e2e::All(r.transcript);
+  ExpectShown(r.transcript, show, "SelectionAnimP1", "SelectionAnimP2");
+  // The fight follows the fight button at once (the ready pause), not a script's later wait.
+  const int fight = e2e::Find(r.transcript, "Scene: MMA_GameScene", show);
+  ASSERT_GT(fight, show);
+  EXPECT_LT(Stamp(r.transcript, fight) - Stamp(r.transcript, show), 3.0) << e2e::All(r.transcript);
+  const int won = e2e::Find(r.transcript, "Verdict: the player wins", fight);
+  ASSERT_GT(won, fight) << e2e::All(r.transcript);
+  EXPECT_GT(e2e::Find(r.transcript, "Career: page 1/30, stages oL..., box closed", won), won) << e2e::All(r.transcript);
+  Stored stored(data);
+  EXPECT_EQ(stored.Saves().LoadInt("My_LW_FighterCareer.txt?tag=CareerStage").ValueOr(0), 1);
+  EXPECT_EQ(stored.Saves().LoadInt("My_LW_Fighter.txt?tag=Career_Wins").ValueOr(0), 1);
+}
+
+// At stage 4 the fifth stage fought in the ring from the press conference (CareerPress.txt,
+// seed 3: won on points, no cheat): the stage buttons go off with the box to open; the box pays
+// 125 Gold, 100 ability points and 5 boosts once, and the ladder moves to page 2, stage 1 lit.
+TEST(CareerLeagueRun, TheFifthStageWonFromThePressConferencePaysTheBoxOnce) {
+  engine::TempDirectory dir;
+  const std::string data = dir.Path().string();
+  {
+    Stored stored(data);
+    stored.Saves().Save("My_LW_FighterCareer.txt?tag=CareerStage", 4);
+  }
+  const runner::RunResult r = RunShipped(data, "CareerPress.txt", 3);
+  ASSERT_EQ(r.exitCode, 0) << e2e::All(r.scriptFailures);
+  EXPECT_EQ(r.errorsLogged, 0) << e2e::All(r.transcript);
+  const int press = e2e::Find(r.transcript, "Scene: CareerPress");
+  ASSERT_GE(press, 0) << e2e::All(r.transcript);
+  EXPECT_LT(e2e::Find(r.transcript, "Career: page 1/30, stages ooooL, box closed"), press);
+  ExpectShown(r.transcript, press, "Taunts Press P1", "Taunts Press P2");
+  const int won = e2e::Find(r.transcript, "Verdict: the player wins", press);
+  ASSERT_GT(won, press) << e2e::All(r.transcript);
+  const int off = e2e::Find(r.transcript, "Career: page 1/30, stages ....., box to open", won);
+  ASSERT_GT(off, won) << e2e::All(r.transcript);
+  EXPECT_EQ(Count(r.transcript, "Reward box paid: 100 ability points, 125 Gold, 5 boosts"), 1)
+      << e2e::All(r.transcript);
+  EXPECT_GT(e2e::Find(r.transcript, "Career: page 2/30, stages L...., box closed", off), off);
+  // The ability points as the ladder came back (the fight's own paid), before the box.
+  const int back = e2e::Find(r.transcript, "Counter AbillityPoints: ", won);
+  ASSERT_GT(back, won);
+  const std::string& points = r.transcript[static_cast<std::size_t>(back)];
+  ExpectFirstBoxPaid(data, std::stoi(points.substr(points.find(": ", 10) + 2)));
+}
+
+// The league's round 0 fought in the ring (LeagueFight.txt, seed 3): a brawl in a brawling
+// place won by knock-out, no cheat; the board's "CONTINUE" records the win, plays round 0's
+// other seven bouts once and ranks the table; a further opening changes nothing stored.
+TEST(CareerLeagueRun, TheLeaguesWonFightAndContinueRecordTheRoundAndPlayItsBoutsOnce) {
+  engine::TempDirectory dir;
+  const std::string data = dir.Path().string();
+  {
+    Stored stored(data);
+    stored.Saves().Save("MY_Cyber_League.txt?tag=Name", std::string("My_LW_Fighter"));
+  }
+  const runner::RunResult r = RunShipped(data, "LeagueFight.txt", 3);
+  ASSERT_EQ(r.exitCode, 0) << e2e::All(r.scriptFailures);
+  EXPECT_EQ(r.errorsLogged, 0) << e2e::All(r.transcript);
+  const int round0 = e2e::Find(r.transcript, "League: round 0, opponent");
+  ASSERT_GE(round0, 0) << e2e::All(r.transcript);
+  const int fight = e2e::Find(r.transcript, "Scene: MMA_GameScene", round0);
+  ASSERT_GT(fight, round0);
+  // A brawling place: the league's random draw of the eight brawling maps.
+  const int arena = e2e::Find(r.transcript, "Arena: ", fight);
+  ASSERT_GT(arena, fight);
+  const std::string place = r.transcript[static_cast<std::size_t>(arena)];
+  bool brawling = false;
+  for (const char* map : {"Mexico", "Favela", "Brooklyn", "Moscow", "Beijing", "Dubai", "Dublin", "Belgrade"}) {
+    brawling = brawling || place.ends_with(std::string("Arena: ") + map);
+  }
+  EXPECT_TRUE(brawling) << place;
+  const int won = e2e::Find(r.transcript, "Fight over: the player wins by knock-out", fight);
+  ASSERT_GT(won, fight) << e2e::All(r.transcript);
+  const int back = e2e::Find(r.transcript, "Scene: League", won);
+  ASSERT_GT(back, won) << e2e::All(r.transcript);
+  EXPECT_EQ(Count(r.transcript, "League bouts of round "), 1) << e2e::All(r.transcript);
+  const int bouts = e2e::Find(r.transcript, "League bouts of round 0: ", back);
+  ASSERT_GT(bouts, back);
+  const std::string& played = r.transcript[static_cast<std::size_t>(bouts)];
+  EXPECT_EQ(Bouts(played), 7) << played;
+  // The table after the round: ranked by points, the player among the winners.
+  const int round1 = e2e::Find(r.transcript, "League: round 1, opponent", back);
+  ASSERT_GT(round1, back) << e2e::All(r.transcript);
+  const std::string& line = r.transcript[static_cast<std::size_t>(round1)];
+  std::istringstream table(line.substr(line.find("; table ") + 8));
+  int last = 1 << 30;
+  int rows = 0;
+  for (std::string name; table >> name;) {
+    int points = 0;
+    ASSERT_TRUE(table >> points) << line;
+    EXPECT_LE(points, last) << line;
+    last = points;
+    if (name.ends_with(".My_LW_Fighter")) {
+      EXPECT_EQ(points, 2) << line;
+    }
+    ++rows;
+  }
+  EXPECT_EQ(rows, 16) << line;
+  std::string afterRound;
+  {
+    Stored stored(data);
+    EXPECT_EQ(stored.Saves().LoadString("My_Cyber_League_Opponents.txt?tag=Opponent15").ValueOr(""), "My_LW_Fighter");
+    EXPECT_EQ(stored.Saves().LoadInt("MY_Cyber_League.txt?tag=Result0").ValueOr(-1), 1);
+    EXPECT_EQ(stored.Saves().LoadInt("MY_Cyber_League.txt?tag=Stage").ValueOr(-1), 1);
+    EXPECT_EQ(MatchesPlayed(stored.Saves()), 16);
+    afterRound = LeagueFiles(stored.Saves());
+  }
+  const runner::RunResult again = RunEntry(data, "League", 9);
+  EXPECT_EQ(again.errorsLogged, 0) << e2e::All(again.transcript);
+  EXPECT_FALSE(e2e::Has(again.transcript, "League bouts of round ")) << e2e::All(again.transcript);
+  Stored stored(data);
+  EXPECT_EQ(LeagueFiles(stored.Saves()), afterRound);
 }

@@ -321,3 +321,45 @@ TEST(InputScriptPlayerTest, RepeatsCountRefusedRunsAndGoOnWhileAWaitHolds) {
   EXPECT_TRUE(player.Waiting());
   EXPECT_FALSE(player.Finished());
 }
+
+// A wait holds every line after it in the file, even one whose time is earlier than the wait's:
+// the menu's pop-ups, then the ladder's stage, then the versus screen's fight button, then the
+// fight's first pop-up; the later lines' times count from the wait before them.
+TEST(InputScriptPlayerTest, ALineAfterAWaitNeverRunsBeforeItWhateverItsTime) {
+  LogCapture log;
+  const InputScript s = ParseOk(
+      "0   wait 10 press Menu\n"
+      "0.5 every 1 for 2 press Mash\n"
+      "0.2 press Stage\n"
+      "1   wait 20 press Fight\n"
+      "0   wait 60 press Close\n"
+      "0.3 press Jab\n");
+  std::vector<int> lines;
+  for (const InputCommand& c : s.Commands()) lines.push_back(c.line);
+  EXPECT_EQ(lines, (std::vector<int>{1, 3, 2, 4, 5, 6}));
+
+  InputState state;
+  RecordingTarget target;
+  target.allReady = false;
+  target.ready = {"Menu", "Stage", "Mash"};
+  InputScriptPlayer player(s, state, &target);
+  player.Start(0.0);
+  for (int tick = 0; tick <= 50; ++tick) player.Tick(tick * 0.1);  // to 5 s: no fight button yet
+  EXPECT_EQ(target.calls,
+            (std::vector<std::string>{"press Menu", "press Stage", "press Mash", "press Mash", "press Mash"}));
+  target.ready.insert("Fight");
+  player.Tick(5.1);
+  EXPECT_EQ(target.calls.back(), "press Fight");
+  player.Tick(5.2);
+  EXPECT_EQ(target.calls.back(), "press Fight");  // the close button waits on the fight's pop-up
+  target.ready.insert("Close");
+  target.ready.insert("Jab");
+  player.Tick(8.0);
+  EXPECT_EQ(target.calls.back(), "press Close");
+  player.Tick(8.2);
+  EXPECT_EQ(target.calls.back(), "press Close");  // the jab is due 0.3 s after the close
+  player.Tick(8.4);
+  EXPECT_EQ(target.calls.back(), "press Jab");
+  EXPECT_TRUE(player.Failures().empty());
+  EXPECT_TRUE(player.Finished());
+}
