@@ -1329,6 +1329,7 @@ void MMA_GameScene::Build(const Options& variant) {
                                  cheering2, &skipButton->GetGameObject(), regularRing, brawlingRing});
   FightStagingParts::BuildFightCameras({mainCamera, backCamera, p1.root, p2.root, p1.head, p2.head, v.ringHalfSize});
   FightStagingParts::BuildSounds({sounds, arena, director, ending, logic, soundsObject, p1.root, p2.root});
+  FightStagingParts::BuildEndingFlash(*ending, *canvas);
   FightIntroAndReplayParts::BuildSkip({skip, director, canvas});
   FightIntroAndReplayParts::BuildReplay(
       {ending, director, logic, cameras, p1.root, p2.root, variant.board ? winBoard : nullptr, v.standingRootHeight});
