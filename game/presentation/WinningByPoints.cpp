@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/RoundTimer.h"
 #include "game/fight/StartScript.h"
@@ -29,7 +30,17 @@ void Disable(engine::GameObject* object) {
 
 }  // namespace
 
+bool WinningByPoints::FightDecided() const {
+  for (engine::GameObject* fighter : {Player1.Get(), Player2.Get()}) {
+    const HealthScript* health = fighter != nullptr ? fighter->GetComponent<HealthScript>() : nullptr;
+    if (health != nullptr && health->DontCalcITonEndBool) return true;
+  }
+  return false;
+}
+
 void WinningByPoints::WinPoints() {
+  // A fight already decided (a finish at the bell, a clock started again after it) has its ending.
+  if (FightDecided()) return;
   if (MiniGameGO) MiniGameGO->SetActive(false);
   if (Player2) {
     if (AICombat* ai = Player2->GetComponent<AICombat>(); ai != nullptr && ai->GroundBool2 && Player1) {
@@ -70,6 +81,8 @@ engine::Routine WinningByPoints::DelayedLogo() {
   Ending* ending = GetGameObject().GetComponent<Ending>();
   WinBoard* board = WinBoardGO ? WinBoardGO->GetComponent<WinBoard>() : nullptr;
   if (ending == nullptr) co_return;
+  // A blow in flight at the bell that finished the fight meanwhile is the fight's one ending.
+  if (FightDecided()) co_return;
   ending->Player1WinsBool = Player1Points2 >= Player2Points2;
   if (board != nullptr) board->WinningByPointsBool = true;
   ending->WinnerByDecissionBool = true;

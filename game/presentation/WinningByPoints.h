@@ -16,6 +16,8 @@ class WinningByPoints : public engine::Component {
   // Called once by the round clock when the last round ends.
   void WinPoints();
   engine::Routine DelayedLogo();
+  // Either fighter finished (knock-out, count-out, ground finish or submission).
+  bool FightDecided() const;
 
   engine::Ref<engine::GameObject> Player1;
   engine::Ref<engine::GameObject> Player2;

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "game/fight/StartScript.h"
+#include "game/presentation/ButtonSound.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/NextRoundCam.h"
 #include "game/presentation/ReplayCams.h"
@@ -48,6 +49,19 @@ void OnClick(const engine::Ref<GameObject>& button, F&& action) {
   if (auto* b = button ? button->GetComponent<engine::Button>() : nullptr) b->OnClick().AddListener(action);
 }
 
+// The button clicks on its own source as it is pressed, before its action hides it.
+void ClickSound(const engine::Ref<GameObject>& button) {
+  GameObject* object = button.Get();
+  engine::Button* b = object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
+  if (b == nullptr) return;
+  if (object->GetComponent<engine::AudioSource>() == nullptr) object->AddComponent<engine::AudioSource>();
+  auto* sound = object->AddComponent<ButtonSound>();
+  sound->BtnSound = engine::AudioClip::WithLength("ButtonClick", 0.15f);
+  b->OnClick().AddListener([ref = engine::Ref<ButtonSound>(sound)] {
+    if (ButtonSound* click = ref.Get()) click->PressedBtnSound();
+  });
+}
+
 }  // namespace
 
 void FightIntroAndReplayParts::BuildSkip(const SkipScene& s) {
@@ -65,6 +79,7 @@ void FightIntroAndReplayParts::BuildSkip(const SkipScene& s) {
     engine::Button* button = SceneUi::Button("Skip" + std::to_string(i), s.canvas, {520, -220}, "SKIP");
     button->GetGameObject().SetActive(false);
     skip.skipBtns.emplace_back(&button->GetGameObject());
+    ClickSound(skip.skipBtns.back());
   }
   const engine::Ref<SkipScript> ref(&skip);
   OnClick(skip.skipBtns[0], [ref] {
@@ -88,11 +103,14 @@ void FightIntroAndReplayParts::BuildSkip(const SkipScene& s) {
   OnClick(skip.skipBtns[3], [ref] {
     if (SkipScript* k = ref.Get()) k->SkipToBC();
   });
-  engine::Button* toFight = SceneUi::Button("SkipToFight", s.canvas, {520, -140}, "TO THE FIGHT", [ref] {
-    if (SkipScript* k = ref.Get()) k->SkipToFight();
-  });
+  engine::Button* toFight = SceneUi::Button("SkipToFight", s.canvas, {520, -140}, "TO THE FIGHT");
   toFight->GetGameObject().SetActive(false);
   skip.SkipToFightBtn = &toFight->GetGameObject();
+  ClickSound(skip.SkipToFightBtn);
+  OnClick(skip.SkipToFightBtn, [ref] {
+    if (SkipScript* k = ref.Get()) k->SkipToFight();
+  });
+  ClickSound(skip.BtnGO);
   OnClick(skip.BtnGO, [ref] {
     if (SkipScript* k = ref.Get()) k->SkipIntro();
   });

@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Image.h"
 #include "game/common/ContentAssets.h"
 #include "game/common/GameContent.h"
 #include "game/fight/HealthScript.h"
@@ -25,9 +26,11 @@
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/GettingUpCam.h"
+#include "game/presentation/HideObject.h"
 #include "game/presentation/PlaySingleAudio.h"
 #include "game/presentation/SkipScript.h"
 #include "game/presentation/Sounds.h"
+#include "game/scenes/SceneUi.h"
 
 namespace game {
 
@@ -310,6 +313,16 @@ void FightStagingParts::BuildSounds(const SoundScene& s) {
     f.cheering->soundFiles = Lines("Crowd Reaction", 3, 1.5f);
     if (auto* health = f.fighter->GetComponent<HealthScript>()) health->CherringSoundGO = &f.cheering->GetGameObject();
   }
+}
+
+void FightStagingParts::BuildEndingFlash(Ending& ending, engine::GameObject& canvas) {
+  GameObject* flash = SceneUi::Panel("EndingFlashingUI", &canvas, {0, 0}, {1280, 720}, false);
+  auto* image = flash->AddComponent<engine::Image>();
+  image->SetSprite(SceneUi::Picture("EndingFlashingUI", {1.0f, 1.0f, 1.0f, 0.6f}));
+  image->SetRaycastTarget(false);
+  flash->AddComponent<HideObject>()->ObjectToHide = flash;
+  flash->AddComponent<engine::Animator>()->LoadController("Animators/EndingFlash");
+  ending.EndingFlashingUI = flash;
 }
 
 }  // namespace game

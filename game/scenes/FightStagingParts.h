@@ -60,6 +60,10 @@ class FightStagingParts {
   // The fight's clips (silent, of their lengths), the commentator's lines, the announcer, the
   // ending's stings and the hit sounds of the cheering players.
   static void BuildSounds(const SoundScene& s);
+
+  // The knock-out's flash over the whole screen (`Ending.EndingFlashingUI`): it takes no touch,
+  // and its "FlashingAnimation" hides it again at its end (`HideObject`, from the clip's event).
+  static void BuildEndingFlash(Ending& ending, engine::GameObject& canvas);
 };
 
 }  // namespace game

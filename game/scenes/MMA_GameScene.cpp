@@ -128,6 +128,7 @@ void MMA_GameScene::Build(const Options& variant, const FightSceneValues& v) {
       {cameras.main, cameras.back, p1.root, p2.root, p1.head, p2.head, v.ringHalfSize});
   FightStagingParts::BuildSounds(
       {sounds.sounds, logic.arena, logic.director, logic.ending, logic.object, sounds.object, p1.root, p2.root});
+  FightStagingParts::BuildEndingFlash(*logic.ending, *canvas);
   FightIntroAndReplayParts::BuildSkip({logic.skip, logic.director, canvas});
   FightIntroAndReplayParts::BuildReplay({logic.ending, logic.director, logic.object, cameras.root, p1.root, p2.root,
                                          variant.board ? board.object : nullptr, v.standingRootHeight});

@@ -1,13 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioPlayLog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiDriver.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/SpawnScript.h"
 #include "game/fight/StartScript.h"
+#include "game/presentation/ButtonSound.h"
 #include "game/presentation/CameraScript.h"
+#include "game/presentation/Ending.h"
 #include "game/presentation/GettingUpCam.h"
+#include "game/presentation/SkipScript.h"
 #include "tests/game/support/FightSceneFixture.h"
 
 namespace {
@@ -64,3 +74,47 @@ TEST_F(FightStagingTest, TheGetUpCameraLooksAtTheDownedFighter) {
 }
 
 }  // namespace
+
+// The knock-out's flash: shown over the whole screen for the slow roll, taking no touch, and
+// hidden again by its own clip's end.
+TEST_F(FightStagingTest, TheKnockOutFlashesTheScreenOnceAndTakesNoTouch) {
+  engine::LogCapture log;
+  Load("QuickFight", "DarioVelk", "IvoBrankov");
+  auto* ending = OnController<game::Ending>();
+  engine::GameObject* flash = ending->EndingFlashingUI.Get();
+  ASSERT_NE(flash, nullptr);
+  EXPECT_FALSE(flash->ActiveSelf());
+  ASSERT_NE(flash->GetComponent<engine::Image>(), nullptr);
+  EXPECT_FALSE(flash->GetComponent<engine::Image>()->RaycastTarget());
+  ASSERT_TRUE(driver.StepUntil([&] { return BellRung(); }, 60.0f));
+  ending->Player1WinsBool = true;
+  ending->KO_Bool = true;
+  ending->StartEndScene(5);
+  driver.StepFrame();
+  EXPECT_TRUE(flash->ActiveInHierarchy());
+  EXPECT_TRUE(flash->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("FlashingAnimation"));
+  EXPECT_TRUE(driver.StepUntil([&] { return !flash->ActiveSelf(); }, 1.0f)) << "0.4 s of the clip, at half speed";
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// Every intro skip button clicks as it is pressed.
+TEST_F(FightStagingTest, TheIntroSkipButtonsClick) {
+  Load("QuickFight", "DarioVelk", "IvoBrankov");
+  auto* skip = OnController<game::SkipScript>();
+  std::vector<engine::GameObject*> buttons;
+  for (const auto& b : skip->skipBtns) buttons.push_back(b.Get());
+  buttons.push_back(skip->SkipToFightBtn.Get());
+  buttons.push_back(skip->BtnGO.Get());
+  for (engine::GameObject* button : buttons) {
+    ASSERT_NE(button, nullptr);
+    auto* click = button->GetComponent<game::ButtonSound>();
+    ASSERT_NE(click, nullptr) << button->Name();
+    EXPECT_TRUE(click->BtnSound) << button->Name();
+  }
+  ASSERT_TRUE(driver.StepUntil([&] { return skip->SkipToFightBtn->ActiveInHierarchy(); }, 10.0f));
+  engine::AudioPlayLog::Current().Clear();
+  std::string why;
+  ASSERT_TRUE(engine::UiDriver::Press("SkipToFight", &why)) << why;
+  EXPECT_EQ(engine::AudioPlayLog::Current().Count("ButtonClick"), 1u);
+  EXPECT_TRUE(driver.StepUntil([&] { return BellRung(); }, 10.0f)) << "the press still skips to the fight";
+}
