@@ -143,6 +143,71 @@ TEST_P(DatabaseTest, ReadsDoNotWaitForALongWrite) {
   EXPECT_EQ(after, seeded + 1);  // the read did not see the uncommitted row
 }
 
+// Writes handed over while the writer is busy: each is told only after its commit, a failing
+// one is rolled back alone. On SQLite they commit as one group, synced to disk (the WAL is
+// synced at every commit), so the first one told already sees all the others committed.
+TEST_P(DatabaseTest, QueuedWritesCommitAsOneGroupAndAFailureAlone) {
+  Database& db = store_->Db();
+  std::promise<void> started;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::thread holder([&] {
+    db.Transact(TxKind::Write, [&](Connection& c) {
+      c.Run("INSERT INTO misc (type, value) VALUES ('held', 'x')");
+      started.set_value();
+      released.wait();
+    });
+  });
+  started.get_future().wait();
+  constexpr int kQueued = 10;
+  constexpr int kRefused = 3;
+  struct Outcome {
+    std::exception_ptr error;
+    std::int64_t committedWhenTold = -1;
+    std::int64_t syncMode = -1;
+  };
+  std::vector<Outcome> outcomes(kQueued);
+  std::atomic<int> told{0};
+  std::promise<void> allTold;
+  for (int i = 0; i < kQueued; ++i) {
+    db.TransactAsync(
+        TxKind::Write,
+        [&, i](Connection& c) {
+          if (c.GetDialect() == Dialect::Sqlite) outcomes[i].syncMode = c.Run("PRAGMA synchronous").Int(0, 0);
+          c.Run("INSERT INTO misc (type, value) VALUES ($1, 'x')", {std::string_view("group" + std::to_string(i))});
+          if (i == kRefused) throw std::runtime_error("refused");
+        },
+        [&, i](std::exception_ptr error) {
+          outcomes[i].error = error;
+          db.Transact(TxKind::Read, [&](Connection& c) {
+            outcomes[i].committedWhenTold = c.Run("SELECT COUNT(*) FROM misc WHERE type LIKE 'group%'").Int(0, 0);
+          });
+          if (++told == kQueued) allTold.set_value();
+        });
+  }
+  release.set_value();
+  holder.join();
+  ASSERT_EQ(allTold.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  for (int i = 0; i < kQueued; ++i) {
+    EXPECT_EQ(outcomes[i].error != nullptr, i == kRefused) << "write " << i;
+    if (GetParam() == Backend::Sqlite) {
+      EXPECT_EQ(outcomes[i].committedWhenTold, kQueued - 1) << "write " << i << " was told before its group committed";
+      EXPECT_EQ(outcomes[i].syncMode, 2) << "write " << i << " commits without a sync (synchronous=FULL is 2)";
+    } else {
+      EXPECT_GE(outcomes[i].committedWhenTold, i == kRefused ? 0 : 1) << "write " << i;
+    }
+  }
+  std::int64_t refused = -1;
+  std::int64_t rows = -1;
+  db.Transact(TxKind::Read, [&](Connection& c) {
+    rows = c.Run("SELECT COUNT(*) FROM misc WHERE type LIKE 'group%'").Int(0, 0);
+    refused = c.Run("SELECT COUNT(*) FROM misc WHERE type = $1", {std::string_view("group" + std::to_string(kRefused))})
+                  .Int(0, 0);
+  });
+  EXPECT_EQ(rows, kQueued - 1);
+  EXPECT_EQ(refused, 0);
+}
+
 TEST_P(DatabaseTest, StoreErrorsReachTheCaller) {
   EXPECT_THROW(store_->Db().Transact(TxKind::Read, [](Connection& c) { c.Run("SELECT * FROM no_such_table"); }),
                DatabaseError);
