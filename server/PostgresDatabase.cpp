@@ -148,18 +148,46 @@ void PostgresDatabase::TransactAsync(TxKind kind, std::function<void(Connection&
 }
 
 void PostgresDatabase::WorkerLoop() {
+  constexpr std::size_t kGroupLimit = 64;
+  std::vector<Job> group;
   for (;;) {
-    Job job;
+    group.clear();
     {
       std::unique_lock lock(jobsMutex_);
       // Queued jobs are always run, also while the store closes.
       jobQueued_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
       if (jobs_.empty()) return;
-      job = std::move(jobs_.front());
-      jobs_.pop_front();
+      // The writes that queued while this thread's last commit ran form one group; a read runs alone.
+      do {
+        group.push_back(std::move(jobs_.front()));
+        jobs_.pop_front();
+      } while (group.front().kind == TxKind::Write && !jobs_.empty() && jobs_.front().kind == TxKind::Write &&
+               group.size() < kGroupLimit);
     }
-    Database::TransactAsync(job.kind, std::move(job.body), std::move(job.done));
+    if (group.size() == 1) {
+      Database::TransactAsync(group.front().kind, std::move(group.front().body), std::move(group.front().done));
+    } else {
+      RunGroup(group);
+    }
   }
+}
+
+void PostgresDatabase::RunGroup(std::vector<Job>& group) {
+  // One transaction and one durable commit for the group, each write in its own savepoint.
+  std::vector<std::exception_ptr> errors(group.size());
+  try {
+    Transact(TxKind::Write, [&](Connection& connection) {
+      auto& postgres = static_cast<PostgresConnection&>(connection);
+      for (std::size_t i = 0; i < group.size(); ++i) {
+        errors[i] = nullptr;
+        RunInSavepoint(
+            postgres, [&] { group[i].body(connection); }, [&](std::exception_ptr error) { errors[i] = error; });
+      }
+    });
+  } catch (...) {
+    std::fill(errors.begin(), errors.end(), std::current_exception());
+  }
+  for (std::size_t i = 0; i < group.size(); ++i) group[i].done(errors[i]);
 }
 
 void PostgresDatabase::Transact(TxKind kind, const std::function<void(Connection&)>& body) {

@@ -274,17 +274,9 @@ void SqliteDatabase::RunBatch(const std::vector<PendingWrite*>& batch) {
       RunTransactionBlock(*writer_, "BEGIN IMMEDIATE", [&] {
         for (PendingWrite* write : batch) {
           write->error = nullptr;
-          writer_->Exec("SAVEPOINT one_write");
-          try {
-            (*write->body)(*writer_);
-            writer_->Exec("RELEASE one_write");
-          } catch (const RetryableError&) {
-            throw;
-          } catch (...) {
-            write->error = std::current_exception();
-            writer_->Exec("ROLLBACK TO one_write");
-            writer_->Exec("RELEASE one_write");
-          }
+          RunInSavepoint(
+              *writer_, [&] { (*write->body)(*writer_); },
+              [&](std::exception_ptr error) { write->error = std::move(error); });
         }
       });
       return;

@@ -143,22 +143,28 @@ TEST_P(DatabaseTest, ReadsDoNotWaitForALongWrite) {
   EXPECT_EQ(after, seeded + 1);  // the read did not see the uncommitted row
 }
 
-// Writes handed over while the writer is busy: each is told only after its commit, a failing
-// one is rolled back alone. On SQLite they commit as one group, synced to disk (the WAL is
-// synced at every commit), so the first one told already sees all the others committed.
+// Writes handed over while every writer is busy commit as one group, synced to disk (on SQLite
+// the WAL is synced at every commit), and each is told only after that commit: the first one
+// told already sees all the others committed. A failing one is rolled back alone.
 TEST_P(DatabaseTest, QueuedWritesCommitAsOneGroupAndAFailureAlone) {
   Database& db = store_->Db();
-  std::promise<void> started;
+  // SQLite has one writer thread; PostgreSQL one writing thread per pooled connection.
+  const int writers = GetParam() == Backend::Sqlite ? 1 : 4;
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
-  std::thread holder([&] {
-    db.Transact(TxKind::Write, [&](Connection& c) {
-      c.Run("INSERT INTO misc (type, value) VALUES ('held', 'x')");
-      started.set_value();
-      released.wait();
-    });
-  });
-  started.get_future().wait();
+  std::atomic<int> holdersDone{0};
+  for (int h = 0; h < writers; ++h) {
+    std::promise<void> started;
+    db.TransactAsync(
+        TxKind::Write,
+        [&](Connection& c) {
+          c.Run("INSERT INTO misc (type, value) VALUES ($1, 'x')", {std::string_view("held" + std::to_string(h))});
+          started.set_value();
+          released.wait();
+        },
+        [&](std::exception_ptr) { ++holdersDone; });
+    started.get_future().wait();  // one at a time, so that each holds a writer of its own
+  }
   constexpr int kQueued = 10;
   constexpr int kRefused = 3;
   struct Outcome {
@@ -186,15 +192,13 @@ TEST_P(DatabaseTest, QueuedWritesCommitAsOneGroupAndAFailureAlone) {
         });
   }
   release.set_value();
-  holder.join();
   ASSERT_EQ(allTold.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  while (holdersDone < writers) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   for (int i = 0; i < kQueued; ++i) {
     EXPECT_EQ(outcomes[i].error != nullptr, i == kRefused) << "write " << i;
+    EXPECT_EQ(outcomes[i].committedWhenTold, kQueued - 1) << "write " << i << " was told before its group committed";
     if (GetParam() == Backend::Sqlite) {
-      EXPECT_EQ(outcomes[i].committedWhenTold, kQueued - 1) << "write " << i << " was told before its group committed";
       EXPECT_EQ(outcomes[i].syncMode, 2) << "write " << i << " commits without a sync (synchronous=FULL is 2)";
-    } else {
-      EXPECT_GE(outcomes[i].committedWhenTold, i == kRefused ? 0 : 1) << "write " << i;
     }
   }
   std::int64_t refused = -1;
