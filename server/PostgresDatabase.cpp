@@ -176,14 +176,28 @@ void PostgresDatabase::RunGroup(std::vector<Job>& group) {
   // One transaction and one durable commit for the group, each write in its own savepoint.
   std::vector<std::exception_ptr> errors(group.size());
   try {
-    Transact(TxKind::Write, [&](Connection& connection) {
-      auto& postgres = static_cast<PostgresConnection&>(connection);
-      for (std::size_t i = 0; i < group.size(); ++i) {
-        errors[i] = nullptr;
-        RunInSavepoint(
-            postgres, [&] { group[i].body(connection); }, [&](std::exception_ptr error) { errors[i] = error; });
+    Attempt(
+        TxKind::Write,
+        [&](Connection& connection) {
+          auto& postgres = static_cast<PostgresConnection&>(connection);
+          for (std::size_t i = 0; i < group.size(); ++i) {
+            errors[i] = nullptr;
+            RunInSavepoint(
+                postgres, [&] { group[i].body(connection); }, [&](std::exception_ptr error) { errors[i] = error; });
+          }
+        },
+        1);
+  } catch (const RetryableError&) {
+    // A conflict (with another thread's or instance's group): a group run again would meet it
+    // again, so each write runs alone, with the usual retries.
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      errors[i] = nullptr;
+      try {
+        Transact(TxKind::Write, group[i].body);
+      } catch (...) {
+        errors[i] = std::current_exception();
       }
-    });
+    }
   } catch (...) {
     std::fill(errors.begin(), errors.end(), std::current_exception());
   }
@@ -192,6 +206,10 @@ void PostgresDatabase::RunGroup(std::vector<Job>& group) {
 
 void PostgresDatabase::Transact(TxKind kind, const std::function<void(Connection&)>& body) {
   constexpr int kAttempts = 25;
+  Attempt(kind, body, kAttempts);
+}
+
+void PostgresDatabase::Attempt(TxKind kind, const std::function<void(Connection&)>& body, int attempts) {
   for (int attempt = 1;; ++attempt) {
     {
       auto connection = pool_.Acquire();
@@ -216,7 +234,7 @@ void PostgresDatabase::Transact(TxKind kind, const std::function<void(Connection
             });
         return;
       } catch (const RetryableError&) {
-        if (attempt >= kAttempts) throw;
+        if (attempt >= attempts) throw;
       }
     }
     // A short, jittered pause so that conflicting writers do not meet again at once.

@@ -143,6 +143,43 @@ TEST_P(DatabaseTest, ReadsDoNotWaitForALongWrite) {
   EXPECT_EQ(after, seeded + 1);  // the read did not see the uncommitted row
 }
 
+// Writes handed over without waiting, all on one row: on PostgreSQL the groups of different
+// threads conflict, and a conflicting group's writes run again one by one; each counts once.
+TEST_P(DatabaseTest, ConcurrentQueuedIncrementsAreNotLost) {
+  Database& db = store_->Db();
+  db.Transact(TxKind::Write,
+              [](Connection& c) { c.Run("INSERT INTO affiliate (device_id, pending_gold) VALUES ('counter', 0)"); });
+  constexpr int kThreads = 4;
+  constexpr int kEach = 50;
+  std::atomic<int> told{0};
+  std::atomic<int> failed{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < kEach; ++i) {
+        db.TransactAsync(
+            TxKind::Write,
+            [](Connection& c) {
+              c.Run("UPDATE affiliate SET pending_gold = pending_gold + 1 WHERE device_id = 'counter'");
+            },
+            [&](std::exception_ptr error) {
+              if (error) ++failed;
+              ++told;
+            });
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  for (int i = 0; i < 2000 && told < kThreads * kEach; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(told.load(), kThreads * kEach);
+  EXPECT_EQ(failed.load(), 0);
+  std::int64_t value = 0;
+  db.Transact(TxKind::Read, [&](Connection& c) {
+    value = c.Run("SELECT pending_gold FROM affiliate WHERE device_id = 'counter'").Int(0, 0);
+  });
+  EXPECT_EQ(value, kThreads * kEach);
+}
+
 // Writes handed over while every writer is busy commit as one group, synced to disk (on SQLite
 // the WAL is synced at every commit), and each is told only after that commit: the first one
 // told already sees all the others committed. A failing one is rolled back alone.
