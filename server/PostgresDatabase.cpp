@@ -148,68 +148,22 @@ void PostgresDatabase::TransactAsync(TxKind kind, std::function<void(Connection&
 }
 
 void PostgresDatabase::WorkerLoop() {
-  constexpr std::size_t kGroupLimit = 64;
-  std::vector<Job> group;
   for (;;) {
-    group.clear();
+    Job job;
     {
       std::unique_lock lock(jobsMutex_);
       // Queued jobs are always run, also while the store closes.
       jobQueued_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
       if (jobs_.empty()) return;
-      // The writes that queued while this thread's last commit ran form one group; a read runs alone.
-      do {
-        group.push_back(std::move(jobs_.front()));
-        jobs_.pop_front();
-      } while (group.front().kind == TxKind::Write && !jobs_.empty() && jobs_.front().kind == TxKind::Write &&
-               group.size() < kGroupLimit);
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
     }
-    if (group.size() == 1) {
-      Database::TransactAsync(group.front().kind, std::move(group.front().body), std::move(group.front().done));
-    } else {
-      RunGroup(group);
-    }
+    Database::TransactAsync(job.kind, std::move(job.body), std::move(job.done));
   }
-}
-
-void PostgresDatabase::RunGroup(std::vector<Job>& group) {
-  // One transaction and one durable commit for the group, each write in its own savepoint.
-  std::vector<std::exception_ptr> errors(group.size());
-  try {
-    Attempt(
-        TxKind::Write,
-        [&](Connection& connection) {
-          auto& postgres = static_cast<PostgresConnection&>(connection);
-          for (std::size_t i = 0; i < group.size(); ++i) {
-            errors[i] = nullptr;
-            RunInSavepoint(
-                postgres, [&] { group[i].body(connection); }, [&](std::exception_ptr error) { errors[i] = error; });
-          }
-        },
-        1);
-  } catch (const RetryableError&) {
-    // A conflict (with another thread's or instance's group): a group run again would meet it
-    // again, so each write runs alone, with the usual retries.
-    for (std::size_t i = 0; i < group.size(); ++i) {
-      errors[i] = nullptr;
-      try {
-        Transact(TxKind::Write, group[i].body);
-      } catch (...) {
-        errors[i] = std::current_exception();
-      }
-    }
-  } catch (...) {
-    std::fill(errors.begin(), errors.end(), std::current_exception());
-  }
-  for (std::size_t i = 0; i < group.size(); ++i) group[i].done(errors[i]);
 }
 
 void PostgresDatabase::Transact(TxKind kind, const std::function<void(Connection&)>& body) {
   constexpr int kAttempts = 25;
-  Attempt(kind, body, kAttempts);
-}
-
-void PostgresDatabase::Attempt(TxKind kind, const std::function<void(Connection&)>& body, int attempts) {
   for (int attempt = 1;; ++attempt) {
     {
       auto connection = pool_.Acquire();
@@ -234,7 +188,7 @@ void PostgresDatabase::Attempt(TxKind kind, const std::function<void(Connection&
             });
         return;
       } catch (const RetryableError&) {
-        if (attempt >= attempts) throw;
+        if (attempt >= kAttempts) throw;
       }
     }
     // A short, jittered pause so that conflicting writers do not meet again at once.

@@ -15,9 +15,7 @@ class PostgresConnection;
 
 // PostgreSQL through libpq: a small pool; write transactions are SERIALIZABLE and are run
 // again on a serialization failure (SQLSTATE 40001) or a deadlock (40P01). Writes handed over
-// without waiting run on a few threads of their own, one a pooled connection; the writes that
-// queued while a thread's last commit ran share its next transaction (one durable commit),
-// each in its own savepoint; a group that meets a conflict runs its writes one by one.
+// without waiting run on a few threads of their own, one a pooled connection.
 class PostgresDatabase : public Database {
  public:
   PostgresDatabase(const std::string& connectionString, int poolSize);
@@ -33,9 +31,6 @@ class PostgresDatabase : public Database {
     Completion done;
   };
   void WorkerLoop();
-  void RunGroup(std::vector<Job>& group);
-  // Transact with at most `attempts` runs.
-  void Attempt(TxKind kind, const std::function<void(Connection&)>& body, int attempts);
 
   ConnectionPool<PostgresConnection> pool_;
   std::mutex jobsMutex_;

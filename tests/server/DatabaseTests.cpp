@@ -143,8 +143,8 @@ TEST_P(DatabaseTest, ReadsDoNotWaitForALongWrite) {
   EXPECT_EQ(after, seeded + 1);  // the read did not see the uncommitted row
 }
 
-// Writes handed over without waiting, all on one row: on PostgreSQL the groups of different
-// threads conflict, and a conflicting group's writes run again one by one; each counts once.
+// Writes handed over without waiting, all on one row (on PostgreSQL they conflict and run
+// again): each counts once.
 TEST_P(DatabaseTest, ConcurrentQueuedIncrementsAreNotLost) {
   Database& db = store_->Db();
   db.Transact(TxKind::Write,
@@ -180,9 +180,9 @@ TEST_P(DatabaseTest, ConcurrentQueuedIncrementsAreNotLost) {
   EXPECT_EQ(value, kThreads * kEach);
 }
 
-// Writes handed over while every writer is busy commit as one group, synced to disk (on SQLite
-// the WAL is synced at every commit), and each is told only after that commit: the first one
-// told already sees all the others committed. A failing one is rolled back alone.
+// Writes handed over while every writer is busy: each is told only after its commit, and a
+// failing one is rolled back alone. On SQLite they commit as one group, synced to disk (the WAL
+// is synced at every commit): the first one told already sees all the others committed.
 TEST_P(DatabaseTest, QueuedWritesCommitAsOneGroupAndAFailureAlone) {
   Database& db = store_->Db();
   // SQLite has one writer thread; PostgreSQL one writing thread per pooled connection.
@@ -233,8 +233,9 @@ TEST_P(DatabaseTest, QueuedWritesCommitAsOneGroupAndAFailureAlone) {
   while (holdersDone < writers) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   for (int i = 0; i < kQueued; ++i) {
     EXPECT_EQ(outcomes[i].error != nullptr, i == kRefused) << "write " << i;
-    EXPECT_EQ(outcomes[i].committedWhenTold, kQueued - 1) << "write " << i << " was told before its group committed";
+    EXPECT_GE(outcomes[i].committedWhenTold, i == kRefused ? 0 : 1) << "write " << i << " was told before its commit";
     if (GetParam() == Backend::Sqlite) {
+      EXPECT_EQ(outcomes[i].committedWhenTold, kQueued - 1) << "write " << i << " was told before its group committed";
       EXPECT_EQ(outcomes[i].syncMode, 2) << "write " << i << " commits without a sync (synchronous=FULL is 2)";
     }
   }
