@@ -263,9 +263,10 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     auto& message = parser_->get();
     const std::string_view target(message.target().data(), message.target().size());
     const std::size_t question = target.find('?');
-    Request request;
-    request.method = std::string(message.method_string());
-    request.path = std::string(target.substr(0, question));
+    // The session's request is reused: its texts and its field list keep their memory.
+    Request& request = request_;
+    request.method.assign(message.method_string().data(), message.method_string().size());
+    request.path.assign(target.data(), std::min(question, target.size()));
     const bool keepAlive = message.keep_alive() && served_ + 1 < server_.options.keepAliveMax;
 
     if (!server_.isHandlerPath(request.path)) {
@@ -284,12 +285,17 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
         return SendText(415, "form posts only (application/x-www-form-urlencoded)", !keepAlive);
       }
     }
-    FormFields fields;
+    FormFields& fields = request.fields;
     FormError formError = DecodeForm(body, fields, server_.options.formLimits);
     if (formError == FormError::None && question != std::string_view::npos) {
-      FormFields query;
-      formError = DecodeForm(std::string(target.substr(question + 1)), query, server_.options.formLimits);
-      if (formError == FormError::None && fields.empty()) fields = std::move(query);
+      // The query counts only without a form body, but a malformed one is refused either way.
+      const std::string query(target.substr(question + 1));
+      if (fields.empty()) {
+        formError = DecodeForm(query, fields, server_.options.formLimits);
+      } else {
+        FormFields unused;
+        formError = DecodeForm(query, unused, server_.options.formLimits);
+      }
     }
     // The decoded fields are what the handler reads: the raw body goes now.
     std::string().swap(message.body());
@@ -297,9 +303,7 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     if (formError == FormError::FieldTooLarge) return SendText(413, "form field too large", !keepAlive);
     if (formError == FormError::TooManyFields) return SendText(400, "too many form fields", !keepAlive);
     if (formError != FormError::None) return SendText(400, "malformed form", !keepAlive);
-    request.fields = std::move(fields);
 
-    request_ = std::move(request);
     ++server_.handling;
     auto answer = [self = this->shared_from_this(), version = message.version(), keepAlive,
                    started](Reply reply) mutable {
@@ -334,7 +338,7 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     if (ServerLog::Enabled(LogLevel::Debug)) {
       ServerLog::Debug(request_.method + " " + request_.path + " " + std::to_string(reply.status) + " " + timing);
     }
-    request_ = Request();
+    request_.fields.clear();  // the decoded texts go, the list keeps its room
     Send(std::move(response));
   }
 
@@ -387,6 +391,15 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     Send(std::move(response));
   }
 
+  // A text reply goes out of the session's own response, no allocation to hold it.
+  void Send(http::response<http::string_body>&& response) {
+    textResponse_ = std::move(response);
+    Tcp().expires_after(server_.options.timeout);
+    http::async_write(stream_, textResponse_,
+                      [self = this->shared_from_this(), close = textResponse_.need_eof()](
+                          beast::error_code ec, std::size_t) { self->OnWrite(ec, close); });
+  }
+
   template <typename Body>
   void Send(http::response<Body>&& response) {
     auto held = std::make_shared<http::response<Body>>(std::move(response));
@@ -400,6 +413,7 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
 
   void OnWrite(beast::error_code ec, bool close) {
     response_.reset();
+    textResponse_.body() = std::string();  // an idle connection holds no reply text
     if (ec) return;
     ++served_;
     if (close) return Shutdown();
@@ -420,8 +434,9 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   Stream stream_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
-  Request request_;  // the request being handled, kept until it is answered
-  std::shared_ptr<void> response_;
+  Request request_;                                 // the request being handled, kept until it is answered
+  std::shared_ptr<void> response_;                  // another reply being written
+  http::response<http::string_body> textResponse_;  // a text reply being written
   unsigned served_ = 0;
   std::size_t reservedBody_ = 0;  // of the server's body budget
 };

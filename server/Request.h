@@ -21,7 +21,7 @@ struct Request {
 struct Reply {
   int status = 200;
   std::string body;
-  std::string contentType = "text/plain; charset=utf-8";
+  std::string_view contentType = "text/plain; charset=utf-8";  // a text that lives for the program
 
   static Reply Text(std::string body, int status = 200);
 };

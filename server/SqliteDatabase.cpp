@@ -129,6 +129,9 @@ SqliteDatabase::SqliteDatabase(const std::string& path, int poolSize) {
   if (path.empty()) throw DatabaseError("empty SQLite path");
   if (poolSize < 1) poolSize = 1;
   writer_ = std::make_unique<SqliteConnection>(path);
+  // Every commit syncs the WAL before its callers are answered: an acknowledged write survives
+  // a power loss too, not only a crash of the process. One sync per group.
+  writer_->Exec("PRAGMA synchronous=FULL");
   // Checkpoints run on the background thread only, never inside a commit; a WAL file that
   // grew under load is cut back to this size once it restarts.
   writer_->Exec("PRAGMA wal_autocheckpoint=0");
@@ -271,17 +274,9 @@ void SqliteDatabase::RunBatch(const std::vector<PendingWrite*>& batch) {
       RunTransactionBlock(*writer_, "BEGIN IMMEDIATE", [&] {
         for (PendingWrite* write : batch) {
           write->error = nullptr;
-          writer_->Exec("SAVEPOINT one_write");
-          try {
-            (*write->body)(*writer_);
-            writer_->Exec("RELEASE one_write");
-          } catch (const RetryableError&) {
-            throw;
-          } catch (...) {
-            write->error = std::current_exception();
-            writer_->Exec("ROLLBACK TO one_write");
-            writer_->Exec("RELEASE one_write");
-          }
+          RunInSavepoint(
+              *writer_, [&] { (*write->body)(*writer_); },
+              [&](std::exception_ptr error) { write->error = std::move(error); });
         }
       });
       return;

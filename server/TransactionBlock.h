@@ -22,6 +22,24 @@ void RunTransactionBlock(Conn& connection, const char* begin, Work&& work, Commi
   }
 }
 
+// One write of a group that shares a transaction: `work` inside its own savepoint, so that a
+// failure rolls back this write alone and goes to `fail`; a retryable conflict ends the whole
+// transaction (the group runs again).
+template <typename Conn, typename Work, typename Fail>
+void RunInSavepoint(Conn& connection, Work&& work, Fail&& fail) {
+  connection.Exec("SAVEPOINT one_write");
+  try {
+    work();
+    connection.Exec("RELEASE one_write");
+  } catch (const RetryableError&) {
+    throw;
+  } catch (...) {
+    fail(std::current_exception());
+    connection.Exec("ROLLBACK TO one_write");
+    connection.Exec("RELEASE one_write");
+  }
+}
+
 template <typename Conn, typename Work>
 void RunTransactionBlock(Conn& connection, const char* begin, Work&& work) {
   RunTransactionBlock(connection, begin, std::forward<Work>(work), [&connection] { connection.Exec("COMMIT"); });

@@ -1,6 +1,8 @@
 #include "server/Validation.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace gameserver {
 
@@ -14,8 +16,19 @@ bool HasControl(std::string_view text) {
 }  // namespace
 
 bool IsStorableText(std::string_view text) {
+  // Stored texts are mostly ASCII: eight bytes at a time while none has the high bit or is zero.
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ull;
   std::size_t i = 0;
   while (i < text.size()) {
+    if (i + 8 <= text.size()) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, text.data() + i, sizeof word);
+      if ((word & kHighs) == 0 && ((word - kOnes) & ~word & kHighs) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     const auto c = static_cast<unsigned char>(text[i]);
     if (c == 0) return false;
     if (c < 0x80) {

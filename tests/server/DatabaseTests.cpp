@@ -143,6 +143,113 @@ TEST_P(DatabaseTest, ReadsDoNotWaitForALongWrite) {
   EXPECT_EQ(after, seeded + 1);  // the read did not see the uncommitted row
 }
 
+// Writes handed over without waiting, all on one row (on PostgreSQL they conflict and run
+// again): each counts once.
+TEST_P(DatabaseTest, ConcurrentQueuedIncrementsAreNotLost) {
+  Database& db = store_->Db();
+  db.Transact(TxKind::Write,
+              [](Connection& c) { c.Run("INSERT INTO affiliate (device_id, pending_gold) VALUES ('counter', 0)"); });
+  constexpr int kThreads = 4;
+  constexpr int kEach = 50;
+  std::atomic<int> told{0};
+  std::atomic<int> failed{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < kEach; ++i) {
+        db.TransactAsync(
+            TxKind::Write,
+            [](Connection& c) {
+              c.Run("UPDATE affiliate SET pending_gold = pending_gold + 1 WHERE device_id = 'counter'");
+            },
+            [&](std::exception_ptr error) {
+              if (error) ++failed;
+              ++told;
+            });
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  for (int i = 0; i < 2000 && told < kThreads * kEach; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(told.load(), kThreads * kEach);
+  EXPECT_EQ(failed.load(), 0);
+  std::int64_t value = 0;
+  db.Transact(TxKind::Read, [&](Connection& c) {
+    value = c.Run("SELECT pending_gold FROM affiliate WHERE device_id = 'counter'").Int(0, 0);
+  });
+  EXPECT_EQ(value, kThreads * kEach);
+}
+
+// Writes handed over while every writer is busy: each is told only after its commit, and a
+// failing one is rolled back alone. On SQLite they commit as one group, synced to disk (the WAL
+// is synced at every commit): the first one told already sees all the others committed.
+TEST_P(DatabaseTest, QueuedWritesCommitAsOneGroupAndAFailureAlone) {
+  Database& db = store_->Db();
+  // SQLite has one writer thread; PostgreSQL one writing thread per pooled connection.
+  const int writers = GetParam() == Backend::Sqlite ? 1 : 4;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> holdersDone{0};
+  for (int h = 0; h < writers; ++h) {
+    std::promise<void> started;
+    db.TransactAsync(
+        TxKind::Write,
+        [&](Connection& c) {
+          c.Run("INSERT INTO misc (type, value) VALUES ($1, 'x')", {std::string_view("held" + std::to_string(h))});
+          started.set_value();
+          released.wait();
+        },
+        [&](std::exception_ptr) { ++holdersDone; });
+    started.get_future().wait();  // one at a time, so that each holds a writer of its own
+  }
+  constexpr int kQueued = 10;
+  constexpr int kRefused = 3;
+  struct Outcome {
+    std::exception_ptr error;
+    std::int64_t committedWhenTold = -1;
+    std::int64_t syncMode = -1;
+  };
+  std::vector<Outcome> outcomes(kQueued);
+  std::atomic<int> told{0};
+  std::promise<void> allTold;
+  for (int i = 0; i < kQueued; ++i) {
+    db.TransactAsync(
+        TxKind::Write,
+        [&, i](Connection& c) {
+          if (c.GetDialect() == Dialect::Sqlite) outcomes[i].syncMode = c.Run("PRAGMA synchronous").Int(0, 0);
+          c.Run("INSERT INTO misc (type, value) VALUES ($1, 'x')", {std::string_view("group" + std::to_string(i))});
+          if (i == kRefused) throw std::runtime_error("refused");
+        },
+        [&, i](std::exception_ptr error) {
+          outcomes[i].error = error;
+          db.Transact(TxKind::Read, [&](Connection& c) {
+            outcomes[i].committedWhenTold = c.Run("SELECT COUNT(*) FROM misc WHERE type LIKE 'group%'").Int(0, 0);
+          });
+          if (++told == kQueued) allTold.set_value();
+        });
+  }
+  release.set_value();
+  ASSERT_EQ(allTold.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  while (holdersDone < writers) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (int i = 0; i < kQueued; ++i) {
+    EXPECT_EQ(outcomes[i].error != nullptr, i == kRefused) << "write " << i;
+    EXPECT_GE(outcomes[i].committedWhenTold, i == kRefused ? 0 : 1) << "write " << i << " was told before its commit";
+    if (GetParam() == Backend::Sqlite) {
+      EXPECT_EQ(outcomes[i].committedWhenTold, kQueued - 1) << "write " << i << " was told before its group committed";
+      EXPECT_EQ(outcomes[i].syncMode, 2) << "write " << i << " commits without a sync (synchronous=FULL is 2)";
+    }
+  }
+  std::int64_t refused = -1;
+  std::int64_t rows = -1;
+  db.Transact(TxKind::Read, [&](Connection& c) {
+    rows = c.Run("SELECT COUNT(*) FROM misc WHERE type LIKE 'group%'").Int(0, 0);
+    refused = c.Run("SELECT COUNT(*) FROM misc WHERE type = $1", {std::string_view("group" + std::to_string(kRefused))})
+                  .Int(0, 0);
+  });
+  EXPECT_EQ(rows, kQueued - 1);
+  EXPECT_EQ(refused, 0);
+}
+
 TEST_P(DatabaseTest, StoreErrorsReachTheCaller) {
   EXPECT_THROW(store_->Db().Transact(TxKind::Read, [](Connection& c) { c.Run("SELECT * FROM no_such_table"); }),
                DatabaseError);

@@ -171,6 +171,8 @@ TEST_P(HttpTest, FormPostsOverOneKeptAliveConnection) {
   EXPECT_EQ(reply.status, 200);
   EXPECT_EQ(ClientPieces(reply.body).size(), 3u);
   EXPECT_NE(reply.body.find("\"username\":\"Tarnel\""), std::string::npos);
+  // The connection's request is reused: the last request's fields are not carried over.
+  EXPECT_EQ(client.Post("/varnok/mp_sign.php", "login=login").body, "device cant be empty");
   // "+" is a space: another device.
   EXPECT_EQ(client.Post("/varnok/mp_sign.php", "boxing_device_id=dev+1&login=login").body, "device cant be empty");
   // The ladder rewards call posts an empty form.
@@ -204,6 +206,10 @@ TEST_P(HttpTest, BadRequestsGetClearAnswers) {
   } cases[] = {
       {"POST /varnok/mp_sign.php HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
        "Content-Length: 7\r\n\r\na=%zz&b",
+       400},
+      // A malformed query is refused also beside a good form body.
+      {"POST /varnok/mp_sign.php?a=%zz HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+       "Content-Length: 11\r\n\r\nlogin=login",
        400},
       {"POST /varnok/mp_sign.php HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=x\r\n"
        "Content-Length: 3\r\n\r\nabc",

@@ -203,6 +203,20 @@ TEST(ValidationTest, UserNamesVersionsAndNumbers) {
     EXPECT_FALSE(IsStorableText(bad)) << bad;
   }
   EXPECT_FALSE(IsStorableText(std::string_view("a\0b", 3)));
+  // Long texts are read eight bytes at a time: a NUL, a stray byte or a cut sequence anywhere,
+  // and a good sequence anywhere, are judged as in a short text.
+  for (std::size_t at = 0; at < 24; ++at) {
+    std::string text(24, 'k');
+    text[at] = '\0';
+    EXPECT_FALSE(IsStorableText(text)) << "NUL at " << at;
+    text[at] = '\x80';
+    EXPECT_FALSE(IsStorableText(text)) << "stray byte at " << at;
+    text[at] = '\x01';
+    EXPECT_TRUE(IsStorableText(text)) << "control byte at " << at;
+    text.replace(at, 1, "\xc3\xa4");
+    EXPECT_TRUE(IsStorableText(text)) << "two-byte letter at " << at;
+    EXPECT_FALSE(IsStorableText(text.substr(0, at + 1))) << "cut letter at " << at;
+  }
   EXPECT_FALSE(IsValidFighterName("Mika \xff"));
   EXPECT_TRUE(IsValidFighterName("Mika H\xc3\xa4lvo"));
   EXPECT_TRUE(admin::IsValidVersion("1.2.3"));
