@@ -357,9 +357,12 @@ bool AnimatorStateMachine::Advance(int layer, Playback& playback, float deltaTim
 bool AnimatorStateMachine::ConditionsHold(const AnimatorTransition& transition) const {
   for (const AnimatorCondition& condition : transition.conditions) {
     const Value& value = values_[static_cast<std::size_t>(condition.parameterIndex)];
-    const bool isInt =
-        controller_->parameters[static_cast<std::size_t>(condition.parameterIndex)].type == AnimatorParameterType::Int;
-    const float number = isInt ? static_cast<float>(value.i) : value.f;
+    // Read only by the comparisons (most conditions test a flag).
+    const auto number = [&] {
+      const bool isInt = controller_->parameters[static_cast<std::size_t>(condition.parameterIndex)].type ==
+                         AnimatorParameterType::Int;
+      return isInt ? static_cast<float>(value.i) : value.f;
+    };
     bool holds = false;
     switch (condition.mode) {
       case AnimatorConditionMode::If:
@@ -369,10 +372,10 @@ bool AnimatorStateMachine::ConditionsHold(const AnimatorTransition& transition) 
         holds = !value.b;
         break;
       case AnimatorConditionMode::Greater:
-        holds = number > condition.threshold;
+        holds = number() > condition.threshold;
         break;
       case AnimatorConditionMode::Less:
-        holds = number < condition.threshold;
+        holds = number() < condition.threshold;
         break;
       case AnimatorConditionMode::Equals:
         holds = value.i == static_cast<int>(std::lround(condition.threshold));

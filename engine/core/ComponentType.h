@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Collider;
 class Component;
 
 // Declares, in a component class, the component types it needs on its object:
@@ -38,6 +39,9 @@ struct ComponentType {
   bool hasUpdate = true;
   bool hasLateUpdate = true;
   int executionOrder = 0;
+  // Bit k set: the class overrides the contact call of ContactKind k (trigger enter, stay, exit,
+  // then collision enter, stay, exit); the others are the base's empty calls, never made.
+  std::uint8_t contactCalls = 0x3f;
   MethodTable methods;
   // Whether a component is an instance of a required type, one test per declared type.
   std::vector<bool (*)(const Component&)> requiredTypes;
@@ -72,6 +76,41 @@ template <class T>
 constexpr bool NotOverriddenLateUpdate = requires {
   requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
 };
+
+template <class T>
+constexpr bool NotOverriddenOnTriggerEnter = requires {
+  requires std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>;
+};
+template <class T>
+constexpr bool NotOverriddenOnTriggerStay = requires {
+  requires std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>;
+};
+template <class T>
+constexpr bool NotOverriddenOnTriggerExit = requires {
+  requires std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>;
+};
+template <class T>
+constexpr bool NotOverriddenOnCollisionEnter = requires {
+  requires std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(Collider&)>;
+};
+template <class T>
+constexpr bool NotOverriddenOnCollisionStay = requires {
+  requires std::is_same_v<decltype(&T::OnCollisionStay), void (Component::*)(Collider&)>;
+};
+template <class T>
+constexpr bool NotOverriddenOnCollisionExit = requires {
+  requires std::is_same_v<decltype(&T::OnCollisionExit), void (Component::*)(Collider&)>;
+};
+
+template <class T>
+constexpr std::uint8_t ContactCalls() {
+  const bool overridden[] = {!NotOverriddenOnTriggerEnter<T>,  !NotOverriddenOnTriggerStay<T>,
+                             !NotOverriddenOnTriggerExit<T>,   !NotOverriddenOnCollisionEnter<T>,
+                             !NotOverriddenOnCollisionStay<T>, !NotOverriddenOnCollisionExit<T>};
+  std::uint8_t bits = 0;
+  for (std::size_t k = 0; k < 6; ++k) bits = static_cast<std::uint8_t>(bits | (overridden[k] ? 1u << k : 0u));
+  return bits;
+}
 
 template <class A>
 bool IsInstance(const Component& component) {
@@ -108,6 +147,7 @@ ComponentType& ComponentType::Of() {
     t.hasFixedUpdate = !componenttype::NotOverriddenFixedUpdate<T>;
     t.hasUpdate = !componenttype::NotOverriddenUpdate<T>;
     t.hasLateUpdate = !componenttype::NotOverriddenLateUpdate<T>;
+    t.contactCalls = componenttype::ContactCalls<T>();
     if constexpr (requires(MethodTable & table) { T::RegisterMethods(table); }) T::RegisterMethods(t.methods);
     if constexpr (requires { typename T::RequiredComponents; }) {
       t.requiredTypes = componenttype::Tests(static_cast<typename T::RequiredComponents*>(nullptr));

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/Assert.h"
@@ -57,6 +58,7 @@ Engine::~Engine() {
   while (!services_.empty()) {
     ServiceSlot slot = services_.back();
     services_.pop_back();
+    serviceById_[slot.id] = nullptr;
     slot.destroy(slot.object);
   }
   routines_.reset();
@@ -69,6 +71,11 @@ Engine::~Engine() {
     current_ = resume;
     Time::state_ = resume->time_;
   }
+}
+
+std::size_t Engine::NextServiceId() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
 }
 
 Engine& Engine::Current() {
@@ -602,8 +609,9 @@ std::vector<GameObject*> Object::AllObjects(bool includeInactive) {
   return Engine::Current().LiveObjects(includeInactive);
 }
 
-std::vector<Component*> Object::ComponentsOfType(bool (*matches)(Component*), bool includeInactive, bool firstOnly) {
-  return Engine::Current().index_->OfType(matches, includeInactive, firstOnly);
+std::vector<Component*> Object::ComponentsOfType(const std::vector<componenttype::Match>& known,
+                                                 bool (*matches)(Component*), bool includeInactive, bool firstOnly) {
+  return Engine::Current().index_->OfType(known, matches, includeInactive, firstOnly);
 }
 
 std::vector<GameObject*> Engine::LiveObjects(bool includeInactive) const {
@@ -639,8 +647,13 @@ const std::string& Engine::SceneNameOf(int sceneIndex) const {
 
 void Engine::SendContact(GameObject& target, ContactKind kind, Collider& other) {
   if (target.dead_ || !target.ActiveInHierarchy()) return;
-  for (Component* c : target.Components()) {
-    if (!c->awoken_ || c->dead_) continue;
+  const unsigned call = 1u << static_cast<unsigned>(kind);
+  // The components there now: one added by a call waits for the next contact; entries leave the
+  // list only in compaction, between passes.
+  const std::size_t count = target.components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = target.components_[i].get();
+    if (!c->awoken_ || c->dead_ || (c->type_->contactCalls & call) == 0) continue;
     switch (kind) {
       case ContactKind::TriggerEnter:
         Guard(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });

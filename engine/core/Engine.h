@@ -140,10 +140,18 @@ class Engine {
     double time;
   };
   struct ServiceSlot {
-    std::type_index type;
+    std::size_t id;  // ServiceId<T>()
     void* object;
     void (*destroy)(void*);
   };
+  // A small id per service class, in the order the classes are first asked for: the index of the
+  // class in serviceById_.
+  static std::size_t NextServiceId();
+  template <class T>
+  static std::size_t ServiceId() {
+    static const std::size_t id = NextServiceId();
+    return id;
+  }
   enum class Pass { Fixed, Update, Late };
 
   static Engine& OwnerOf(Object& object);
@@ -190,7 +198,8 @@ class Engine {
   std::vector<RefBase> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<Hook> hooks_;
-  std::vector<ServiceSlot> services_;
+  std::vector<ServiceSlot> services_;  // in the order they were made
+  std::vector<void*> serviceById_;     // the same services by ServiceId (null: none yet)
   std::unique_ptr<RoutineScheduler> routines_;
   std::vector<std::string> sceneNames_{""};
   std::function<void()> sceneActivation_;
@@ -211,11 +220,13 @@ class Engine {
 
 template <class T>
 T& Engine::Service() {
-  for (const ServiceSlot& slot : services_) {
-    if (slot.type == std::type_index(typeid(T))) return *static_cast<T*>(slot.object);
-  }
+  const std::size_t id = ServiceId<T>();
+  if (id < serviceById_.size() && serviceById_[id] != nullptr) return *static_cast<T*>(serviceById_[id]);
   T* object = new T();
-  services_.push_back({std::type_index(typeid(T)), object, [](void* p) { delete static_cast<T*>(p); }});
+  // Listed once made: a service its constructor made comes first (and is destroyed after it).
+  services_.push_back({id, object, [](void* p) { delete static_cast<T*>(p); }});
+  if (id >= serviceById_.size()) serviceById_.resize(id + 1, nullptr);
+  serviceById_[id] = object;
   return *object;
 }
 

@@ -120,6 +120,39 @@ GameObject* GameObject::FindFirst(bool (*match)(const GameObject&, std::string_v
   return Engine::Current().FirstObject(match, key);
 }
 
+bool GameObject::PathEndsWith(std::string_view path) const {
+  // Compares from the end, name by name, as the path "Root/.../Name" would read.
+  std::string_view rest = path;
+  for (const GameObject* object = this; object != nullptr; object = object->ParentObject()) {
+    const std::string_view name = object->name_;
+    if (rest.size() <= name.size()) {
+      if (name.substr(name.size() - rest.size()) != rest) return false;
+      return rest.size() == name.size() || name[name.size() - rest.size() - 1] == '/';
+    }
+    if (rest.substr(rest.size() - name.size()) != name || rest[rest.size() - name.size() - 1] != '/') return false;
+    rest.remove_suffix(name.size() + 1);
+  }
+  return false;
+}
+
+GameObject* GameObject::FindByPathEnd(std::string_view path) {
+  // Only an object named as the path's last part, or one with a "/" in its name, can end it.
+  const ObjectIndex& index = *Engine::Current().index_;
+  const std::size_t slash = path.rfind('/');
+  const std::vector<GameObject*>* named = index.Named(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  const std::vector<GameObject*>& slashed = index.NamesWithSlash();
+  static const std::vector<GameObject*> none;
+  const std::vector<GameObject*>& plain = named != nullptr ? *named : none;
+  auto a = plain.begin();
+  auto b = slashed.begin();
+  while (a != plain.end() || b != slashed.end()) {
+    // The two lists hold different objects, each in creation order: take the earlier first.
+    GameObject* object = b == slashed.end() || (a != plain.end() && (*a)->sequence_ < (*b)->sequence_) ? *a++ : *b++;
+    if (!object->dead_ && object->activeInHierarchy_ && object->PathEndsWith(path)) return object;
+  }
+  return nullptr;
+}
+
 GameObject* GameObject::FindWithTag(std::string_view tag) {
   if (const std::vector<GameObject*>* tagged = Engine::Current().index_->Tagged(tag)) {
     for (GameObject* object : *tagged) {

@@ -70,6 +70,11 @@ class GameObject final : public Object {
   static GameObject* FindWithTag(std::string_view tag);
   // First active object, in creation order, for which match(object, key) holds.
   static GameObject* FindFirst(bool (*match)(const GameObject&, std::string_view), std::string_view key);
+  // First active object, in creation order, whose path from its root ("Canvas/Panel/Button")
+  // ends with this one at a "/" ("Panel/Button", "Button"); read from the per-name lists.
+  static GameObject* FindByPathEnd(std::string_view path);
+  // Whether the object's path from its root ends with this one at a "/" (or is this one).
+  bool PathEndsWith(std::string_view path) const;
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
  private:
@@ -190,8 +195,8 @@ T* Object::Instantiate(const T* component) {
 
 template <class T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
-  const std::vector<Component*> found =
-      ComponentsOfType([](Component* c) { return ComponentCast<T>(c) != nullptr; }, includeInactive, false);
+  const std::vector<Component*> found = ComponentsOfType(
+      componenttype::matches<T>, [](Component* c) { return ComponentCast<T>(c) != nullptr; }, includeInactive, false);
   std::vector<T*> out;
   out.reserve(found.size());
   for (Component* c : found) out.push_back(ComponentCast<T>(c));
@@ -200,8 +205,8 @@ std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
 
 template <class T>
 T* Object::FindObjectOfType(bool includeInactive) {
-  const std::vector<Component*> found =
-      ComponentsOfType([](Component* c) { return ComponentCast<T>(c) != nullptr; }, includeInactive, true);
+  const std::vector<Component*> found = ComponentsOfType(
+      componenttype::matches<T>, [](Component* c) { return ComponentCast<T>(c) != nullptr; }, includeInactive, true);
   return found.empty() ? nullptr : ComponentCast<T>(found.front());
 }
 

@@ -13,6 +13,9 @@ namespace engine {
 class Component;
 class GameObject;
 class Transform;
+namespace componenttype {
+enum class Match : std::uint8_t;
+}
 
 // Base of game objects and components: owns the handle slot that Ref reads.
 class Object {
@@ -59,7 +62,8 @@ class Object {
   static std::vector<GameObject*> AllObjects(bool includeInactive);
   // Live scene components for which matches() holds, in creation order (only the first when
   // firstOnly); inactive objects' only when asked.
-  static std::vector<Component*> ComponentsOfType(bool (*matches)(Component*), bool includeInactive, bool firstOnly);
+  static std::vector<Component*> ComponentsOfType(const std::vector<componenttype::Match>& known,
+                                                  bool (*matches)(Component*), bool includeInactive, bool firstOnly);
   std::uint32_t slot_ = 0;
   std::uint32_t generation_ = 0;
   bool destroying_ = false;

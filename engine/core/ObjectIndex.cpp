@@ -38,8 +38,17 @@ const std::vector<GameObject*>* ObjectIndex::Lookup(const ObjectLists& lists, st
   return it == lists.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+bool HoldsSlash(std::string_view name) {
+  return name.find('/') != std::string_view::npos;
+}
+
+}  // namespace
+
 void ObjectIndex::AddObject(GameObject& object) {
   Insert(byName_, object.name_, object);
+  if (HoldsSlash(object.name_)) namesWithSlash_.push_back(&object);
   Insert(byTag_, object.tag_, object);
   AddComponent(*object.transform_);
 }
@@ -55,12 +64,17 @@ void ObjectIndex::AddComponent(Component& component) {
   }
 }
 
-std::vector<Component*> ObjectIndex::OfType(bool (*matches)(Component*), bool includeInactive, bool firstOnly) const {
+std::vector<Component*> ObjectIndex::OfType(const std::vector<componenttype::Match>& known, bool (*matches)(Component*),
+                                            bool includeInactive, bool firstOnly) const {
+  using componenttype::Match;
   std::vector<Component*> out;
   int listsMatched = 0;
-  for (const std::vector<Component*>& list : byType_) {
-    // One list per class: its first entry tells whether the class matches.
-    if (list.empty() || !matches(list.front())) continue;
+  for (std::size_t id = 0; id < byType_.size(); ++id) {
+    const std::vector<Component*>& list = byType_[id];
+    if (list.empty()) continue;
+    // One list per class: the table, or else its first entry, tells whether the class matches.
+    const Match match = id < known.size() ? known[id] : Match::Unknown;
+    if (match == Match::No || (match == Match::Unknown && !matches(list.front()))) continue;
     ++listsMatched;
     for (Component* c : list) {
       if (c->dead_ || (!includeInactive && !c->gameObject_->ActiveInHierarchy())) continue;
@@ -76,6 +90,13 @@ std::vector<Component*> ObjectIndex::OfType(bool (*matches)(Component*), bool in
 void ObjectIndex::Rename(GameObject& object, std::string_view oldName) {
   Erase(byName_, oldName, object);
   Insert(byName_, object.name_, object);
+  if (HoldsSlash(oldName)) std::erase(namesWithSlash_, &object);
+  if (HoldsSlash(object.name_)) {
+    namesWithSlash_.insert(
+        std::upper_bound(namesWithSlash_.begin(), namesWithSlash_.end(), &object,
+                         [](const GameObject* a, const GameObject* b) { return a->sequence_ < b->sequence_; }),
+        &object);
+  }
 }
 
 void ObjectIndex::Retag(GameObject& object, std::string_view oldTag) {
@@ -87,6 +108,7 @@ void ObjectIndex::DropDead() {
   for (std::vector<Component*>& list : byType_) {
     std::erase_if(list, [](const Component* c) { return c->dead_; });
   }
+  std::erase_if(namesWithSlash_, [](const GameObject* o) { return o->dead_; });
   for (ObjectLists* lists : {&byName_, &byTag_}) {
     for (auto it = lists->begin(); it != lists->end();) {
       std::erase_if(it->second, [](const GameObject* o) { return o->dead_; });
@@ -99,6 +121,7 @@ void ObjectIndex::Clear() {
   byType_.clear();
   byName_.clear();
   byTag_.clear();
+  namesWithSlash_.clear();
 }
 
 const std::vector<GameObject*>* ObjectIndex::Named(std::string_view name) const {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <optional>
 #include <utility>
 
@@ -21,12 +20,26 @@ namespace {
 
 constexpr Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
 
+// A touching pair, keyed by its colliders' sequences (smaller first); `trigger` tells whether it
+// is a trigger contact.
+struct Contact {
+  std::pair<std::uint64_t, std::uint64_t> key;
+  bool trigger;
+};
+
+// The contact of this key in a sorted list, or null.
+const Contact* FindContact(const std::vector<Contact>& contacts, const std::pair<std::uint64_t, std::uint64_t>& key) {
+  auto it =
+      std::lower_bound(contacts.begin(), contacts.end(), key,
+                       [](const Contact& c, const std::pair<std::uint64_t, std::uint64_t>& k) { return c.key < k; });
+  return it != contacts.end() && it->key == key ? &*it : nullptr;
+}
+
 struct World {
   std::vector<Collider*> colliders;  // in registration order
   std::vector<Rigidbody*> bodies;
-  // Touching pairs from the last step, keyed by the colliders' sequences (smaller first);
-  // the value tells whether the pair is a trigger contact.
-  std::map<std::pair<std::uint64_t, std::uint64_t>, bool> contacts;
+  // Touching pairs from the last step, sorted by their colliders' sequences (smaller first).
+  std::vector<Contact> contacts;
   std::uint64_t nextSequence = 1;
   // Bit b of ignoredLayers[a]: layers a and b do not touch.
   std::array<std::uint32_t, 32> ignoredLayers{};
@@ -164,15 +177,25 @@ class BodyLookup {
   std::vector<std::pair<const Transform*, Rigidbody*>> objects_;
 };
 
-void ResolvePenetrations(const std::vector<Collider*>& colliders, const BodyLookup& bodyOf) {
+// One registered collider in a step: its body, its shape in the world and its layer's bits.
+struct Entry {
+  Collider* collider;
+  Rigidbody* body;
+  ColliderShape shape;
+  std::uint32_t layerBit;  // 0 for a layer outside 0 to 31
+  std::uint32_t ignored;   // the layers this one does not touch
+};
+
+// Pushes moving bodies out of solid colliders; returns the bodies it pushed.
+std::vector<Rigidbody*> ResolvePenetrations(const std::vector<Entry>& entries) {
   struct Solid {
     Collider* collider;
     Rigidbody* body;
     ColliderShape shape;
   };
   std::vector<Solid> solids;
-  for (Collider* collider : colliders) {
-    if (!collider->IsTrigger()) solids.push_back({collider, bodyOf.Of(*collider), collider->WorldShape()});
+  for (const Entry& entry : entries) {
+    if (!entry.collider->IsTrigger()) solids.push_back({entry.collider, entry.body, entry.shape});
   }
   struct Push {
     Rigidbody* body;
@@ -201,7 +224,12 @@ void ResolvePenetrations(const std::vector<Collider*>& colliders, const BodyLook
       it->normals.push_back(sink->normal);
     }
   }
-  for (const Push& push : pushes) push.body->ResolveContact(push.move, push.normals);
+  std::vector<Rigidbody*> pushed;
+  for (const Push& push : pushes) {
+    push.body->ResolveContact(push.move, push.normals);
+    pushed.push_back(push.body);
+  }
+  return pushed;
 }
 
 ContactKind EnterKind(bool trigger) {
@@ -236,13 +264,8 @@ void Physics::RemoveCollider(Collider& collider) {
   World& world = TheWorld();
   world.colliders.erase(std::remove(world.colliders.begin(), world.colliders.end(), &collider), world.colliders.end());
   const std::uint64_t sequence = collider.Sequence();
-  for (auto it = world.contacts.begin(); it != world.contacts.end();) {
-    if (it->first.first == sequence || it->first.second == sequence) {
-      it = world.contacts.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::erase_if(world.contacts,
+                [sequence](const Contact& c) { return c.key.first == sequence || c.key.second == sequence; });
 }
 
 void Physics::AddRigidbody(Rigidbody& body) {
@@ -300,17 +323,6 @@ void Physics::Simulate(float step) {
   }
 
   const BodyLookup bodyOf(world.bodies);
-  if (std::any_of(world.bodies.begin(), world.bodies.end(), [](Rigidbody* body) { return !body->IsKinematic(); })) {
-    ResolvePenetrations(world.colliders, bodyOf);
-  }
-
-  struct Entry {
-    Collider* collider;
-    Rigidbody* body;
-    ColliderShape shape;
-    std::uint32_t layerBit;  // 0 for a layer outside 0 to 31
-    std::uint32_t ignored;   // the layers this one does not touch
-  };
   std::vector<Entry> entries;
   entries.reserve(world.colliders.size());
   for (Collider* collider : world.colliders) {
@@ -320,9 +332,20 @@ void Physics::Simulate(float step) {
                        valid ? 1u << static_cast<unsigned>(layer) : 0u,
                        valid ? world.ignoredLayers[static_cast<std::size_t>(layer)] : 0u});
   }
-  std::map<std::pair<std::uint64_t, std::uint64_t>, bool> touching;
-  std::map<std::uint64_t, Collider*> bySequence;
-  for (const Entry& entry : entries) bySequence[entry.collider->Sequence()] = entry.collider;
+  if (std::any_of(world.bodies.begin(), world.bodies.end(), [](Rigidbody* body) { return !body->IsKinematic(); })) {
+    const std::vector<Rigidbody*> pushed = ResolvePenetrations(entries);
+    // The colliders under a pushed body moved with it: their shapes are taken again.
+    for (Entry& entry : entries) {
+      const Transform& t = entry.collider->GetTransform();
+      if (std::any_of(pushed.begin(), pushed.end(),
+                      [&t](Rigidbody* body) { return t.IsChildOf(body->GetTransform()); })) {
+        entry.shape = entry.collider->WorldShape();
+      }
+    }
+  }
+
+  // In collider order, and colliders register in sequence order: the pairs come sorted.
+  std::vector<Contact> touching;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Entry& a = entries[i];
     for (std::size_t j = i + 1; j < entries.size(); ++j) {
@@ -335,9 +358,15 @@ void Physics::Simulate(float step) {
       if (!BoundsTouch(a.shape, b.shape) || !ShapesOverlap(a.shape, b.shape)) continue;
       const std::uint64_t sa = a.collider->Sequence();
       const std::uint64_t sb = b.collider->Sequence();
-      touching[{std::min(sa, sb), std::max(sa, sb)}] = trigger;
+      touching.push_back({{std::min(sa, sb), std::max(sa, sb)}, trigger});
     }
   }
+  std::sort(touching.begin(), touching.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
+  const auto bySequence = [&entries](std::uint64_t sequence) -> Collider* {
+    auto it = std::lower_bound(entries.begin(), entries.end(), sequence,
+                               [](const Entry& e, std::uint64_t s) { return e.collider->Sequence() < s; });
+    return it != entries.end() && it->collider->Sequence() == sequence ? it->collider : nullptr;
+  };
 
   struct Call {
     ContactKind kind;
@@ -347,19 +376,18 @@ void Physics::Simulate(float step) {
   std::vector<Call> exits;
   std::vector<Call> enters;
   std::vector<Call> stays;
-  for (const auto& [key, trigger] : world.contacts) {
-    auto now = touching.find(key);
-    if (now == touching.end() || now->second != trigger) {
-      exits.push_back({ExitKind(trigger), bySequence[key.first], bySequence[key.second]});
+  for (const Contact& before : world.contacts) {
+    const Contact* now = FindContact(touching, before.key);
+    if (now == nullptr || now->trigger != before.trigger) {
+      exits.push_back({ExitKind(before.trigger), bySequence(before.key.first), bySequence(before.key.second)});
     }
   }
-  for (const auto& [key, trigger] : touching) {
-    auto before = world.contacts.find(key);
-    if (before == world.contacts.end() || before->second != trigger) {
-      enters.push_back({EnterKind(trigger), bySequence[key.first], bySequence[key.second]});
-    } else {
-      stays.push_back({StayKind(trigger), bySequence[key.first], bySequence[key.second]});
-    }
+  for (const Contact& now : touching) {
+    const Contact* before = FindContact(world.contacts, now.key);
+    const Call call{
+        before == nullptr || before->trigger != now.trigger ? EnterKind(now.trigger) : StayKind(now.trigger),
+        bySequence(now.key.first), bySequence(now.key.second)};
+    (before == nullptr || before->trigger != now.trigger ? enters : stays).push_back(call);
   }
   world.contacts = std::move(touching);
 

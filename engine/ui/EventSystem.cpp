@@ -34,32 +34,83 @@ bool InsideMasks(const GameObject& object, Vector2 point) {
   return true;
 }
 
+// Whether a graphic of this object takes a ray at the point.
+bool Hits(const GameObject& object, const Graphic& g, Vector2 point) {
+  if (!g.IsActiveAndEnabled() || !g.RaycastTarget()) {
+    return false;
+  }
+  const RectTransform* rt = g.GetRectTransform();
+  if (rt == nullptr || !rt->ContainsScreenPoint(point)) {
+    return false;
+  }
+  return CanvasGroup::AllowsRaycasts(object) && InsideMasks(object, point);
+}
+
+// Whether the walk goes into this child (a disabled nested canvas hides its subtree).
+bool WalksInto(const GameObject& child) {
+  const Canvas* nested = child.GetComponent<Canvas>();
+  return nested == nullptr || nested->Enabled();
+}
+
 void Collect(const GameObject& object, Vector2 point, int sortingOrder, int& depth, std::vector<RaycastResult>& out) {
   if (!object.ActiveInHierarchy()) {
     return;
   }
   for (Graphic* g : object.GetComponents<Graphic>()) {
     ++depth;
-    if (!g->IsActiveAndEnabled() || !g->RaycastTarget()) {
-      continue;
+    if (Hits(object, *g, point)) {
+      out.push_back(RaycastResult{&g->GetGameObject(), g, sortingOrder, depth});
     }
-    const RectTransform* rt = g->GetRectTransform();
-    if (rt == nullptr || !rt->ContainsScreenPoint(point)) {
-      continue;
-    }
-    if (!CanvasGroup::AllowsRaycasts(object) || !InsideMasks(object, point)) {
-      continue;
-    }
-    out.push_back(RaycastResult{&g->GetGameObject(), g, sortingOrder, depth});
   }
   for (Transform* child : object.GetTransform().Children()) {
     const GameObject& c = child->GetGameObject();
-    const Canvas* nested = c.GetComponent<Canvas>();
-    if (nested != nullptr && !nested->Enabled()) {
+    if (WalksInto(c)) {
+      Collect(c, point, sortingOrder, depth, out);
+    }
+  }
+}
+
+// The hit Collect would number deepest (drawn last): the same walk backwards, stopping at the
+// first hit.
+GameObject* Deepest(const GameObject& object, Vector2 point) {
+  if (!object.ActiveInHierarchy()) {
+    return nullptr;
+  }
+  const std::vector<Transform*>& children = object.GetTransform().Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    const GameObject& c = (*it)->GetGameObject();
+    if (!WalksInto(c)) {
       continue;
     }
-    Collect(c, point, sortingOrder, depth, out);
+    if (GameObject* hit = Deepest(c, point)) {
+      return hit;
+    }
   }
+  const std::vector<Graphic*> graphics = object.GetComponents<Graphic>();
+  for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+    if (Hits(object, **it, point)) {
+      return &(*it)->GetGameObject();
+    }
+  }
+  return nullptr;
+}
+
+// The root canvases a ray meets, topmost first: overlay canvases over camera canvases; within a
+// kind, higher sorting orders on top.
+std::vector<Canvas*> RaycastRoots() {
+  std::vector<Canvas*> roots;
+  for (Canvas* c : Object::FindObjectsOfType<Canvas>()) {
+    if (c->IsActiveAndEnabled() && c->IsRootCanvas() && c->GetRenderMode() != CanvasRenderMode::WorldSpace) {
+      roots.push_back(c);
+    }
+  }
+  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    const bool ao = a->GetRenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
+    const bool bo = b->GetRenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
+    if (ao != bo) return ao;
+    return a->SortingOrder() > b->SortingOrder();
+  });
+  return roots;
 }
 
 }  // namespace
@@ -78,20 +129,7 @@ void EventSystem::SetEnabled(bool enabled) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
   std::vector<RaycastResult> out;
-  std::vector<Canvas*> roots;
-  for (Canvas* c : Object::FindObjectsOfType<Canvas>()) {
-    if (c->IsActiveAndEnabled() && c->IsRootCanvas() && c->GetRenderMode() != CanvasRenderMode::WorldSpace) {
-      roots.push_back(c);
-    }
-  }
-  // Overlay canvases draw over camera canvases; within a kind, higher sorting orders on top.
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-    const bool ao = a->GetRenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
-    const bool bo = b->GetRenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
-    if (ao != bo) return ao;
-    return a->SortingOrder() > b->SortingOrder();
-  });
-  for (Canvas* root : roots) {
+  for (Canvas* root : RaycastRoots()) {
     std::vector<RaycastResult> hits;
     int depth = 0;
     Collect(root->GetGameObject(), screenPoint, root->SortingOrder(), depth, hits);
@@ -103,8 +141,13 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
 }
 
 GameObject* EventSystem::RaycastTop(Vector2 screenPoint) const {
-  const std::vector<RaycastResult> hits = RaycastAll(screenPoint);
-  return hits.empty() ? nullptr : hits.front().gameObject;
+  // RaycastAll's first hit, without collecting and sorting the others.
+  for (Canvas* root : RaycastRoots()) {
+    if (GameObject* hit = Deepest(root->GetGameObject(), screenPoint)) {
+      return hit;
+    }
+  }
+  return nullptr;
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {

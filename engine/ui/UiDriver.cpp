@@ -16,23 +16,6 @@ namespace engine {
 
 namespace {
 
-bool EndsWithPath(const std::string& full, std::string_view path) {
-  if (full.size() < path.size() || full.compare(full.size() - path.size(), path.size(), path) != 0) {
-    return false;
-  }
-  return full.size() == path.size() || full[full.size() - path.size() - 1] == '/';
-}
-
-// Whether an object of this name can stand at the end of the path: its name ends the path at a
-// "/", or (a name holding "/") the path ends its name. Saves building the paths of the others.
-bool CouldEndPath(const std::string& name, std::string_view path) {
-  if (path.size() >= name.size()) {
-    return path.compare(path.size() - name.size(), name.size(), name) == 0 &&
-           (path.size() == name.size() || path[path.size() - name.size() - 1] == '/');
-  }
-  return name.find('/') != std::string::npos && name.compare(name.size() - path.size(), path.size(), path) == 0;
-}
-
 void CollectTexts(const GameObject& object, std::vector<std::string>& out) {
   if (!object.ActiveInHierarchy()) {
     return;
@@ -70,11 +53,7 @@ GameObject* UiDriver::Find(std::string_view path) {
     return exact;
   }
   // The first active object whose path ends with the given one (a scripted wait asks every frame).
-  return GameObject::FindFirst(
-      [](const GameObject& object, std::string_view wanted) {
-        return CouldEndPath(object.Name(), wanted) && EndsWithPath(PathOf(object), wanted);
-      },
-      path);
+  return GameObject::FindByPathEnd(path);
 }
 
 bool UiDriver::CanPress(std::string_view path, std::string* why) {

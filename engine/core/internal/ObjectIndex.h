@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ComponentType.h"
+
 namespace engine {
 
 class Component;
@@ -29,9 +31,13 @@ class ObjectIndex {
   // Null when no live object ever had that name (or tag).
   const std::vector<GameObject*>* Named(std::string_view name) const;
   const std::vector<GameObject*>* Tagged(std::string_view tag) const;
-  // Live components for which matches() holds (one call per class), in creation order; those
-  // of inactive objects only when asked; only the first when firstOnly.
-  std::vector<Component*> OfType(bool (*matches)(Component*), bool includeInactive, bool firstOnly) const;
+  // The objects whose name holds a "/", in creation order.
+  const std::vector<GameObject*>& NamesWithSlash() const { return namesWithSlash_; }
+  // Live components for which matches() holds, in creation order; those of inactive objects only
+  // when asked; only the first when firstOnly. `known` holds the answers per class id already
+  // learnt (ComponentCast's table); matches() is asked, once per class, for the others.
+  std::vector<Component*> OfType(const std::vector<componenttype::Match>& known, bool (*matches)(Component*),
+                                 bool includeInactive, bool firstOnly) const;
 
   // Creation-order keys.
   static std::uint64_t KeyOf(const GameObject& object);
@@ -50,6 +56,7 @@ class ObjectIndex {
   std::vector<std::vector<Component*>> byType_;
   ObjectLists byName_;
   ObjectLists byTag_;
+  std::vector<GameObject*> namesWithSlash_;
 };
 
 }  // namespace engine

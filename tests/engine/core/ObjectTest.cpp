@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -366,6 +367,63 @@ TEST_F(ObjectTest, GlobalLookupsKeepCreationOrder) {
   engine.Step(1.0f / 60.0f);  // the destroyed leave the lists
   EXPECT_EQ(nullptr, GameObject::Find("Second"));
   EXPECT_EQ(copy, GameObject::Find("First(Clone)"));
+}
+
+// The first active object, in creation order, whose full path ends with `path` at a "/": the
+// definition FindByPathEnd answers from its name lists, as a walk over every object.
+GameObject* FirstByPathWalk(std::string_view path) {
+  return GameObject::FindFirst(
+      [](const GameObject& object, std::string_view wanted) {
+        const std::string full = object.GetTransform().HierarchyPath();
+        return full.size() >= wanted.size() && full.compare(full.size() - wanted.size(), wanted.size(), wanted) == 0 &&
+               (full.size() == wanted.size() || full[full.size() - wanted.size() - 1] == '/');
+      },
+      path);
+}
+
+TEST_F(ObjectTest, PathEndLookupsAnswerAsAWalkOverEveryObject) {
+  const auto make = [](const char* name, GameObject* parent) {
+    GameObject* object = GameObject::Create(name);
+    if (parent != nullptr) object->GetTransform().SetParent(&parent->GetTransform());
+    return object;
+  };
+  GameObject* canvas = make("Canvas", nullptr);
+  GameObject* panel = make("Panel", canvas);
+  GameObject* go = make("Go", panel);
+  GameObject* slashed = make("Panel/Go", canvas);  // a name holding a "/"
+  GameObject* rootGo = make("Go", nullptr);
+  GameObject* deep = make("x/Go/y", make("Holder", nullptr));
+  make("", panel);
+  GameObject* hidden = make("Hidden", make("Off", canvas));
+  hidden->GetTransform().Parent()->GetGameObject().SetActive(false);
+
+  const std::vector<std::string_view> paths = {
+      "Go",     "Panel/Go",        "Canvas/Panel/Go", "/Go",    "Go/",     "anel/Go", "y",    "Go/y",
+      "x/Go/y", "Hidden",          "Off/Hidden",      "Canvas", "Canvas/", "Panel/",  "Nope", "Holder/x/Go/y",
+      "o/y",    "Canvas/Panel/Go/"};
+  const auto check = [&](const char* when) {
+    for (std::string_view path : paths) {
+      EXPECT_EQ(FirstByPathWalk(path), GameObject::FindByPathEnd(path)) << when << ": " << path;
+    }
+  };
+  check("as built");
+  EXPECT_EQ(go, GameObject::FindByPathEnd("Go"));
+  EXPECT_EQ(go, GameObject::FindByPathEnd("Panel/Go"));  // older than the object named so
+  EXPECT_EQ(deep, GameObject::FindByPathEnd("Go/y"));
+  EXPECT_EQ(nullptr, GameObject::FindByPathEnd("Hidden"));
+
+  go->SetActive(false);
+  check("the first Go hidden");
+  EXPECT_EQ(slashed, GameObject::FindByPathEnd("Panel/Go"));
+  EXPECT_EQ(slashed, GameObject::FindByPathEnd("Go"));  // "Canvas/Panel/Go" ends so too
+  slashed->SetName("Plain");
+  rootGo->SetName("Canvas/Go");
+  check("renamed into and out of a slash");
+  EXPECT_EQ(rootGo, GameObject::FindByPathEnd("Go"));
+  Object::DestroyImmediate(rootGo);
+  check("destroyed");
+  engine.Step(1.0f / 60.0f);  // the destroyed leave the lists
+  check("after the frame");
 }
 
 TEST_F(ObjectTest, InstantiateNamesCloneAndRemapsReferencesIntoTheCopy) {

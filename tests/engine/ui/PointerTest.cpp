@@ -13,6 +13,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 
 using namespace engine;
@@ -119,6 +120,48 @@ TEST_F(PointerTest, LaterSiblingsAndHigherCanvasesAreOnTop) {
   EXPECT_EQ(EventSystem::Current().RaycastTop({150, 120}), &top->GetGameObject());
   top->GetGameObject().GetComponent<Image>()->SetRaycastTarget(false);
   EXPECT_EQ(EventSystem::Current().RaycastTop({150, 120}), &over->GetGameObject());
+}
+
+TEST_F(PointerTest, TheTopHitIsTheFirstOfAllHits) {
+  // Overlapping graphics: siblings, children over parents, two graphics on one object, nested
+  // canvases (one off), a mask, a group that lets rays through, hidden and unhit-able ones, and
+  // a second root canvas.
+  const auto image = [](const char* name, GameObject* parent, Vector2 at, Vector2 size) {
+    RectTransform* rt = MakeRect(name, parent, {0, 0}, {0, 0}, at, size, {0, 0});
+    rt->GetGameObject().AddComponent<Image>();
+    return &rt->GetGameObject();
+  };
+  GameObject* back = image("Back", canvasObject, {0, 0}, {400, 300});
+  GameObject* front = image("Front", back, {50, 50}, {200, 100});
+  front->AddComponent<Text>();
+  image("Sibling", canvasObject, {100, 80}, {150, 150});
+  GameObject* nested = image("Nested", canvasObject, {220, 0}, {120, 120});
+  nested->AddComponent<Canvas>();
+  image("InNested", nested, {10, 10}, {60, 60});
+  GameObject* off = image("Off", canvasObject, {0, 200}, {120, 120});
+  off->AddComponent<Canvas>()->SetEnabled(false);
+  image("InOff", off, {0, 0}, {120, 120});
+  GameObject* view = image("View", canvasObject, {300, 150}, {100, 100});
+  view->AddComponent<RectMask2D>();
+  image("Clipped", view, {50, 50}, {200, 200});
+  image("PassThrough", canvasObject, {0, 0}, {90, 90})->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+  image("Hidden", canvasObject, {0, 0}, {500, 500})->SetActive(false);
+  image("NoTarget", canvasObject, {30, 30}, {40, 40})->GetComponent<Image>()->SetRaycastTarget(false);
+  GameObject* lower = GameObject::Create("Lower");
+  lower->AddComponent<RectTransform>();
+  lower->AddComponent<Canvas>()->SetSortingOrder(-1);
+  image("UnderAll", lower, {0, 0}, {600, 400});
+
+  int overlapping = 0;
+  for (float x = 5; x < 600; x += 10) {
+    for (float y = 5; y < 400; y += 10) {
+      const std::vector<RaycastResult> all = EventSystem::Current().RaycastAll({x, y});
+      overlapping += all.size() > 1 ? 1 : 0;
+      EXPECT_EQ(all.empty() ? nullptr : all.front().gameObject, EventSystem::Current().RaycastTop({x, y}))
+          << x << ", " << y;
+    }
+  }
+  EXPECT_GT(overlapping, 100);
 }
 
 TEST_F(PointerTest, MasksClipHits) {
