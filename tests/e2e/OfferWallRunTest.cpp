@@ -51,7 +51,7 @@ runner::RunResult RunMenu(const std::string& data, const std::string& server, co
   o.dataDir = data;
   o.scene = "MainMenu";
   o.contentDir = Repository() + "/content";
-  o.serverUrl = server;
+  o.app.gameServerUrl = server;
   o.inputFile = script;
   o.maxGameSeconds = 90.0;
   o.logLevel = engine::LogLevel::Error;
