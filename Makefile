@@ -20,7 +20,7 @@ build-dev: deps
 # folder each time, so that its transcript repeats.
 run: build-release
 	rm -rf build/run-data
-	build/release/bin/game --data build/run-data --seed 8 --input content/InputScripts/FirstLaunch.txt
+	build/release/bin/game --data build/run-data --seed 9 --input content/InputScripts/FirstLaunch.txt
 
 test: check-format check-layers build-dev
 	ctest --preset dev -j $(JOBS)

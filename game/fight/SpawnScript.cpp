@@ -614,29 +614,30 @@ void SpawnScript::CreatePlayer2(const std::string& name) {
     startscript->isBrawling = IsBrawlingSetUpMode(mode) || mode == "Survival";
   }
 
-  // The computer's super lists.
-  InputScript& input = *player2Inputscript;
+  // The computer's super lists: the opponent's striking throws them (`AICombat`).
+  AICombat& combat = *player2AIcombat;
   if (startscript && startscript->isBrawling) {
     Controller* controls = GetGameObject().GetComponent<Controller>();
     engine::GameObject* illegal = controls != nullptr ? controls->illegalMoveset.Get() : nullptr;
     if (Fighting_Styles* style = illegal != nullptr ? illegal->GetComponent<Fighting_Styles>() : nullptr) {
       for (const auto& m : style->Standup_List) {
-        if (const Moves* move = m ? m->GetComponent<Moves>() : nullptr) input.SuperPunchesF.push_back(move->Attack_Int);
+        if (const Moves* move = m ? m->GetComponent<Moves>() : nullptr)
+          combat.SuperPunchesF.push_back(move->Attack_Int);
       }
     }
   }
   if (record->Avaible_Store) {
-    input.SuperPunchesF.insert(input.SuperPunchesF.end(), record->SuperPunchesList.begin(),
-                               record->SuperPunchesList.end());
-    input.SuperKicksF.insert(input.SuperKicksF.end(), record->SuperKicksList.begin(), record->SuperKicksList.end());
+    combat.SuperPunchesF.insert(combat.SuperPunchesF.end(), record->SuperPunchesList.begin(),
+                                record->SuperPunchesList.end());
+    combat.SuperKicksF.insert(combat.SuperKicksF.end(), record->SuperKicksList.begin(), record->SuperKicksList.end());
   } else if (player2Style) {
     for (const auto& m : player2Style->Standup_List) {
       const Moves* move = m ? m->GetComponent<Moves>() : nullptr;
       if (move == nullptr) continue;
       if (move->Attack_Int > 99 && move->Attack_Int <= 199) {
-        input.SuperPunchesF.push_back(move->Attack_Int);
+        combat.SuperPunchesF.push_back(move->Attack_Int);
       } else if (move->Attack_Int <= 99) {
-        input.SuperKicksF.push_back(move->Attack_Int);
+        combat.SuperKicksF.push_back(move->Attack_Int);
       }
     }
   }
@@ -757,8 +758,8 @@ void SpawnScript::MultiPlayerStrenght(std::int32_t strengthInt) {
                                                   : -(move->BaseDamage * (TotalStrengthP2 / 7000.0f + 1.0f) * m);
     }
   };
-  for (std::int32_t id : player2Inputscript->SuperPunchesF) setSuper(id);
-  for (std::int32_t id : player2Inputscript->SuperKicksF) setSuper(id);
+  for (std::int32_t id : player2AIcombat->SuperPunchesF) setSuper(id);
+  for (std::int32_t id : player2AIcombat->SuperKicksF) setSuper(id);
 
   struct EventRow {
     std::int32_t tackledContinue, onGround, tackleStrength, tackledown, bound, mediumFrom, mediumTo, defensiveFrom;

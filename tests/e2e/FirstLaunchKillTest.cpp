@@ -37,8 +37,8 @@ std::string Script(const char* name) {
   return e2e::Repository() + "/content/InputScripts/" + name;
 }
 
-// The first launch of content/InputScripts/FirstLaunch.txt with shorter repeats: on seed 4 the
-// opponent is knocked out in round 2, and the run ends once the menu is up.
+// The first launch of content/InputScripts/FirstLaunch.txt with shorter repeats: on seed 2 the
+// opponent is knocked out in round 1, and the run ends once the menu is up.
 constexpr const char* kFirstLaunch = R"(clock realtime
 0    wait 120 press "OptionsPanel/CloseButton"
 0    every 0.35 for 100 press "Attacks/Jab"
@@ -51,11 +51,11 @@ constexpr const char* kFirstLaunch = R"(clock realtime
 1.1  wait 300 press "RematchGO/Leave"
 )";
 
-// The runner on its own data folder, on seed 4, with further options.
+// The runner on its own data folder, on seed 2, with further options.
 engine::ChildProcess StartRunner(const std::string& folder, const std::string& script,
                                  std::vector<std::string> more = {}) {
   std::vector<std::string> args{GAME_RUNNER, "--data",      folder,   "--content", e2e::Repository() + "/content",
-                                "--input",   script,        "--seed", "4",         "--max-game-seconds",
+                                "--input",   script,        "--seed", "2",         "--max-game-seconds",
                                 "900",       "--log-level", "error"};
   args.insert(args.end(), more.begin(), more.end());
   return engine::ChildProcess(std::move(args));

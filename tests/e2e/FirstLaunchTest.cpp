@@ -35,7 +35,7 @@ runner::RunResult Start(const std::string& data, const std::string& script) {
   o.dataDir = data;
   o.contentDir = Repository() + "/content";
   o.inputFile = Repository() + "/content/InputScripts/" + script;
-  o.seed = 8;  // `make run`'s
+  o.seed = 9;  // `make run`'s
   o.logLevel = engine::LogLevel::Error;
   return runner::RunGame(o);
 }

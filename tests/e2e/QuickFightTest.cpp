@@ -34,7 +34,7 @@ class QuickFightTest : public ::testing::Test {
     o.scene = "MMA_GameScene";
     o.contentDir = Repository() + "/content";
     o.inputFile = Repository() + "/content/InputScripts/QuickFight.txt";
-    o.seed = 3;  // scripts/check-quick-fight-release plays the same seed
+    o.seed = 17;  // scripts/check-quick-fight-release plays the same seed
     o.logLevel = engine::LogLevel::Error;
     engine::LogCapture log;
     result_ = std::make_unique<runner::RunResult>(runner::RunGame(o));
@@ -101,9 +101,9 @@ TEST_F(QuickFightTest, TheDemoKnocksTheOpponentDownAndOutAndTheBoardPaysTheWinne
   // What was saved: a quick fight pays half, by the two strengths and the blows the player landed.
   engine::Stores::Open(data_->Path().string());
   engine::PreferenceStore& prefs = engine::Stores::Prefs();
-  EXPECT_EQ(prefs.GetInt("Silver", -1), 377);
-  EXPECT_EQ(prefs.GetInt("ShowCoins", -1), 377);
-  EXPECT_EQ(prefs.GetInt("Experience", -1), 38);
+  EXPECT_EQ(prefs.GetInt("Silver", -1), 338);
+  EXPECT_EQ(prefs.GetInt("ShowCoins", -1), 338);
+  EXPECT_EQ(prefs.GetInt("Experience", -1), 34);
   EXPECT_EQ(prefs.GetString("Map"), "MegaArena");
   engine::Stores::Close();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
@@ -100,6 +101,33 @@ TEST_F(SpawnScriptTest, AWeakOpponentIsTunedDown) {
   EXPECT_FALSE(ai->noCounterAttacks);
   EXPECT_TRUE(ai->notSoSmart);
   EXPECT_EQ(Health(2)->MinusBlockToWeak, -3);
+}
+
+// The computer's super punches and combos go to its striking, which throws them once six (or
+// ten) of its blows have landed; its input component keeps none.
+TEST_F(SpawnScriptTest, TheOpponentsSuperStrikesAreListedOnItsStriking) {
+  RegisterFighter("Stocked", [](FighterStats& r) {
+    r.Avaible_Store = true;
+    r.SuperPunchesList = {101, 114};
+    r.SuperKicksList = {20};
+  });
+  Load("QuickFight", "IvoBrankov", "Stocked");
+  auto* ai = SetUp()->Player2->GetComponent<game::AICombat>();
+  const FighterStats& record = *SetUp()->Script_Prefab_Player2;
+  ASSERT_FALSE(record.SuperPunchesList.empty());
+  EXPECT_EQ(ai->SuperPunchesF, record.SuperPunchesList);
+  EXPECT_EQ(ai->SuperKicksF, record.SuperKicksList);
+}
+
+TEST_F(SpawnScriptTest, AnOpponentOutsideTheStoreTakesItsSuperStrikesFromItsStyle) {
+  Load("QuickFight", "IvoBrankov", "IvoBrankov");
+  auto* ai = SetUp()->Player2->GetComponent<game::AICombat>();
+  ASSERT_FALSE(ai->SuperPunchesF.empty());
+  for (std::int32_t id : ai->SuperPunchesF) {
+    EXPECT_GT(id, 99);
+    EXPECT_LE(id, 199);
+  }
+  for (std::int32_t id : ai->SuperKicksF) EXPECT_LE(id, 99);
 }
 
 TEST_F(SpawnScriptTest, TheOpponentsStrengthIsCappedAt15000) {
