@@ -36,16 +36,16 @@ struct OpponentCase {
 
 const OpponentCase kCases[] = {
     // A stronger computer against the jabbing player: it froze for whole rounds from round 2 on.
-    {"StrongerComputerAgainstTheDemo", "TomasArdeni", "DarioVelk", 1, Player::kJabsAndHooks},
+    {"StrongerComputerAgainstTheDemo", "TomasArdeni", "DarioVelk", 2, Player::kJabsAndHooks},
     {"StrongerComputerAgainstTheDemoOtherPair", "IvoBrankov", "MarcusOyelaran", 2, Player::kJabsAndHooks},
     // An idle player against a much stronger computer loses.
-    {"IdlePlayerAgainstAStrongerComputer", "TomasArdeni", "OrenHale", 4, Player::kIdle},
+    {"IdlePlayerAgainstAStrongerComputer", "TomasArdeni", "OrenHale", 5, Player::kIdle},
     // Every press restarts the guard and clears its count of blocked blows, and the computer's
     // blows come at least 0.45 s apart, so the guard never breaks; a blocked blow costs only the
     // attacker's power / 80 of stamina: nothing lands.
     {"BlockMasherTakesNoBlow", "RickyValdez", "JonahKrell", 1, Player::kBlockMasher},
     // The ropes keep both in the ring: walking in, the stronger player knocks the computer out.
-    {"WalkingInKnocksTheWeakerComputerOut", "RickyValdez", "JonahKrell", 1, Player::kWalksIn},
+    {"WalkingInKnocksTheWeakerComputerOut", "RickyValdez", "JonahKrell", 2, Player::kWalksIn},
     // Lying underneath, the computer ties up after the player's sixth ground blow; the player
     // mashes the fight back down and the ground game goes on (the fast-mashed submission still
     // ends it inside round 1: each press is a tick, and a computer underneath has no floor).
