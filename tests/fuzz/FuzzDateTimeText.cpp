@@ -1,6 +1,7 @@
 // Any text read with each of the daily reward's date patterns, and any tick count written with
 // them. Oracles: a text that reads gives a valid instant whose own text, in that pattern, reads
-// back to the same instant; a valid instant always has a text.
+// back to the same instant (or, for a 12-hour pattern without "tt", twelve hours later from
+// midnight's hour); a valid instant always has a text.
 #include "engine/core/UtcClock.h"
 #include "engine/data/DateTimeText.h"
 
@@ -35,7 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!read) continue;
     if (!engine::UtcClock::IsValid(*read)) __builtin_trap();
     const std::string again = engine::DateTimeText::Format(*read, pattern);
-    if (engine::DateTimeText::ParseExact(again, pattern) != read) __builtin_trap();
+    const auto back = engine::DateTimeText::ParseExact(again, pattern);
+    // A 12-hour pattern without "tt" writes hour 0 as 12, which reads back as noon: such a
+    // pattern cannot tell the two apart, so its round trip holds up to those twelve hours.
+    const bool noDesignator = std::strchr(pattern, 'h') != nullptr && std::strstr(pattern, "tt") == nullptr;
+    const bool midnightAsNoon = noDesignator && back && *back == *read + engine::UtcClock::kTicksPerDay / 2;
+    if (back != read && !midnightAsNoon) __builtin_trap();
   }
   // The same bytes as an instant, and as a pattern of its own.
   if (size >= 8) {
