@@ -425,10 +425,15 @@ void FightObserver::ReportVoices() {
   }
 }
 
+// The fight camera the director films with, or null.
+engine::GameObject* FightObserver::FightCamera(engine::GameObject& logic) {
+  const game::StartScript* director = logic.GetComponent<game::StartScript>();
+  return director != nullptr ? director->MainCamera.Get() : nullptr;
+}
+
 // Whether a knock-down is on: the fight camera takes its knock-down look until the get-up.
 bool FightObserver::KnockedDown(engine::GameObject& logic) {
-  const game::StartScript* director = logic.GetComponent<game::StartScript>();
-  const engine::GameObject* camera = director != nullptr ? director->MainCamera.Get() : nullptr;
+  const engine::GameObject* camera = FightCamera(logic);
   const game::CameraScript* cam = camera != nullptr ? camera->GetComponent<game::CameraScript>() : nullptr;
   return cam != nullptr && cam->KnockDownBool;
 }
@@ -448,7 +453,7 @@ void FightObserver::ReportCamera(engine::GameObject& logic) {
                                     (cam != nullptr && cam->LookAtPlayer1Bool ? "the player" : "the opponent"));
   }
   gettingUpShown_ = gettingUp;
-  engine::GameObject* camera = director != nullptr ? director->MainCamera.Get() : nullptr;
+  engine::GameObject* camera = FightCamera(logic);
   const game::CameraScript* cam = camera != nullptr ? camera->GetComponent<game::CameraScript>() : nullptr;
   if (cam == nullptr || !cam->IsActiveAndEnabled()) return;
   if (const engine::Animator* animator = camera->GetComponent<engine::Animator>()) {

@@ -44,6 +44,7 @@ class FightObserver {
   void ReportLightShow(engine::GameObject& logic);
   static void ReportCrowd(engine::GameObject& place);
   static int ComputerBlows(engine::GameObject& logic);
+  static engine::GameObject* FightCamera(engine::GameObject& logic);
   static bool KnockedDown(engine::GameObject& logic);
 
   bool announced_ = false;
