@@ -48,15 +48,11 @@ corebench::Baseline MakeBaseline(int count) {
   return corebench::Baseline(std::move(objects));
 }
 
-double SecondsPerBaselineFrame(int count, int frames) {
-  corebench::Baseline baseline = MakeBaseline(count);
-  baseline.Frame(1.0 / 60.0);
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) baseline.Frame(1.0 / 60.0);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
-}
-
+// The frame and its baseline take turns, one frame each, so that both see the same load of a
+// shared machine; the benchmark's time is the engine frame's, x_baseline the ratio of the two
+// totals.
 void BM_FrameWithComponents(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
   engine::Engine engine;
   const int count = static_cast<int>(state.range(0));
   // Ten components per object, as a scene has several per object.
@@ -64,15 +60,26 @@ void BM_FrameWithComponents(benchmark::State& state) {
     engine::GameObject* object = engine::GameObject::Create("Object");
     for (int j = 0; j < 10; ++j) object->AddComponent<Spinner>();
   }
+  corebench::Baseline baseline = MakeBaseline(count);
   engine.Step(1.0f / 60.0f);
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) engine.Step(1.0f / 60.0f);
-  const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                       static_cast<double>(state.iterations());
+  baseline.Frame(1.0 / 60.0);
+  Clock::duration frames{};
+  Clock::duration baselineFrames{};
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    engine.Step(1.0f / 60.0f);
+    const auto stepped = Clock::now();
+    baseline.Frame(1.0 / 60.0);
+    const auto end = Clock::now();
+    frames += stepped - start;
+    baselineFrames += end - stepped;
+    state.SetIterationTime(std::chrono::duration<double>(stepped - start).count());
+  }
   state.SetItemsProcessed(state.iterations() * count);
-  state.counters["x_baseline"] = frame / SecondsPerBaselineFrame(count, static_cast<int>(state.iterations()));
+  state.counters["x_baseline"] =
+      std::chrono::duration<double>(frames).count() / std::chrono::duration<double>(baselineFrames).count();
 }
-BENCHMARK(BM_FrameWithComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithComponents)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_PlainVirtualCallsBaseline(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));

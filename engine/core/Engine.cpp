@@ -278,11 +278,11 @@ void Engine::RunPassList(Pass pass, std::string_view method, Call call) {
   const std::vector<Component*>& list = passLists_[static_cast<int>(pass)];
   if (list.empty()) return;
   // One log context frame for the pass, naming the component being called.
-  LogContext::Scope scope(list.front()->TypeName(), method);
+  LogContext::Scope scope(*list.front(), method);
   for (Component *const *it = list.data(), *const *end = it + list.size(); it != end; ++it) {
     Component* c = *it;
     if (!c->callable_) continue;
-    scope.SetType(c->TypeName());
+    scope.SetComponent(*c);
     GuardInScope(*c, method, [c, &call] { call(*c); });
   }
 }

@@ -392,6 +392,38 @@ TEST_F(LifecycleTest, LoggedLinesNameTheRunningCallsInnermostFirst) {
   EXPECT_EQ("", context(2));
 }
 
+// A component that destroys itself, or its object, at once during its frame call and then logs:
+// the line still names it (it stays in memory until the end of the frame), and the rest of the
+// pass goes on without calling it again.
+class GoneInUpdate : public Component {
+ public:
+  bool wholeObject = false;
+  void Update() override {
+    if (wholeObject) {
+      DestroyImmediate(&GetGameObject());
+    } else {
+      DestroyImmediate(this);
+    }
+    Log::Error("after the destroy");
+  }
+};
+
+TEST_F(LifecycleTest, LoggedLinesNameAComponentDestroyedDuringItsCall) {
+  for (bool wholeObject : {false, true}) {
+    SCOPED_TRACE(wholeObject ? "its object" : "itself");
+    Engine caseEngine;
+    LogCapture capture;
+    GameObject::Create("Gone")->AddComponent<GoneInUpdate>()->wholeObject = wholeObject;
+    GameObject::Create("After")->AddComponent<Recorder>();
+    Calls().clear();
+    caseEngine.Step(1.0f / 60.0f);
+    caseEngine.Step(1.0f / 60.0f);
+    ASSERT_EQ(1u, capture.Entries().size());
+    EXPECT_EQ(0u, capture.Entries()[0].stackTrace.rfind("GoneInUpdate.Update\n", 0)) << capture.Entries()[0].stackTrace;
+    EXPECT_EQ((std::vector<std::string>{"R.Start", "R.Update", "R.LateUpdate", "R.Update", "R.LateUpdate"}), Calls());
+  }
+}
+
 class FixedCounter : public Component {
  public:
   int fixed = 0;
