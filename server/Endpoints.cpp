@@ -219,12 +219,19 @@ UploadWrite PrepareUpload(GameContext& context, const Request& request) {
   const std::optional<std::int64_t> echoed = EchoedSequence(request);
   const std::int64_t now = context.Now();
   return {std::nullopt, [=](Connection& connection) {
-            std::string gameProgress(uploaded);
+            // Most devices hold no credit: the one statement stores the upload as it came and
+            // says whether any credit is waiting (an index probe, in the same transaction).
+            const SqlResult stored = connection.Run(
+                "INSERT INTO cloud_rows (device_id, game_progress, fighters, others, updated_at) VALUES ($1, $2, $3, "
+                "$4, $5) ON CONFLICT (device_id) DO UPDATE SET game_progress = excluded.game_progress, "
+                "fighters = excluded.fighters, others = excluded.others, updated_at = excluded.updated_at "
+                "RETURNING CASE WHEN EXISTS (SELECT 1 FROM credits WHERE device_id = $1) THEN 1 ELSE 0 END",
+                {deviceId, uploaded, fighters, others, now});
+            if (stored.Empty() || stored.Int(0, 0) == 0) return;
             std::vector<Credit> credits = LoadCredits(connection, deviceId);
             if (echoed) {
               // Credits up to the echoed sequence are in the uploaded text already; every later one
-              // is added to it and kept until an upload echoes it. (Read in this transaction: with no
-              // credit loaded there is nothing to drop.)
+              // is added to it and kept until an upload echoes it.
               const auto held = [&](const Credit& c) { return c.applied && c.id <= *echoed; };
               if (std::any_of(credits.begin(), credits.end(), held)) {
                 connection.Run("DELETE FROM credits WHERE device_id = $1 AND applied = 1 AND id <= $2",
@@ -232,12 +239,12 @@ UploadWrite PrepareUpload(GameContext& context, const Request& request) {
                 std::erase_if(credits, held);
               }
             }
+            std::string gameProgress(uploaded);
             ApplyCredits(connection, deviceId, gameProgress, credits, true);
-            connection.Run(
-                "INSERT INTO cloud_rows (device_id, game_progress, fighters, others, updated_at) VALUES ($1, $2, $3, "
-                "$4, $5) ON CONFLICT (device_id) DO UPDATE SET game_progress = excluded.game_progress, "
-                "fighters = excluded.fighters, others = excluded.others, updated_at = excluded.updated_at",
-                {deviceId, std::string_view(gameProgress), fighters, others, now});
+            if (gameProgress != uploaded) {
+              connection.Run("UPDATE cloud_rows SET game_progress = $2 WHERE device_id = $1",
+                             {deviceId, std::string_view(gameProgress)});
+            }
           }};
 }
 }  // namespace

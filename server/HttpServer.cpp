@@ -1,6 +1,7 @@
 #include "server/HttpServer.h"
 
 #include "server/FormDecoder.h"
+#include "server/RequestArena.h"
 #include "server/ServerLog.h"
 #include "server/StaticFiles.h"
 
@@ -106,6 +107,8 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   // not bound itself (a trailer field of 64 KB makes it throw): the same limit, plus room for
   // body bytes in passing.
   static constexpr std::size_t kReadSlack = 8 * 1024;
+  // A body this small keeps its memory on the connection from one request to the next.
+  static constexpr std::size_t kKeptBodyBytes = 8 * 1024;
 
   template <typename... Args>
   Session(HttpServer::Impl& server, Args&&... args)
@@ -164,7 +167,12 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   }
 
   void ReadHeader() {
-    parser_.emplace();
+    // The last request's fields go before their memory is used again; its body's room is kept.
+    parser_.reset();
+    arena_.Reset();
+    parser_.emplace(std::piecewise_construct, std::make_tuple(std::move(spareBody_)),
+                    std::make_tuple(RequestArenaAllocator<char>(arena_)));
+    spareBody_ = std::string();
     ReleaseBody();
     parser_->header_limit(static_cast<std::uint32_t>(server_.options.headerLimit));
     parser_->body_limit(server_.options.uploadBodyLimit);
@@ -297,7 +305,12 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
         formError = DecodeForm(query, unused, server_.options.formLimits);
       }
     }
-    // The decoded fields are what the handler reads: the raw body goes now.
+    // The decoded fields are what the handler reads: the raw body goes now, a small one's room
+    // is kept for the next request.
+    if (message.body().capacity() <= kKeptBodyBytes) {
+      spareBody_ = std::move(message.body());
+      spareBody_.clear();
+    }
     std::string().swap(message.body());
     ReleaseBody();
     if (formError == FormError::FieldTooLarge) return SendText(413, "form field too large", !keepAlive);
@@ -433,7 +446,9 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   HttpServer::Impl& server_;
   Stream stream_;
   beast::flat_buffer buffer_;
-  std::optional<http::request_parser<http::string_body>> parser_;
+  RequestArena arena_;  // the parser's header fields
+  std::optional<http::request_parser<http::string_body, RequestArenaAllocator<char>>> parser_;
+  std::string spareBody_;                           // a small body's memory, kept for the next request
   Request request_;                                 // the request being handled, kept until it is answered
   std::shared_ptr<void> response_;                  // another reply being written
   http::response<http::string_body> textResponse_;  // a text reply being written

@@ -1,5 +1,6 @@
 #include "server/PostgresDatabase.h"
 
+#include "server/TextHash.h"
 #include "server/TransactionBlock.h"
 
 #include <libpq-fe.h>
@@ -97,7 +98,7 @@ class PostgresConnection : public Connection {
 
  private:
   const std::string& Prepare(std::string_view sql) {
-    auto found = statements_.find(std::string(sql));
+    auto found = statements_.find(sql);
     if (found != statements_.end()) return found->second;
     std::string name = "s" + std::to_string(statements_.size() + 1);
     const std::string text(sql);
@@ -121,7 +122,7 @@ class PostgresConnection : public Connection {
   }
 
   PGconn* conn_ = nullptr;
-  std::unordered_map<std::string, std::string> statements_;
+  std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> statements_;
 };
 
 PostgresDatabase::PostgresDatabase(const std::string& connectionString, int poolSize) {

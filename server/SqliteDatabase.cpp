@@ -1,5 +1,6 @@
 #include "server/SqliteDatabase.h"
 
+#include "server/TextHash.h"
 #include "server/TransactionBlock.h"
 
 #include <sqlite3.h>
@@ -104,7 +105,7 @@ class SqliteConnection : public Connection {
   }
 
   sqlite3_stmt* Prepare(std::string_view sql) {
-    auto found = statements_.find(std::string(sql));
+    auto found = statements_.find(sql);
     if (found != statements_.end()) return found->second;
     const std::string translated = Translate(sql);
     sqlite3_stmt* statement = nullptr;
@@ -122,7 +123,7 @@ class SqliteConnection : public Connection {
   }
 
   sqlite3* db_ = nullptr;
-  std::unordered_map<std::string, sqlite3_stmt*> statements_;
+  std::unordered_map<std::string, sqlite3_stmt*, TextHash, std::equal_to<>> statements_;
 };
 
 SqliteDatabase::SqliteDatabase(const std::string& path, int poolSize) {

@@ -13,7 +13,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <mutex>
 #include <set>
+#include <utility>
 
 namespace gameserver::test {
 namespace {
@@ -26,6 +28,10 @@ class EndpointTest : public testing::TestWithParam<Backend> {
   void SetUp() override {
     store_ = std::make_unique<TestStore>(GetParam());
     REQUIRE_STORE(*store_);
+    UseRules(TestRules());
+  }
+
+  static GameRules TestRules() {
     GameRules rules;
     rules.largestEventPrize = 500;
     // These tests post results faster than fights last.
@@ -33,7 +39,7 @@ class EndpointTest : public testing::TestWithParam<Backend> {
     rules.dailyMxpCap = 0;
     // and change rows behind the server's back (bans, renames).
     rules.ladderCacheMs = 0;
-    UseRules(rules);
+    return rules;
   }
 
   void UseRules(const GameRules& rules) {
@@ -68,6 +74,15 @@ class EndpointTest : public testing::TestWithParam<Backend> {
         Body("mp_fight.php",
              {{"mpb_user_id", std::to_string(user)}, {"fight_status", won ? "1" : "0"}, {"mxp", std::to_string(mxp)}}),
         "ok");
+  }
+
+  // Claims every daily-ladder reward the device won.
+  void ClaimDailyRewards(const std::string& device) {
+    const auto rows =
+        nlohmann::json::parse(Body("mp_get_rewards.php", {{"boxing_device_id", device}, {"ladder", "d"}}));
+    std::string ids;
+    for (const auto& row : rows) ids += std::to_string(row.at("mpb_rewards_won_id").get<std::int64_t>()) + ",";
+    EXPECT_EQ(Body("mp_claim_reward.php", {{"boxing_device_id", device}, {"reward_ids", ids}}), "claimed");
   }
 
   std::string Login(const std::string& device) {
@@ -656,10 +671,7 @@ TEST_P(EndpointTest, ClaimWithoutCloudRowIsAppliedByTheFirstUpload) {
   const std::int64_t a = Register("dev-a", "Tarnel");
   Fight(a, true, 10);
   now_ += kDay;
-  const auto rows = nlohmann::json::parse(Body("mp_get_rewards.php", {{"boxing_device_id", "dev-a"}, {"ladder", "d"}}));
-  std::string ids;
-  for (const auto& row : rows) ids += std::to_string(row.at("mpb_rewards_won_id").get<std::int64_t>()) + ",";
-  EXPECT_EQ(Body("mp_claim_reward.php", {{"boxing_device_id", "dev-a"}, {"reward_ids", ids}}), "claimed");
+  ClaimDailyRewards("dev-a");
   EXPECT_EQ(CloudProgress("dev-a"), "User does not exists");
   Body("upload.php", {{"DeviceID", "dev-a"}, {"GameProgress", kProgress}, {"Fighters", "f/"}, {"Others", ""}});
   EXPECT_EQ(CloudProgress("dev-a"),
@@ -686,10 +698,7 @@ TEST_P(EndpointTest, CreditsStayUntilAnUploadEchoesTheirSequence) {
   EXPECT_EQ(pull("0").at("CreditSequence"), "0") << "no credit yet";
   Fight(a, true, 500);
   now_ += kDay;
-  const auto rows = nlohmann::json::parse(Body("mp_get_rewards.php", {{"boxing_device_id", "dev-a"}, {"ladder", "d"}}));
-  std::string ids;
-  for (const auto& row : rows) ids += std::to_string(row.at("mpb_rewards_won_id").get<std::int64_t>()) + ",";
-  EXPECT_EQ(Body("mp_claim_reward.php", {{"boxing_device_id", "dev-a"}, {"reward_ids", ids}}), "claimed");
+  ClaimDailyRewards("dev-a");
   const std::string credited =
       "_SKINS/Skin 1/_CLOTHES/Gloves Gold/Gloves Red/_SHORTS/_HAIRS/_TATTOOS/Gold/600/Silver/7/";
 
@@ -721,6 +730,106 @@ TEST_P(EndpointTest, CreditsStayUntilAnUploadEchoesTheirSequence) {
   // A malformed echo is 0: it drops nothing.
   upload(kProgress, "junk");
   EXPECT_EQ(pull("junk").at("GameProgress"), kProgress);
+}
+
+// The store as the endpoints see it, with every statement they run written down.
+class StatementLog : public Database {
+ public:
+  explicit StatementLog(Database& store) : store_(store) {}
+  void Transact(TxKind kind, const std::function<void(Connection&)>& body) override {
+    store_.Transact(kind, [&](Connection& connection) {
+      Logged logged(connection, *this);
+      body(logged);
+    });
+  }
+  Dialect GetDialect() const override { return store_.GetDialect(); }
+  std::vector<std::string> Take() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(statements_, {});
+  }
+
+ private:
+  class Logged : public Connection {
+   public:
+    Logged(Connection& inner, StatementLog& log) : inner_(inner), log_(log) {}
+    SqlResult Run(std::string_view sql, const std::vector<SqlParam>& params) override {
+      {
+        std::lock_guard lock(log_.mutex_);
+        log_.statements_.emplace_back(sql);
+      }
+      return inner_.Run(sql, params);
+    }
+    Dialect GetDialect() const override { return inner_.GetDialect(); }
+
+   private:
+    Connection& inner_;
+    StatementLog& log_;
+  };
+
+  Database& store_;
+  std::mutex mutex_;
+  std::vector<std::string> statements_;
+};
+
+// An upload of a device without credit is one statement; a credit granted between two uploads
+// is still added by the next one, and once it is echoed the uploads are one statement again.
+TEST_P(EndpointTest, UploadsOfDevicesWithoutCreditRunOneStatement) {
+  const std::int64_t a = Register("dev-a", "Tarnel");
+  Register("dev-b", "Brask");
+  StatementLog log(store_->Db());
+  GameContext context(
+      log, [this] { return now_.load(); }, TestRules(), 7);
+  GameServer logged(context);
+  context.CloseFinishedPeriods();  // the periods' first check is not an upload's
+  log.Take();
+  auto upload = [&](const std::string& device, const std::string& progress, const std::string& held) {
+    const Reply reply = logged.Handle(Post("/varnok/upload.php", {{"DeviceID", device},
+                                                                  {"GameProgress", progress},
+                                                                  {"Fighters", "f/"},
+                                                                  {"Others", "o/"},
+                                                                  {"CreditSequence", held}}));
+    EXPECT_EQ(reply.body, "ok");
+    return log.Take();
+  };
+  // A pull that echoes its sequence, so that it hands out nothing.
+  auto pull = [&](const std::string& device) {
+    return nlohmann::json::parse(Body("get.php", {{"DeviceID", device}, {"value", "ALL"}, {"CreditSequence", "0"}}))
+        .at(0);
+  };
+  auto readsCredits = [](const std::vector<std::string>& statements) {
+    return std::any_of(statements.begin(), statements.end(), [](const std::string& sql) {
+      return sql.rfind("SELECT", 0) == 0 && sql.find("credits") != std::string::npos;
+    });
+  };
+
+  for (const std::string device : {"dev-a", "dev-b", "dev-new"}) {
+    SCOPED_TRACE(device);
+    for (int i = 0; i < 2; ++i) {  // the row's first upload, then an update of it
+      const auto statements = upload(device, kProgress, "0");
+      EXPECT_EQ(statements.size(), 1u);
+      EXPECT_FALSE(readsCredits(statements));
+    }
+  }
+
+  Fight(a, true, 500);
+  now_ += kDay;
+  ClaimDailyRewards("dev-a");
+  const std::string credited =
+      "_SKINS/Skin 1/_CLOTHES/Gloves Gold/Gloves Red/_SHORTS/_HAIRS/_TATTOOS/Gold/600/Silver/7/";
+
+  // The credited device's upload of its old text gets the credit added; the other's is untouched.
+  EXPECT_TRUE(readsCredits(upload("dev-a", kProgress, "0")));
+  EXPECT_EQ(pull("dev-a").at("GameProgress"), credited);
+  EXPECT_EQ(upload("dev-b", kProgress, "0").size(), 1u);
+  EXPECT_EQ(pull("dev-b").at("GameProgress"), kProgress);
+
+  // Echoing the sequence drops the credit; the uploads after it are one statement again.
+  const std::string sequence = pull("dev-a").at("CreditSequence").get<std::string>();
+  EXPECT_TRUE(readsCredits(upload("dev-a", credited + "X/1/", sequence)));
+  EXPECT_EQ(pull("dev-a").at("GameProgress"), credited + "X/1/");
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM credits"), 0);
+  EXPECT_EQ(upload("dev-a", credited + "X/2/", sequence).size(), 1u);
+  EXPECT_EQ(pull("dev-a").at("GameProgress"), credited + "X/2/");
 }
 
 TEST_P(EndpointTest, RandomOpponentNeverEmpty) {

@@ -173,6 +173,10 @@ TEST_P(HttpTest, FormPostsOverOneKeptAliveConnection) {
   EXPECT_NE(reply.body.find("\"username\":\"Tarnel\""), std::string::npos);
   // The connection's request is reused: the last request's fields are not carried over.
   EXPECT_EQ(client.Post("/varnok/mp_sign.php", "login=login").body, "device cant be empty");
+  // Nor is its body: an empty one leaves the query's fields.
+  EXPECT_NE(client.Post("/varnok/mp_sign.php", "boxing_device_id=dev%2B1&login=login").body.find("Tarnel"),
+            std::string::npos);
+  EXPECT_EQ(client.Post("/varnok/mp_sign.php?login=login", "").body, "device cant be empty");
   // "+" is a space: another device.
   EXPECT_EQ(client.Post("/varnok/mp_sign.php", "boxing_device_id=dev+1&login=login").body, "device cant be empty");
   // The ladder rewards call posts an empty form.
@@ -183,6 +187,26 @@ TEST_P(HttpTest, FormPostsOverOneKeptAliveConnection) {
   reply = client.Read();
   EXPECT_EQ(reply.status, 200);
   EXPECT_EQ(reply.body.rfind("[{\"username\":\"", 0), 0u);
+}
+
+// A connection keeps a block for its header fields; a header that outgrows it is read the same,
+// before and after smaller ones on the same connection.
+TEST_P(HttpTest, HeadersOfEverySizeUpToTheLimitAreRead) {
+  Client client(Port());
+  ASSERT_TRUE(client.connected_);
+  for (const std::size_t pad : {0u, 6000u, 10u, 3000u, 0u, 7000u}) {
+    SCOPED_TRACE(pad);
+    std::string fields;
+    for (std::size_t i = 0; i * 100 < pad; ++i)
+      fields += "X-Pad-" + std::to_string(i) + ": " + std::string(90, 'p') + "\r\n";
+    const RawReply reply =
+        client.Post("/varnok/mp_developer.php", "boxing_device_id=dev-" + std::to_string(pad), fields);
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.body, "0");
+  }
+  const RawReply tooLarge =
+      client.Post("/varnok/mp_developer.php", "boxing_device_id=dev", "X-Pad: " + std::string(9000, 'p') + "\r\n");
+  EXPECT_EQ(tooLarge.status, 431);
 }
 
 TEST_P(HttpTest, CloudSaveUploadAboveTheFormLimit) {

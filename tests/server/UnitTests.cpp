@@ -6,13 +6,16 @@
 #include "server/Json.h"
 #include "server/Periods.h"
 #include "server/ProgressCredit.h"
+#include "server/RequestArena.h"
 #include "server/StaticFiles.h"
 #include "server/Validation.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <list>
 #include <memory>
+#include <string>
 
 namespace gameserver::test {
 namespace {
@@ -175,6 +178,46 @@ TEST(ProgressCreditTest, CurrencyAndEquipmentCredits) {
     EXPECT_EQ(CreditProgress(text, c.reward, c.amount), c.applied) << c.before << " + " << c.reward;
     EXPECT_EQ(text, c.after) << c.before << " + " << c.reward;
   }
+}
+
+// A request's fields come from the connection's block while they fit, from the heap past it;
+// after Reset the block is used again from its start.
+TEST(RequestArenaTest, BlockFirstThenHeapAndReusedAfterReset) {
+  auto arena = std::make_unique<RequestArena>();
+  RequestArenaAllocator<char> chars(*arena);
+  char* first = chars.allocate(3);
+  EXPECT_TRUE(arena->Owns(first));
+  EXPECT_EQ(arena->Used(), alignof(std::max_align_t));
+  RequestArenaAllocator<double> doubles(chars);
+  double* aligned = doubles.allocate(1);
+  EXPECT_TRUE(arena->Owns(aligned));
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(aligned) % alignof(std::max_align_t), 0u);
+  EXPECT_EQ(doubles, chars);
+
+  char* large = chars.allocate(RequestArena::kBlockBytes);
+  EXPECT_FALSE(arena->Owns(large));
+  large[RequestArena::kBlockBytes - 1] = 'x';
+  chars.deallocate(large, RequestArena::kBlockBytes);
+  char* rest = chars.allocate(RequestArena::kBlockBytes - arena->Used());
+  EXPECT_TRUE(arena->Owns(rest));
+  char* beyond = chars.allocate(1);  // the block is full
+  EXPECT_FALSE(arena->Owns(beyond));
+  chars.deallocate(beyond, 1);
+  chars.deallocate(first, 3);
+
+  arena->Reset();
+  EXPECT_EQ(chars.allocate(1), first);
+
+  // A container on it, as the header fields use it: nodes of every size, freed in any order.
+  arena->Reset();
+  {
+    std::list<std::string, RequestArenaAllocator<std::string>> texts{RequestArenaAllocator<std::string>(*arena)};
+    for (int i = 0; i < 200; ++i) texts.emplace_back(std::string(static_cast<std::size_t>(i), 'a'));
+    texts.remove_if([](const std::string& text) { return text.size() % 2 == 0; });
+    ASSERT_EQ(texts.size(), 100u);
+    EXPECT_EQ(texts.back(), std::string(199, 'a'));
+  }
+  EXPECT_GT(arena->Used(), RequestArena::kBlockBytes / 2) << "the first nodes came from the block";
 }
 
 TEST(StaticFilesTest, PathsStayInsideTheFolder) {
