@@ -7,15 +7,15 @@ namespace game {
 
 FightValues FightValues::Of(const Stats& stats, const Boosts& boosts, const Side& side, float overall) {
   FightValues v;
-  v.life = boosts.Apply(stats.health) * 10.0f;
-  v.energy = boosts.Apply(stats.stamina) * 100.0f / 2000.0f + 100.0f;
-  const float d = boosts.Apply(stats.power) / 2000.0f;
-  const float core = d + 0.1f + boosts.Apply(stats.speed) * (d * 0.5f) / 2000.0f;
+  v.life = boosts.Apply(stats.Health) * 10.0f;
+  v.energy = boosts.Apply(stats.Stamina) * 100.0f / 2000.0f + 100.0f;
+  const float d = boosts.Apply(stats.Power) / 2000.0f;
+  const float core = d + 0.1f + boosts.Apply(stats.Speed) * (d * 0.5f) / 2000.0f;
   v.offence = side.modeScaled ? overall * core * 0.75f * 3.0f : 3.0f * 0.75f * core;
-  const float defence = side.modeScaled ? overall * boosts.Apply(stats.defence) : boosts.Apply(stats.defence);
+  const float defence = side.modeScaled ? overall * boosts.Apply(stats.Defence) : boosts.Apply(stats.Defence);
   v.defenceValue = std::max(side.defenceFloor, defence / -4750.0f + 1.0f);
-  v.speedFactor = SpeedFactor(stats.speed);
-  v.dodgeChance = stats.speed * side.dodgePerSpeed / 2000.0f + 5.0f;
+  v.speedFactor = SpeedFactor(stats.Speed);
+  v.dodgeChance = stats.Speed * side.dodgePerSpeed / 2000.0f + 5.0f;
   return v;
 }
 
@@ -27,9 +27,9 @@ float FightValues::BlockChance(float overall, float defence) {
   return overall * defence * 55.0f / 2000.0f;
 }
 
-float FightValues::OpponentStrength(float overall, const Stats& stats) {
+float FightValues::TotalStrength(float overall, const Stats& stats) {
   return std::min(MaxOpponentStrength,
-                  overall * (stats.health + stats.stamina + stats.speed + stats.power + stats.defence));
+                  overall * (stats.Health + stats.Stamina + stats.Speed + stats.Power + stats.Defence));
 }
 
 float FightValues::StrengthFactor(float totalStrength) {

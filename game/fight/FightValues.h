@@ -2,19 +2,16 @@
 
 #include <cstdint>
 
+#include "game/fight/OpponentStrength.h"
+
 namespace game {
 
 // The mapping from a fighter's five stats (and, for the player, its boosts) to the values the
 // damage, stamina, ground, controls and computer-opponent components fight with. One mapping
 // serves both sides; a side row holds what differs between the player and the opponent.
 struct FightValues {
-  struct Stats {
-    float health = 0.0f;
-    float stamina = 0.0f;
-    float power = 0.0f;
-    float speed = 0.0f;
-    float defence = 0.0f;
-  };
+  // The five stats, as the opponent's mode step keeps them.
+  using Stats = OpponentStrength::Stats;
 
   // Percentages added to a stat: the one-fight boosts and the permanent boost.
   struct Boosts {
@@ -55,8 +52,8 @@ struct FightValues {
 
   // The opponent's extras.
   static float BlockChance(float overall, float defence);
-  // min(15000, OM * (health + stamina + speed + power + defence)).
-  static float OpponentStrength(float overall, const Stats& stats);
+  // The opponent's: min(15000, OM * (health + stamina + speed + power + defence)).
+  static float TotalStrength(float overall, const Stats& stats);
   static constexpr float MaxOpponentStrength = 15000.0f;
   // s = strength / 7000 + 1, the factor of the opponent's super and ground damages.
   static float StrengthFactor(float totalStrength);

@@ -63,7 +63,13 @@ std::string WithoutDigits(std::string text) {
 constexpr float kRegularPunchDamage = 50.0f;
 
 FightValues::Stats StatsOf(const FighterStats& record) {
-  return {record.Health, record.Stamina, record.Power, record.Speed, record.Defense};
+  FightValues::Stats stats;
+  stats.Health = record.Health;
+  stats.Power = record.Power;
+  stats.Defence = record.Defense;
+  stats.Speed = record.Speed;
+  stats.Stamina = record.Stamina;
+  return stats;
 }
 
 engine::GameObject* Deep(engine::GameObject* root, const char* name) {
@@ -574,7 +580,7 @@ void SpawnScript::CreatePlayer2(const std::string& name) {
 
   // Mapping to fight values: the opponent has no boosts.
   const float om = OverallMultiplicator;
-  const FightValues::Stats stats{HealthP2, StaminaP2, PowerP2, SpeedP2, DefenceP2};
+  const FightValues::Stats& stats = strength.values;
   const FightValues values = FightValues::Of(stats, FightValues::Boosts{}, FightValues::Opponent, om);
   const float o = values.offence;
   health.StartLife = health.life = values.life;
@@ -584,7 +590,7 @@ void SpawnScript::CreatePlayer2(const std::string& name) {
   player2AIcombat->Blockchance = TutorialBool ? 0.0f : FightValues::BlockChance(om, DefenceP2);
   health.Defence = DefenceP2;
   health.DefenceValue = values.defenceValue;
-  TotalStrengthP2 = FightValues::OpponentStrength(om, stats);
+  TotalStrengthP2 = FightValues::TotalStrength(om, stats);
 
   if (kind.blockWeakness) {
     const std::int32_t weak = FightValues::BlockWeakness(TotalStrengthP2);

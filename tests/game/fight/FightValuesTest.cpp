@@ -12,6 +12,14 @@ FightValues::Stats All(float value) {
   return {value, value, value, value, value};
 }
 
+FightValues::Stats With(float power, float speed, float defence) {
+  FightValues::Stats stats = All(100);
+  stats.Power = power;
+  stats.Speed = speed;
+  stats.Defence = defence;
+  return stats;
+}
+
 TEST(FightValuesTest, BothSidesMapTheirStatsToTheFightsValues) {
   struct Row {
     const char* name;
@@ -51,7 +59,7 @@ TEST(FightValuesTest, BothSidesMapTheirStatsToTheFightsValues) {
       {"opponent at OM 2", All(100), {}, &FightValues::Opponent, 2.0f, 1000, 105, 0.680625f, 0.957895f, 1.452f, 6.5f},
       // A defence past 4750 would heal: the player's factor stops at 0, the opponent's at 0.5.
       {"player of strong defence",
-       {100, 100, 100, 100, 9500},
+       With(100, 100, 9500),
        {},
        &FightValues::Player,
        1.0f,
@@ -62,7 +70,7 @@ TEST(FightValuesTest, BothSidesMapTheirStatsToTheFightsValues) {
        1.452f,
        6.0f},
       {"opponent of strong defence",
-       {100, 100, 100, 100, 4750},
+       With(100, 100, 4750),
        {},
        &FightValues::Opponent,
        1.0f,
@@ -72,17 +80,7 @@ TEST(FightValuesTest, BothSidesMapTheirStatsToTheFightsValues) {
        0.5f,
        1.452f,
        6.5f},
-      {"fast player",
-       {100, 100, 2000, 2000, 100},
-       {},
-       &FightValues::Player,
-       1.0f,
-       1000,
-       105,
-       3.6f,
-       0.978947f,
-       2.022f,
-       25.0f},
+      {"fast player", With(2000, 2000, 100), {}, &FightValues::Player, 1.0f, 1000, 105, 3.6f, 0.978947f, 2.022f, 25.0f},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -102,7 +100,7 @@ TEST(FightValuesTest, EachSideKeepsItsOwnRoundingOfTheOffence) {
   int differing = 0;
   for (float power = 50.0f; power <= 3000.0f; power += 37.0f) {
     for (float speed = 50.0f; speed <= 3000.0f; speed += 53.0f) {
-      const FightValues::Stats stats{100, 100, power, speed, 100};
+      const FightValues::Stats stats = With(power, speed, 100);
       const float d = power / 2000.0f;
       const float core = d + 0.1f + speed * (d * 0.5f) / 2000.0f;
       const float player = FightValues::Of(stats, {}, FightValues::Player).offence;
@@ -122,11 +120,11 @@ TEST(FightValuesTest, NoBoostsLeaveEveryStatAsItIs) {
   EXPECT_FLOAT_EQ((FightValues::Boosts{20, 10}.Apply(100)), 130.0f);
 }
 
-TEST(FightValuesTest, TheOpponentsStrengthIsCappedAt15000) {
-  EXPECT_FLOAT_EQ(FightValues::OpponentStrength(1.0f, All(100)), 500.0f);
-  EXPECT_FLOAT_EQ(FightValues::OpponentStrength(1.5f, All(1000)), 7500.0f);
-  EXPECT_FLOAT_EQ(FightValues::OpponentStrength(1.0f, All(4000)), 15000.0f);
-  EXPECT_FLOAT_EQ(FightValues::OpponentStrength(2.0f, All(2000)), 15000.0f);
+TEST(FightValuesTest, TheOpponentsTotalStrengthIsCappedAt15000) {
+  EXPECT_FLOAT_EQ(FightValues::TotalStrength(1.0f, All(100)), 500.0f);
+  EXPECT_FLOAT_EQ(FightValues::TotalStrength(1.5f, All(1000)), 7500.0f);
+  EXPECT_FLOAT_EQ(FightValues::TotalStrength(1.0f, All(4000)), 15000.0f);
+  EXPECT_FLOAT_EQ(FightValues::TotalStrength(2.0f, All(2000)), 15000.0f);
 }
 
 TEST(FightValuesTest, AWeakOpponentsGuardBreaksSoonerByBand) {
