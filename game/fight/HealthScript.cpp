@@ -21,9 +21,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/GameModeFile.h"
+#include "game/fight/DamageRules.h"
 #include "game/fight/HealthScriptShared.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/SpawnScript.h"
+#include "game/fight/StaminaRules.h"
 #include "game/fight_controls/AICombat.h"
 #include "game/fight_controls/Controller.h"
 #include "game/modes/TutorialScript.h"
@@ -111,7 +113,7 @@ void HealthScript::Start() {
     EnergyBarStartSize = EnergyBar_Transform ? EnergyBar_Transform->SizeDelta().x : 0.0f;
   }
   EnergyPointMultiplicator = EnergyBarStartSize / StartEnergy;
-  RecovyryRegenHealth = StartLife * kRecoveryPerStep;
+  RecovyryRegenHealth = StartLife * DamageRules::RecoveryPerStep;
   if (LifeText) {
     LifeText->SetText(Whole(life));
   }
@@ -119,7 +121,7 @@ void HealthScript::Start() {
   if (EnergyText) {
     EnergyText->SetText(Whole(energy));
   }
-  energyRegen2 = StartEnergy / 750.0f + 1.35f;
+  energyRegen2 = StaminaRules::BaseRegen(StartEnergy);
 }
 
 void HealthScript::Restart() {
@@ -138,7 +140,7 @@ void HealthScript::Restart() {
   if (EnergyText) {
     EnergyText->SetText(Whole(energy));
   }
-  energyRegen2 = StartEnergy / 750.0f + 1.35f;
+  energyRegen2 = StaminaRules::BaseRegen(StartEnergy);
 }
 
 void HealthScript::KeepStartEnergyPositive() {

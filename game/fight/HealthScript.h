@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
+#include "game/fight/StaminaRules.h"
 
 namespace engine {
 class Animator;
@@ -52,7 +53,7 @@ class TutorialScript;
 class HealthScript : public engine::Component {
  public:
   // StartEnergy never sinks below this within a round (it divides stamina fractions).
-  static constexpr float MinStartEnergy = 1.0f;
+  static constexpr float MinStartEnergy = StaminaRules::MinStartEnergy;
 
   HealthScript();
 

@@ -14,12 +14,14 @@
 #include "game/common/FighterStats.h"
 #include "game/common/Moves.h"
 #include "game/common/Stores.h"
+#include "game/fight/DamageRules.h"
 #include "game/fight/HealthScriptShared.h"
 #include "game/fight/HitScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/Load_Moves.h"
 #include "game/fight/LookAtScript.h"
 #include "game/fight/SpawnScript.h"
+#include "game/fight/StaminaRules.h"
 #include "game/fight/StartScript.h"
 #include "game/fight_controls/AICombat.h"
 #include "game/fight_controls/AIMovement.h"
@@ -85,7 +87,7 @@ void HealthScript::GetLife2(HitScript* attackHit) {
                                                                            : spawn->Script_Prefab_Player1.Get());
         attackerPower = record != nullptr ? static_cast<float>(record->Power) : 0.0f;
       }
-      energy -= attackerPower / 80.0f;
+      energy -= DamageRules::BlockDrain(attackerPower);
     } else {
       LandedHit(attacker, own, opponent);
     }
@@ -165,8 +167,8 @@ void HealthScript::LandedHit(game::InputScript* attacker, game::InputScript* own
       }
     }
     LandedMoveDrain();
-    if (KOInteger >= 7 && KOInteger <= 12) {
-      StartEnergy += (attacker != nullptr && attacker->ComboMissedBool) ? -0.9f : -0.45f;
+    if (StaminaRules::IsBodyBlow(KOInteger)) {
+      StartEnergy -= StaminaRules::BodyBlowCeilingDrain(attacker != nullptr && attacker->ComboMissedBool);
     }
     HitStreaks(attacker);
     SuperPunchAndComboMeters(attacker);
@@ -184,8 +186,7 @@ void HealthScript::LandedHit(game::InputScript* attacker, game::InputScript* own
   Damage(attacker, comboFactor);
   ComboProgression(attacker);
   if (!TutorialBool) {
-    RecorveryDamage += (LifeFloat2 * DefenceValue - 1.0f) * kRecoverableShare;
-    RecorveryDamage = std::min(RecorveryDamage, StartLife * kRecoverableCap);
+    RecorveryDamage = DamageRules::Recoverable(RecorveryDamage, LifeFloat2, DefenceValue, StartLife);
   }
   SetLifeBarWidth(HealthBGBorderImage.Get(), HealthBGBorder.Get(), (life + RecorveryDamage) * LifePointMultiplicator);
   DamageInterruptBool = true;
@@ -209,33 +210,31 @@ void HealthScript::LandedMoveDrain() {
     }
     engine::Log::Info("{0}{1} for {2}", ComputerFighter() ? "Stamina Drained from " : "Stamina AI Drained from ",
                       move->Name, -move->staminaDrain);
-    energy = std::clamp(energy - move->staminaDrain, 0.0f, std::max(0.0f, StartEnergy));
+    energy = StaminaRules::Bounded(energy - move->staminaDrain, StartEnergy);
     StaminaRegenSTOP = true;
-    StartEnergy -= 0.9f;
+    StartEnergy -= StaminaRules::LandedMoveCeilingDrain;
   }
   KeepStartEnergyPositive();
 }
 
 void HealthScript::Damage(game::InputScript* attacker, float& comboFactor) {
-  LifeFloat2 = std::max(LifeFloat2, kMaxRawDamage);
+  LifeFloat2 = DamageRules::Capped(LifeFloat2);
   RegenTimer = 0.0f;
   LifeRegenBool = true;
-  const bool comboBlow = attacker != nullptr && attacker->ComboBool &&
-                         (attacker->ComboCounter == 1 || attacker->ComboCounter == 2 || attacker->ComboCounter == 4);
-  comboFactor = comboBlow ? kComboFactor : 1.0f;
+  comboFactor =
+      attacker != nullptr ? DamageRules::StandingComboFactor(attacker->ComboBool, attacker->ComboCounter) : 1.0f;
   ExtraDamageForSomeTime = std::max(ExtraDamageForSomeTime, 1.0f);
-  const float raw = LifeFloat2 * DefenceValue - AddSomeSmalExtraStartDMG;
-  const float stamina = 1.333f - (energy / StartEnergy) / 3.0f;
-  float d = raw + comboFactor * raw;
-  d *= DamageBoostF;
-  d *= 0.7f;
-  d *= ExtraDamageForSomeTime;
-  d *= stamina;
-  d *= 0.666f;
-  if (!ComputerFighter()) {
-    d *= 1.05f;
-  }
-  life += d;
+  DamageRules::StandingBlow blow;
+  blow.lifeFloat2 = LifeFloat2;
+  blow.defenceValue = DefenceValue;
+  blow.startOffset = AddSomeSmalExtraStartDMG;
+  blow.comboFactor = comboFactor;
+  blow.damageBoost = DamageBoostF;
+  blow.extraDamage = ExtraDamageForSomeTime;
+  blow.energy = energy;
+  blow.startEnergy = StartEnergy;
+  blow.defenderIsPlayer = !ComputerFighter();
+  life += DamageRules::Standing(blow);
 }
 
 void HealthScript::ComboProgression(game::InputScript* attacker) {
@@ -248,9 +247,9 @@ void HealthScript::ComboProgression(game::InputScript* attacker) {
     return;
   }
   if (HealthScript* attackerHealth = OtherHealth()) {
-    attackerHealth->GetEnergy(30.0f);
+    attackerHealth->GetEnergy(StaminaRules::ComboGain);
     if (GetStaminaBoostOnCombo) {
-      attackerHealth->GetEnergy(25.0f);
+      attackerHealth->GetEnergy(StaminaRules::ComboAbilityGain);
     }
   }
   DrawEnergy();
@@ -392,32 +391,27 @@ void HealthScript::Get_LifeGround(std::int32_t PassivInt) {
     GroundMeter(attacker);
   }
 
-  LifeFloat2 = std::max(LifeFloat2, kMaxRawDamage);
+  LifeFloat2 = DamageRules::Capped(LifeFloat2);
   RegenTimer = 0.0f;
   LifeRegenBool = true;
-  float g = 1.0f;
-  if (attacker != nullptr && attacker->ComboBool) {
-    g = attacker->ComboCounter == 1   ? 2.0f
-        : attacker->ComboCounter == 2 ? 2.1f
-        : attacker->ComboCounter == 3 ? 2.5f
-                                      : 1.0f;
-  }
+  const float g =
+      attacker != nullptr ? DamageRules::GroundComboFactor(attacker->ComboBool, attacker->ComboCounter) : 1.0f;
   ExtraDamageForSomeTime = std::max(ExtraDamageForSomeTime, 1.0f);
-  const float raw = LifeFloat2 * DefenceValue - kGroundOffset;
-  life += ExtraDamageForSomeTime * (g * raw * kGroundShare);
+  const float raw = DamageRules::GroundRaw(LifeFloat2, DefenceValue);
+  life += DamageRules::Ground(raw, g, ExtraDamageForSomeTime);
   if (DoNot_KO_HIM_Now && life <= 0.0f) {
     DoNot_KO_HIM_Now = false;
     life = 10.0f;
   }
   if (!TutorialBool) {
-    RecorveryDamage += raw * kGroundRecoverableShare;
+    RecorveryDamage += raw * DamageRules::GroundRecoverableShare;
   }
   if (PassivInt == 3 || PassivInt == 4) {
     const auto* own = GetGameObject().GetComponent<Tackle>();
     const bool underneath = own != nullptr && own->Player1_LAY_On_Ground_Bool;
     if ((!underneath && !ComputerFighter()) || underneath) {
-      if (life < StartLife * kSubmissionFloor) {
-        life = StartLife * kSubmissionFloor;
+      if (life < StartLife * DamageRules::SubmissionFloor) {
+        life = StartLife * DamageRules::SubmissionFloor;
         if (OtherPlayerAnimC) {
           if (auto* hold = OtherPlayerAnimC->GetGameObject().GetComponent<Tackle>()) {
             hold->GetOutOfGround_FromTop();
@@ -427,7 +421,7 @@ void HealthScript::Get_LifeGround(std::int32_t PassivInt) {
     }
   }
   if (!TutorialBool) {
-    RecorveryDamage = std::min(RecorveryDamage, StartLife * kGroundRecoverableCap);
+    RecorveryDamage = std::min(RecorveryDamage, StartLife * DamageRules::GroundRecoverableCap);
   }
   SetLifeBarWidth(HealthBGBorderImage.Get(), HealthBGBorder.Get(), (life + RecorveryDamage) * LifePointMultiplicator);
   if (PassivInt == 700) {

@@ -7,6 +7,7 @@
 #include "game/fight/HealthScriptShared.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/LookAtScript.h"
+#include "game/fight/StaminaRules.h"
 #include "game/fight_controls/Controller.h"
 #include "game/fight_controls/Tackle.h"
 #include "game/presentation/Transcript.h"
@@ -106,7 +107,7 @@ void HealthScript::HitStreaks(game::InputScript* attacker) {
     if (Hits_25_InRow_GivesStaminaBoost_Counter >= StaminaStreak) {
       Hits_25_InRow_GivesStaminaBoost_Counter = 0;
       if (HealthScript* attackerHealth = OtherHealth()) {
-        attackerHealth->GetEnergy(50.0f);
+        attackerHealth->GetEnergy(StaminaRules::StreakGain);
       }
       DrawEnergy();
       Transcript::Current().Add("Perk: 25 landed blows, 50 stamina for the player");

@@ -15,11 +15,6 @@
 
 namespace game::health_script {
 
-inline constexpr float kMaxRawDamage = -1700.0f;
-inline constexpr float kComboFactor = 1.3f;
-inline constexpr float kRecoverableShare = -0.4f;
-inline constexpr float kRecoverableCap = 0.15f;
-inline constexpr float kRecoveryPerStep = 0.0008f;
 inline constexpr float kRecoveryPause = 2.0f;
 inline constexpr float kRecoveryMinEnergy = 20.0f;
 inline constexpr float kTutorialHealing = 300.0f;
@@ -29,12 +24,6 @@ inline constexpr float kCriticalDecaySeconds = 1.65f;
 inline constexpr float kCriticalDecayBreakSeconds = 2.35f;
 inline constexpr float kKnockDownValue = 5.5f;
 inline constexpr float kMaxKnockoutValue = 6.0f;
-// Ground blows: offset, share, recoverable share and cap, the submission floor.
-inline constexpr float kGroundOffset = 3.0f;
-inline constexpr float kGroundShare = 0.7f;
-inline constexpr float kGroundRecoverableShare = -0.65f;
-inline constexpr float kGroundRecoverableCap = 0.5f;
-inline constexpr float kSubmissionFloor = 0.05f;
 // The player's clinch button can be pressed within this distance.
 inline constexpr float kClinchReach = 1.2f;
 

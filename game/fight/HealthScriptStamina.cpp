@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/fight/HealthScriptShared.h"
+#include "game/fight/StaminaRules.h"
 
 namespace game {
 
@@ -15,12 +16,12 @@ using namespace health_script;
 // Stamina
 
 void HealthScript::GetEnergy(float EnergyLoose) {
-  energy = std::clamp(energy + EnergyLoose, 0.0f, std::max(0.0f, StartEnergy));
+  energy = StaminaRules::Bounded(energy + EnergyLoose, StartEnergy);
   StaminaRegenSTOP = true;
 }
 
 void HealthScript::StromatchHit(float EnergyLoose) {
-  energy = std::clamp(energy + EnergyLoose, 0.0f, std::max(0.0f, StartEnergy));
+  energy = StaminaRules::Bounded(energy + EnergyLoose, StartEnergy);
   if (EnergyBar_Transform) {
     EnergyBar_Transform->SetSizeDelta({energy * EnergyPointMultiplicator, EnergyBar_Transform->SizeDelta().y});
   }
@@ -52,30 +53,19 @@ void HealthScript::DrawEnergy() {
 
 void HealthScript::RegenEnergySmooth(float RegenEnergy) {
   KeepStartEnergyPositive();
-  GetCurrentTime = MaxEnergyPool > 0.0f ? std::min(1.0f, energy / MaxEnergyPool) : 0.0f;
+  GetCurrentTime = StaminaRules::Fraction(energy, MaxEnergyPool);
   float g = getEnergyBoost;
   if (!StaminaRegenSTOP) {
     g = StaminaRegenerationCruve.Evaluate(GetCurrentTime);
     getEnergyBoost = g;
-    energy += g * RegenEnergy * StaminaBoost * (ComputerFighter() ? 1.15f : 0.97f);
+    energy += StaminaRules::RegenGain(g, RegenEnergy, StaminaBoost, ComputerFighter());
   }
   ExtraEnergyDamage = g;
-  float v = 2.0f * (PlayerSpeed * GetCurrentTime / 5.0f + 0.666f);
-  v = std::min(std::max(v, 1.75f), 2.2f);
   if (PlayerAnimator) {
-    if (energy < 35.0f) {
-      v = 1.75f;
-      PlayerAnimator->SetFloat("Speed", 1.75f);
-    } else if (SpeedReducedMultiplierF == 1.0f) {
-      PlayerAnimator->SetFloat("Speed", v * SpeedBoostF > 1.7f ? SpeedBoostF * v : 1.7f);
-    } else {
-      PlayerAnimator->SetFloat("Speed", SpeedBoostF * v * SpeedReducedMultiplierF);
-    }
-    const float m = std::max(v, 0.8f) * 0.5f;
-    const float movement = SpeedBoostF * m * SpeedReducedMultiplierF;
-    PlayerAnimator->SetFloat("MovementSpeed", movement > 0.7f ? movement : 0.7f);
-  } else if (energy < 35.0f) {
-    v = 1.75f;
+    const StaminaRules::Speeds speeds =
+        StaminaRules::AnimationSpeeds(energy, PlayerSpeed, GetCurrentTime, SpeedBoostF, SpeedReducedMultiplierF);
+    PlayerAnimator->SetFloat("Speed", speeds.speed);
+    PlayerAnimator->SetFloat("MovementSpeed", speeds.movement);
   }
   energy = std::clamp(energy, 0.0f, StartEnergy);
   if (EnergyText) {
