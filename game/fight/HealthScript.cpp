@@ -37,6 +37,18 @@ namespace game {
 
 using namespace health_script;
 
+namespace {
+
+constexpr float kRecoveryPause = 2.0f;
+constexpr float kRecoveryMinEnergy = 20.0f;
+constexpr float kTutorialHealing = 300.0f;
+constexpr float kTutorialHealingSeconds = 0.5f;
+constexpr float kStaminaPause = 0.5f;
+constexpr float kCriticalDecaySeconds = 1.65f;
+constexpr float kCriticalDecayBreakSeconds = 2.35f;
+
+}  // namespace
+
 HealthScript::HealthScript() = default;
 
 void HealthScript::RegisterMethods(engine::MethodTable& table) {

@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
+#include "game/fight/MoveMeter.h"
 #include "game/fight/StaminaRules.h"
 
 namespace engine {
@@ -288,8 +289,8 @@ class HealthScript : public engine::Component {
   std::int32_t Hits_30_InRow_Gives_SpecialPunch_Counter = 0;
   bool Hits_30_Gives_extra_Combo = false;
   std::int32_t Hits_30_Gives_extra_Combo_Counter = 0;
-  static constexpr std::int32_t StaminaStreak = 25;
-  static constexpr std::int32_t SpecialStreak = 26;
+  static constexpr std::int32_t StaminaStreak = MoveMeter::StaminaStreak;
+  static constexpr std::int32_t SpecialStreak = MoveMeter::SpecialStreak;
 
   // Ground damage: the next knock-out blow on the ground leaves 10 health instead.
   bool DoNot_KO_HIM_Now = false;

@@ -21,6 +21,12 @@ namespace game {
 
 using namespace health_script;
 
+namespace {
+
+constexpr float kMaxKnockoutValue = 6.0f;
+
+}  // namespace
+
 // The critical counter
 
 void HealthScript::CriticalBuildUp(float comboFactor) {

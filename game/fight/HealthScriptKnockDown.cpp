@@ -40,6 +40,16 @@ namespace game {
 
 using namespace health_script;
 
+namespace {
+
+constexpr float kKnockDownValue = 5.5f;
+
+engine::Animator* AnimatorOf(engine::GameObject* object) {
+  return object != nullptr ? object->GetComponent<engine::Animator>() : nullptr;
+}
+
+}  // namespace
+
 // Knock-down and knock-out
 
 void HealthScript::KnockDownCheck() {

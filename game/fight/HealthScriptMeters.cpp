@@ -4,9 +4,11 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/fight/HealthScriptShared.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/LookAtScript.h"
+#include "game/fight/MoveMeter.h"
 #include "game/fight/StaminaRules.h"
 #include "game/fight_controls/Controller.h"
 #include "game/fight_controls/Tackle.h"
@@ -16,20 +18,67 @@ namespace game {
 
 using namespace health_script;
 
+namespace {
+
+// The meter bars: plain images whose rectangle's width is drawn.
+float BarWidth(engine::Image* bar) {
+  const auto* rect = bar != nullptr ? bar->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+  return rect != nullptr ? rect->SizeDelta().x : 0.0f;
+}
+
+// The three ground buttons in the order they light: the button and its twin shown while the
+// player lies underneath, the attacker's extra-use count of a button lit again while shown, the
+// pictures and whether the next lighting takes the next one.
+struct GroundButton {
+  engine::Ref<engine::GameObject> HealthScript::*button;
+  engine::Ref<engine::GameObject> HealthScript::*twin;
+  std::int32_t game::InputScript::*extraUses;
+  std::vector<std::shared_ptr<engine::Sprite>> HealthScript::*pictures;
+  std::int32_t HealthScript::*pictureCounter;
+  bool advancePicture;
+  const char* name;
+};
+
+const GroundButton kGroundButtons[] = {
+    {&HealthScript::SuperGroundBtn1, &HealthScript::SuperGroundBtn1_Passiv,
+     &game::InputScript::SuperPunchAvaibleCounter, &HealthScript::Elbow_Images, &HealthScript::Elbow_Images_Counter,
+     false, "elbow"},
+    {&HealthScript::SuperGroundBtn2, &HealthScript::SuperGroundBtn2_Passiv,
+     &game::InputScript::SuperKicksAvaibleCounter, &HealthScript::Hammer_Images, &HealthScript::Hammer_Images_Counter,
+     true, "hammer"},
+    {&HealthScript::SuperGroundBtn3, &HealthScript::SuperGroundBtn3_Passiv, nullptr, &HealthScript::SubmissionImage,
+     &HealthScript::SubmissionImage_Counter, true, "submission"},
+};
+
+void SetBarWidth(engine::Image* bar, float width) {
+  if (auto* rect = bar != nullptr ? bar->GetGameObject().GetComponent<engine::RectTransform>() : nullptr) {
+    rect->SetSizeDelta({width, rect->SizeDelta().y});
+  }
+}
+
+void ShowPicture(engine::GameObject* button, const std::shared_ptr<engine::Sprite>& picture) {
+  button->SetActive(true);
+  if (auto* image = button->GetComponent<engine::Image>()) {
+    image->SetSprite(picture);
+  }
+}
+
+}  // namespace
+
 // Special-move meters
 
 void HealthScript::MeasureMeters() {
   if (ComputerFighter()) {
-    SuperBarMultiplicator = PerBlow(BarWidth(KickBarOtherPlayer.Get()), SuperPunchIntervall);
+    SuperBarMultiplicator = MoveMeter::PerBlow(BarWidth(KickBarOtherPlayer.Get()), SuperPunchIntervall);
     SetBarWidth(KickBarOtherPlayer.Get(), 0.0f);
     if (!TutorialBool) {
-      ComboBarMultiplicator = PerBlow(BarWidth(ComboBarOtherPlayer.Get()), ComboInterval);
+      ComboBarMultiplicator = MoveMeter::PerBlow(BarWidth(ComboBarOtherPlayer.Get()), ComboInterval);
       SetBarWidth(ComboBarOtherPlayer.Get(), 0.0f);
     }
-    GroundBarMultiplicator = PerBlow(BarWidth(GroundBarImage.Get()), GroundPunchIntervall2);
+    GroundBarMultiplicator = MoveMeter::PerBlow(BarWidth(GroundBarImage.Get()), GroundPunchIntervall2);
     SetBarWidth(GroundBarImage.Get(), 0.0f);
   } else if (!TutorialBool) {
-    ClinchBarMultiplicator = PerBlow(BarWidth(ClinchBarOtherPlayer.Get()), ClinchInterval);
+    ClinchBarMultiplicator = MoveMeter::PerBlow(BarWidth(ClinchBarOtherPlayer.Get()), ClinchInterval);
     SetBarWidth(ClinchBarOtherPlayer.Get(), 0.0f);
   }
 }
@@ -39,7 +88,7 @@ bool HealthScript::LightSuperPunchButton(game::InputScript* attacker) {
     return false;
   }
   PlayParticleSound();
-  Wrap(PunchImage_Counter, PunchImage.size());
+  MoveMeter::WrapPicture(PunchImage_Counter, PunchImage.size());
   ShowPicture(SuperPunchBtn1.Get(), PunchImage[static_cast<std::size_t>(PunchImage_Counter)]);
   if (attacker != nullptr) {
     attacker->Punch_ID1 = PunchImage_Counter;
@@ -61,7 +110,7 @@ bool HealthScript::LightComboButton(game::InputScript* attacker) {
   if (!SuperPunchBtn2 || KickImage.empty()) {
     return false;
   }
-  Wrap(KickImage_Counter, KickImage.size());
+  MoveMeter::WrapPicture(KickImage_Counter, KickImage.size());
   ShowPicture(SuperPunchBtn2.Get(), KickImage[static_cast<std::size_t>(KickImage_Counter)]);
   if (attacker != nullptr) {
     attacker->Kick_ID2 = KickImage_Counter;
@@ -80,7 +129,7 @@ bool HealthScript::LightComboButton(game::InputScript* attacker) {
 }
 
 void HealthScript::SuperPunchAndComboMeters(game::InputScript* attacker) {
-  if (SuperPunchHits >= SuperPunchIntervall) {
+  if (MoveMeter::Full(SuperPunchHits, SuperPunchIntervall)) {
     if (LightSuperPunchButton(attacker)) {
       SpecialGenerationCounter += 1;
       SuperPunchBtnCounter += 1;
@@ -89,7 +138,7 @@ void HealthScript::SuperPunchAndComboMeters(game::InputScript* attacker) {
     SuperPunchHits = 0;
   }
   SetBarWidth(KickBarOtherPlayer.Get(), SuperBarMultiplicator * static_cast<float>(SuperPunchHits));
-  if (ComboPunchHits >= ComboInterval) {
+  if (MoveMeter::Full(ComboPunchHits, ComboInterval)) {
     if (SuperPunchBtn2 && !KickImage.empty()) {
       PlayParticleSound();
     }
@@ -103,9 +152,7 @@ void HealthScript::SuperPunchAndComboMeters(game::InputScript* attacker) {
 
 void HealthScript::HitStreaks(game::InputScript* attacker) {
   if (Hits_25_InRow_GivesStaminaBoost) {
-    Hits_25_InRow_GivesStaminaBoost_Counter += 1;
-    if (Hits_25_InRow_GivesStaminaBoost_Counter >= StaminaStreak) {
-      Hits_25_InRow_GivesStaminaBoost_Counter = 0;
+    if (MoveMeter::CountStreak(Hits_25_InRow_GivesStaminaBoost_Counter, StaminaStreak)) {
       if (HealthScript* attackerHealth = OtherHealth()) {
         attackerHealth->GetEnergy(StaminaRules::StreakGain);
       }
@@ -114,18 +161,14 @@ void HealthScript::HitStreaks(game::InputScript* attacker) {
     }
   }
   if (Hits_30_InRow_Gives_SpecialPunch) {
-    Hits_30_InRow_Gives_SpecialPunch_Counter += 1;
-    if (Hits_30_InRow_Gives_SpecialPunch_Counter >= SpecialStreak) {
-      Hits_30_InRow_Gives_SpecialPunch_Counter = 0;
+    if (MoveMeter::CountStreak(Hits_30_InRow_Gives_SpecialPunch_Counter, SpecialStreak)) {
       if (LightSuperPunchButton(attacker)) {
         Transcript::Current().Add("Perk: 26 landed blows light the super punch");
       }
     }
   }
   if (Hits_30_Gives_extra_Combo) {
-    Hits_30_Gives_extra_Combo_Counter += 1;
-    if (Hits_30_Gives_extra_Combo_Counter >= SpecialStreak) {
-      Hits_30_Gives_extra_Combo_Counter = 0;
+    if (MoveMeter::CountStreak(Hits_30_Gives_extra_Combo_Counter, SpecialStreak)) {
       if (LightComboButton(attacker)) {
         Transcript::Current().Add("Perk: 26 landed blows light the combo");
       }
@@ -139,7 +182,7 @@ void HealthScript::ClinchMeter() {
     return;
   }
   SetBarWidth(ClinchBarOtherPlayer.Get(), ClinchBarMultiplicator * static_cast<float>(ClinchHits));
-  if (ClinchHits >= ClinchInterval) {
+  if (MoveMeter::Full(ClinchHits, ClinchInterval)) {
     if (this_InpustScript && this_InpustScript->clinchButton) {
       this_InpustScript->clinchButton->SetActive(true);
       Transcript::Current().Add("Clinch button lit");
@@ -155,34 +198,20 @@ void HealthScript::ClinchButtonReach() {
   }
   if (auto* button = this_InpustScript->clinchButton->GetComponent<engine::Button>()) {
     const auto* look = GetGameObject().GetComponent<LookAtScript>();
-    button->SetInteractable(look != nullptr && look->Distance < kClinchReach);
+    button->SetInteractable(look != nullptr && look->Distance < MoveMeter::ClinchReach);
   }
 }
 
 void HealthScript::GroundMeter(game::InputScript* attacker) {
   SuperGroundAttacks += 1;
-  if (SuperGroundAttacks >= GroundPunchIntervall2) {
-    SuperGroundBtnCounter += 1;
+  if (MoveMeter::Full(SuperGroundAttacks, GroundPunchIntervall2)) {
     SuperGroundAttacks = 0;
+    const GroundButton& lit = kGroundButtons[MoveMeter::NextGroundButton(SuperGroundBtnCounter) - 1];
     const auto* own = GetGameObject().GetComponent<Tackle>();
     const bool underneath = own != nullptr && own->Player1_LAY_On_Ground_Bool;
-    switch (SuperGroundBtnCounter) {
-      case 1:
-        LightGroundButton(SuperGroundBtn1.Get(), SuperGroundBtn1_Passiv.Get(), underneath,
-                          attacker != nullptr ? &attacker->SuperPunchAvaibleCounter : nullptr, Elbow_Images,
-                          Elbow_Images_Counter, false, "elbow");
-        break;
-      case 2:
-        LightGroundButton(SuperGroundBtn2.Get(), SuperGroundBtn2_Passiv.Get(), underneath,
-                          attacker != nullptr ? &attacker->SuperKicksAvaibleCounter : nullptr, Hammer_Images,
-                          Hammer_Images_Counter, true, "hammer");
-        break;
-      default:
-        LightGroundButton(SuperGroundBtn3.Get(), SuperGroundBtn3_Passiv.Get(), underneath, nullptr, SubmissionImage,
-                          SubmissionImage_Counter, true, "submission");
-        SuperGroundBtnCounter = 0;
-        break;
-    }
+    LightGroundButton((this->*lit.button).Get(), (this->*lit.twin).Get(), underneath,
+                      attacker != nullptr && lit.extraUses != nullptr ? &(attacker->*lit.extraUses) : nullptr,
+                      this->*lit.pictures, this->*lit.pictureCounter, lit.advancePicture, lit.name);
   }
   SetBarWidth(GroundBarImage.Get(), GroundBarMultiplicator * static_cast<float>(SuperGroundAttacks));
 }
@@ -204,7 +233,7 @@ void HealthScript::LightGroundButton(engine::GameObject* button, engine::GameObj
   if (underneath) {
     lit->SetActive(true);
   } else {
-    Wrap(pictureCounter, pictures.size());
+    MoveMeter::WrapPicture(pictureCounter, pictures.size());
     ShowPicture(lit, pictures[static_cast<std::size_t>(pictureCounter)]);
     if (advancePicture) {
       pictureCounter += 1;
