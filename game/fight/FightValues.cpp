@@ -48,6 +48,18 @@ std::int32_t FightValues::BlockWeakness(float totalStrength) {
   return 0;
 }
 
+float FightValues::WeightClassSpeed(const std::string& weightClass) {
+  struct Row {
+    const char* weightClass;
+    float speed;
+  };
+  static constexpr Row kRows[] = {{"Lightweight", 1.1f}, {"Heavyweight", 0.95f}};
+  for (const Row& row : kRows) {
+    if (weightClass == row.weightClass) return row.speed;
+  }
+  return 1.0f;
+}
+
 std::int32_t FightValues::CriticalThreshold(float totalStrength, std::int32_t base) {
   return static_cast<std::int32_t>(std::floor(totalStrength * 10.0f / 10000.0f)) + base;
 }

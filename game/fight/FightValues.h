@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game/fight/OpponentStrength.h"
 
@@ -66,6 +67,8 @@ struct FightValues {
   static std::int32_t CriticalBaseOf(const Side& side, bool brawling) {
     return brawling ? side.brawlingCriticalBase : CriticalBase;
   }
+  // The animation speed of a weight class: 1.1 for "Lightweight", 0.95 for "Heavyweight", else 1.
+  static float WeightClassSpeed(const std::string& weightClass);
   // The ground meter's interval: 8 less the other fighter's ground steps.
   static std::int32_t GroundInterval(std::int32_t groundSteps) { return 8 - groundSteps; }
 };

@@ -25,6 +25,7 @@
 #include "game/common/Stores.h"
 #include "game/common/SurvivalRecord.h"
 #include "game/common/TransformDeepChildExtension.h"
+#include "game/fight/FightModeTraits.h"
 #include "game/fight/FightValues.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
@@ -45,14 +46,6 @@ namespace game {
 namespace {
 
 constexpr float kCentimetreScale = 0.005479452f;
-
-bool IsBrawlingSetUpMode(const std::string& mode) {
-  for (const char* m : {"QuickBrawl", "MW_Challenge", "MW_Tournament", "CyberLeague", "CyberLeague_PlayOffs",
-                        "Prison_Challenge", "Rumble_Challenge"}) {
-    if (mode == m) return true;
-  }
-  return false;
-}
 
 std::string WithoutDigits(std::string text) {
   text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }), text.end());
@@ -305,7 +298,7 @@ void SpawnScript::Awake() {
     ending->BigCelebrationBool = r1->WeightClassString != "Heavyweight" && r2->WeightClassString != "Heavyweight";
   }
   if (modeKnown && startscript) {
-    startscript->isBrawling = IsBrawlingSetUpMode(mode);
+    startscript->isBrawling = FightModeTraits::Of(mode).setUpBrawling;
   }
 
   // Critical thresholds.
@@ -643,7 +636,7 @@ void SpawnScript::CreatePlayer2(const std::string& name) {
   player2Style = LoadStyle(*record);
   if (player2Style) player2Animator->SetFloat("IdleFloat", static_cast<float>(player2Style->idleStyle));
   if (modeKnown && startscript) {
-    startscript->isBrawling = IsBrawlingSetUpMode(mode) || mode == "Survival";
+    startscript->isBrawling = FightModeTraits::Of(mode).OpponentBrawling();
   }
 
   // The computer's super lists: the opponent's striking throws them (`AICombat`).
