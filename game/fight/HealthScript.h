@@ -13,6 +13,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
+#include "game/fight/MoveMeter.h"
+#include "game/fight/StaminaRules.h"
 
 namespace engine {
 class Animator;
@@ -52,7 +54,7 @@ class TutorialScript;
 class HealthScript : public engine::Component {
  public:
   // StartEnergy never sinks below this within a round (it divides stamina fractions).
-  static constexpr float MinStartEnergy = 1.0f;
+  static constexpr float MinStartEnergy = StaminaRules::MinStartEnergy;
 
   HealthScript();
 
@@ -287,8 +289,8 @@ class HealthScript : public engine::Component {
   std::int32_t Hits_30_InRow_Gives_SpecialPunch_Counter = 0;
   bool Hits_30_Gives_extra_Combo = false;
   std::int32_t Hits_30_Gives_extra_Combo_Counter = 0;
-  static constexpr std::int32_t StaminaStreak = 25;
-  static constexpr std::int32_t SpecialStreak = 26;
+  static constexpr std::int32_t StaminaStreak = MoveMeter::StaminaStreak;
+  static constexpr std::int32_t SpecialStreak = MoveMeter::SpecialStreak;
 
   // Ground damage: the next knock-out blow on the ground leaves 10 health instead.
   bool DoNot_KO_HIM_Now = false;

@@ -25,6 +25,8 @@
 #include "game/common/Stores.h"
 #include "game/common/SurvivalRecord.h"
 #include "game/common/TransformDeepChildExtension.h"
+#include "game/fight/FightModeTraits.h"
+#include "game/fight/FightValues.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/Load_Moves.h"
@@ -45,21 +47,22 @@ namespace {
 
 constexpr float kCentimetreScale = 0.005479452f;
 
-bool IsBrawlingSetUpMode(const std::string& mode) {
-  for (const char* m : {"QuickBrawl", "MW_Challenge", "MW_Tournament", "CyberLeague", "CyberLeague_PlayOffs",
-                        "Prison_Challenge", "Rumble_Challenge"}) {
-    if (mode == m) return true;
-  }
-  return false;
-}
-
 std::string WithoutDigits(std::string text) {
   text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }), text.end());
   return text;
 }
 
-float SpeedFactor(float speed) {
-  return (speed * 0.3f / 2000.0f + 0.711f) * 2.0f;
+// The plain punch damage of the ground component, the same for both fighters.
+constexpr float kRegularPunchDamage = 50.0f;
+
+FightValues::Stats StatsOf(const FighterStats& record) {
+  FightValues::Stats stats;
+  stats.Health = record.Health;
+  stats.Power = record.Power;
+  stats.Defence = record.Defense;
+  stats.Speed = record.Speed;
+  stats.Stamina = record.Stamina;
+  return stats;
 }
 
 engine::GameObject* Deep(engine::GameObject* root, const char* name) {
@@ -147,6 +150,61 @@ void AttachAll(SpawnScript& setUp, engine::GameObject* model, const Attachment (
   for (const Attachment& a : table) {
     Attach(model, a.bone, setUp.*a.object, a.reset);
   }
+}
+
+// How each kind of fight finds its opponent, the first row that applies: the fixed template (or
+// the given name), the save file applied to the copy, whether the opponent is a drawn survival
+// monster, and whether a weak opponent's guard breaks sooner.
+struct OpponentKind {
+  const char* name;
+  bool (*applies)(const SpawnScript& setUp);
+  const char* fixedTemplate;
+  const char* saveFile;
+  bool survival;
+  bool blockWeakness;
+};
+
+constexpr OpponentKind kOpponentKinds[] = {
+    {"survival", [](const SpawnScript& s) { return s.startscript && s.startscript->isSurvival; }, nullptr, nullptr,
+     true, true},
+    {"multiplayer", [](const SpawnScript& s) { return s.MultiplayerBool; }, "MultiplayerOpponent",
+     "MultiplayerOpponent", false, false},
+    {"roster", [](const SpawnScript&) { return true; }, nullptr, nullptr, false, true},
+};
+
+const OpponentKind& OpponentKindOf(const SpawnScript& setUp) {
+  for (const OpponentKind& kind : kOpponentKinds) {
+    if (kind.applies(setUp)) return kind;
+  }
+  return kOpponentKinds[std::size(kOpponentKinds) - 1];
+}
+
+// The survival opponent: a random infected, or a mutant every fifth wave, with its animator.
+// Returns the monster's template (none when the lists are empty) and names it in `templateName`.
+engine::GameObject* DrawMonster(SpawnScript& setUp, std::string& templateName) {
+  auto& prefs = Stores::Prefs();
+  const std::int32_t wave = SurvivalRecord::CurrentWave(prefs.GetString("Current_Career_Fighter", ""));
+  Load_Zombies* zombies = setUp.GetGameObject().GetComponent<Load_Zombies>();
+  const bool mutant = wave != 0 && wave % 5 == 0;
+  const auto& list = zombies != nullptr ? (mutant ? zombies->allMutants : zombies->allInfected)
+                                        : std::vector<engine::Ref<engine::GameObject>>{};
+  engine::GameObject* monster = nullptr;
+  if (list.empty()) {
+    engine::Log::Error("SpawnScript: no survival monsters to draw from");
+  } else {
+    monster = list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))].Get();
+    if (FighterStats* stats = monster != nullptr ? monster->GetComponent<FighterStats>() : nullptr) {
+      templateName = stats->Name;
+    }
+  }
+  setUp.player2Animator->LoadController(mutant ? setUp.mutantAnimator : setUp.infectedAnimator);
+  if (!mutant) {
+    setUp.player2Animator->Play("idle");
+    setUp.player2Animator->SetApplyRootMotion(true);
+  }
+  prefs.SetString("Player2", templateName);
+  setUp.SurvivalBool = true;
+  return monster;
 }
 
 }  // namespace
@@ -240,15 +298,15 @@ void SpawnScript::Awake() {
     ending->BigCelebrationBool = r1->WeightClassString != "Heavyweight" && r2->WeightClassString != "Heavyweight";
   }
   if (modeKnown && startscript) {
-    startscript->isBrawling = IsBrawlingSetUpMode(mode);
+    startscript->isBrawling = FightModeTraits::Of(mode).setUpBrawling;
   }
 
   // Critical thresholds.
   const bool brawling = startscript && startscript->isBrawling;
   playe1healthscript->MaxStepsCounter =
-      static_cast<std::int32_t>(std::floor(TotalStrengthP1 * 10.0f / 10000.0f)) + (brawling ? 45 : 35);
+      FightValues::CriticalThreshold(TotalStrengthP1, FightValues::CriticalBaseOf(FightValues::Player, brawling));
   playe2healthscript->MaxStepsCounter =
-      static_cast<std::int32_t>(std::floor(TotalStrengthP2 * 10.0f / 10000.0f)) + (brawling ? 65 : 35);
+      FightValues::CriticalThreshold(TotalStrengthP2, FightValues::CriticalBaseOf(FightValues::Opponent, brawling));
 
   // Computer opponent tuning.
   player2AIcombat->MoreAgressivF = std::min(TotalStrengthP2 / 3000.0f, 3.5f) * 5.0f;
@@ -259,8 +317,8 @@ void SpawnScript::Awake() {
   }
 
   // Speed factors across the fighters.
-  const float speed1 = SpeedFactor(r1->Speed);
-  Player1TackleScript->Player2SpeedF = SpeedFactor(r2->Speed);
+  const float speed1 = FightValues::SpeedFactor(r1->Speed);
+  Player1TackleScript->Player2SpeedF = FightValues::SpeedFactor(r2->Speed);
   Player2TackleScript->Player1SpeedF = speed1;
   player2AIcombat->Player1SpeedF = speed1;
   playe2healthscript->PlayerSpeed = speed1;
@@ -370,24 +428,22 @@ void SpawnScript::BuildPlayer(FighterStats& record, bool owned) {
     Load_All_Boosts = boosts ? boosts.Value() : 0;
     saves.Save(boostsAddress, std::int32_t{0});
   }
-  const float b = static_cast<float>(Load_All_Boosts);
-  const float pb = static_cast<float>(RosterServices::PermanentBoost(record.Name));
-  auto boosted = [&](float x) { return x + x * b / 100.0f + x * pb / 100.0f; };
-
+  const FightValues::Boosts boosts{static_cast<float>(Load_All_Boosts),
+                                   static_cast<float>(RosterServices::PermanentBoost(record.Name))};
   const float raw = record.Strength();
-  TotalStrengthP1 = owned ? raw + raw * pb / 100.0f : raw;
+  TotalStrengthP1 = owned ? raw + raw * boosts.permanent / 100.0f : raw;
 
+  // Strong defence would turn the damage taken into healing: the player's factor stops at 0.
+  const FightValues values = FightValues::Of(StatsOf(record), boosts, FightValues::Player);
   HealthScript& health = *playe1healthscript;
-  health.StartLife = health.life = boosted(record.Health) * 10.0f;
+  health.StartLife = health.life = values.life;
   if (!TutorialBool) {
     ShowFlag(Winboard_FlagPlayer1, record);
   }
-  health.StartEnergy = health.energy = boosted(record.Stamina) * 100.0f / 2000.0f + 100.0f;
-  const float d = boosted(record.Power) / 2000.0f;
-  Player1TackleScript->Damage_RegularPunches = 50.0f;
-  Player1TackleScript->MultiplyDmgValue = -3.0f * 0.75f * (d + 0.1f + boosted(record.Speed) * (d * 0.5f) / 2000.0f);
-  // Strong defence would turn the damage taken into healing: the factor stops at 0.
-  health.DefenceValue = std::max(0.0f, boosted(record.Defense) / -4750.0f + 1.0f);
+  health.StartEnergy = health.energy = values.energy;
+  Player1TackleScript->Damage_RegularPunches = kRegularPunchDamage;
+  Player1TackleScript->MultiplyDmgValue = -values.offence;
+  health.DefenceValue = values.defenceValue;
   health.Defence = record.Defense;
   engine::Log::Info("Raw TS is {0}", TotalStrengthP1);
   auto& generation = playe2healthscript->SpecialGenerationList;
@@ -424,12 +480,12 @@ void SpawnScript::BuildPlayer(FighterStats& record, bool owned) {
   player1Style = LoadStyle(record);
   if (player1Style) player1Animator->SetFloat("IdleFloat", static_cast<float>(player1Style->idleStyle));
 
-  const float e = SpeedFactor(record.Speed);
+  const float e = values.speedFactor;
   if (startscript) startscript->Player1SpeedF = e;
   Player1TackleScript->Player1SpeedF = e;
   health.PlayerSpeed = e;
-  player1Inputscript->DodgeChance = record.Speed * 20.0f / 2000.0f + 5.0f;
-  playe2healthscript->GroundPunchIntervall2 = 8 - record.GroundStepsInt;
+  player1Inputscript->DodgeChance = values.dodgeChance;
+  playe2healthscript->GroundPunchIntervall2 = FightValues::GroundInterval(record.GroundStepsInt);
 
   if (model != nullptr) {
     model->SetActive(false);
@@ -457,34 +513,9 @@ void SpawnScript::BuildPlayer(FighterStats& record, bool owned) {
 }
 
 void SpawnScript::CreatePlayer2(const std::string& name) {
-  auto& prefs = Stores::Prefs();
-  const bool survival = startscript && startscript->isSurvival;
-  std::string templateName = name;
-  engine::GameObject* monster = nullptr;
-  if (survival) {
-    const std::int32_t wave = SurvivalRecord::CurrentWave(prefs.GetString("Current_Career_Fighter", ""));
-    Load_Zombies* zombies = GetGameObject().GetComponent<Load_Zombies>();
-    const bool mutant = wave != 0 && wave % 5 == 0;
-    const auto& list = zombies != nullptr ? (mutant ? zombies->allMutants : zombies->allInfected)
-                                          : std::vector<engine::Ref<engine::GameObject>>{};
-    if (list.empty()) {
-      engine::Log::Error("SpawnScript: no survival monsters to draw from");
-    } else {
-      monster = list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))].Get();
-      if (FighterStats* stats = monster != nullptr ? monster->GetComponent<FighterStats>() : nullptr) {
-        templateName = stats->Name;
-      }
-    }
-    player2Animator->LoadController(mutant ? mutantAnimator : infectedAnimator);
-    if (!mutant) {
-      player2Animator->Play("idle");
-      player2Animator->SetApplyRootMotion(true);
-    }
-    prefs.SetString("Player2", templateName);
-    SurvivalBool = true;
-  } else if (MultiplayerBool) {
-    templateName = "MultiplayerOpponent";
-  }
+  const OpponentKind& kind = OpponentKindOf(*this);
+  std::string templateName = kind.fixedTemplate != nullptr ? kind.fixedTemplate : name;
+  engine::GameObject* monster = kind.survival ? DrawMonster(*this, templateName) : nullptr;
   // A monster is copied from its own template (the monsters sit in a folder of their own).
   engine::GameObject* copy =
       GameContent::CopyTemplate(monster != nullptr ? monster : GameContent::LoadTemplate("Fighters/" + templateName));
@@ -497,8 +528,8 @@ void SpawnScript::CreatePlayer2(const std::string& name) {
     copy->GetTransform().SetPositionAndRotation(p2->GetTransform().Position(), p2->GetTransform().Rotation());
   }
   engine::Log::Info("CREATE PLAYER 2");
-  if (MultiplayerBool) {
-    Load_Saved_PlayerStats_To_GO(copy, "MultiplayerOpponent");
+  if (kind.saveFile != nullptr) {
+    Load_Saved_PlayerStats_To_GO(copy, kind.saveFile);
   }
   Script_Prefab_Player2 = record;
   HealthScript& health = *playe2healthscript;
@@ -540,35 +571,29 @@ void SpawnScript::CreatePlayer2(const std::string& name) {
     record->Speed = SpeedP2;
   }
 
-  // Mapping to fight values.
+  // Mapping to fight values: the opponent has no boosts.
   const float om = OverallMultiplicator;
-  const float d = PowerP2 / 2000.0f;
-  const float o = om * (d + 0.1f + SpeedP2 * (d * 0.5f) / 2000.0f) * 0.75f * 3.0f;
-  health.StartLife = health.life = HealthP2 * 10.0f;
-  health.StartEnergy = health.energy = StaminaP2 * 100.0f / 2000.0f + 100.0f;
-  Player2TackleScript->Damage_RegularPunches = 50.0f;
+  const FightValues::Stats& stats = strength.values;
+  const FightValues values = FightValues::Of(stats, FightValues::Boosts{}, FightValues::Opponent, om);
+  const float o = values.offence;
+  health.StartLife = health.life = values.life;
+  health.StartEnergy = health.energy = values.energy;
+  Player2TackleScript->Damage_RegularPunches = kRegularPunchDamage;
   Player2TackleScript->MultiplyDmgValue = -o;
-  player2AIcombat->Blockchance = TutorialBool ? 0.0f : om * DefenceP2 * 55.0f / 2000.0f;
+  player2AIcombat->Blockchance = TutorialBool ? 0.0f : FightValues::BlockChance(om, DefenceP2);
   health.Defence = DefenceP2;
-  health.DefenceValue = std::max(0.5f, om * DefenceP2 / -4750.0f + 1.0f);
-  TotalStrengthP2 = std::min(15000.0f, om * (HealthP2 + StaminaP2 + SpeedP2 + PowerP2 + DefenceP2));
+  health.DefenceValue = values.defenceValue;
+  TotalStrengthP2 = FightValues::TotalStrength(om, stats);
 
-  if (!MultiplayerBool) {
-    std::int32_t weak = 0;
-    if (TotalStrengthP2 < 1500.0f) {
-      weak = -3;
-    } else if (TotalStrengthP2 < 2500.0f) {
-      weak = -2;
-    } else if (TotalStrengthP2 < 3500.0f) {
-      weak = -1;
-    }
+  if (kind.blockWeakness) {
+    const std::int32_t weak = FightValues::BlockWeakness(TotalStrengthP2);
     if (weak != 0) {
       health.MinusBlockToWeak = weak;
       if (AIMovement* movement = Player2->GetComponent<AIMovement>()) movement->ToWeakToBlockMoreInt = weak;
     }
   }
 
-  const float s = TotalStrengthP2 / 7000.0f + 1.0f;
+  const float s = FightValues::StrengthFactor(TotalStrengthP2);
   Tackle& ground = *Player2TackleScript;
   ground.Damage_LeftGroundHammer = ground.Damage_RightGroundHammer = ground.Damage_LeftElbow =
       ground.Damage_RightElbow = o * om * s * 50.0f;
@@ -579,12 +604,12 @@ void SpawnScript::CreatePlayer2(const std::string& name) {
     if (engine::Text* t = text.Get()) t->SetText(WithoutDigits(record->Surname));
   }
 
-  const float speed = SpeedFactor(SpeedP2);
+  const float speed = values.speedFactor;
   if (startscript) startscript->Player2SpeedF = speed;
   player2AIcombat->Player2SpeedF = speed;
   Player2TackleScript->Player2SpeedF = speed;
   health.PlayerSpeed = speed;
-  player2Inputscript->DodgeChance = SpeedP2 * 30.0f / 2000.0f + 5.0f;
+  player2Inputscript->DodgeChance = values.dodgeChance;
 
   // The opponent's damage list: 150 plain entries, then the super moves' damages.
   auto& damages = player2Inputscript->AttackListDmg2;
@@ -603,7 +628,7 @@ void SpawnScript::CreatePlayer2(const std::string& name) {
   for (std::int32_t id : record->SuperPunchesList) setSuper(id, s * -o);
   for (std::int32_t id : record->SuperKicksList) setSuper(id, s * -o);
 
-  playe1healthscript->GroundPunchIntervall2 = 8 - record->GroundStepsInt;
+  playe1healthscript->GroundPunchIntervall2 = FightValues::GroundInterval(record->GroundStepsInt);
   Player2TackleScript->SetEnabled(true);
   player2AIcombat->neededSpecialPunches = record->GroundPercentage <= 10.0f ? 7 : 5;
   player2AIcombat->GroundFighterInt = record->GroundPercentage <= 10.0f ? 1 : 2;
@@ -611,7 +636,7 @@ void SpawnScript::CreatePlayer2(const std::string& name) {
   player2Style = LoadStyle(*record);
   if (player2Style) player2Animator->SetFloat("IdleFloat", static_cast<float>(player2Style->idleStyle));
   if (modeKnown && startscript) {
-    startscript->isBrawling = IsBrawlingSetUpMode(mode) || mode == "Survival";
+    startscript->isBrawling = FightModeTraits::Of(mode).OpponentBrawling();
   }
 
   // The computer's super lists: the opponent's striking throws them (`AICombat`).
@@ -656,7 +681,7 @@ void SpawnScript::CreatePlayer2(const std::string& name) {
       GameContent::CopyTemplate(GameContent::LoadTemplate("PrefabMeshes/" + record->Prefab_MeshName));
   engine::GameObject* p2 = Player2.Get();
   if (model != nullptr && p2 != nullptr) {
-    if (survival && startscript && startscript->zirer2Pos) {
+    if (kind.survival && startscript && startscript->zirer2Pos) {
       model->GetTransform().SetPosition(startscript->zirer2Pos->GetTransform().Position());
     }
     if (player2Animator->Avatar() != model->Name()) player2Animator->SetAvatar(model->Name());
@@ -679,7 +704,7 @@ void SpawnScript::CreatePlayer2(const std::string& name) {
       if (engine::GameObject* second = secondaryModelAI.Get()) ChangeTextures(MeshRendererOf(second), *record, second);
     }
   }
-  if (survival) {
+  if (kind.survival) {
     if (engine::GameObject* previous = prevOpponentGO.Get()) engine::Object::Destroy(previous);
     player2Animator->Play("Taunt Audience");
   }

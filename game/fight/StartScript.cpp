@@ -26,6 +26,8 @@
 #include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
 #include "game/common/TransformDeepChildExtension.h"
+#include "game/fight/FightModeTraits.h"
+#include "game/fight/FightValues.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/LookAtScript.h"
@@ -102,28 +104,8 @@ Sounds* SoundsOn(const engine::Ref<engine::GameObject>& object) {
   return On<Sounds>(object);
 }
 
-bool IsDirectorBrawlingMode(const std::string& mode) {
-  for (const char* m :
-       {"QuickBrawl", "MW_Challenge", "MW_Tournament", "CyberLeague", "CyberLeague_PlayOffs", "Survival"}) {
-    if (mode == m) return true;
-  }
-  return false;
-}
-
-bool RunsBigArenaIntro(const std::string& mode) {
-  for (const char* m : {"Career", "QuickFight", "LW_Tournament", "MW_Tournament", "HW_Tournament", "Rumble_Tournament",
-                        "LW_Challenge", "MW_Challenge", "HW_Challenge", "Rumble_Challenge", "Prison_Challenge",
-                        "CyberLeague", "CyberLeague_PlayOffs"}) {
-    if (mode == m) return true;
-  }
-  return false;
-}
-
 float WeightClassSpeed(const FighterStats* record) {
-  if (record == nullptr) return 1.0f;
-  if (record->WeightClassString == "Lightweight") return 1.1f;
-  if (record->WeightClassString == "Heavyweight") return 0.95f;
-  return 1.0f;
+  return record != nullptr ? FightValues::WeightClassSpeed(record->WeightClassString) : 1.0f;
 }
 
 }  // namespace
@@ -200,7 +182,7 @@ void StartScript::ClassifyMode() {
   if (GameModeFile::Exists()) {
     mode_ = GameModeFile::Read();
     const std::string map = Stores::Prefs().GetString("Map", "");
-    if (IsDirectorBrawlingMode(mode_)) isBrawling = true;
+    if (FightModeTraits::Of(mode_).directorBrawling) isBrawling = true;
     isSurvival = mode_ == "Survival";
     if (isSurvival) DisableCommentatorAndCrowd();
     isWarZone = mode_ == "Rumble_Challenge";
@@ -339,7 +321,7 @@ void StartScript::ChooseRoute() {
     StartRoutine(SkipDelay(3.0f));
     ShowAll(BLUEStaff, false);
     ShowAll(REDStaff, false);
-    if (RunsBigArenaIntro(mode_)) {
+    if (FightModeTraits::Of(mode_).bigArenaIntro) {
       ShowAll(Staff, false);
       Show(Player1, false);
       Show(Player2, false);
