@@ -13,12 +13,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/Transcript.h"
 #include "game/economy/Boosts.h"
 #include "game/economy/CurrencyCounter.h"
 #include "game/economy/GlobalAbillityPoints.h"
 #include "game/economy/GlobalGoldScript.h"
 #include "game/modes/CareerStageSwiping.h"
-#include "game/presentation/Transcript.h"
 #include "game/shell/Hints_AbillityShow.h"
 
 namespace game {

@@ -25,7 +25,9 @@
 #include "game/common/FighterStats.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/Moves.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/fight/CountDown.h"
 #include "game/fight/CutTexture.h"
 #include "game/fight/HitScript.h"
@@ -46,9 +48,7 @@
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/GettingUpCam.h"
-#include "game/presentation/PlaySingleAudio.h"
 #include "game/presentation/Sounds.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "engine/stores/PreferenceStore.h"
 #include "game/common/Stores.h"
-#include "game/multiplayer/MultiplayerEvents.h"
 #include "game/multiplayer/ScrollScript.h"
 #include "game/shell/LoadLevel.h"
 #include "game/shell/ShowObjects.h"
+#include "game/sync/MultiplayerEvents.h"
 
 namespace game {
 

@@ -23,10 +23,10 @@
 #include "game/economy/CurrencyCounter.h"
 #include "game/multiplayer/CooldownTimer.h"
 #include "game/multiplayer/LadderReplies.h"
-#include "game/multiplayer/MultiplayerEvents.h"
 #include "game/multiplayer/StartMultiplayer.h"
 #include "game/roster/CreateNewPlayer.h"
 #include "game/roster/SelectionScene.h"
+#include "game/sync/MultiplayerEvents.h"
 #include "game/sync/ServerCall.h"
 
 namespace game {

@@ -22,17 +22,17 @@
 #include "game/common/GameModeFile.h"
 #include "game/common/MissionPrefab.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/common/Wallets.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/SpawnScript.h"
 #include "game/league/League.h"
 #include "game/modes/ModeWords.h"
-#include "game/multiplayer/MultiplayerEvents.h"
-#include "game/multiplayer/MultiplayerResultPost.h"
 #include "game/presentation/Ending.h"
-#include "game/presentation/Transcript.h"
 #include "game/shell/FirstFight.h"
 #include "game/shell/LoadLevel.h"
+#include "game/sync/MultiplayerEvents.h"
+#include "game/sync/MultiplayerResultPost.h"
 
 namespace game {
 

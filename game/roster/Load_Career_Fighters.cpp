@@ -17,9 +17,9 @@
 #include "game/common/GameModeFile.h"
 #include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/economy/Boosts.h"
-#include "game/presentation/Transcript.h"
 #include "game/roster/FighterCard.h"
 #include "game/roster/FighterModel.h"
 

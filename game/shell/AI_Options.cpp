@@ -22,6 +22,7 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/RoundTimer.h"
@@ -32,7 +33,6 @@
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Ending.h"
-#include "game/presentation/Transcript.h"
 #include "game/shell/FPSCounterKeeper.h"
 #include "game/shell/FirstFight.h"
 

@@ -4,7 +4,7 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "game/common/Stores.h"
-#include "game/presentation/Transcript.h"
+#include "game/common/Transcript.h"
 #include "game/shell/FirstFight.h"
 #include "game/shell/SyncPanel.h"
 

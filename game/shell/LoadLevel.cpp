@@ -20,10 +20,10 @@
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/StartScript.h"
 #include "game/modes/ModeWords.h"
-#include "game/multiplayer/MultiplayerEvents.h"
-#include "game/multiplayer/MultiplayerResultPost.h"
 #include "game/presentation/WinBoard.h"
 #include "game/shell/FirstFight.h"
+#include "game/sync/MultiplayerEvents.h"
+#include "game/sync/MultiplayerResultPost.h"
 
 namespace game {
 

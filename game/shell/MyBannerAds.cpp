@@ -14,9 +14,9 @@
 #include "engine/stores/PreferenceStore.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/common/Wallets.h"
-#include "game/presentation/Transcript.h"
 #include "game/presentation/WinBoard.h"
 #include "game/shell/FirstFight.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Wait.h"
 #include "engine/stores/PreferenceStore.h"
 #include "game/common/Stores.h"
-#include "game/presentation/Transcript.h"
+#include "game/common/Transcript.h"
 #include "game/shell/FirstFight.h"
 
 namespace game {

@@ -16,10 +16,10 @@
 #include "engine/ui/Text.h"
 #include "game/multiplayer/CooldownTimer.h"
 #include "game/multiplayer/FakeMultiplayer.h"
-#include "game/multiplayer/MultiplayerEvents.h"
 #include "game/multiplayer/UploadDBMultiplayer.h"
 #include "game/roster/SelectionScene.h"
 #include "game/scenes/GameSetup.h"
+#include "game/sync/MultiplayerEvents.h"
 #include "tests/game/multiplayer/FolderSnapshot.h"
 #include "tests/game/shell/ShellSceneFixture.h"
 

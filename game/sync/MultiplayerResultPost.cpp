@@ -1,4 +1,4 @@
-#include "game/multiplayer/MultiplayerResultPost.h"
+#include "game/sync/MultiplayerResultPost.h"
 
 #include "engine/core/Wait.h"
 #include "engine/net/Network.h"

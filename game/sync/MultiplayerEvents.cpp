@@ -1,4 +1,4 @@
-#include "game/multiplayer/MultiplayerEvents.h"
+#include "game/sync/MultiplayerEvents.h"
 
 #include <optional>
 

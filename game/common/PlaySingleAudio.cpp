@@ -1,4 +1,4 @@
-#include "game/presentation/PlaySingleAudio.h"
+#include "game/common/PlaySingleAudio.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "game/presentation/Transcript.h"
+#include "game/common/Transcript.h"
 
 #include <cstdio>
 
