@@ -22,6 +22,7 @@
 #include "game/common/Stores.h"
 #include "game/common/StyleOwnership.h"
 #include "game/common/Transcript.h"
+#include "game/common/UI_Sequence.h"
 #include "game/common/Wallets.h"
 #include "game/customization/CreationPurchase.h"
 #include "game/customization/CustomFighterFile.h"
@@ -29,7 +30,6 @@
 #include "game/economy/GlobalGoldScript.h"
 #include "game/roster/FighterModel.h"
 #include "game/roster/LoadCustomPlayers.h"
-#include "game/shell/UI_Sequence.h"
 
 namespace game {
 

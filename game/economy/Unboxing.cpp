@@ -18,8 +18,8 @@
 #include "game/economy/CurrencyCounter.h"
 #include "game/economy/GlobalAbillityPoints.h"
 #include "game/economy/GlobalGoldScript.h"
+#include "game/economy/Hints_AbillityShow.h"
 #include "game/modes/CareerStageSwiping.h"
-#include "game/shell/Hints_AbillityShow.h"
 
 namespace game {
 

@@ -14,11 +14,11 @@
 #include "game/common/PlaySingleAudio.h"
 #include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
+#include "game/common/UI_Sequence.h"
 #include "game/economy/Abillity_Script.h"
 #include "game/roster/FighterCard.h"
 #include "game/roster/FighterModel.h"
 #include "game/roster/PermanentBoostPoint.h"
-#include "game/shell/UI_Sequence.h"
 
 namespace game {
 

@@ -23,6 +23,7 @@
 #include "game/common/GameContent.h"
 #include "game/common/PlaySingleAudio.h"
 #include "game/common/TransformDeepChildExtension.h"
+#include "game/common/UI_Sequence.h"
 #include "game/customization/GroundMoves.h"
 #include "game/customization/Moves_Custom.h"
 #include "game/economy/GlobalExpScript.h"
@@ -31,7 +32,6 @@
 #include "game/scenes/GameSetup.h"
 #include "game/scenes/GlobalPointsBar.h"
 #include "game/scenes/SceneUi.h"
-#include "game/shell/UI_Sequence.h"
 
 namespace game {
 

@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/GameContent.h"
 #include "game/common/PlaySingleAudio.h"
+#include "game/common/ShowObjects.h"
 #include "game/economy/GlobalGoldScript.h"
 #include "game/multiplayer/BeltFight.h"
 #include "game/multiplayer/CountdownTimer.h"
@@ -39,7 +40,6 @@
 #include "game/roster/StageStrength.h"
 #include "game/scenes/SceneUi.h"
 #include "game/shell/LoadLevel.h"
-#include "game/shell/ShowObjects.h"
 #include "game/sync/MultiplayerEvents.h"
 
 namespace game {

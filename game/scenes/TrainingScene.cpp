@@ -20,11 +20,11 @@
 #include "game/economy/TrainingPoints.h"
 #include "game/economy/UI_Timer.h"
 #include "game/economy/UI_Training_Sequence.h"
+#include "game/presentation/MyBannerAds.h"
 #include "game/roster/LoadCustomPlayers.h"
 #include "game/scenes/GameSetup.h"
 #include "game/scenes/MenuScreen.h"
 #include "game/scenes/SceneUi.h"
-#include "game/shell/MyBannerAds.h"
 
 namespace game {
 

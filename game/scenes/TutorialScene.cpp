@@ -18,6 +18,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/FirstFight.h"
 #include "game/common/GameContent.h"
 #include "game/common/PlaySingleAudio.h"
 #include "game/common/TransformDeepChildExtension.h"
@@ -38,7 +39,6 @@
 #include "game/scenes/GameSetup.h"
 #include "game/scenes/MMA_GameScene.h"
 #include "game/scenes/SceneUi.h"
-#include "game/shell/FirstFight.h"
 
 namespace game {
 

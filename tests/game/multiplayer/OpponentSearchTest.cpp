@@ -14,7 +14,7 @@
 #include "engine/stores/Stores.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/multiplayer/CooldownTimer.h"
+#include "game/common/CooldownTimer.h"
 #include "game/multiplayer/FakeMultiplayer.h"
 #include "game/multiplayer/UploadDBMultiplayer.h"
 #include "game/roster/SelectionScene.h"

@@ -20,13 +20,13 @@
 #include "game/common/Transcript.h"
 #include "game/fight/RoundTimer.h"
 #include "game/fight/SpawnScript.h"
+#include "game/presentation/AI_Options.h"
+#include "game/presentation/Sound_ON_OFF.h"
 #include "game/scenes/OptionsPanel.h"
 #include "game/scenes/SceneSound.h"
 #include "game/scenes/SceneUi.h"
-#include "game/shell/AI_Options.h"
 #include "game/shell/FPSCounterKeeper.h"
 #include "game/shell/HUDFPS.h"
-#include "game/shell/Sound_ON_OFF.h"
 #include "tests/game/shell/ShellSceneFixture.h"
 
 using engine::GameObject;

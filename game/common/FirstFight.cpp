@@ -1,4 +1,4 @@
-#include "game/shell/FirstFight.h"
+#include "game/common/FirstFight.h"
 
 #include "engine/stores/PreferenceStore.h"
 #include "game/common/GameModeFile.h"

@@ -1,4 +1,4 @@
-#include "game/shell/Hints_AbillityShow.h"
+#include "game/economy/Hints_AbillityShow.h"
 
 #include <string>
 

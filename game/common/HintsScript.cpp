@@ -1,4 +1,4 @@
-#include "game/shell/HintsScript.h"
+#include "game/common/HintsScript.h"
 
 #include "engine/core/Log.h"
 #include "engine/stores/PreferenceStore.h"

@@ -1,4 +1,4 @@
-#include "game/shell/SecondaryFighterMesh.h"
+#include "game/fight_controls/SecondaryFighterMesh.h"
 
 #include "engine/audio/AudioSource.h"
 #include "game/fight_controls/Controller.h"

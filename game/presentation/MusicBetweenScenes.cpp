@@ -1,4 +1,4 @@
-#include "game/shell/MusicBetweenScenes.h"
+#include "game/presentation/MusicBetweenScenes.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/stores/PreferenceStore.h"
 #include "game/common/Stores.h"
-#include "game/shell/AI_Options.h"
+#include "game/presentation/AI_Options.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/shell/Sound_ON_OFF.h"
+#include "game/presentation/Sound_ON_OFF.h"
 
 #include "engine/stores/PreferenceStore.h"
 #include "game/common/Stores.h"
-#include "game/shell/AI_Options.h"
+#include "game/presentation/AI_Options.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/multiplayer/ReplyRecords.h"
+#include "game/sync/ReplyRecords.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/shell/CustomScript.h"
+#include "game/presentation/CustomScript.h"
 
 #include "engine/data/NumberFormat.h"
 #include "engine/stores/PreferenceStore.h"

@@ -1,4 +1,4 @@
-#include "game/multiplayer/ServerReply.h"
+#include "game/sync/ServerReply.h"
 
 #include "engine/data/NumberParse.h"
 

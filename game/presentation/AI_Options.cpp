@@ -1,4 +1,4 @@
-#include "game/shell/AI_Options.h"
+#include "game/presentation/AI_Options.h"
 
 #include <algorithm>
 #include <iterator>
@@ -21,6 +21,7 @@
 #include "engine/services/Services.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Text.h"
+#include "game/common/FirstFight.h"
 #include "game/common/Stores.h"
 #include "game/common/Transcript.h"
 #include "game/common/TransformDeepChildExtension.h"
@@ -34,7 +35,6 @@
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Ending.h"
 #include "game/shell/FPSCounterKeeper.h"
-#include "game/shell/FirstFight.h"
 
 namespace game {
 

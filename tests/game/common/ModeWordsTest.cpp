@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "game/modes/ModeWords.h"
+#include "game/common/ModeWords.h"
 
 using game::ModeWords;
 

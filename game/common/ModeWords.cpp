@@ -1,4 +1,4 @@
-#include "game/modes/ModeWords.h"
+#include "game/common/ModeWords.h"
 
 #include <array>
 

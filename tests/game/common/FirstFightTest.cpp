@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/stores/Stores.h"
+#include "game/common/FirstFight.h"
 #include "game/common/GameModeFile.h"
-#include "game/shell/FirstFight.h"
 #include "tests/game/support/TempStores.h"
 
 using game::FirstFight;

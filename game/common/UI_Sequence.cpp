@@ -1,4 +1,4 @@
-#include "game/shell/UI_Sequence.h"
+#include "game/common/UI_Sequence.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "engine/services/HeadlessAdvertising.h"
 #include "engine/services/HeadlessAnalytics.h"
 #include "engine/services/Services.h"
-#include "game/shell/MyBannerAds.h"
+#include "game/presentation/MyBannerAds.h"
 #include "tests/game/support/TempStores.h"
 
 using game::MyBannerAds;

@@ -1,4 +1,4 @@
-#include "game/shell/pauseGame.h"
+#include "game/fight_controls/pauseGame.h"
 
 #include "engine/core/Time.h"
 #include "game/fight/SpawnScript.h"

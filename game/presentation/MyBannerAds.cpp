@@ -1,4 +1,4 @@
-#include "game/shell/MyBannerAds.h"
+#include "game/presentation/MyBannerAds.h"
 
 #include <cmath>
 #include <optional>
@@ -12,13 +12,13 @@
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/Services.h"
 #include "engine/stores/PreferenceStore.h"
+#include "game/common/FirstFight.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
 #include "game/common/Transcript.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/common/Wallets.h"
 #include "game/presentation/WinBoard.h"
-#include "game/shell/FirstFight.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/shell/ShowObjects.h"
+#include "game/common/ShowObjects.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/multiplayer/CooldownTimer.h"
+#include "game/common/CooldownTimer.h"
 
 #include <gtest/gtest.h>
 

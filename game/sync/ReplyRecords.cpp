@@ -1,4 +1,4 @@
-#include "game/multiplayer/ReplyRecords.h"
+#include "game/sync/ReplyRecords.h"
 
 namespace game {
 
