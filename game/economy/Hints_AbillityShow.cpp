@@ -5,8 +5,8 @@
 #include "engine/core/Wait.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Text.h"
+#include "game/common/CareerLadderPlace.h"
 #include "game/common/Stores.h"
-#include "game/modes/CareerStageSwiping.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ void Hints_AbillityShow::Start() {
 }
 
 void Hints_AbillityShow::CheckHints() {
-  const CareerStageSwiping* career = careerScript.Get();
+  const CareerLadderPlace* career = careerScript.Get();
   if (!career) return;
   const std::int32_t stage = career->CurrentStageCounter;
   if (stage != 0 && stage % 10 == 0) StartRoutine("StartDelayHints");

@@ -11,7 +11,7 @@ class Text;
 
 namespace game {
 
-class CareerStageSwiping;
+class CareerLadderPlace;
 
 // The menu's earned-points border (points of the last advertisement reward, shown once) and
 // the delayed hint of every tenth career stage (shown at most six times in the app's life).
@@ -26,7 +26,7 @@ class Hints_AbillityShow : public engine::Component {
   engine::Routine StartDelayHints();
 
   engine::Ref<engine::GameObject> HintsGO;
-  engine::Ref<CareerStageSwiping> careerScript;
+  engine::Ref<CareerLadderPlace> careerScript;
   engine::Ref<engine::GameObject> Show_Abillity_earned_Border;
   engine::Ref<engine::Text> Coins_Text;
   engine::Ref<engine::Text> Ability_Text;

@@ -247,4 +247,8 @@ void Career::ChangeWeightClass(std::int32_t WeightClassInt) {
   Player1SwipeR();
 }
 
+FighterStats* Career::ShownFighterRecord() const {
+  return Script_Prefab_Player1.Get();
+}
+
 }  // namespace game

@@ -43,6 +43,11 @@ void CareerSelection::RegisterMethods(engine::MethodTable& table) {
   table.Add("CheckGameMode", &CareerSelection::CheckGameMode);
 }
 
+void CareerSelection::TakeOwnedFighter(engine::GameObject& copy) {
+  if (auto* record = copy.GetComponent<FighterStats>()) record->Weight_Classes();
+  Light_Weight_list.push_back(&copy);
+}
+
 void CareerSelection::Start() {
   // From counter 0: the left swipe shows the last, the right one wraps to the first.
   Player1SwipeL();
@@ -172,6 +177,10 @@ void CareerSelection::ChangeTextures(engine::SkinnedMeshRenderer* body, FighterS
 void CareerSelection::RefreshBoosts() {
   engine::GameObject* object = RecalcBoosts.Get();
   if (Boosts* boosts = object != nullptr ? object->GetComponent<Boosts>() : nullptr) boosts->CalcAndShow_Boosts();
+}
+
+FighterStats* CareerSelection::ShownFighterRecord() const {
+  return Script_Prefab_Player1.Get();
 }
 
 }  // namespace game

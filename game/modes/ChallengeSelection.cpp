@@ -50,6 +50,11 @@ void ChallengeSelection::RegisterMethods(engine::MethodTable& table) {
   table.Add("Save_Player_When_Click_On_Start", &ChallengeSelection::Save_Player_When_Click_On_Start);
 }
 
+void ChallengeSelection::OwnedRosterMade(const std::vector<engine::Ref<engine::GameObject>>& copies) {
+  YourFighters.insert(YourFighters.end(), copies.begin(), copies.end());
+  StartChallange();
+}
+
 void ChallengeSelection::StartChallange() {
   CheckGameMode(GameModeFile::Read());
 }

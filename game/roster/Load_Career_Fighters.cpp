@@ -235,4 +235,8 @@ void Load_Career_Fighters::ChangeTextures(engine::SkinnedMeshRenderer* PlayerMes
   FighterLook::ChangeTextures(PlayerMesh, Playerer_Script, PlayerGO, FighterLook::PreviewLook());
 }
 
+FighterStats* Load_Career_Fighters::ShownFighterRecord() const {
+  return Script_Prefab_Player1.Get();
+}
+
 }  // namespace game

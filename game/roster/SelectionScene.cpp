@@ -489,4 +489,8 @@ void SelectionScene::RefreshBoosts() {
   if (Boosts* boosts = object != nullptr ? object->GetComponent<Boosts>() : nullptr) boosts->CalcAndShow_Boosts();
 }
 
+FighterStats* SelectionScene::ShownFighterRecord() const {
+  return Script_Prefab_Player1.Get();
+}
+
 }  // namespace game
