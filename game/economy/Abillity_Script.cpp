@@ -14,7 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/common/FighterCard.h"
 #include "game/common/FighterLook.h"
+#include "game/common/FighterModel.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
@@ -26,8 +28,6 @@
 #include "game/economy/GlobalMultiplayerAttributes.h"
 #include "game/economy/Send_Training.h"
 #include "game/economy/TrainingPoints.h"
-#include "game/roster/FighterCard.h"
-#include "game/roster/FighterModel.h"
 #include "game/roster/LoadCustomPlayers.h"
 #include "game/roster/ShowMultiplayerFighter.h"
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterLook.h"
+#include "game/common/FighterModel.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
@@ -21,7 +22,6 @@
 #include "game/common/Transcript.h"
 #include "game/economy/CurrencyCounter.h"
 #include "game/economy/GlobalGoldScript.h"
-#include "game/roster/FighterModel.h"
 
 namespace game {
 

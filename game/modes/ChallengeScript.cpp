@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/cloud_save/UploadDB.h"
 #include "game/common/FighterLook.h"
+#include "game/common/FighterModel.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
@@ -29,7 +30,6 @@
 #include "game/common/Stores.h"
 #include "game/common/Transcript.h"
 #include "game/modes/BracketRules.h"
-#include "game/roster/FighterModel.h"
 #include "game/roster/LoadCustomPlayers.h"
 #include "game/shell/LoadLevel.h"
 

@@ -11,7 +11,9 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Image.h"
+#include "game/common/FighterCard.h"
 #include "game/common/FighterLook.h"
+#include "game/common/FighterModel.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/GameContent.h"
 #include "game/common/GameModeFile.h"
@@ -20,8 +22,6 @@
 #include "game/common/Transcript.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/economy/Boosts.h"
-#include "game/roster/FighterCard.h"
-#include "game/roster/FighterModel.h"
 
 namespace game {
 

@@ -1,5 +1,5 @@
 #include "game/roster/SelectionScene.h"
-#include "game/roster/FighterCard.h"
+#include "game/common/FighterCard.h"
 
 #include <algorithm>
 #include <optional>
@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterLook.h"
+#include "game/common/FighterModel.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/Fighting_Styles.h"
@@ -30,7 +31,6 @@
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/economy/Boosts.h"
 #include "game/roster/CountryStrings.h"
-#include "game/roster/FighterModel.h"
 #include "game/roster/LoadCustomPlayers.h"
 #include "game/roster/StageStrength.h"
 

@@ -1,4 +1,4 @@
-#include "game/roster/FighterCard.h"
+#include "game/common/FighterCard.h"
 
 #include "engine/data/NumberFormat.h"
 #include "engine/ui/Image.h"

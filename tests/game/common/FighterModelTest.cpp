@@ -1,4 +1,4 @@
-#include "game/roster/FighterModel.h"
+#include "game/common/FighterModel.h"
 
 #include <gtest/gtest.h>
 
