@@ -7,12 +7,12 @@
 #include "engine/stores/Stores.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterStats.h"
+#include "game/common/Transcript.h"
 #include "game/modes/Career.h"
 #include "game/modes/CareerSelection.h"
 #include "game/modes/ChallengeScript.h"
 #include "game/modes/ChallengeSelection.h"
 #include "game/modes/ZirerMode.h"
-#include "game/presentation/Transcript.h"
 
 namespace runner {
 

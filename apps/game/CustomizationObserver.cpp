@@ -11,8 +11,8 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
+#include "game/common/Transcript.h"
 #include "game/common/TransformDeepChildExtension.h"
-#include "game/presentation/Transcript.h"
 
 namespace runner {
 

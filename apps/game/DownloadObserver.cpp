@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/cloud_save/My_Reward_Server_System.h"
 #include "game/cloud_save/ZipTest.h"
-#include "game/presentation/Transcript.h"
+#include "game/common/Transcript.h"
 
 namespace runner {
 

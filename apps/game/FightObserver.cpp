@@ -22,6 +22,7 @@
 #include "game/common/MoveLevels.h"
 #include "game/common/Moves.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/fight/CountDown.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
@@ -37,7 +38,6 @@
 #include "game/presentation/GettingUpCam.h"
 #include "game/presentation/MegaArenaEmissionControl.h"
 #include "game/presentation/SkipScript.h"
-#include "game/presentation/Transcript.h"
 #include "game/presentation/WinningByPoints.h"
 #include "game/scenes/MMA_GameScene.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/Transcript.h"
+#include "game/common/Transcript.h"
 #include "game/story/JourneyArtImage.h"
 #include "game/story/JourneyCardStrip.h"
 #include "game/story/JourneyChapterCard.h"

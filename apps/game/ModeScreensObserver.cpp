@@ -14,11 +14,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/Transcript.h"
 #include "game/economy/Unboxing.h"
 #include "game/league/League.h"
 #include "game/league/LeagueIconBake.h"
 #include "game/modes/CareerStageSwiping.h"
-#include "game/presentation/Transcript.h"
 #include "game/roster/Load_Career_Fighters.h"
 
 namespace runner {

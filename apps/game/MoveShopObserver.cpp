@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterStats.h"
-#include "game/presentation/Transcript.h"
+#include "game/common/Transcript.h"
 
 namespace runner {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterStats.h"
-#include "game/presentation/Transcript.h"
+#include "game/common/Transcript.h"
 #include "game/roster/SelectionScene.h"
 
 namespace runner {

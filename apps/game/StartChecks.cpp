@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "game/common/FirstFight.h"
 #include "game/presentation/Arena_Script.h"
 #include "game/scenes/FightSceneValues.h"
 #include "game/scenes/MMA_GameScene.h"
 #include "game/scenes/MultiplayerLadderScene.h"
 #include "game/scenes/MultiplayerScene.h"
-#include "game/shell/FirstFight.h"
 
 namespace runner {
 

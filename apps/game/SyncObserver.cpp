@@ -1,7 +1,7 @@
 #include "apps/game/SyncObserver.h"
 
 #include "engine/ui/Text.h"
-#include "game/presentation/Transcript.h"
+#include "game/common/Transcript.h"
 #include "game/sync/SyncIndicator.h"
 
 namespace runner {

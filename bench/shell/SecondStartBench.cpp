@@ -27,11 +27,11 @@
 #include "engine/net/Network.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
+#include "game/common/FirstFight.h"
 #include "game/scenes/EmptyScene.h"
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ShellScenes.h"
-#include "game/shell/FirstFight.h"
 
 namespace fs = std::filesystem;
 

@@ -76,4 +76,8 @@ void FighterInfo::CheckGameMode(const std::string& gameMode) {
   }
 }
 
+FighterStats* FighterInfo::ShownFighterRecord() const {
+  return playerScript.Get();
+}
+
 }  // namespace game

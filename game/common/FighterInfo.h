@@ -6,14 +6,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/common/ShownRecordScreen.h"
 
 namespace game {
 
 class FighterStats;
 
 // The tale-of-the-tape panel: both fighters' stats before a fight. Labels hold the texts shown.
-class FighterInfo : public engine::Component {
+class FighterInfo : public engine::Component, public ShownRecordScreen {
  public:
+  FighterStats* ShownFighterRecord() const override;
   void Start() override;
   void CheckGameMode(const std::string& gameMode);
   // Applies the fighter's save file onto the record of the given fighter object.

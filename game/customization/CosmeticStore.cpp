@@ -5,8 +5,8 @@
 #include "engine/ui/Text.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/customization/CreationPurchase.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

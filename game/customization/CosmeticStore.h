@@ -8,11 +8,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/customization/CosmeticCatalogue.h"
 #include "game/customization/SkinScript.h"
 #include "game/economy/GlobalExpScript.h"
 #include "game/economy/GlobalGoldScript.h"
-#include "game/presentation/PlaySingleAudio.h"
 
 namespace engine {
 class Text;

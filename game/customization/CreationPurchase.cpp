@@ -5,11 +5,11 @@
 #include "engine/core/Transform.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Text.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/customization/SkinScript.h"
-#include "game/presentation/PlaySingleAudio.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

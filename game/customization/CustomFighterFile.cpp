@@ -8,7 +8,7 @@
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/Stores.h"
-#include "game/presentation/Transcript.h"
+#include "game/common/Transcript.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/customization/SkinScript.h"
-#include "game/presentation/PlaySingleAudio.h"
 
 namespace engine {
 class Image;

@@ -14,8 +14,8 @@
 #include "game/common/MoveLevels.h"
 #include "game/common/Moves.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/customization/Moves_Custom.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

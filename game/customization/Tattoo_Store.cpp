@@ -2,8 +2,8 @@
 
 #include "engine/core/MethodTable.h"
 #include "engine/core/Transform.h"
+#include "game/common/ShowObjects.h"
 #include "game/customization/StorePreview.h"
-#include "game/shell/ShowObjects.h"
 
 namespace game {
 

@@ -14,22 +14,22 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/common/FighterCard.h"
 #include "game/common/FighterLook.h"
+#include "game/common/FighterModel.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
+#include "game/common/OwnedRoster.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/common/RosterServices.h"
+#include "game/common/ShownRecordScreen.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/economy/GlobalAbillityPoints.h"
 #include "game/economy/GlobalMultiplayerAttributes.h"
 #include "game/economy/Send_Training.h"
 #include "game/economy/TrainingPoints.h"
-#include "game/presentation/PlaySingleAudio.h"
-#include "game/presentation/Transcript.h"
-#include "game/roster/FighterCard.h"
-#include "game/roster/FighterModel.h"
-#include "game/roster/LoadCustomPlayers.h"
-#include "game/roster/ShowMultiplayerFighter.h"
 
 namespace game {
 
@@ -105,19 +105,23 @@ const char* Abillity_Script::WalletKey() const {
   return MultiplayerBool ? "MultiplayerAbillityPoints" : "AbillityPoints";
 }
 
+FighterStats* Abillity_Script::MultiplayerFighter() const {
+  // The online fighter's screen beside the training (ShowMultiplayerFighter).
+  const auto* shown = GetComponent<ShownRecordScreen>();
+  return shown != nullptr ? shown->ShownFighterRecord() : nullptr;
+}
+
 void Abillity_Script::Start() {
   const auto table = GainTable();
   Attribute_Multiplier.assign(table.begin(), table.end());
   if (MultiplayerBool) {
-    if (auto* shown = GetComponent<ShowMultiplayerFighter>(); shown != nullptr && shown->DummyFighter) {
-      Script_Prefab_Player1 = shown->DummyFighter;
-    }
+    if (FighterStats* online = MultiplayerFighter()) Script_Prefab_Player1 = online;
     if (engine::Image* bar = HealthBar_Image.Get()) {
       if (auto* rect = bar->GetGameObject().GetComponent<engine::RectTransform>()) BarStartSize = rect->SizeDelta().x;
     }
     return;
   }
-  if (auto* roster = GetComponent<LoadCustomPlayers>()) AllAvaibleFighters = roster->All_MY_Avaible_CustomFighters;
+  if (const auto* roster = GetComponent<OwnedRoster>()) AllAvaibleFighters = roster->OwnedFighterCopies();
   for (const engine::Ref<engine::GameObject>& fighter : AllAvaibleFighters) {
     FighterStats* record = fighter ? fighter->GetComponent<FighterStats>() : nullptr;
     if (record == nullptr) continue;
@@ -267,9 +271,7 @@ void Abillity_Script::Press(Stat stat) {
   GetCurrentAbillityPoints = b;
   ToBoostInt = PointsPerPress(b);
   if (MultiplayerBool) {
-    if (auto* shown = GetComponent<ShowMultiplayerFighter>(); shown != nullptr && shown->DummyFighter) {
-      Script_Prefab_Player1 = shown->DummyFighter;
-    }
+    if (FighterStats* online = MultiplayerFighter()) Script_Prefab_Player1 = online;
   }
   FighterStats* shown = Script_Prefab_Player1.Get();
   if (shown == nullptr) {

@@ -96,6 +96,8 @@ class Abillity_Script : public engine::Component {
   std::int32_t WeightClass_Counter = 0;
 
  private:
+  // The record of the online fighter's screen on this object, or null.
+  FighterStats* MultiplayerFighter() const;
   struct StatSlot {
     float FighterStats::*value;
     const char* tag;  // the save-file tag

@@ -7,20 +7,15 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Text.h"
-#include "game/common/FighterInfo.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/common/RosterServices.h"
+#include "game/common/ShownRecordScreen.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/common/Wallets.h"
 #include "game/economy/CurrencyCounter.h"
-#include "game/league/League.h"
-#include "game/modes/Career.h"
-#include "game/modes/CareerSelection.h"
-#include "game/presentation/PlaySingleAudio.h"
-#include "game/presentation/Transcript.h"
-#include "game/roster/Load_Career_Fighters.h"
-#include "game/roster/SelectionScene.h"
 
 namespace game {
 
@@ -111,13 +106,10 @@ FighterStats* Boosts::ShownRecord() const {
   FighterStats* record = Script_Prefab_Player1.Get();
   engine::GameObject* screen = SelectionScript.Get();
   if (screen == nullptr) return record;
-  // A later match replaces an earlier one.
-  if (auto* s = screen->GetComponent<SelectionScene>()) record = s->Script_Prefab_Player1.Get();
-  if (auto* s = screen->GetComponent<League>()) record = s->ourFighterStats.Get();
-  if (auto* s = screen->GetComponent<Load_Career_Fighters>()) record = s->Script_Prefab_Player1.Get();
-  if (auto* s = screen->GetComponent<Career>()) record = s->Script_Prefab_Player1.Get();
-  if (auto* s = screen->GetComponent<CareerSelection>()) record = s->Script_Prefab_Player1.Get();
-  if (auto* s = screen->GetComponent<FighterInfo>()) record = s->playerScript.Get();
+  // A later fighter screen on the object replaces an earlier one.
+  for (engine::Component* component : screen->Components()) {
+    if (const auto* shown = dynamic_cast<const ShownRecordScreen*>(component)) record = shown->ShownFighterRecord();
+  }
   return record;
 }
 

@@ -5,12 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Text.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/economy/CurrencyCounter.h"
 #include "game/economy/GlobalExpScript.h"
 #include "game/economy/GlobalGoldScript.h"
-#include "game/presentation/PlaySingleAudio.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/MethodTable.h"
 #include "engine/stores/PreferenceStore.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/common/Stores.h"
 #include "game/common/Wallets.h"
-#include "game/presentation/PlaySingleAudio.h"
 
 namespace game {
 

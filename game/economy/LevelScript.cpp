@@ -16,10 +16,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/economy/CurrencyBar.h"
 #include "game/economy/CurrencyCounter.h"
 #include "game/economy/LevelRewards.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

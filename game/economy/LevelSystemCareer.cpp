@@ -7,8 +7,8 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Text.h"
+#include "game/common/CareerLadderPlace.h"
 #include "game/common/Stores.h"
-#include "game/modes/CareerStageSwiping.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ void LevelSystemCareer::RegisterMethods(engine::MethodTable& table) {
 }
 
 void LevelSystemCareer::CheckUnlockedXP() {
-  const CareerStageSwiping* career = CSS.Get();
+  const CareerLadderPlace* career = CSS.Get();
   if (career == nullptr) return;
   const std::int32_t city = career->careerStageCityCounter;
   if (city < 0 || static_cast<std::size_t>(city) >= stageLevelRequirement.size()) {
@@ -40,7 +40,7 @@ void LevelSystemCareer::CheckUnlockedXP() {
 }
 
 void LevelSystemCareer::ReturnToLastAvailableStage() {
-  CareerStageSwiping* career = CSS.Get();
+  CareerLadderPlace* career = CSS.Get();
   if (career == nullptr) return;
   const std::string fighter = Stores::Prefs().GetString("Current_Career_Fighter");
   const std::string file = fighter + "Career.txt";

@@ -14,7 +14,7 @@ class Text;
 
 namespace game {
 
-class CareerStageSwiping;
+class CareerLadderPlace;
 
 // The level gate of the career ladder's cities: a city whose required player level is above
 // the player's shows the locked panel with that level.
@@ -27,7 +27,7 @@ class LevelSystemCareer : public engine::Component {
   // Moves the ladder back to the career fighter's next stage and its page.
   void ReturnToLastAvailableStage();
 
-  engine::Ref<CareerStageSwiping> CSS;
+  engine::Ref<CareerLadderPlace> CSS;
   engine::Ref<engine::GameObject> lockedPanel;
   engine::Ref<engine::Text> requiredLevel;
   // One required player level per career city.

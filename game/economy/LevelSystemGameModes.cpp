@@ -4,7 +4,7 @@
 
 #include "engine/stores/PreferenceStore.h"
 #include "game/common/Stores.h"
-#include "game/presentation/Transcript.h"
+#include "game/common/Transcript.h"
 
 namespace game {
 

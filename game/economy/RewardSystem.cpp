@@ -11,13 +11,13 @@
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/economy/Boosts.h"
 #include "game/economy/CurrencyCounter.h"
 #include "game/economy/GlobalGoldScript.h"
 #include "game/economy/Unboxing.h"
-#include "game/presentation/PlaySingleAudio.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

@@ -13,15 +13,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterLook.h"
+#include "game/common/FighterModel.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/economy/CurrencyCounter.h"
 #include "game/economy/GlobalGoldScript.h"
-#include "game/presentation/PlaySingleAudio.h"
-#include "game/presentation/Transcript.h"
-#include "game/roster/FighterModel.h"
 
 namespace game {
 

@@ -8,13 +8,13 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/economy/Abillity_Script.h"
 #include "game/economy/GlobalTrainingTickets.h"
 #include "game/economy/UI_Timer.h"
 #include "game/economy/UI_Training_Sequence.h"
-#include "game/presentation/PlaySingleAudio.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

@@ -13,13 +13,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/CareerLadderPlace.h"
+#include "game/common/Transcript.h"
 #include "game/economy/Boosts.h"
 #include "game/economy/CurrencyCounter.h"
 #include "game/economy/GlobalAbillityPoints.h"
 #include "game/economy/GlobalGoldScript.h"
-#include "game/modes/CareerStageSwiping.h"
-#include "game/presentation/Transcript.h"
-#include "game/shell/Hints_AbillityShow.h"
+#include "game/economy/Hints_AbillityShow.h"
 
 namespace game {
 
@@ -89,7 +89,7 @@ Unboxing::Amounts Unboxing::CareerAmounts(std::int32_t block) const {
 }
 
 void Unboxing::TakeCareerAmounts() {
-  const CareerStageSwiping* career = Career_Script.Get();
+  const CareerLadderPlace* career = Career_Script.Get();
   if (career == nullptr) {
     engine::Log::Warning("Unboxing: the career box has no career ladder; it pays nothing");
     Gold_Int = AbillityesInt = Boost_Int = 0;

@@ -15,7 +15,7 @@ class MethodTable;
 
 namespace game {
 
-class CareerStageSwiping;
+class CareerLadderPlace;
 class Hints_AbillityShow;
 
 // The reward box: the career ladder's box after every five stages (amounts from the career
@@ -66,7 +66,7 @@ class Unboxing : public engine::Component {
   Amounts Shown() const { return {Gold_Int, AbillityesInt, Boost_Int}; }
 
   bool UnboxingRewardSystemBool = false;
-  engine::Ref<CareerStageSwiping> Career_Script;
+  engine::Ref<CareerLadderPlace> Career_Script;
   std::shared_ptr<engine::AudioClip> LightningBoltSound;
   std::int32_t CounterInt = 0;
   float Timer = 0.0f;

@@ -14,8 +14,8 @@
 #include "engine/ui/Scrollbar.h"
 #include "game/common/MissionPrefab.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/economy/achievment_select.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "game/common/FighterStats.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/fight/AbilityLoadout.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
@@ -16,7 +17,6 @@
 #include "game/fight_controls/Controller.h"
 #include "game/fight_controls/CornerMiniGame.h"
 #include "game/fight_controls/TouchScript.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

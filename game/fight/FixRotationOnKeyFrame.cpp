@@ -5,9 +5,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Transform.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/LookAtScript.h"
-#include "game/presentation/PlaySingleAudio.h"
 
 namespace game {
 

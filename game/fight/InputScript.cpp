@@ -16,13 +16,13 @@
 #include "engine/ui/Text.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/Moves.h"
+#include "game/common/Transcript.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/HitScript.h"
 #include "game/fight/LookAtScript.h"
 #include "game/fight/SpawnScript.h"
 #include "game/fight_controls/AICombat.h"
 #include "game/fight_controls/Controller.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

@@ -4,11 +4,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/common/Transcript.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight_controls/AICombat.h"
 #include "game/modes/TutorialScript.h"
 #include "game/presentation/CameraScript.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

@@ -23,7 +23,9 @@
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/Fighting_Styles.h"
+#include "game/common/FirstFight.h"
 #include "game/common/GameModeFile.h"
+#include "game/common/HintsScript.h"
 #include "game/common/Stores.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/FightModeTraits.h"
@@ -42,15 +44,13 @@
 #include "game/fight_controls/JoyStickShow.h"
 #include "game/fight_controls/Tackle.h"
 #include "game/fight_controls/TouchScript.h"
+#include "game/presentation/AI_Options.h"
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Ending.h"
+#include "game/presentation/MyBannerAds.h"
 #include "game/presentation/SkipScript.h"
 #include "game/presentation/Sounds.h"
-#include "game/shell/AI_Options.h"
-#include "game/shell/FirstFight.h"
-#include "game/shell/HintsScript.h"
-#include "game/shell/MyBannerAds.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
+#include "game/common/MultiplayerVerdict.h"
 
 namespace engine {
 class Animator;
@@ -29,8 +30,9 @@ class JoyStickShow;
 
 // The fight director: classifies the mode, runs the intro route, places the fighters, rings
 // the bell of every round and runs the breaks between rounds.
-class StartScript : public engine::Component {
+class StartScript : public engine::Component, public MultiplayerVerdict {
  public:
+  bool MultiplayerMatchWon() const override { return MP_MatchOver; }
   static void RegisterMethods(engine::MethodTable& table);
 
   // True from the end of a round until the next bell; shared by the whole fight (one per

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/common/Transcript.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/LookAtScript.h"
@@ -18,7 +19,6 @@
 #include "game/fight_controls/Tackle.h"
 #include "game/fight_controls/TouchScript.h"
 #include "game/presentation/CameraScript.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/HitScript.h"
 #include "game/fight/InputScript.h"
@@ -28,7 +29,6 @@
 #include "game/fight_controls/TouchScript.h"
 #include "game/modes/TutorialScript.h"
 #include "game/presentation/CameraScript.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

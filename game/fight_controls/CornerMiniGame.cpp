@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/Transcript.h"
 #include "game/fight/CountDown.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/LookAtScript.h"
@@ -16,7 +17,6 @@
 #include "game/fight_controls/Tackle.h"
 #include "game/modes/TutorialScript.h"
 #include "game/presentation/CameraScript.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "engine/input/VirtualJoystick.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/common/Transcript.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/LookAtScript.h"
@@ -21,7 +22,6 @@
 #include "game/fight_controls/TouchScript.h"
 #include "game/modes/TutorialScript.h"
 #include "game/presentation/CameraScript.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

@@ -717,4 +717,8 @@ void League::ResetLeagueF() {
   ClearLeagueSave();
 }
 
+FighterStats* League::ShownFighterRecord() const {
+  return ourFighterStats.Get();
+}
+
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/common/FighterStats.h"
+#include "game/common/ShownRecordScreen.h"
 #include "game/league/League_Leaderboard.h"
 
 namespace engine {
@@ -36,8 +37,9 @@ namespace game {
 // 15 the season end fixes the play-off entrants and pays a qualified player once.
 //
 // The static entry points are how the end of a fight and the results board change the league.
-class League : public engine::Component {
+class League : public engine::Component, public ShownRecordScreen {
  public:
+  FighterStats* ShownFighterRecord() const override;
   static constexpr std::int32_t PlayerId = 15;
   static constexpr std::int32_t Fighters = 16;
   static constexpr std::int32_t Rounds = 15;

@@ -10,7 +10,9 @@
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/FighterCard.h"
 #include "game/common/FighterLook.h"
+#include "game/common/FighterModel.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
@@ -19,8 +21,6 @@
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/economy/Boosts.h"
 #include "game/modes/CareerStageSwiping.h"
-#include "game/roster/FighterCard.h"
-#include "game/roster/FighterModel.h"
 #include "game/roster/LoadCustomPlayers.h"
 
 namespace game {
@@ -245,6 +245,10 @@ void Career::ChangeWeightClass(std::int32_t WeightClassInt) {
     OpenCarousel();
   }
   Player1SwipeR();
+}
+
+FighterStats* Career::ShownFighterRecord() const {
+  return Script_Prefab_Player1.Get();
 }
 
 }  // namespace game

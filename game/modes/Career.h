@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/common/ShownRecordScreen.h"
 
 namespace engine {
 class Image;
@@ -22,8 +23,9 @@ class FighterStats;
 // percentage), a preview with name, country, style and boosted stats, and a carousel of the
 // player's own fighters whose arrows switch the career to another fighter and reload the ladder.
 // Sits on the ladder's object with the owned roster, after the ladder.
-class Career : public engine::Component {
+class Career : public engine::Component, public ShownRecordScreen {
  public:
+  FighterStats* ShownFighterRecord() const override;
   static void RegisterMethods(engine::MethodTable& table);
 
   void Start() override;

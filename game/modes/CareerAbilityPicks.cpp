@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/modes/CareerStageSwiping.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

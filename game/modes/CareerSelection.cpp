@@ -9,15 +9,15 @@
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/FighterCard.h"
 #include "game/common/FighterLook.h"
+#include "game/common/FighterModel.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
 #include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
 #include "game/economy/Boosts.h"
 #include "game/modes/CareerStageSwiping.h"
-#include "game/roster/FighterCard.h"
-#include "game/roster/FighterModel.h"
 
 namespace game {
 
@@ -41,6 +41,11 @@ void CareerSelection::RegisterMethods(engine::MethodTable& table) {
   table.Add("Check_WeightClass_Left", &CareerSelection::Check_WeightClass_Left);
   table.Add("Check_WeightClass_Right", &CareerSelection::Check_WeightClass_Right);
   table.Add("CheckGameMode", &CareerSelection::CheckGameMode);
+}
+
+void CareerSelection::TakeOwnedFighter(engine::GameObject& copy) {
+  if (auto* record = copy.GetComponent<FighterStats>()) record->Weight_Classes();
+  Light_Weight_list.push_back(&copy);
 }
 
 void CareerSelection::Start() {
@@ -172,6 +177,10 @@ void CareerSelection::ChangeTextures(engine::SkinnedMeshRenderer* body, FighterS
 void CareerSelection::RefreshBoosts() {
   engine::GameObject* object = RecalcBoosts.Get();
   if (Boosts* boosts = object != nullptr ? object->GetComponent<Boosts>() : nullptr) boosts->CalcAndShow_Boosts();
+}
+
+FighterStats* CareerSelection::ShownFighterRecord() const {
+  return Script_Prefab_Player1.Get();
 }
 
 }  // namespace game

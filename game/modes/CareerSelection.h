@@ -7,6 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/common/ShownRecordScreen.h"
+#include "game/roster/OwnedRosterScreen.h"
 
 namespace engine {
 class Image;
@@ -23,14 +25,17 @@ class FighterStats;
 // boosted stats, career stage, flag, class icons and a dressed model; every fighter shown becomes
 // "Player1". Switched off in its scene until the owned roster (LoadCustomPlayers) has appended
 // the player's fighter instances to the light list and switched it on; then it shows the first.
-class CareerSelection : public engine::Component {
+class CareerSelection : public engine::Component, public OwnedRosterScreen, public ShownRecordScreen {
  public:
+  FighterStats* ShownFighterRecord() const override;
   static void RegisterMethods(engine::MethodTable& table);
   // The holder's scale per centimetre of height, and the model's per unit of screen aspect.
   static constexpr float HolderScalePerHeight = 0.16438356f;
   static constexpr float ModelScalePerAspect = 16.875f;
 
   void Start() override;
+  // Appends the owned copy to the light list.
+  void TakeOwnedFighter(engine::GameObject& copy) override;
 
   void Player1SwipeL();
   void Player1SwipeR();

@@ -18,11 +18,11 @@
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
 #include "game/common/GameModeFile.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/common/Stores.h"
 #include "game/economy/LevelSystemCareer.h"
 #include "game/economy/Unboxing.h"
 #include "game/modes/LeagueSorting.h"
-#include "game/presentation/PlaySingleAudio.h"
 #include "game/shell/LoadLevel.h"
 
 namespace game {

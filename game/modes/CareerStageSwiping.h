@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/common/CareerLadderPlace.h"
 
 namespace engine {
 class Button;
@@ -31,13 +32,14 @@ class Unboxing;
 //
 // Stored per career fighter F: "<F>Career.txt" (CareerStage, Career_Opponent_Stage<i>,
 // Career_Max_Stages) and "<F>CareerRewards.txt" (CareerBoxStage).
-class CareerStageSwiping : public engine::Component {
+class CareerStageSwiping : public CareerLadderPlace {
  public:
   static void RegisterMethods(engine::MethodTable& table);
 
   static constexpr std::int32_t Pages = 30;
   static constexpr std::int32_t StagesPerPage = 5;
   static constexpr std::int32_t Stages = Pages * StagesPerPage;
+  static_assert(Stages == LadderStages);
   // The first stage of the legendary block.
   static constexpr std::int32_t LegendaryFrom = 123;
 
@@ -99,15 +101,12 @@ class CareerStageSwiping : public engine::Component {
   bool MiddleWeightBool = false;
   bool HeavyWeightBool = false;
 
-  // Ladder state, read and written by the hub, the prompts, the reward box and the level gate.
-  std::int32_t CurrentStageCounter = 0;
+  // Ladder state, read and written by the hub, the prompts, the reward box and the level gate
+  // (CurrentStageCounter, MaxStages, PageCounter_Index and careerStageCityCounter are the place's).
   std::int32_t TotalPages = Pages;
-  std::int32_t MaxStages = Stages;
-  std::int32_t PageCounter_Index = 0;
   std::int32_t My_Current_Page = 0;
   std::int32_t CurrentBtnInt = 0;
   std::int32_t AvaibleBoxes = 0;
-  std::int32_t careerStageCityCounter = 0;
   std::int32_t LoadMaxStages = 0;
 
   // Scene references.

@@ -11,8 +11,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/common/ModeWords.h"
 #include "game/modes/BracketRules.h"
-#include "game/modes/ModeWords.h"
 
 namespace engine {
 class Image;

@@ -10,15 +10,15 @@
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/FighterCard.h"
 #include "game/common/FighterLook.h"
+#include "game/common/FighterModel.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
 #include "game/modes/ChallengeScript.h"
-#include "game/roster/FighterCard.h"
-#include "game/roster/FighterModel.h"
 
 namespace game {
 
@@ -48,6 +48,11 @@ void ChallengeSelection::RegisterMethods(engine::MethodTable& table) {
   table.Add("Player1SwipeL", &ChallengeSelection::Player1SwipeL);
   table.Add("Player1SwipeR", &ChallengeSelection::Player1SwipeR);
   table.Add("Save_Player_When_Click_On_Start", &ChallengeSelection::Save_Player_When_Click_On_Start);
+}
+
+void ChallengeSelection::OwnedRosterMade(const std::vector<engine::Ref<engine::GameObject>>& copies) {
+  YourFighters.insert(YourFighters.end(), copies.begin(), copies.end());
+  StartChallange();
 }
 
 void ChallengeSelection::StartChallange() {

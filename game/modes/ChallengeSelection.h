@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/roster/OwnedRosterScreen.h"
 
 namespace engine {
 class Image;
@@ -24,8 +25,11 @@ class FighterStats;
 // shown becomes "Player1". Start records the fighter in the mode's entry file and, for a
 // tournament, draws the seven opponents from the class's pool. On "Tournament_Tree" it only
 // builds its list.
-class ChallengeSelection : public engine::Component {
+class ChallengeSelection : public engine::Component, public OwnedRosterScreen {
  public:
+  // On already: it only reads the owned copies into YourFighters, then starts.
+  bool SwitchedOnByRoster() const override { return false; }
+  void OwnedRosterMade(const std::vector<engine::Ref<engine::GameObject>>& copies) override;
   static void RegisterMethods(engine::MethodTable& table);
 
   // Called by the owned roster once YourFighters is filled: builds the list of the current mode.

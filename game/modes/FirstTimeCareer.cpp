@@ -9,8 +9,8 @@
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/modes/CareerStageSwiping.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

@@ -19,7 +19,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/LookAtScript.h"
@@ -33,8 +35,6 @@
 #include "game/fight_controls/TouchScript.h"
 #include "game/modes/Tutorial_Send.h"
 #include "game/presentation/CameraScript.h"
-#include "game/presentation/PlaySingleAudio.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

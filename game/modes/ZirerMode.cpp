@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterLook.h"
+#include "game/common/FighterModel.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
@@ -18,7 +19,6 @@
 #include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
 #include "game/common/SurvivalRecord.h"
-#include "game/roster/FighterModel.h"
 #include "game/roster/LoadCustomPlayers.h"
 
 namespace game {

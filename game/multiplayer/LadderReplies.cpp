@@ -1,7 +1,7 @@
 #include "game/multiplayer/LadderReplies.h"
 
 #include "engine/data/JsonRecordSchema.h"
-#include "game/multiplayer/ServerReply.h"
+#include "game/sync/ServerReply.h"
 
 namespace game::ladder {
 

@@ -18,8 +18,8 @@
 #include "engine/ui/Text.h"
 #include "game/common/Stores.h"
 #include "game/common/TransformDeepChildExtension.h"
-#include "game/multiplayer/ServerReply.h"
 #include "game/sync/ServerCall.h"
+#include "game/sync/ServerReply.h"
 
 namespace game {
 

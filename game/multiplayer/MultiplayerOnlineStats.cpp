@@ -22,9 +22,9 @@
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/common/Wallets.h"
 #include "game/multiplayer/MultiplayerStats.h"
-#include "game/multiplayer/ServerReply.h"
 #include "game/sync/GameVersion.h"
 #include "game/sync/ServerCall.h"
+#include "game/sync/ServerReply.h"
 
 namespace game {
 

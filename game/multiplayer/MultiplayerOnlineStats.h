@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/multiplayer/ReplyRecords.h"
+#include "game/sync/ReplyRecords.h"
 
 namespace engine {
 class Button;

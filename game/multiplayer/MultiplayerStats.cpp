@@ -11,9 +11,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/CooldownTimer.h"
 #include "game/common/FighterStats.h"
 #include "game/common/Stores.h"
-#include "game/multiplayer/CooldownTimer.h"
 
 namespace game {
 

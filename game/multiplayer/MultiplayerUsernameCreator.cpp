@@ -16,8 +16,8 @@
 #include "game/common/GameContent.h"
 #include "game/common/Stores.h"
 #include "game/multiplayer/MultiplayerOnlineStats.h"
-#include "game/multiplayer/ServerReply.h"
 #include "game/sync/ServerCall.h"
+#include "game/sync/ServerReply.h"
 
 namespace game {
 

@@ -8,12 +8,12 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/common/Stores.h"
 #include "game/common/Wallets.h"
 #include "game/economy/GlobalGoldScript.h"
-#include "game/multiplayer/MultiplayerEvents.h"
-#include "game/presentation/PlaySingleAudio.h"
 #include "game/shell/LoadLevel.h"
+#include "game/sync/MultiplayerEvents.h"
 
 namespace game {
 

@@ -14,12 +14,12 @@
 #include "engine/stores/SaveFileStore.h"
 #include "game/common/GameContent.h"
 #include "game/common/GameModeFile.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/common/Stores.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/StartScript.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/PlayMeshSequence.h"
-#include "game/presentation/PlaySingleAudio.h"
 #include "game/presentation/SkipScript.h"
 #include "game/presentation/Sounds.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "game/presentation/PlaySingleAudio.h"
+#include "game/common/PlaySingleAudio.h"
 
 namespace game {
 

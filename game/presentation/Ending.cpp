@@ -20,7 +20,10 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
 #include "game/common/GameModeFile.h"
+#include "game/common/ModeWords.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/CountDown.h"
 #include "game/fight/HealthScript.h"
@@ -34,16 +37,13 @@
 #include "game/fight_controls/Tackle.h"
 #include "game/fight_controls/TouchScript.h"
 #include "game/league/League.h"
-#include "game/modes/ModeWords.h"
+#include "game/presentation/AI_Options.h"
 #include "game/presentation/Announcer.h"
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/CameraScript.h"
-#include "game/presentation/PlaySingleAudio.h"
 #include "game/presentation/ReplayCams.h"
 #include "game/presentation/Sounds.h"
-#include "game/presentation/Transcript.h"
 #include "game/presentation/WinBoard.h"
-#include "game/shell/AI_Options.h"
 
 namespace game {
 

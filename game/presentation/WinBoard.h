@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/common/ResultBoard.h"
 
 namespace engine {
 class AudioClip;
@@ -27,7 +28,7 @@ class MissionPrefab;
 
 // The results board: decides WINNER or LOSER when it first shows, picks its exit buttons by
 // game mode, and reveals the rewards, the statistics and the buttons step by step.
-class WinBoard : public engine::Component {
+class WinBoard : public engine::Component, public ResultBoard {
  public:
   // Sets the text shown by a board label object.
   static void SetText(engine::GameObject& label, const std::string& text);
@@ -49,7 +50,8 @@ class WinBoard : public engine::Component {
   bool LostBoard() const { return started_ && !won_; }
   // The board of the first-launch fight: its reward finished the flow (the state 2 is written in
   // the reward's own save, so a kill on the board neither replays nor pays the fight again).
-  bool FinishedFirstFight() const { return firstFight_; }
+  bool FinishedFirstFight() const override { return firstFight_; }
+  const std::vector<std::int32_t>& GoldPrizes() const override { return Gold_Prices_Int; }
   // The reveal: the ping and cloud push, the reward, three statistics rows, the reward line and
   // the exit buttons.
   engine::Routine ShowWinBoard();

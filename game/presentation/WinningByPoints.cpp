@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "game/common/Transcript.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/RoundTimer.h"
@@ -15,7 +16,6 @@
 #include "game/fight_controls/TouchScript.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/Sounds.h"
-#include "game/presentation/Transcript.h"
 #include "game/presentation/WinBoard.h"
 
 namespace game {

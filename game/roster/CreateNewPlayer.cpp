@@ -10,11 +10,11 @@
 #include "engine/ui/Text.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
+#include "game/common/FirstFight.h"
 #include "game/common/GameContent.h"
 #include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
 #include "game/common/Wallets.h"
-#include "game/shell/FirstFight.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/roster/FighterPreview.h"
 
 #include "engine/ui/Text.h"
+#include "game/common/FighterCard.h"
 #include "game/common/RosterServices.h"
-#include "game/roster/FighterCard.h"
 #include "game/roster/PermanentBoostPoint.h"
 
 namespace game {

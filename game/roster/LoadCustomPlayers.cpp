@@ -9,8 +9,6 @@
 #include "game/common/GameContent.h"
 #include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
-#include "game/modes/CareerSelection.h"
-#include "game/modes/ChallengeSelection.h"
 #include "game/roster/OwnedRosterScreen.h"
 #include "game/roster/SelectionScene.h"
 
@@ -30,7 +28,10 @@ void LoadCustomPlayers::Awake() {
   }
 
   SelectionScene* selection = GetComponent<SelectionScene>();
-  CareerSelection* career = GetComponent<CareerSelection>();
+  std::vector<OwnedRosterScreen*> screens;
+  for (engine::Component* component : GetGameObject().Components()) {
+    if (auto* screen = dynamic_cast<OwnedRosterScreen*>(component)) screens.push_back(screen);
+  }
   const engine::Vector3 position = GetTransform().Position();
   const engine::Quaternion rotation = GetTransform().Rotation();
   for (const engine::Ref<engine::GameObject>& owned : All_MY_Avaible_Fighters) {
@@ -47,21 +48,18 @@ void LoadCustomPlayers::Awake() {
       Load_Saved_PlayerStats_To_GO(copy, name);
     }
     All_MY_Avaible_CustomFighters.push_back(copy);
-    if (selection != nullptr || career != nullptr) copy->GetComponent<FighterStats>()->Weight_Classes();
-    if (selection != nullptr) selection->Light_Weight_list.push_back(copy);
-    if (career != nullptr) career->Light_Weight_list.push_back(copy);
+    if (selection != nullptr) {
+      copy->GetComponent<FighterStats>()->Weight_Classes();
+      selection->Light_Weight_list.push_back(copy);
+    }
+    for (OwnedRosterScreen* screen : screens) screen->TakeOwnedFighter(*copy);
   }
   // The pickers start only now, with the owned roster in their lists.
   if (selection != nullptr) selection->SetEnabled(true);
-  if (career != nullptr) career->SetEnabled(true);
-  for (engine::Component* component : GetGameObject().Components()) {
-    if (dynamic_cast<OwnedRosterScreen*>(component) != nullptr) component->SetEnabled(true);
+  for (OwnedRosterScreen* screen : screens) {
+    if (screen->SwitchedOnByRoster()) dynamic_cast<engine::Component*>(screen)->SetEnabled(true);
   }
-  if (ChallengeSelection* challenge = GetComponent<ChallengeSelection>()) {
-    challenge->YourFighters.insert(challenge->YourFighters.end(), All_MY_Avaible_CustomFighters.begin(),
-                                   All_MY_Avaible_CustomFighters.end());
-    challenge->StartChallange();
-  }
+  for (OwnedRosterScreen* screen : screens) screen->OwnedRosterMade(All_MY_Avaible_CustomFighters);
 }
 
 void LoadCustomPlayers::Load_Saved_PlayerStats_To_GO(engine::GameObject* PrefabGO,

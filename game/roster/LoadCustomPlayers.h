@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/common/OwnedRoster.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ namespace game {
 // fighter, never a heavyweight), makes one scene copy of each dressed from its save file, hands
 // the copies to the screen component on the same object and switches that component on. It
 // does so on its awake, so every start of the scene (the other screens' ones too) sees the list.
-class LoadCustomPlayers : public engine::Component {
+class LoadCustomPlayers : public engine::Component, public OwnedRoster {
  public:
   void Awake() override;
 
@@ -28,6 +29,10 @@ class LoadCustomPlayers : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> All_MY_Avaible_Fighters;
   // One dressed scene copy per owned template, same order and index.
   std::vector<engine::Ref<engine::GameObject>> All_MY_Avaible_CustomFighters;
+
+  const std::vector<engine::Ref<engine::GameObject>>& OwnedFighterCopies() const override {
+    return All_MY_Avaible_CustomFighters;
+  }
 };
 
 }  // namespace game

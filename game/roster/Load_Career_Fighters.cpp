@@ -11,17 +11,17 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Image.h"
+#include "game/common/FighterCard.h"
 #include "game/common/FighterLook.h"
+#include "game/common/FighterModel.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/GameContent.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/economy/Boosts.h"
-#include "game/presentation/Transcript.h"
-#include "game/roster/FighterCard.h"
-#include "game/roster/FighterModel.h"
 
 namespace game {
 
@@ -233,6 +233,10 @@ void Load_Career_Fighters::CreatePlayer2(engine::GameObject* List_Player, engine
 void Load_Career_Fighters::ChangeTextures(engine::SkinnedMeshRenderer* PlayerMesh, FighterStats& Playerer_Script,
                                           engine::GameObject* PlayerGO) {
   FighterLook::ChangeTextures(PlayerMesh, Playerer_Script, PlayerGO, FighterLook::PreviewLook());
+}
+
+FighterStats* Load_Career_Fighters::ShownFighterRecord() const {
+  return Script_Prefab_Player1.Get();
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "game/common/FighterStats.h"
 #include "game/common/ShownFighters.h"
+#include "game/common/ShownRecordScreen.h"
 
 namespace engine {
 class Image;
@@ -27,8 +28,9 @@ namespace game {
 // screens write the shown fighters back to "Player1" and "Player2", which the fight reads; a
 // celebration shows the player's fighter arms up (with the belt when one was won) and clears
 // the event-final flag. The opponent card always shows the career opponent's strength rule.
-class Load_Career_Fighters : public ShownFighters {
+class Load_Career_Fighters : public ShownFighters, public ShownRecordScreen {
  public:
+  FighterStats* ShownFighterRecord() const override;
   engine::GameObject* ShownModel1() const override { return PreviousPlayer1GO.Get(); }
   engine::GameObject* ShownModel2() const override { return PreviousPlayer2GO.Get(); }
   // The scenes that show the player's fighter in the victory pose; the first three also pick

@@ -4,10 +4,10 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
 #include "game/common/FighterSaveFile.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/economy/GlobalPermanentBoost.h"
-#include "game/presentation/PlaySingleAudio.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

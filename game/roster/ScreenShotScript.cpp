@@ -15,8 +15,8 @@
 #include "game/common/FighterLook.h"
 #include "game/common/FighterStats.h"
 #include "game/common/GameContent.h"
+#include "game/common/Transcript.h"
 #include "game/common/TransformDeepChildExtension.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

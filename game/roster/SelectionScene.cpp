@@ -1,5 +1,5 @@
 #include "game/roster/SelectionScene.h"
-#include "game/roster/FighterCard.h"
+#include "game/common/FighterCard.h"
 
 #include <algorithm>
 #include <optional>
@@ -17,20 +17,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterLook.h"
+#include "game/common/FighterModel.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
 #include "game/common/Fighting_Styles.h"
 #include "game/common/GameContent.h"
 #include "game/common/GameModeFile.h"
+#include "game/common/ModeWords.h"
 #include "game/common/MoveLevels.h"
 #include "game/common/Moves.h"
 #include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/economy/Boosts.h"
-#include "game/modes/ModeWords.h"
 #include "game/roster/CountryStrings.h"
-#include "game/roster/FighterModel.h"
 #include "game/roster/LoadCustomPlayers.h"
 #include "game/roster/StageStrength.h"
 
@@ -487,6 +487,10 @@ GameObject* SelectionScene::FighterCopy(const std::string& name) {
 void SelectionScene::RefreshBoosts() {
   GameObject* object = RecalcBoosts.Get();
   if (Boosts* boosts = object != nullptr ? object->GetComponent<Boosts>() : nullptr) boosts->CalcAndShow_Boosts();
+}
+
+FighterStats* SelectionScene::ShownFighterRecord() const {
+  return Script_Prefab_Player1.Get();
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/common/ShownFighters.h"
+#include "game/common/ShownRecordScreen.h"
 
 namespace engine {
 class Image;
@@ -28,8 +29,9 @@ class Moves;
 // fighter against the opponent the search made. Whatever is shown is written to "Player1" and
 // "Player2". Sits beside `LoadCustomPlayers`, which switches it on once the owned roster is in
 // `Light_Weight_list`.
-class SelectionScene : public ShownFighters {
+class SelectionScene : public ShownFighters, public ShownRecordScreen {
  public:
+  FighterStats* ShownFighterRecord() const override;
   engine::GameObject* ShownModel1() const override { return PreviousPlayer1GO.Get(); }
   engine::GameObject* ShownModel2() const override { return PreviousPlayer2GO.Get(); }
   static void RegisterMethods(engine::MethodTable& table);

@@ -8,17 +8,17 @@
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/FighterCard.h"
 #include "game/common/FighterLook.h"
+#include "game/common/FighterModel.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/GameContent.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/common/RosterServices.h"
 #include "game/common/Stores.h"
+#include "game/common/UI_Sequence.h"
 #include "game/economy/Abillity_Script.h"
-#include "game/presentation/PlaySingleAudio.h"
-#include "game/roster/FighterCard.h"
-#include "game/roster/FighterModel.h"
 #include "game/roster/PermanentBoostPoint.h"
-#include "game/shell/UI_Sequence.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/common/FighterStats.h"
+#include "game/common/ShownRecordScreen.h"
 #include "game/roster/FighterPreview.h"
 
 namespace engine {
@@ -22,8 +23,10 @@ namespace game {
 // The multiplayer fighter's screen: shows the saved "My_Multiplayer_Fighter" as a dressed model
 // with its stats, its class badge and its place on the stage track, offers the permanent
 // boost, and hands its record to the attribute training on the same object.
-class ShowMultiplayerFighter : public FighterPreview {
+class ShowMultiplayerFighter : public FighterPreview, public ShownRecordScreen {
  public:
+  // The online fighter: DummyFighter.
+  FighterStats* ShownFighterRecord() const override { return DummyFighter.Get(); }
   static constexpr const char* Fighter = "My_Multiplayer_Fighter";
   static void RegisterMethods(engine::MethodTable& table);
 

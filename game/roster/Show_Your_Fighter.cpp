@@ -6,13 +6,13 @@
 #include "engine/core/Transform.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
+#include "game/common/FighterCard.h"
 #include "game/common/FighterLook.h"
+#include "game/common/FighterModel.h"
 #include "game/common/GameContent.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
 #include "game/economy/Boosts.h"
-#include "game/roster/FighterCard.h"
-#include "game/roster/FighterModel.h"
 
 namespace game {
 

@@ -7,13 +7,13 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterStats.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/common/RosterServices.h"
+#include "game/common/ShowObjects.h"
 #include "game/common/Stores.h"
+#include "game/common/UI_Sequence.h"
 #include "game/common/Wallets.h"
-#include "game/presentation/PlaySingleAudio.h"
 #include "game/roster/SelectionScene.h"
-#include "game/shell/ShowObjects.h"
-#include "game/shell/UI_Sequence.h"
 
 namespace game {
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/common/GameContent.h"
+#include "game/common/Transcript.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/LookAtScript.h"
@@ -25,7 +26,6 @@
 #include "game/fight_controls/Tackle.h"
 #include "game/fight_controls/TouchScript.h"
 #include "game/presentation/CameraScript.h"
-#include "game/presentation/Transcript.h"
 #include "game/scenes/FightSceneObjects.h"
 #include "game/scenes/FightSceneValues.h"
 

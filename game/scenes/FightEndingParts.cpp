@@ -10,13 +10,13 @@
 #include "game/cloud_save/UpdateDatabase.h"
 #include "game/cloud_save/UploadDB.h"
 #include "game/presentation/Ending.h"
+#include "game/presentation/MyBannerAds.h"
 #include "game/presentation/WinBoard.h"
 #include "game/presentation/WinningByPoints.h"
 #include "game/scenes/FightSceneObjects.h"
 #include "game/scenes/FightSceneValues.h"
 #include "game/shell/EXITgame.h"
 #include "game/shell/LoadLevel.h"
-#include "game/shell/MyBannerAds.h"
 
 namespace game {
 

@@ -13,17 +13,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/common/HintsScript.h"
+#include "game/common/PlaySingleAudio.h"
+#include "game/common/Transcript.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/SpawnScript.h"
 #include "game/fight_controls/JoyStickShow.h"
-#include "game/presentation/PlaySingleAudio.h"
-#include "game/presentation/Transcript.h"
+#include "game/fight_controls/pauseGame.h"
 #include "game/scenes/FightSceneObjects.h"
 #include "game/scenes/FightSceneValues.h"
 #include "game/scenes/OptionsPanel.h"
-#include "game/shell/HintsScript.h"
-#include "game/shell/pauseGame.h"
 
 namespace game {
 

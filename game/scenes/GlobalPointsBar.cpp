@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/economy/Boosts.h"
 #include "game/economy/CurrencyBar.h"
 #include "game/economy/GlobalAbillityPoints.h"
@@ -12,7 +13,6 @@
 #include "game/economy/GlobalGoldScript.h"
 #include "game/economy/GlobalMultiplayerAttributes.h"
 #include "game/economy/GlobalPermanentBoost.h"
-#include "game/presentation/PlaySingleAudio.h"
 #include "game/scenes/SceneUi.h"
 
 namespace game {

@@ -12,6 +12,7 @@
 #include "game/fight_controls/ComboBarsScript.h"
 #include "game/fight_controls/Controller.h"
 #include "game/fight_controls/CornerMiniGame.h"
+#include "game/presentation/AI_Options.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/SkipScript.h"
 #include "game/scenes/FightAbilityParts.h"
@@ -30,7 +31,6 @@
 #include "game/scenes/FightStagingParts.h"
 #include "game/scenes/SceneSound.h"
 #include "game/scenes/WalkingRefereeParts.h"
-#include "game/shell/AI_Options.h"
 
 namespace game {
 

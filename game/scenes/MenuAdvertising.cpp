@@ -2,10 +2,10 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "game/presentation/MyBannerAds.h"
 #include "game/scenes/SceneUi.h"
 #include "game/shell/CheckOnline.h"
 #include "game/shell/GDPR_Consent.h"
-#include "game/shell/MyBannerAds.h"
 
 namespace game {
 

@@ -8,10 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/economy/CurrencyBar.h"
 #include "game/economy/RewardSystem.h"
 #include "game/economy/Unboxing.h"
-#include "game/presentation/PlaySingleAudio.h"
 #include "game/scenes/SceneUi.h"
 
 namespace game {

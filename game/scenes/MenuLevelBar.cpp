@@ -6,11 +6,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/Transcript.h"
 #include "game/economy/CurrencyBar.h"
 #include "game/economy/LevelRewards.h"
 #include "game/economy/LevelScript.h"
 #include "game/economy/LevelSystemGameModes.h"
-#include "game/presentation/Transcript.h"
 #include "game/scenes/SceneUi.h"
 
 namespace game {

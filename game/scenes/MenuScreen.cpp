@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "game/cloud_save/SaveToDB.h"
 #include "game/cloud_save/UploadDB.h"
-#include "game/presentation/PlaySingleAudio.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/scenes/GlobalPointsBar.h"
 #include "game/scenes/SceneUi.h"
 

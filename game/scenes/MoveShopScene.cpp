@@ -21,17 +21,17 @@
 #include "game/cloud_save/UploadDB.h"
 #include "game/common/Fighting_Styles.h"
 #include "game/common/GameContent.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/common/TransformDeepChildExtension.h"
+#include "game/common/UI_Sequence.h"
 #include "game/customization/GroundMoves.h"
 #include "game/customization/Moves_Custom.h"
 #include "game/economy/GlobalExpScript.h"
 #include "game/economy/GlobalGoldScript.h"
-#include "game/presentation/PlaySingleAudio.h"
 #include "game/roster/LoadCustomPlayers.h"
 #include "game/scenes/GameSetup.h"
 #include "game/scenes/GlobalPointsBar.h"
 #include "game/scenes/SceneUi.h"
-#include "game/shell/UI_Sequence.h"
 
 namespace game {
 

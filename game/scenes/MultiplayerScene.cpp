@@ -17,11 +17,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/cloud_save/UploadDB.h"
+#include "game/common/CooldownTimer.h"
 #include "game/common/FighterStats.h"
+#include "game/common/ShowObjects.h"
 #include "game/economy/Abillity_Script.h"
 #include "game/economy/GlobalGoldScript.h"
 #include "game/economy/GlobalMultiplayerAttributes.h"
-#include "game/multiplayer/CooldownTimer.h"
 #include "game/multiplayer/FlagIcons.h"
 #include "game/multiplayer/FlagSelect.h"
 #include "game/multiplayer/MPCONF.h"
@@ -31,13 +32,12 @@
 #include "game/multiplayer/MultiplayerStats.h"
 #include "game/multiplayer/MultiplayerTraining.h"
 #include "game/multiplayer/MultiplayerUsernameCreator.h"
+#include "game/presentation/MyBannerAds.h"
 #include "game/roster/ShowMultiplayerFighter.h"
 #include "game/scenes/GlobalPointsBar.h"
 #include "game/scenes/MultiplayerLadderScene.h"
 #include "game/scenes/SceneUi.h"
 #include "game/shell/LoadLevel.h"
-#include "game/shell/MyBannerAds.h"
-#include "game/shell/ShowObjects.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/AI_Options.h"
 #include "game/scenes/SceneUi.h"
-#include "game/shell/AI_Options.h"
 
 namespace game {
 

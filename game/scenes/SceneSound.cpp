@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "game/shell/MusicBetweenScenes.h"
-#include "game/shell/Sound_ON_OFF.h"
+#include "game/presentation/MusicBetweenScenes.h"
+#include "game/presentation/Sound_ON_OFF.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 #include "game/scenes/CinematicScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/presentation/AI_Options.h"
 #include "game/scenes/CareerScene.h"
 #include "game/scenes/CareerSelectionScene.h"
 #include "game/scenes/CareerShowScene.h"
@@ -26,7 +27,6 @@
 #include "game/scenes/SurvivalScene.h"
 #include "game/scenes/TrainingScene.h"
 #include "game/scenes/TutorialScene.h"
-#include "game/shell/AI_Options.h"
 #include "game/shell/BuildLogSettings.h"
 #include "game/sync/ServerCall.h"
 #include "game/sync/SyncIndicator.h"

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/economy/Abillity_Script.h"
 #include "game/economy/GlobalAbillityPoints.h"
 #include "game/economy/GlobalTrainingTickets.h"
@@ -19,12 +20,11 @@
 #include "game/economy/TrainingPoints.h"
 #include "game/economy/UI_Timer.h"
 #include "game/economy/UI_Training_Sequence.h"
-#include "game/presentation/PlaySingleAudio.h"
+#include "game/presentation/MyBannerAds.h"
 #include "game/roster/LoadCustomPlayers.h"
 #include "game/scenes/GameSetup.h"
 #include "game/scenes/MenuScreen.h"
 #include "game/scenes/SceneUi.h"
-#include "game/shell/MyBannerAds.h"
 
 namespace game {
 

@@ -18,7 +18,9 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/FirstFight.h"
 #include "game/common/GameContent.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
@@ -33,12 +35,10 @@
 #include "game/fight_controls/TouchScript.h"
 #include "game/modes/TutorialScript.h"
 #include "game/modes/Tutorial_Send.h"
-#include "game/presentation/PlaySingleAudio.h"
 #include "game/scenes/FightRageParts.h"
 #include "game/scenes/GameSetup.h"
 #include "game/scenes/MMA_GameScene.h"
 #include "game/scenes/SceneUi.h"
-#include "game/shell/FirstFight.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/net/CompleteReply.h"
 #include "engine/net/Network.h"
 #include "game/cloud_save/ZipTest.h"
-#include "game/presentation/Transcript.h"
+#include "game/common/Transcript.h"
 #include "game/shell/CheckDataPath.h"
 #include "game/shell/PlayMovie.h"
 

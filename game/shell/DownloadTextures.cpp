@@ -15,8 +15,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "game/common/GameContent.h"
-#include "game/multiplayer/ServerReply.h"
 #include "game/sync/ServerCall.h"
+#include "game/sync/ServerReply.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "game/common/FirstFight.h"
 #include "game/common/Stores.h"
-#include "game/presentation/Transcript.h"
-#include "game/shell/FirstFight.h"
+#include "game/common/Transcript.h"
 #include "game/shell/SyncPanel.h"
 
 namespace game {

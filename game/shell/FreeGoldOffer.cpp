@@ -15,9 +15,9 @@
 #include "engine/ui/Text.h"
 #include "game/cloud_save/UploadDB.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/common/Wallets.h"
-#include "game/presentation/Transcript.h"
 #include "game/shell/AffiliateReply.h"
 #include "game/sync/ServerCall.h"
 

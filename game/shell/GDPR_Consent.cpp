@@ -6,7 +6,7 @@
 #include "engine/services/AdvertisingService.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
-#include "game/presentation/Transcript.h"
+#include "game/common/Transcript.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/common/Stores.h"
-#include "game/presentation/Transcript.h"
+#include "game/common/Transcript.h"
 
 namespace game {
 

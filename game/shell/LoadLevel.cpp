@@ -14,16 +14,16 @@
 #include "engine/net/Network.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
+#include "game/common/FirstFight.h"
 #include "game/common/GameModeFile.h"
+#include "game/common/ModeWords.h"
+#include "game/common/MultiplayerVerdict.h"
+#include "game/common/ResultBoard.h"
 #include "game/common/ShownFighters.h"
 #include "game/common/Stores.h"
 #include "game/common/TransformDeepChildExtension.h"
-#include "game/fight/StartScript.h"
-#include "game/modes/ModeWords.h"
-#include "game/multiplayer/MultiplayerEvents.h"
-#include "game/multiplayer/MultiplayerResultPost.h"
-#include "game/presentation/WinBoard.h"
-#include "game/shell/FirstFight.h"
+#include "game/sync/MultiplayerEvents.h"
+#include "game/sync/MultiplayerResultPost.h"
 
 namespace game {
 
@@ -234,7 +234,7 @@ void LoadLevel::Exit_InGame() {
   const std::string mode = GameModeFile::Read();
   std::string scene;
   if (mode == "QuickFight") {
-    const WinBoard* board = engine::Object::FindObjectOfType<WinBoard>(true);
+    const ResultBoard* board = engine::Object::FindObjectOfType<ResultBoard>(true);
     if (FirstFight::IsRunning() || (board != nullptr && board->FinishedFirstFight())) {
       // Left during the fight, or from the board whose reward finished the flow already.
       if (FirstFight::IsRunning()) FirstFight::Finish();
@@ -277,15 +277,15 @@ void LoadLevel::PostQuitResult() {
   if (engine::SceneManager::ActiveSceneName() != FirstFight::GameScene || !isQuitting) return;
   // The fight's controller object carries the ending's verdict; found by its component, since
   // the fight scene names the object "GameLogic".
-  const StartScript* director = engine::Object::FindObjectOfType<StartScript>(true);
-  const WinBoard* board = engine::Object::FindObjectOfType<WinBoard>(true);
-  const bool won = director && director->MP_MatchOver;
+  const MultiplayerVerdict* director = engine::Object::FindObjectOfType<MultiplayerVerdict>(true);
+  const ResultBoard* board = engine::Object::FindObjectOfType<ResultBoard>(true);
+  const bool won = director && director->MultiplayerMatchWon();
   std::int32_t mxp = 0;
   if (won) {
-    if (board == nullptr || board->Gold_Prices_Int.empty()) {
+    if (board == nullptr || board->GoldPrizes().empty()) {
       engine::Log::Warning("No Gold prize for the multiplayer event {0}", Stores::Prefs().GetInt("MultiplayerEvent"));
     } else {
-      mxp = 2 * MultiplayerEvents::At(board->Gold_Prices_Int, Stores::Prefs().GetInt("MultiplayerEvent"));
+      mxp = 2 * MultiplayerEvents::At(board->GoldPrizes(), Stores::Prefs().GetInt("MultiplayerEvent"));
     }
   }
   StartRoutine(MultiplayerResultPost::Send(

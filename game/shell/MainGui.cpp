@@ -14,7 +14,7 @@
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Image.h"
 #include "game/common/Stores.h"
-#include "game/presentation/Transcript.h"
+#include "game/common/Transcript.h"
 #include "game/shell/LoadLevel.h"
 #include "game/sync/ServerCall.h"
 

@@ -6,8 +6,8 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/common/Wallets.h"
-#include "game/presentation/Transcript.h"
 #include "game/shell/FirstFightMenu.h"
 
 namespace game {

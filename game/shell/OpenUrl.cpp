@@ -3,7 +3,7 @@
 #include "engine/services/Services.h"
 #include "engine/stores/PreferenceStore.h"
 #include "game/common/Stores.h"
-#include "game/presentation/Transcript.h"
+#include "game/common/Transcript.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Wait.h"
 #include "engine/stores/PreferenceStore.h"
+#include "game/common/FirstFight.h"
 #include "game/common/Stores.h"
-#include "game/presentation/Transcript.h"
-#include "game/shell/FirstFight.h"
+#include "game/common/Transcript.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include "engine/stores/PreferenceStore.h"
 #include "game/cloud_save/UploadDB.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/common/Wallets.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include "engine/data/NumberFormat.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/ui/Text.h"
+#include "game/common/CooldownTimer.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/common/Wallets.h"
-#include "game/multiplayer/CooldownTimer.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/stores/PreferenceStore.h"
 #include "game/common/Stores.h"
-#include "game/presentation/Transcript.h"
+#include "game/common/Transcript.h"
 #include "game/shell/FirstFightMenu.h"
 
 namespace game {

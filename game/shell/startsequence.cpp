@@ -1,7 +1,7 @@
 #include "game/shell/startsequence.h"
 
 #include "engine/core/Wait.h"
-#include "game/presentation/PlaySingleAudio.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/shell/LoadLevel.h"
 
 namespace game {

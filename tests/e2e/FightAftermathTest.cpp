@@ -13,11 +13,11 @@
 #include "engine/stores/SaveFileStore.h"
 #include "engine/stores/Stores.h"
 #include "engine/ui/UiRuntime.h"
+#include "game/common/Transcript.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/RandomRage.h"
 #include "game/fight/SpawnScript.h"
 #include "game/presentation/Ending.h"
-#include "game/presentation/Transcript.h"
 #include "game/scenes/ShellScenes.h"
 #include "tests/game/support/FightSceneFixture.h"
 

@@ -15,7 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterStats.h"
-#include "game/presentation/Transcript.h"
+#include "game/common/Transcript.h"
 #include "game/roster/SelectionScene.h"
 #include "tests/e2e/support/RunnerTranscript.h"
 #include "tests/engine/core/support/HeadlessTest.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/stores/Stores.h"
-#include "game/shell/FirstFight.h"
+#include "game/common/FirstFight.h"
 #include "tests/e2e/support/LoopbackServer.h"
 #include "tests/e2e/support/RunnerTranscript.h"
 #include "tests/engine/core/support/TempDirectory.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/multiplayer/LadderReplies.h"
-#include "game/multiplayer/ServerReply.h"
+#include "game/sync/ServerReply.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string body(reinterpret_cast<const char*>(data), size);

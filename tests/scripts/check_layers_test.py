@@ -1,5 +1,7 @@
 """scripts/check-layers on small planted trees: each forbidden edge fails, naming file and line."""
 
+import importlib.machinery
+import importlib.util
 import pathlib
 import subprocess
 import sys
@@ -51,16 +53,68 @@ PLANTED = [
     ("include up a folder", "game/common/Bad.cpp", '"../shell/Menu.h"', "game/common/ may not include game/shell/"),
     ("angled internal", "game/common/Bad.cpp", "<engine/core/internal/CloneRemap.h>",
      "internal header of engine/core/"),
+    ("shell includes the fight room", "game/shell/Bad.cpp", "game/fight/Fight.h", "game/shell/ may not include game/fight/"),
+    ("angled up into the fight room", "game/shell/Bad.h", "<game/presentation/Board.h>",
+     "game/shell/ may not include game/presentation/"),
+]
+
+# Folders of the fight room include one another though the table lists none of them.
+ROOM = {
+    "game/fight/Fight.h": '#include "game/presentation/Board.h"\n#include "../modes/Road.h"\n',
+    "game/presentation/Board.h": '#include <game/fight/Fight.h>\n#include "game/fight_controls/Pad.h"\n',
+    "game/fight_controls/Pad.h": '#include "game/fight/Fight.h"\n#include "game/shell/Menu.h"\n',
+    "game/modes/Road.h": '#include "game/presentation/Board.h"\n#include "game/common/Record.h"\n',
+}
+
+# (name, planted table, the cycle the refusal names or None for a table that passes).
+TABLES = [
+    ("two-way pair", {"common": {"shell"}, "shell": {"common"}}, "common -> shell -> common"),
+    ("three folders round", {"common": {"league"}, "league": {"shell"}, "shell": {"common"}},
+     "common -> league -> shell -> common"),
+    ("the room above some folders, below others", {"shell": {"common"}, "common": set(), "fight": {"shell"}, "modes": {"fight"},
+                                        "presentation": set(), "fight_controls": set(), "league": {"modes"},
+                                        "story": set(), "sync": {"league"}, "economy": set(), "roster": set(),
+                                        "customization": set(), "cloud_save": set(), "multiplayer": set(),
+                                        "scenes": set()},
+     None),
+    ("the room's own arrows", {"fight": {"presentation", "modes"}, "presentation": {"fight"}, "modes": {"fight"},
+                               "fight_controls": {"fight"}}, None),
+    ("through the room", {"shell": {"fight"}, "presentation": {"shell"}}, "shell -> the fight room -> shell"),
 ]
 
 
-def run(tree):
+def load_script():
+    loader = importlib.machinery.SourceFileLoader("check_layers", str(SCRIPT))
+    spec = importlib.util.spec_from_loader("check_layers", loader)
+    module = importlib.util.module_from_spec(spec)
+    loader.exec_module(module)
+    return module
+
+
+# Runs the script's main on a tree with its GAME_LAYERS replaced by table.
+PLANT_TABLE = """
+import importlib.machinery, importlib.util, sys
+loader = importlib.machinery.SourceFileLoader("check_layers", sys.argv[1])
+spec = importlib.util.spec_from_loader("check_layers", loader)
+module = importlib.util.module_from_spec(spec)
+loader.exec_module(module)
+module.GAME_LAYERS = eval(sys.argv[2])
+sys.argv = [sys.argv[1], "--root", sys.argv[3]]
+sys.exit(module.main())
+"""
+
+
+def run(tree, table=None):
     with tempfile.TemporaryDirectory() as folder:
         root = pathlib.Path(folder)
         for name, text in tree.items():
             (root / name).parent.mkdir(parents=True, exist_ok=True)
             (root / name).write_text(text)
-        done = subprocess.run([sys.executable, str(SCRIPT), "--root", str(root)], capture_output=True, text=True)
+        if table is None:
+            command = [sys.executable, str(SCRIPT), "--root", str(root)]
+        else:
+            command = [sys.executable, "-c", PLANT_TABLE, str(SCRIPT), repr(table), str(root)]
+        done = subprocess.run(command, capture_output=True, text=True)
         return done.returncode, done.stderr
 
 
@@ -69,17 +123,37 @@ class CheckLayersTest(unittest.TestCase):
         code, errors = run(BASE)
         self.assertEqual(code, 0, errors)
 
+    def test_fight_room_folders_include_one_another(self):
+        code, errors = run({**BASE, **ROOM})
+        self.assertEqual(code, 0, errors)
+
     def test_each_planted_include_fails_naming_file_and_line(self):
         for name, where, include, words in PLANTED:
             with self.subTest(name):
                 written = include if include[0] in "<\"" else f'"{include}"'
-                tree = dict(BASE)
+                tree = {**BASE, **ROOM}
                 tree[where] = "#pragma once\n\n#include <vector>\n" + f"#include {written}\n"
                 code, errors = run(tree)
                 self.assertEqual(code, 1, errors)
                 self.assertIn(f"{where}:4: #include {written}", errors)
                 self.assertIn(words, errors)
                 self.assertIn("1 forbidden include", errors)
+
+    def test_a_table_with_a_cycle_outside_the_fight_room_is_refused(self):
+        for name, table, cycle in TABLES:
+            with self.subTest(name):
+                module = load_script()
+                found = [" -> ".join(c) for c in module.table_cycles(table, module.FIGHT_ROOM)]
+                self.assertEqual(found, [cycle] if cycle else [])
+
+    def test_the_check_refuses_a_planted_cyclic_table(self):
+        table = {**load_script().GAME_LAYERS, "shell": {"common", "multiplayer"}}
+        code, errors = run(BASE, table)
+        self.assertEqual(code, 1, errors)
+        self.assertIn("GAME_LAYERS has a cycle outside the fight room: multiplayer -> shell -> multiplayer", errors)
+        self.assertIn("1 problem(s) in the layering table", errors)
+        code, errors = run(BASE, load_script().GAME_LAYERS)
+        self.assertEqual(code, 0, errors)
 
     def test_bare_assert_in_engine_or_game_fails(self):
         for where in ("engine/physics/Bad.cpp", "game/common/Bad.h"):

@@ -16,10 +16,10 @@
 #include "game/common/CountryTable.h"
 #include "game/common/FighterStats.h"
 #include "game/common/Fighting_Styles.h"
+#include "game/common/FirstFight.h"
 #include "game/common/GameContent.h"
 #include "game/common/Moves.h"
 #include "game/common/TransformDeepChildExtension.h"
-#include "game/shell/FirstFight.h"
 #include "tests/engine/core/support/TempDirectory.h"
 #include "tests/game/support/GameContentFixture.h"
 

@@ -15,7 +15,7 @@
 #include "game/common/FighterSaveFile.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
-#include "game/presentation/Transcript.h"
+#include "game/common/Transcript.h"
 #include "game/roster/CreateNewPlayer.h"
 #include "game/scenes/CustomizationScene.h"
 #include "game/scenes/GameSetup.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,8 +16,12 @@
 #include "game/common/FighterInfo.h"
 #include "game/common/FighterSaveFile.h"
 #include "game/common/FighterStats.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/economy/Boosts.h"
-#include "game/presentation/PlaySingleAudio.h"
+#include "game/league/League.h"
+#include "game/modes/Career.h"
+#include "game/modes/CareerSelection.h"
+#include "game/roster/Load_Career_Fighters.h"
 #include "game/roster/SelectionScene.h"
 #include "tests/game/economy/EconomyFixture.h"
 #include "tests/game/support/FightSceneFixture.h"
@@ -213,6 +218,37 @@ TEST_F(BoostedStatsTest, PressingRedrawsTheStatsAndALaterRecordOnTheScreenWins) 
   EXPECT_EQ(boosts->Script_Prefab_Player1.Get(), other);
   EXPECT_EQ(Text("Health"), "101");
   EXPECT_EQ(Text("Total"), "505");
+}
+
+TEST_F(BoostsTest, EveryFighterScreenHandsTheDisplayTheRecordItShows) {
+  using Show = std::function<void(GameObject&, FighterStats*)>;
+  const std::vector<std::pair<const char*, Show>> screens = {
+      {"selection",
+       [](GameObject& o, FighterStats* r) { o.AddComponent<game::SelectionScene>()->Script_Prefab_Player1 = r; }},
+      {"league", [](GameObject& o, FighterStats* r) { o.AddComponent<game::League>()->ourFighterStats = r; }},
+      {"career fighters",
+       [](GameObject& o, FighterStats* r) { o.AddComponent<game::Load_Career_Fighters>()->Script_Prefab_Player1 = r; }},
+      {"career", [](GameObject& o, FighterStats* r) { o.AddComponent<game::Career>()->Script_Prefab_Player1 = r; }},
+      {"career picker",
+       [](GameObject& o, FighterStats* r) { o.AddComponent<game::CareerSelection>()->Script_Prefab_Player1 = r; }},
+      {"fighter info", [](GameObject& o, FighterStats* r) { o.AddComponent<game::FighterInfo>()->playerScript = r; }},
+  };
+  engine::Stores::SaveFiles().Save(kApplied, std::int32_t{1});
+  for (const auto& [name, show] : screens) {
+    SCOPED_TRACE(name);
+    auto* record = GameObject::Create("TomasArdeni")->AddComponent<FighterStats>();
+    record->Name = "TomasArdeni";
+    record->Health = 300;
+    GameObject* screen = GameObject::Create(std::string("Screen ") + name);
+    screen->SetActive(false);  // only the record is read, the screen never runs
+    show(*screen, record);
+    Boosts* boosts = Display();
+    boosts->SelectionScript = screen;
+    boosts->Health_Text = GameObject::Create("Health")->AddComponent<engine::Text>();
+    boosts->CalcAndShow_Boosts();
+    EXPECT_EQ(boosts->Script_Prefab_Player1.Get(), record);
+    EXPECT_EQ(boosts->Health_Text->GetText(), "303");
+  }
 }
 
 TEST(BoostsFight, AppliedBoostsAreUsedUpByTheNextFight) {

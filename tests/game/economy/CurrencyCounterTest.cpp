@@ -10,13 +10,13 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
 #include "game/common/GameModeFile.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/economy/GlobalAbillityPoints.h"
 #include "game/economy/GlobalExpScript.h"
 #include "game/economy/GlobalGoldScript.h"
 #include "game/economy/GlobalMultiplayerAttributes.h"
 #include "game/economy/GlobalPermanentBoost.h"
 #include "game/economy/GlobalTrainingTickets.h"
-#include "game/presentation/PlaySingleAudio.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/Transcript.h"
+#include "game/common/Transcript.h"
 #include "tests/engine/core/support/HeadlessTest.h"
 #include "tests/game/support/TempStores.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "game/common/Transcript.h"
 #include "game/fight_controls/AICombat.h"
-#include "game/presentation/Transcript.h"
 #include "tests/game/fight/FightFixture.h"
 
 namespace {

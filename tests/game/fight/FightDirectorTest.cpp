@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRuntime.h"
+#include "game/common/HintsScript.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/RoundPoints.h"
 #include "game/fight/RoundTimer.h"
@@ -24,7 +25,6 @@
 #include "game/fight/StartScript.h"
 #include "game/presentation/Arena_Script.h"
 #include "game/presentation/WinningByPoints.h"
-#include "game/shell/HintsScript.h"
 #include "tests/game/support/FightSceneFixture.h"
 
 namespace {

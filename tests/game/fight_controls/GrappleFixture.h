@@ -9,10 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/Transcript.h"
 #include "game/fight_controls/CornerMiniGame.h"
 #include "game/fight_controls/Tackle.h"
 #include "game/presentation/CameraScript.h"
-#include "game/presentation/Transcript.h"
 #include "tests/game/fight/FightFixture.h"
 #include "tests/game/support/RecordingTutorial.h"
 

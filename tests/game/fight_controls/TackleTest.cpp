@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/common/BodyModels.h"
+#include "game/common/Transcript.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/LookAtScript.h"
@@ -31,7 +32,6 @@
 #include "game/fight_controls/Tackle.h"
 #include "game/fight_controls/TouchScript.h"
 #include "game/presentation/CameraScript.h"
-#include "game/presentation/Transcript.h"
 #include "tests/engine/core/support/HeadlessTest.h"
 
 using engine::GameObject;

@@ -13,13 +13,13 @@
 #include "engine/stores/Stores.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "game/common/PlaySingleAudio.h"
+#include "game/common/ShowObjects.h"
 #include "game/economy/GlobalGoldScript.h"
 #include "game/multiplayer/ScrollScript.h"
 #include "game/multiplayer/SendIfClickMultiplayer.h"
 #include "game/multiplayer/StartMultiplayer.h"
-#include "game/presentation/PlaySingleAudio.h"
 #include "game/shell/LoadLevel.h"
-#include "game/shell/ShowObjects.h"
 #include "tests/game/shell/ShellSceneFixture.h"
 
 using engine::GameObject;

@@ -18,11 +18,11 @@
 #include "game/common/GameModeFile.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/SpawnScript.h"
-#include "game/multiplayer/MultiplayerEvents.h"
-#include "game/multiplayer/MultiplayerResultPost.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/WinBoard.h"
 #include "game/shell/LoadLevel.h"
+#include "game/sync/MultiplayerEvents.h"
+#include "game/sync/MultiplayerResultPost.h"
 #include "tests/game/support/GameContentFixture.h"
 
 using engine::GameObject;

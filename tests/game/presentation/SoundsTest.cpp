@@ -7,10 +7,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/fight/StartScript.h"
 #include "game/presentation/Announcer.h"
 #include "game/presentation/CageHitSound.h"
-#include "game/presentation/PlaySingleAudio.h"
 #include "tests/engine/core/support/HeadlessTest.h"
 
 namespace {

@@ -12,14 +12,14 @@
 #include "engine/stores/SaveFileStore.h"
 #include "engine/stores/Stores.h"
 #include "engine/ui/Text.h"
+#include "game/common/FirstFight.h"
 #include "game/common/GameModeFile.h"
+#include "game/common/ModeWords.h"
 #include "game/common/Stores.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/SpawnScript.h"
-#include "game/modes/ModeWords.h"
 #include "game/presentation/Ending.h"
 #include "game/presentation/WinBoard.h"
-#include "game/shell/FirstFight.h"
 #include "tests/game/support/GameContentFixture.h"
 
 using engine::GameObject;

@@ -8,10 +8,10 @@
 #include "engine/ui/Text.h"
 #include "game/common/FighterStats.h"
 #include "game/common/RosterServices.h"
+#include "game/common/ShowObjects.h"
 #include "game/common/Stores.h"
 #include "game/roster/SelectionScene.h"
 #include "game/roster/UnlockFighter.h"
-#include "game/shell/ShowObjects.h"
 #include "tests/game/support/TempStores.h"
 
 using game::Stores;

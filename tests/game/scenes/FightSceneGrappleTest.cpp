@@ -7,12 +7,12 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiRuntime.h"
+#include "game/common/Transcript.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/MidPosition.h"
 #include "game/fight/SpawnScript.h"
 #include "game/fight_controls/Controller.h"
-#include "game/presentation/Transcript.h"
 #include "tests/game/support/FightSceneFixture.h"
 
 namespace {

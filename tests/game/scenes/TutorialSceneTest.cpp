@@ -28,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRuntime.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/LookAtScript.h"
@@ -41,7 +42,6 @@
 #include "game/modes/Tutorial_Selection.h"
 #include "game/modes/Tutorial_Send.h"
 #include "game/presentation/CameraScript.h"
-#include "game/presentation/Transcript.h"
 #include "game/scenes/TutorialScene.h"
 #include "tests/game/support/TempStores.h"
 

@@ -14,7 +14,7 @@
 #include "engine/stores/SaveFileStore.h"
 #include "engine/stores/Stores.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/Transcript.h"
+#include "game/common/Transcript.h"
 #include "game/scenes/ResetSaveFilesScene.h"
 #include "game/shell/AnalyticsInit.h"
 #include "game/shell/AnalyticsNotificationScript.h"

@@ -8,8 +8,8 @@
 #include "engine/stores/Stores.h"
 #include "engine/ui/Text.h"
 #include "game/common/GameModeFile.h"
+#include "game/presentation/MyBannerAds.h"
 #include "game/presentation/WinBoard.h"
-#include "game/shell/MyBannerAds.h"
 #include "tests/game/support/GameContentFixture.h"
 
 using engine::GameObject;

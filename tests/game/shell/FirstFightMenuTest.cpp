@@ -6,7 +6,7 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
 #include "engine/ui/Button.h"
-#include "game/shell/FirstFight.h"
+#include "game/common/FirstFight.h"
 #include "game/shell/FirstFightMenu.h"
 #include "game/shell/SyncPanel.h"
 #include "tests/game/shell/ShellSceneFixture.h"

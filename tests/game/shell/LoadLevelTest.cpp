@@ -9,10 +9,10 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveFileStore.h"
 #include "engine/stores/Stores.h"
+#include "game/common/FirstFight.h"
 #include "game/common/GameModeFile.h"
 #include "game/fight/StartScript.h"
 #include "game/presentation/WinBoard.h"
-#include "game/shell/FirstFight.h"
 #include "game/shell/LoadLevel.h"
 #include "tests/game/shell/ShellSceneFixture.h"
 

@@ -18,12 +18,12 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
 #include "engine/ui/UiRuntime.h"
+#include "game/common/FirstFight.h"
 #include "game/common/GameModeFile.h"
 #include "game/scenes/EmptyScene.h"
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ShellScenes.h"
-#include "game/shell/FirstFight.h"
 #include "tests/game/shell/ShellSceneFixture.h"
 
 namespace fs = std::filesystem;

@@ -7,8 +7,8 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/fight/SpawnScript.h"
+#include "game/fight_controls/pauseGame.h"
 #include "game/shell/Canvas_Scaler.h"
-#include "game/shell/pauseGame.h"
 
 using engine::GameObject;
 

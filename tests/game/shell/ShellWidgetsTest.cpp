@@ -10,14 +10,14 @@
 #include "engine/stores/Stores.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/ShowObjects.h"
+#include "game/common/UI_Sequence.h"
+#include "game/economy/Hints_AbillityShow.h"
 #include "game/modes/CareerStageSwiping.h"
-#include "game/shell/Hints_AbillityShow.h"
 #include "game/shell/ListSwitcher.h"
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/PanelSwitcher.h"
 #include "game/shell/RandomGameTips.h"
-#include "game/shell/ShowObjects.h"
-#include "game/shell/UI_Sequence.h"
 #include "tests/game/shell/ShellSceneFixture.h"
 
 using engine::GameObject;

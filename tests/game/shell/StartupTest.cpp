@@ -14,7 +14,7 @@
 #include "engine/services/Services.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/Stores.h"
-#include "game/shell/AI_Options.h"
+#include "game/presentation/AI_Options.h"
 #include "game/shell/BuildLogSettings.h"
 #include "game/shell/CheckDataPath.h"
 #include "tests/engine/core/support/TempDirectory.h"
