@@ -21,6 +21,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/GameModeFile.h"
+#include "game/common/PlaySingleAudio.h"
+#include "game/common/Transcript.h"
 #include "game/fight/DamageRules.h"
 #include "game/fight/HealthScriptShared.h"
 #include "game/fight/InputScript.h"
@@ -30,8 +32,6 @@
 #include "game/fight_controls/Controller.h"
 #include "game/modes/TutorialScript.h"
 #include "game/presentation/CameraScript.h"
-#include "game/presentation/PlaySingleAudio.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/fight/HealthScriptShared.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/RoundTimer.h"
@@ -15,7 +16,6 @@
 #include "game/fight_controls/AIMovement.h"
 #include "game/fight_controls/Controller.h"
 #include "game/presentation/CameraScript.h"
-#include "game/presentation/PlaySingleAudio.h"
 
 namespace game {
 

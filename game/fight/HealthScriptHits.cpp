@@ -13,7 +13,9 @@
 #include "engine/ui/Text.h"
 #include "game/common/FighterStats.h"
 #include "game/common/Moves.h"
+#include "game/common/PlaySingleAudio.h"
 #include "game/common/Stores.h"
+#include "game/common/Transcript.h"
 #include "game/fight/DamageRules.h"
 #include "game/fight/HealthScriptShared.h"
 #include "game/fight/HitScript.h"
@@ -32,9 +34,7 @@
 #include "game/modes/TutorialScript.h"
 #include "game/presentation/CameraScript.h"
 #include "game/presentation/Ending.h"
-#include "game/presentation/PlaySingleAudio.h"
 #include "game/presentation/Sounds.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 

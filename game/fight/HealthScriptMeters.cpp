@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/Transcript.h"
 #include "game/fight/HealthScriptShared.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/LookAtScript.h"
@@ -12,7 +13,6 @@
 #include "game/fight/StaminaRules.h"
 #include "game/fight_controls/Controller.h"
 #include "game/fight_controls/Tackle.h"
-#include "game/presentation/Transcript.h"
 
 namespace game {
 
