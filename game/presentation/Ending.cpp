@@ -705,7 +705,9 @@ void Ending::ShowReplayReferee() {
   Show(start->isBrawling ? start->Ref_AI_Brawling.Get() : start->Ref_AI.Get(), refereeOn);
 }
 
+// The flash hides its overlay at the clip's end (`HideObject`): shown again, it plays anew.
 void Ending::PlayFlash() {
+  Show(EndingFlashingUI.Get(), true);
   if (engine::Animator* flash = AnimatorOf(EndingFlashingUI.Get())) {
     flash->Rebind();
     flash->Play("FlashingAnimation", 0);

@@ -142,9 +142,11 @@ def cond_ifnot(p):
 PASSIV = list(range(1, 15)) + [30, 40, 41, 42, 50, 51, 52, 53, 130, 131, 132]
 KO_IDS = [1, 2, 3, 4, 5, 6, 21, 22, 23, 999]
 ENDINGS = [1, 2, 3, 4, 5, 6, 201]
-# Set pieces played by name: name, clip length, loops.
+# Set pieces played by name: name, clip length, loops. The taunts are every name the styles'
+# "Taunts" lists hold (Styles/*.json): a corner's walk-on plays one of its style's.
 SET_PIECES = [("StartAnimation", 2.0, True), ("WarmingUp2", 2.5, True), ("WarmingUpP1", 2.5, True),
-              ("WarmingUpP2", 2.5, True), ("Taunt Audience", 2.0, False), ("PlayerSitting", 1.5, True),
+              ("WarmingUpP2", 2.5, True), ("Taunt Audience", 2.0, False), ("Taunt Chest", 2.0, False),
+              ("Taunt Gloves", 2.0, False), ("Taunt Wave", 2.0, False), ("PlayerSitting", 1.5, True),
               ("Drinking", 2.0, False), ("Sitting2", 1.5, True), ("VictoryJump", 1.6, True),
               ("Switch", 0.6, False)]
 # The ending's poses, played by name; each holds (loops) until the scene ends.

@@ -76,7 +76,7 @@ TEST_F(FightStagingTest, TheGetUpCameraLooksAtTheDownedFighter) {
 }  // namespace
 
 // The knock-out's flash: shown over the whole screen for the slow roll, taking no touch, and
-// hidden again by its own clip's end.
+// hidden again by its own clip's end; the replay and the re-enactment flash it anew.
 TEST_F(FightStagingTest, TheKnockOutFlashesTheScreenOnceAndTakesNoTouch) {
   engine::LogCapture log;
   Load("QuickFight", "DarioVelk", "IvoBrankov");
@@ -94,6 +94,15 @@ TEST_F(FightStagingTest, TheKnockOutFlashesTheScreenOnceAndTakesNoTouch) {
   EXPECT_TRUE(flash->ActiveInHierarchy());
   EXPECT_TRUE(flash->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("FlashingAnimation"));
   EXPECT_TRUE(driver.StepUntil([&] { return !flash->ActiveSelf(); }, 1.0f)) << "0.4 s of the clip, at half speed";
+  // The replay, and the re-enactment of the finishing blow, flash the hidden overlay again.
+  for (const bool reEnactment : {false, true}) {
+    SCOPED_TRACE(reEnactment ? "re-enactment" : "replay");
+    ending->StartRoutine(reEnactment ? ending->Ending3() : ending->EndingPlayBack());
+    driver.StepFrame();
+    EXPECT_TRUE(flash->ActiveInHierarchy());
+    EXPECT_TRUE(flash->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("FlashingAnimation"));
+    EXPECT_TRUE(driver.StepUntil([&] { return !flash->ActiveSelf(); }, 1.0f));
+  }
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

@@ -8,9 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/MethodTable.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/common/BodyModels.h"
+#include "game/common/FighterStats.h"
+#include "game/common/Fighting_Styles.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
@@ -18,6 +21,7 @@
 #include "game/fight_controls/AICombat.h"
 #include "game/fight_controls/Tackle.h"
 #include "game/modes/Tutorial_Send.h"
+#include "game/scenes/GameSetup.h"
 #include "tests/engine/core/support/HeadlessTest.h"
 
 using engine::GameObject;
@@ -267,6 +271,15 @@ std::vector<PlayedState> StatesTheFightPlays() {
                                      // The forced end of the ground game.
                                      {"NoAttack", -1}};
   for (int n = 0; n < 8; ++n) states.push_back({"Fence VICTORY " + std::to_string(n), 0});
+  // A corner's walk-on plays a taunt drawn from its style's list.
+  game::GameSetup::RegisterContent();
+  for (int style = 0; style < 8; ++style) {
+    const std::string name = game::FighterStats::StyleString(static_cast<game::FighterStats::FightingStyle>(style));
+    const auto* record = engine::Resources::Load<game::Fighting_Styles>("Styles/" + name);
+    EXPECT_NE(record, nullptr) << name;
+    if (record == nullptr) continue;
+    for (const std::string& taunt : record->Taunts) states.push_back({taunt, -1});
+  }
   return states;
 }
 
