@@ -449,6 +449,86 @@ TEST_F(ObjectTest, GlobalLookupsKeepCreationOrder) {
   EXPECT_EQ(copy, GameObject::Find("First(Clone)"));
 }
 
+// Components of class T as a walk over the objects (in creation order) meets them.
+template <class T>
+std::vector<T*> TypeWalk(const std::vector<GameObject*>& objects, bool includeInactive) {
+  std::vector<T*> out;
+  for (GameObject* object : objects) {
+    if (!includeInactive && !object->ActiveInHierarchy()) continue;
+    for (T* component : object->GetComponents<T>()) out.push_back(component);
+  }
+  return out;
+}
+
+// A class no other test adds, so that its list takes its first entry in the middle of this one.
+class Corner : public Box {};
+
+// Type look-ups answer as a walk over every object, while components of classes old and new
+// (one first added halfway) come and go, their objects are hidden and shown, and lists empty.
+TEST_F(ObjectTest, TypeLookupsAnswerAsAWalkOverEveryObject) {
+  std::vector<GameObject*> objects;  // every live object, in creation order
+  unsigned seed = 19;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  auto check = [&](int step) {
+    for (const bool inactive : {false, true}) {
+      ASSERT_EQ(TypeWalk<Shape>(objects, inactive), Object::FindObjectsOfType<Shape>(inactive)) << "step " << step;
+      ASSERT_EQ(TypeWalk<Round>(objects, inactive), Object::FindObjectsOfType<Round>(inactive)) << "step " << step;
+      ASSERT_EQ(TypeWalk<Box>(objects, inactive), Object::FindObjectsOfType<Box>(inactive)) << "step " << step;
+      ASSERT_EQ(TypeWalk<Corner>(objects, inactive), Object::FindObjectsOfType<Corner>(inactive)) << "step " << step;
+      const std::vector<Shape*> shapes = TypeWalk<Shape>(objects, inactive);
+      ASSERT_EQ(shapes.empty() ? nullptr : shapes.front(), Object::FindObjectOfType<Shape>(inactive))
+          << "step " << step;
+    }
+  };
+  for (int step = 0; step < 400; ++step) {
+    const unsigned what = objects.empty() ? 0 : next(8);
+    GameObject* object = objects.empty() ? nullptr : objects[next(static_cast<unsigned>(objects.size()))];
+    switch (what) {
+      case 0:
+        objects.push_back(GameObject::Create("O" + std::to_string(step)));
+        break;
+      case 1:
+        object->AddComponent<Round>();
+        break;
+      case 2:
+        object->AddComponent<Ball>();
+        break;
+      case 3:
+        if (step < 200) {
+          object->AddComponent<Box>();
+        } else {
+          object->AddComponent<Corner>();
+        }
+        break;
+      case 4:
+        object->SetActive(!object->ActiveSelf());
+        break;
+      case 5:
+        if (Shape* shape = object->GetComponent<Shape>()) Object::DestroyImmediate(shape);
+        break;
+      case 6:
+        Object::DestroyImmediate(object);
+        std::erase(objects, object);
+        break;
+      default:
+        engine.Step(1.0f / 60.0f);  // the destroyed leave the lists
+        break;
+    }
+    check(step);
+  }
+  // Everything goes, and the lists come back from empty.
+  for (GameObject* object : objects) Object::DestroyImmediate(object);
+  objects.clear();
+  engine.Step(1.0f / 60.0f);
+  check(400);
+  GameObject* last = GameObject::Create("Last");
+  Box* box = last->AddComponent<Box>();
+  EXPECT_EQ((std::vector<Shape*>{box}), Object::FindObjectsOfType<Shape>());
+}
+
 // The first active object, in creation order, whose full path ends with `path` at a "/": the
 // definition FindByPathEnd answers from its name lists, as a walk over every object.
 GameObject* FirstByPathWalk(std::string_view path) {
