@@ -140,6 +140,32 @@ TEST_F(PhysicsTest, PairRulesFollowTheBodies) {
             (std::vector<std::string>{"Post.CollisionStay(Untagged/Pusher)", "Pusher.CollisionStay(Untagged/Post)"}));
 }
 
+// In a step each collider belongs to the nearest body up its parents, as AttachedRigidbody says:
+// colliders of one body never touch, those of different bodies do, however deep they sit.
+TEST_F(PhysicsTest, EachColliderBelongsToTheNearestBodyUpItsParents) {
+  std::vector<GameObject*> chain;
+  for (const char* name : {"Root", "Arm", "Hand", "Finger", "Nail"}) {
+    GameObject* part = Object(name, {0, 0, 0});
+    if (!chain.empty()) part->GetTransform().SetParent(&chain.back()->GetTransform(), false);
+    part->AddComponent<SphereCollider>()->SetIsTrigger(true);
+    chain.push_back(part);
+  }
+  // Bodies added leaf first, so that registration order differs from the hierarchy's.
+  chain[3]->AddComponent<Rigidbody>()->SetIsKinematic(true);  // Finger and Nail
+  chain[2]->AddComponent<Rigidbody>()->SetIsKinematic(true);  // Hand
+  chain[0]->AddComponent<Rigidbody>()->SetIsKinematic(true);  // Root and Arm
+  const std::vector<int> bodyOf = {0, 0, 2, 3, 3};
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    EXPECT_EQ(chain[static_cast<std::size_t>(bodyOf[i])]->GetComponent<Rigidbody>(),
+              chain[i]->GetComponent<Collider>()->AttachedRigidbody())
+        << chain[i]->Name();
+  }
+  (void)Step();
+  // Pairs across bodies: Root-Hand, Root-Finger, Root-Nail, Arm-Hand, Arm-Finger, Arm-Nail,
+  // Hand-Finger, Hand-Nail.
+  EXPECT_EQ(8u, Physics::ContactCount());
+}
+
 TEST_F(PhysicsTest, TurningATouchingColliderIntoATriggerSwapsTheKindOfContact) {
   GameObject* fighter = Object("Fighter", {0, 0, 0});
   auto* body = fighter->AddComponent<Rigidbody>();
