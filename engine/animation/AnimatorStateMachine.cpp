@@ -21,7 +21,12 @@ AnimatorStateMachine::AnimatorStateMachine(AnimatorControllerPtr controller) {
 void AnimatorStateMachine::SetController(AnimatorControllerPtr controller) {
   controller_ = std::move(controller);
   transitions_.clear();
+  parameterIndex_.clear();
   if (controller_) {
+    const auto& parameters = controller_->parameters;
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+      parameterIndex_.emplace(parameters[i].name, static_cast<int>(i));  // the first of a name wins
+    }
     for (const AnimatorLayerData& layer : controller_->layers) {
       LayerTransitions& indexed = transitions_.emplace_back();
       indexed.anyState = AnimatorTransitionIndex(layer.anyStateTransitions);
@@ -63,13 +68,8 @@ int AnimatorStateMachine::FindParameter(std::string_view name) const {
   if (!controller_) {
     return -1;
   }
-  const auto& parameters = controller_->parameters;
-  for (std::size_t i = 0; i < parameters.size(); ++i) {
-    if (parameters[i].name == name) {
-      return static_cast<int>(i);
-    }
-  }
-  return -1;
+  const auto it = parameterIndex_.find(name);
+  return it == parameterIndex_.end() ? -1 : it->second;
 }
 
 namespace {

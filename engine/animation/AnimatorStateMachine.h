@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
@@ -127,7 +128,9 @@ class AnimatorStateMachine {
   AnimatorStateMachineListener* listener_ = nullptr;
   std::vector<Value> values_;
   std::vector<LayerTransitions> transitions_;  // the controller's, by layer
-  std::vector<int> candidates_;                // scratch of FirstToStart
+  // The controller's parameters by name (views of the shared controller's names).
+  std::unordered_map<std::string_view, int> parameterIndex_;
+  std::vector<int> candidates_;  // scratch of FirstToStart
   std::vector<LayerRuntime> layers_;
   std::array<float, 3> rootDelta_{};
   std::uint64_t generation_ = 0;

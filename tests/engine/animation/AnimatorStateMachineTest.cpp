@@ -110,6 +110,26 @@ TEST_F(StateMachineTest, ParametersHaveDefaultsAndReportMissingOrMismatchedNames
   EXPECT_EQ(attack, 7) << "a mismatched set changes nothing";
 }
 
+// A parameter's index by name is the first of that name in the controller's list, as a scan
+// finds it; a name the controller lacks (or a part, or more, of a name) finds none.
+TEST(StateMachineParameters, FoundByNameAsAScanOfTheList) {
+  auto controller = std::make_shared<AnimatorController>(*ParseController(kFighterController));
+  AnimatorParameter twin = controller->parameters.back();
+  twin.type = AnimatorParameterType::Bool;
+  controller->parameters.push_back(twin);  // a second parameter of the same name
+  AnimatorStateMachine machine(controller);
+  std::vector<std::string> names = {"", "Attac", "Attack ", "attack", "NoSuchParameter"};
+  for (const AnimatorParameter& parameter : controller->parameters) names.push_back(parameter.name);
+  for (const std::string& name : names) {
+    int scanned = -1;
+    for (std::size_t i = 0; i < controller->parameters.size() && scanned < 0; ++i) {
+      if (controller->parameters[i].name == name) scanned = static_cast<int>(i);
+    }
+    EXPECT_EQ(scanned, machine.FindParameter(name)) << "\"" << name << "\"";
+  }
+  EXPECT_EQ(-1, AnimatorStateMachine().FindParameter("Attack")) << "without a controller";
+}
+
 struct TransitionCase {
   const char* name;
   std::function<void(AnimatorStateMachine&)> set;
