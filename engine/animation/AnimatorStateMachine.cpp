@@ -20,6 +20,19 @@ AnimatorStateMachine::AnimatorStateMachine(AnimatorControllerPtr controller) {
 
 void AnimatorStateMachine::SetController(AnimatorControllerPtr controller) {
   controller_ = std::move(controller);
+  transitions_.clear();
+  parameterIndex_.clear();
+  if (controller_) {
+    const auto& parameters = controller_->parameters;
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+      parameterIndex_.emplace(parameters[i].name, static_cast<int>(i));  // the first of a name wins
+    }
+    for (const AnimatorLayerData& layer : controller_->layers) {
+      LayerTransitions& indexed = transitions_.emplace_back();
+      indexed.anyState = AnimatorTransitionIndex(layer.anyStateTransitions);
+      for (const AnimatorStateData& state : layer.states) indexed.states.emplace_back(state.transitions);
+    }
+  }
   Reset();
 }
 
@@ -55,13 +68,8 @@ int AnimatorStateMachine::FindParameter(std::string_view name) const {
   if (!controller_) {
     return -1;
   }
-  const auto& parameters = controller_->parameters;
-  for (std::size_t i = 0; i < parameters.size(); ++i) {
-    if (parameters[i].name == name) {
-      return static_cast<int>(i);
-    }
-  }
-  return -1;
+  const auto it = parameterIndex_.find(name);
+  return it == parameterIndex_.end() ? -1 : it->second;
 }
 
 namespace {
@@ -354,43 +362,6 @@ bool AnimatorStateMachine::Advance(int layer, Playback& playback, float deltaTim
   return true;
 }
 
-bool AnimatorStateMachine::ConditionsHold(const AnimatorTransition& transition) const {
-  for (const AnimatorCondition& condition : transition.conditions) {
-    const Value& value = values_[static_cast<std::size_t>(condition.parameterIndex)];
-    // Read only by the comparisons (most conditions test a flag).
-    const auto number = [&] {
-      const bool isInt = controller_->parameters[static_cast<std::size_t>(condition.parameterIndex)].type ==
-                         AnimatorParameterType::Int;
-      return isInt ? static_cast<float>(value.i) : value.f;
-    };
-    bool holds = false;
-    switch (condition.mode) {
-      case AnimatorConditionMode::If:
-        holds = value.b;
-        break;
-      case AnimatorConditionMode::IfNot:
-        holds = !value.b;
-        break;
-      case AnimatorConditionMode::Greater:
-        holds = number() > condition.threshold;
-        break;
-      case AnimatorConditionMode::Less:
-        holds = number() < condition.threshold;
-        break;
-      case AnimatorConditionMode::Equals:
-        holds = value.i == static_cast<int>(std::lround(condition.threshold));
-        break;
-      case AnimatorConditionMode::NotEqual:
-        holds = value.i != static_cast<int>(std::lround(condition.threshold));
-        break;
-    }
-    if (!holds) {
-      return false;
-    }
-  }
-  return true;
-}
-
 bool AnimatorStateMachine::ExitTimeReached(const AnimatorTransition& transition, int layer,
                                            const Playback& playback) const {
   if (!transition.hasExitTime) {
@@ -447,25 +418,37 @@ bool AnimatorStateMachine::StartTransition(int layer, const AnimatorTransition& 
 
 bool AnimatorStateMachine::EvaluateTransitions(int layer) {
   const AnimatorLayerData& data = controller_->layers[static_cast<std::size_t>(layer)];
+  const LayerTransitions& indexed = transitions_[static_cast<std::size_t>(layer)];
   const Playback& current = layers_[static_cast<std::size_t>(layer)].current;
-  for (const AnimatorTransition& transition : data.anyStateTransitions) {
-    if (transition.destination == current.state && !transition.canTransitionToSelf) {
-      continue;
-    }
-    if (ConditionsHold(transition) && ExitTimeReached(transition, layer, current)) {
-      return StartTransition(layer, transition);
-    }
+  if (const AnimatorTransition* transition =
+          FirstToStart(data.anyStateTransitions, indexed.anyState, layer, current, true)) {
+    return StartTransition(layer, *transition);
   }
   const AnimatorStateData* state = StateData(layer, current.state);
   if (!state) {
     return true;
   }
-  for (const AnimatorTransition& transition : state->transitions) {
-    if (ConditionsHold(transition) && ExitTimeReached(transition, layer, current)) {
-      return StartTransition(layer, transition);
-    }
+  if (const AnimatorTransition* transition = FirstToStart(
+          state->transitions, indexed.states[static_cast<std::size_t>(current.state)], layer, current, false)) {
+    return StartTransition(layer, *transition);
   }
   return true;
+}
+
+const AnimatorTransition* AnimatorStateMachine::FirstToStart(const std::vector<AnimatorTransition>& transitions,
+                                                             const AnimatorTransitionIndex& index, int layer,
+                                                             const Playback& current, bool anyState) {
+  index.Candidates(values_, candidates_);
+  for (const int position : candidates_) {
+    const AnimatorTransition& transition = transitions[static_cast<std::size_t>(position)];
+    if (anyState && transition.destination == current.state && !transition.canTransitionToSelf) {
+      continue;
+    }
+    if (ConditionsHold(transition, controller_->parameters, values_) && ExitTimeReached(transition, layer, current)) {
+      return &transition;
+    }
+  }
+  return nullptr;
 }
 
 void AnimatorStateMachine::Update(float deltaTime) {

@@ -5,11 +5,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/AnimatorStateMachineListener.h"
+#include "engine/animation/AnimatorTransitionIndex.h"
 
 namespace engine {
 
@@ -99,10 +101,11 @@ class AnimatorStateMachine {
   template <class T>
   ParameterAccess ReadParameter(std::string_view name, bool (*fits)(AnimatorParameterType), T& out) const;
 
-  struct Value {
-    int i = 0;
-    float f = 0.0f;
-    bool b = false;
+  using Value = AnimatorValue;
+  // The transitions of one layer, indexed by the parameter values they wait for.
+  struct LayerTransitions {
+    AnimatorTransitionIndex anyState;
+    std::vector<AnimatorTransitionIndex> states;  // by state index
   };
 
   const AnimatorStateData* StateData(int layer, int state) const;
@@ -111,7 +114,10 @@ class AnimatorStateMachine {
   AnimatorStateInfo MakeInfo(int layer, const Playback& playback) const;
   // Advances a playback; returns false when a listener changed the controller or values.
   bool Advance(int layer, Playback& playback, float deltaTime, std::array<float, 3>* root);
-  bool ConditionsHold(const AnimatorTransition& transition) const;
+  // The first of the transitions (in list order) that may start now, or null.
+  const AnimatorTransition* FirstToStart(const std::vector<AnimatorTransition>& transitions,
+                                         const AnimatorTransitionIndex& index, int layer, const Playback& current,
+                                         bool anyState);
   bool ExitTimeReached(const AnimatorTransition& transition, int layer, const Playback& playback) const;
   bool EvaluateTransitions(int layer);
   bool StartTransition(int layer, const AnimatorTransition& transition);
@@ -121,6 +127,10 @@ class AnimatorStateMachine {
   AnimatorControllerPtr controller_;
   AnimatorStateMachineListener* listener_ = nullptr;
   std::vector<Value> values_;
+  std::vector<LayerTransitions> transitions_;  // the controller's, by layer
+  // The controller's parameters by name (views of the shared controller's names).
+  std::unordered_map<std::string_view, int> parameterIndex_;
+  std::vector<int> candidates_;  // scratch of FirstToStart
   std::vector<LayerRuntime> layers_;
   std::array<float, 3> rootDelta_{};
   std::uint64_t generation_ = 0;

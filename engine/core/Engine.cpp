@@ -538,7 +538,7 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent, bool is
     parent->children_.push_back(root->transform_);
     root->RefreshActiveInHierarchy();
   }
-  ++poseEpoch_;  // the copies' poses and parents were set directly
+  root->transform_->PoseChanged();  // the copies' poses and parents were set directly
   remap.Apply();
   return root;
 }

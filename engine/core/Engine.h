@@ -210,7 +210,6 @@ class Engine {
   int nextHookId_ = 1;
   int hookRuns_ = 0;  // RunHooks calls under way (a hook may run a frame phase's hooks)
   std::uint64_t nextSequence_ = 1;
-  std::uint64_t poseEpoch_ = 1;  // moves on with every change of a transform's pose or parent
   bool inFrame_ = false;
   bool orderDirty_ = false;
   bool compactNeeded_ = false;

@@ -57,6 +57,7 @@ void ObjectIndex::AddComponent(Component& component) {
   const std::uint32_t id = component.type_->id;
   if (id >= byType_.size()) byType_.resize(id + 1);
   std::vector<Component*>& list = byType_[id];
+  if (list.empty()) ++listsGeneration_;  // queries may match this class now
   if (list.empty() || ComesBefore(list.back(), &component)) {
     list.push_back(&component);
   } else {
@@ -67,14 +68,26 @@ void ObjectIndex::AddComponent(Component& component) {
 std::vector<Component*> ObjectIndex::OfType(const std::vector<componenttype::Match>& known, bool (*matches)(Component*),
                                             bool includeInactive, bool firstOnly) const {
   using componenttype::Match;
+  // The classes that match, found again only once a class's list has taken its first entry (a
+  // class matches or not for good; a list emptied since is skipped below).
+  MatchingClasses& classes = matching_[&known];
+  if (classes.generation != listsGeneration_) {
+    classes.ids.clear();
+    for (std::size_t id = 0; id < byType_.size(); ++id) {
+      const std::vector<Component*>& list = byType_[id];
+      if (list.empty()) continue;
+      // One list per class: the table, or else its first entry, tells whether the class matches.
+      const Match match = id < known.size() ? known[id] : Match::Unknown;
+      if (match == Match::No || (match == Match::Unknown && !matches(list.front()))) continue;
+      classes.ids.push_back(static_cast<std::uint32_t>(id));
+    }
+    classes.generation = listsGeneration_;
+  }
   std::vector<Component*> out;
   int listsMatched = 0;
-  for (std::size_t id = 0; id < byType_.size(); ++id) {
+  for (const std::uint32_t id : classes.ids) {
     const std::vector<Component*>& list = byType_[id];
     if (list.empty()) continue;
-    // One list per class: the table, or else its first entry, tells whether the class matches.
-    const Match match = id < known.size() ? known[id] : Match::Unknown;
-    if (match == Match::No || (match == Match::Unknown && !matches(list.front()))) continue;
     ++listsMatched;
     for (Component* c : list) {
       if (c->dead_ || (!includeInactive && !c->gameObject_->ActiveInHierarchy())) continue;
@@ -119,6 +132,8 @@ void ObjectIndex::DropDead() {
 
 void ObjectIndex::Clear() {
   byType_.clear();
+  matching_.clear();
+  ++listsGeneration_;
   byName_.clear();
   byTag_.clear();
   namesWithSlash_.clear();

@@ -16,21 +16,26 @@ Transform::Transform(const Transform& other)
 
 Transform::~Transform() = default;
 
-void Transform::PoseChanged() const {
-  if (Engine* engine = GetGameObject().engine_) ++engine->poseEpoch_;
+void Transform::PoseChanged() {
+  stale_ = kAllStale;
+  ++worldPoseVersion_;
+  for (Transform* child : children_) child->MarkSubtreeStale();
 }
 
-std::uint64_t Transform::PoseEpoch() const {
-  const Engine* engine = GetGameObject().engine_;
-  return engine != nullptr ? engine->poseEpoch_ : 0;
+void Transform::MarkSubtreeStale() {
+  // Below a transform whose world values are all stale, every one is stale: none was read since
+  // it was marked, so nothing made from them since needs a new version.
+  if (stale_ == kAllStale) return;
+  stale_ = kAllStale;
+  ++worldPoseVersion_;
+  for (Transform* child : children_) child->MarkSubtreeStale();
 }
 
 Vector3 Transform::Position() const {
   if (parent_ == nullptr) return localPosition_;
-  const std::uint64_t epoch = PoseEpoch();
-  if (epoch != 0 && positionEpoch_ == epoch) return worldPosition_;
+  if ((stale_ & kPositionStale) == 0) return worldPosition_;
   worldPosition_ = parent_->TransformPoint(localPosition_);
-  positionEpoch_ = epoch;
+  stale_ &= static_cast<std::uint8_t>(~kPositionStale);
   return worldPosition_;
 }
 
@@ -41,10 +46,9 @@ void Transform::SetPosition(Vector3 position) {
 
 Quaternion Transform::Rotation() const {
   if (parent_ == nullptr) return localRotation_;
-  const std::uint64_t epoch = PoseEpoch();
-  if (epoch != 0 && rotationEpoch_ == epoch) return worldRotation_;
+  if ((stale_ & kRotationStale) == 0) return worldRotation_;
   worldRotation_ = parent_->Rotation() * localRotation_;
-  rotationEpoch_ = epoch;
+  stale_ &= static_cast<std::uint8_t>(~kRotationStale);
   return worldRotation_;
 }
 
@@ -61,10 +65,9 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
 
 Vector3 Transform::LossyScale() const {
   if (parent_ == nullptr) return localScale_;
-  const std::uint64_t epoch = PoseEpoch();
-  if (epoch != 0 && scaleEpoch_ == epoch) return lossyScale_;
+  if ((stale_ & kScaleStale) == 0) return lossyScale_;
   lossyScale_ = Vector3::Scale(parent_->LossyScale(), localScale_);
-  scaleEpoch_ = epoch;
+  stale_ &= static_cast<std::uint8_t>(~kScaleStale);
   return lossyScale_;
 }
 

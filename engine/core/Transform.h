@@ -14,7 +14,8 @@ namespace engine {
 enum class Space { World, Self };
 
 // Position, rotation and scale of an object relative to its parent, and the ordered children.
-// World values are composed from the parents on each read.
+// World values are composed from the parents when read, and kept until a pose or parent above
+// (or of) this transform changes.
 class Transform final : public Component {
  public:
   Transform() = default;
@@ -71,6 +72,10 @@ class Transform final : public Component {
   void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::Up());
   void LookAt(const Transform& target, Vector3 worldUp = Vector3::Up());
 
+  // Moves on whenever the world pose may have changed (a pose or parent of this transform or
+  // above it changed): a value made from the world pose is still good while this stays.
+  std::uint64_t WorldPoseVersion() const { return worldPoseVersion_; }
+
   Transform* Parent() const { return parent_; }
   // Moves under a new parent (null: to the root). keepWorld keeps the world pose; otherwise the
   // local values stay. A parent inside this object's own subtree is refused.
@@ -95,10 +100,13 @@ class Transform final : public Component {
   friend class Engine;
   friend class GameObject;
   void DetachFromParent();
-  // Any change of a local pose or a parent drops every world value the engine's transforms
-  // keep (they are composed again, the same way, on the next read).
-  void PoseChanged() const;
-  std::uint64_t PoseEpoch() const;
+  // A change of this transform's local pose or parent drops the world values kept by it and by
+  // its subtree (they are composed again, the same way, on the next read).
+  void PoseChanged();
+  void MarkSubtreeStale();
+
+  // Which world values are not kept (must be composed on the next read).
+  enum Stale : std::uint8_t { kPositionStale = 1, kRotationStale = 2, kScaleStale = 4, kAllStale = 7 };
 
   Vector3 localPosition_;
   Quaternion localRotation_;
@@ -108,9 +116,11 @@ class Transform final : public Component {
   mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;
   mutable Vector3 lossyScale_;
-  mutable std::uint64_t positionEpoch_ = 0;  // the pose epoch each world value was composed in
-  mutable std::uint64_t rotationEpoch_ = 0;
-  mutable std::uint64_t scaleEpoch_ = 0;
+  // A world value is kept only while the parent's values it was composed from are kept: below a
+  // transform whose values are all stale, every value is stale too (the walk that marks a
+  // subtree stops there). A root's bits are not read: its world values are its local ones.
+  mutable std::uint8_t stale_ = kAllStale;
+  std::uint64_t worldPoseVersion_ = 0;
 };
 
 }  // namespace engine

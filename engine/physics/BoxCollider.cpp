@@ -6,7 +6,7 @@
 
 namespace engine {
 
-ColliderShape BoxCollider::WorldShape() const {
+ColliderShape BoxCollider::ComposeWorldShape() const {
   const Transform& transform = GetTransform();
   ColliderShape shape;
   shape.kind = ColliderShape::Kind::Box;

@@ -11,9 +11,12 @@ class BoxCollider : public Collider {
   BoxCollider(const BoxCollider&) = default;
 
   Vector3 Size() const { return size_; }
-  void SetSize(Vector3 size) { size_ = size; }
+  void SetSize(Vector3 size) {
+    size_ = size;
+    ShapeChanged();
+  }
 
-  ColliderShape WorldShape() const override;
+  ColliderShape ComposeWorldShape() const override;
 
  private:
   Vector3 size_{1.0f, 1.0f, 1.0f};

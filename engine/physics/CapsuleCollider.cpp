@@ -7,7 +7,7 @@
 
 namespace engine {
 
-ColliderShape CapsuleCollider::WorldShape() const {
+ColliderShape CapsuleCollider::ComposeWorldShape() const {
   const Transform& transform = GetTransform();
   const Vector3 scale = transform.LossyScale();
   const float axisScale[3] = {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};

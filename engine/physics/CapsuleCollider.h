@@ -12,13 +12,22 @@ class CapsuleCollider : public Collider {
   CapsuleCollider(const CapsuleCollider&) = default;
 
   float Radius() const { return radius_; }
-  void SetRadius(float radius) { radius_ = radius < 0.0f ? 0.0f : radius; }
+  void SetRadius(float radius) {
+    radius_ = radius < 0.0f ? 0.0f : radius;
+    ShapeChanged();
+  }
   float Height() const { return height_; }
-  void SetHeight(float height) { height_ = height < 0.0f ? 0.0f : height; }
+  void SetHeight(float height) {
+    height_ = height < 0.0f ? 0.0f : height;
+    ShapeChanged();
+  }
   int Direction() const { return direction_; }
-  void SetDirection(int axis) { direction_ = axis >= 0 && axis <= 2 ? axis : direction_; }
+  void SetDirection(int axis) {
+    direction_ = axis >= 0 && axis <= 2 ? axis : direction_;
+    ShapeChanged();
+  }
 
-  ColliderShape WorldShape() const override;
+  ColliderShape ComposeWorldShape() const override;
 
  private:
   float radius_ = 0.5f;

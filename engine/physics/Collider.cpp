@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -24,6 +25,16 @@ void Collider::OnDisable() {
     Physics::RemoveCollider(*this);
     registered_ = false;
   }
+}
+
+const ColliderShape& Collider::WorldShape() const {
+  const std::uint64_t version = GetTransform().WorldPoseVersion();
+  if (!shapeKept_ || shapePoseVersion_ != version) {
+    shape_ = ComposeWorldShape();
+    shapePoseVersion_ = version;
+    shapeKept_ = true;
+  }
+  return shape_;
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {

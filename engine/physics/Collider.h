@@ -37,22 +37,34 @@ class Collider : public Component {
   void SetIsTrigger(bool trigger) { trigger_ = trigger; }
   // Centre in the object's own space.
   Vector3 Center() const { return center_; }
-  void SetCenter(Vector3 center) { center_ = center; }
+  void SetCenter(Vector3 center) {
+    center_ = center;
+    ShapeChanged();
+  }
 
   // The body this collider belongs to: a rigid body on its object or the nearest parent.
   Rigidbody* AttachedRigidbody() const;
-  virtual ColliderShape WorldShape() const = 0;
+  // The shape in the world now. Kept from the last call while the transform's world pose and
+  // the collider's own values stay.
+  const ColliderShape& WorldShape() const;
+  // Composes the shape afresh from the transform's world values and the collider's own.
+  virtual ColliderShape ComposeWorldShape() const = 0;
   // Registration order of the current enabled period; fixes the order of contact calls.
   std::uint64_t Sequence() const { return sequence_; }
 
  protected:
   Collider() = default;
+  // Every setter of a value the shape is made from calls this.
+  void ShapeChanged() { shapeKept_ = false; }
 
  private:
   bool trigger_ = false;
   Vector3 center_;
   std::uint64_t sequence_ = 0;
   bool registered_ = false;
+  mutable ColliderShape shape_;
+  mutable std::uint64_t shapePoseVersion_ = 0;  // the transform's world pose version shape_ was made at
+  mutable bool shapeKept_ = false;
 };
 
 }  // namespace engine

@@ -217,7 +217,15 @@ bool ShapeMath::Overlap(const CapsuleShape& c1, const CapsuleShape& c2) {
 }
 
 bool ShapeMath::Overlap(const CapsuleShape& capsule, const BoxShape& box) {
-  return SqrDistanceSegmentBox(capsule.a, capsule.b, box) <= capsule.radius * capsule.radius;
+  const float reach = capsule.radius * capsule.radius;
+  // The segment search never settles farther than an end of the core (it compares both), so an
+  // end within reach answers without the search. The ends are the points the search takes.
+  const Vector3 ab = capsule.b - capsule.a;
+  if (SqrDistancePointBox(capsule.a + ab * 0.0f, box) <= reach ||
+      SqrDistancePointBox(capsule.a + ab * 1.0f, box) <= reach) {
+    return true;
+  }
+  return SqrDistanceSegmentBox(capsule.a, capsule.b, box) <= reach;
 }
 
 bool ShapeMath::Overlap(const BoxShape& b1, const BoxShape& b2) {

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-ColliderShape SphereCollider::WorldShape() const {
+ColliderShape SphereCollider::ComposeWorldShape() const {
   const Transform& transform = GetTransform();
   const Vector3 scale = transform.LossyScale();
   ColliderShape shape;

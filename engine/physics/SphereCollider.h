@@ -11,9 +11,12 @@ class SphereCollider : public Collider {
   SphereCollider(const SphereCollider&) = default;
 
   float Radius() const { return radius_; }
-  void SetRadius(float radius) { radius_ = radius < 0.0f ? 0.0f : radius; }
+  void SetRadius(float radius) {
+    radius_ = radius < 0.0f ? 0.0f : radius;
+    ShapeChanged();
+  }
 
-  ColliderShape WorldShape() const override;
+  ColliderShape ComposeWorldShape() const override;
 
  private:
   float radius_ = 0.5f;

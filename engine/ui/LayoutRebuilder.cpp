@@ -45,13 +45,14 @@ bool PlaceUnder(const Transform& root, const Transform& object, std::vector<int>
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-  GameObject& rootObject = root.GetGameObject();
-  if (!rootObject.ActiveInHierarchy()) {
+  if (!root.GetGameObject().ActiveInHierarchy()) {
     return;
   }
-  // The active objects of the tree that hold a fitter or a group, found through the engine's
-  // per-type lists rather than a walk of the whole tree, then put in the walk's order (parents
-  // first, children in sibling order).
+  RebuildLayout(root, LayoutHolders());
+}
+
+std::vector<GameObject*> LayoutRebuilder::LayoutHolders() {
+  // Found through the engine's per-type lists rather than a walk of every tree.
   std::vector<GameObject*> holders;
   for (ContentSizeFitter* fitter : Object::FindObjectsOfType<ContentSizeFitter>()) {
     holders.push_back(&fitter->GetGameObject());
@@ -61,6 +62,15 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
   }
   std::sort(holders.begin(), holders.end());
   holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
+  return holders;
+}
+
+void LayoutRebuilder::RebuildLayout(RectTransform& root, const std::vector<GameObject*>& holders) {
+  if (!root.GetGameObject().ActiveInHierarchy()) {
+    return;
+  }
+  // The holders inside the tree, put in the walk's order (parents first, children in sibling
+  // order).
   std::vector<LayoutEntry> entries;
   std::vector<int> place;
   for (GameObject* object : holders) {

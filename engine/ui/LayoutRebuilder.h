@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 namespace engine {
 
+class GameObject;
 class RectTransform;
 
 // Runs the layout of a subtree now: widths for the whole subtree, then heights (text heights
@@ -10,6 +13,13 @@ class RectTransform;
 class LayoutRebuilder {
  public:
   static void ForceRebuildLayoutImmediate(RectTransform& root);
+
+  // The active objects holding a content size fitter or a layout group (by address): what the
+  // rebuilds lay out. Laying out adds, removes and (de)activates none, so a pass over several
+  // roots finds them once.
+  static std::vector<GameObject*> LayoutHolders();
+  // ForceRebuildLayoutImmediate with the holders found.
+  static void RebuildLayout(RectTransform& root, const std::vector<GameObject*>& holders);
 };
 
 }  // namespace engine

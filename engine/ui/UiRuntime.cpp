@@ -1,5 +1,8 @@
 #include "engine/ui/UiRuntime.h"
 
+#include <optional>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -29,6 +32,7 @@ UiRuntime& UiRuntime::Ensure() {
 }
 
 void UiRuntime::UpdateLayouts() {
+  std::optional<std::vector<GameObject*>> holders;  // found at the first canvas that lays out
   for (Canvas* canvas : Object::FindObjectsOfType<Canvas>()) {
     if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) {
       continue;
@@ -37,7 +41,8 @@ void UiRuntime::UpdateLayouts() {
       scaler->Apply();
     }
     if (RectTransform* rt = canvas->GetComponent<RectTransform>()) {
-      LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
+      if (!holders) holders = LayoutRebuilder::LayoutHolders();
+      LayoutRebuilder::RebuildLayout(*rt, *holders);
     }
   }
 }

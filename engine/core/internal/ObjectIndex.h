@@ -53,7 +53,16 @@ class ObjectIndex {
   static void Erase(ObjectLists& lists, std::string_view key, GameObject& object);
   static const std::vector<GameObject*>* Lookup(const ObjectLists& lists, std::string_view key);
 
+  // The classes of a query (by its `known` table) whose lists held components and matched, in
+  // id order, as of a generation of the lists.
+  struct MatchingClasses {
+    std::uint64_t generation = 0;
+    std::vector<std::uint32_t> ids;
+  };
+
   std::vector<std::vector<Component*>> byType_;
+  std::uint64_t listsGeneration_ = 1;  // moves on when a class's list takes its first entry
+  mutable std::unordered_map<const void*, MatchingClasses> matching_;
   ObjectLists byName_;
   ObjectLists byTag_;
   std::vector<GameObject*> namesWithSlash_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,26 @@ TEST_F(StateMachineTest, ParametersHaveDefaultsAndReportMissingOrMismatchedNames
   EXPECT_EQ(attack, 0) << "a failed get yields the zero value";
   machine.GetInteger("Attack", attack);
   EXPECT_EQ(attack, 7) << "a mismatched set changes nothing";
+}
+
+// A parameter's index by name is the first of that name in the controller's list, as a scan
+// finds it; a name the controller lacks (or a part, or more, of a name) finds none.
+TEST(StateMachineParameters, FoundByNameAsAScanOfTheList) {
+  auto controller = std::make_shared<AnimatorController>(*ParseController(kFighterController));
+  AnimatorParameter twin = controller->parameters.back();
+  twin.type = AnimatorParameterType::Bool;
+  controller->parameters.push_back(twin);  // a second parameter of the same name
+  AnimatorStateMachine machine(controller);
+  std::vector<std::string> names = {"", "Attac", "Attack ", "attack", "NoSuchParameter"};
+  for (const AnimatorParameter& parameter : controller->parameters) names.push_back(parameter.name);
+  for (const std::string& name : names) {
+    int scanned = -1;
+    for (std::size_t i = 0; i < controller->parameters.size() && scanned < 0; ++i) {
+      if (controller->parameters[i].name == name) scanned = static_cast<int>(i);
+    }
+    EXPECT_EQ(scanned, machine.FindParameter(name)) << "\"" << name << "\"";
+  }
+  EXPECT_EQ(-1, AnimatorStateMachine().FindParameter("Attack")) << "without a controller";
 }
 
 struct TransitionCase {
@@ -394,6 +415,191 @@ TEST_F(StateMachineTest, ResetBringsParametersStatesAndWeightsBack) {
   EXPECT_FLOAT_EQ(machine.GetCurrentStateInfo(0).normalizedTime, 0.0f);
   const auto log = Step(1, 0.0f);
   EXPECT_EQ(log.front(), "enter:0:idle") << "the default state enters again";
+}
+
+// A plain model of a controller's parameters and layers: every transition tested in order.
+struct PlainModel {
+  struct Slot {
+    AnimatorParameterType type;
+    int i = 0;
+    float f = 0.0f;
+    bool b = false;
+  };
+  std::vector<Slot> values;  // by parameter index
+  std::vector<int> current;  // by layer
+
+  bool Holds(const AnimatorCondition& c) const {
+    const Slot& v = values[static_cast<std::size_t>(c.parameterIndex)];
+    const float number = v.type == AnimatorParameterType::Int ? static_cast<float>(v.i) : v.f;
+    switch (c.mode) {
+      case AnimatorConditionMode::If:
+        return v.b;
+      case AnimatorConditionMode::IfNot:
+        return !v.b;
+      case AnimatorConditionMode::Greater:
+        return number > c.threshold;
+      case AnimatorConditionMode::Less:
+        return number < c.threshold;
+      case AnimatorConditionMode::Equals:
+        return v.i == static_cast<int>(std::lround(c.threshold));
+      case AnimatorConditionMode::NotEqual:
+        return v.i != static_cast<int>(std::lround(c.threshold));
+    }
+    return false;
+  }
+  bool Holds(const AnimatorTransition& t) const {
+    return std::all_of(t.conditions.begin(), t.conditions.end(), [&](const AnimatorCondition& c) { return Holds(c); });
+  }
+  // One update of every layer in order: the first any-state transition that holds (and does not
+  // lead back to the current state unless it may), else the first of the state's own, starts and
+  // uses up the triggers it tests.
+  void Update(const AnimatorController& controller) {
+    for (std::size_t l = 0; l < controller.layers.size(); ++l) {
+      const AnimatorLayerData& layer = controller.layers[l];
+      const AnimatorTransition* start = nullptr;
+      for (const AnimatorTransition& t : layer.anyStateTransitions) {
+        if ((t.destination != current[l] || t.canTransitionToSelf) && Holds(t)) {
+          start = &t;
+          break;
+        }
+      }
+      if (start == nullptr) {
+        for (const AnimatorTransition& t : layer.states[static_cast<std::size_t>(current[l])].transitions) {
+          if (Holds(t)) {
+            start = &t;
+            break;
+          }
+        }
+      }
+      if (start == nullptr) continue;
+      current[l] = start->destination;
+      for (const AnimatorCondition& c : start->conditions) {
+        Slot& v = values[static_cast<std::size_t>(c.parameterIndex)];
+        if (v.type == AnimatorParameterType::Trigger) v.b = false;
+      }
+    }
+  }
+};
+
+// Transitions start exactly as a scan of every transition in order would start them: two layers
+// of many any-state and state transitions on flags, triggers, ints (several equal to a rounded
+// number on one parameter) and floats, under a long run of parameter changes.
+TEST(StateMachineTransitions, StartAsAPlainScanOfEveryTransition) {
+  unsigned seed = 5;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % n);
+  };
+  auto controller = std::make_shared<AnimatorController>();
+  controller->name = "Scan";
+  const std::vector<std::pair<std::string, AnimatorParameterType>> parameters = {
+      {"I0", AnimatorParameterType::Int},     {"I1", AnimatorParameterType::Int},
+      {"F0", AnimatorParameterType::Float},   {"B0", AnimatorParameterType::Bool},
+      {"B1", AnimatorParameterType::Bool},    {"T0", AnimatorParameterType::Trigger},
+      {"T1", AnimatorParameterType::Trigger},
+  };
+  PlainModel model;
+  for (const auto& [name, type] : parameters) {
+    AnimatorParameter parameter;
+    parameter.name = name;
+    parameter.type = type;
+    controller->parameters.push_back(parameter);
+    model.values.push_back({type});
+  }
+  const float thresholds[] = {-1.0f, 0.0f, 1.0f, 1.5f, 2.0f, 2.4f, 3.0f};
+  auto condition = [&]() {
+    AnimatorCondition c;
+    const auto& [name, type] = parameters[static_cast<std::size_t>(next(static_cast<unsigned>(parameters.size())))];
+    c.parameter = name;
+    c.threshold = thresholds[next(7)];
+    using Mode = AnimatorConditionMode;
+    switch (type) {
+      case AnimatorParameterType::Int: {
+        const Mode modes[] = {Mode::Equals, Mode::Equals, Mode::NotEqual, Mode::Greater, Mode::Less};
+        c.mode = modes[next(5)];
+        break;
+      }
+      case AnimatorParameterType::Float:
+        c.mode = next(2) == 0 ? Mode::Greater : Mode::Less;
+        break;
+      default:
+        c.mode = next(4) == 0 ? Mode::IfNot : Mode::If;
+        break;
+    }
+    return c;
+  };
+  constexpr int kStates = 6;
+  auto transition = [&]() {
+    AnimatorTransition t;
+    t.destination = next(kStates);
+    t.canTransitionToSelf = next(3) == 0;
+    // One to three conditions; those only on unset flags, inequalities and floats are tested
+    // on every update.
+    for (int n = 1 + next(3); n > 0; --n) t.conditions.push_back(condition());
+    return t;
+  };
+  for (int l = 0; l < 2; ++l) {
+    AnimatorLayerData layer;
+    layer.name = "L" + std::to_string(l);
+    for (int s = 0; s < kStates; ++s) {
+      AnimatorStateData state;
+      state.name = "S" + std::to_string(s);
+      state.loop = true;
+      for (int n = next(5); n > 0; --n) state.transitions.push_back(transition());
+      layer.states.push_back(state);
+    }
+    for (int n = 0; n < 30; ++n) layer.anyStateTransitions.push_back(transition());
+    controller->layers.push_back(layer);
+    model.current.push_back(0);
+  }
+  ASSERT_EQ("", controller->Resolve());
+  AnimatorStateMachine machine(controller);
+  int changes = 0;
+  for (int step = 0; step < 3000; ++step) {
+    for (int writes = next(3); writes > 0; --writes) {
+      const std::size_t p = static_cast<std::size_t>(next(static_cast<unsigned>(parameters.size())));
+      const std::string& name = parameters[p].first;
+      PlainModel::Slot& v = model.values[p];
+      switch (parameters[p].second) {
+        case AnimatorParameterType::Int:
+          v.i = next(5) - 1;
+          machine.SetInteger(name, v.i);
+          break;
+        case AnimatorParameterType::Float:
+          v.f = static_cast<float>(next(9)) * 0.5f - 1.0f;
+          machine.SetFloat(name, v.f);
+          break;
+        case AnimatorParameterType::Bool:
+          v.b = next(2) == 0;
+          machine.SetBool(name, v.b);
+          break;
+        case AnimatorParameterType::Trigger:
+          v.b = next(3) != 0;
+          if (v.b) {
+            machine.SetTrigger(name);
+          } else {
+            machine.ResetTrigger(name);
+          }
+          break;
+      }
+    }
+    const std::vector<int> before = model.current;
+    model.Update(*controller);
+    machine.Update(0.05f);
+    for (int l = 0; l < 2; ++l) {
+      ASSERT_EQ(model.current[static_cast<std::size_t>(l)], machine.GetCurrentStateInfo(l).stateIndex)
+          << "layer " << l << " at step " << step;
+      if (model.current[static_cast<std::size_t>(l)] != before[static_cast<std::size_t>(l)]) ++changes;
+    }
+    for (const char* trigger : {"T0", "T1"}) {
+      bool set = false;
+      machine.GetBool(trigger, set);
+      const std::size_t p = trigger[1] == '0' ? 5 : 6;
+      ASSERT_EQ(model.values[p].b, set) << trigger << " at step " << step;
+    }
+  }
+  // The run went through many states.
+  EXPECT_GT(changes, 500);
 }
 
 TEST(StateMachineRootMotion, DeltaFollowsTheRootCurveAcrossLoopWraps) {

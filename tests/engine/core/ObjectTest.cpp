@@ -161,6 +161,86 @@ TEST_F(ObjectTest, WorldValuesFollowEveryChangeUpTheHierarchy) {
   }
 }
 
+// The world values a transform keeps are, bit for bit, those composed afresh from the local
+// values up the parents, whatever was read before: after every kind of pose change, re-parenting
+// (keeping the world pose or the local one), reordering and copying, anywhere in a forest.
+TEST_F(ObjectTest, KeptWorldValuesEqualTheComposedOnesAfterEveryChange) {
+  std::vector<Transform*> all;
+  for (int i = 0; i < 14; ++i) all.push_back(&GameObject::Create("T" + std::to_string(i))->GetTransform());
+  unsigned seed = 11;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  auto pick = [&]() -> Transform& { return *all[next(static_cast<unsigned>(all.size()))]; };
+  auto value = [&]() { return static_cast<float>(next(41)) * 0.25f - 5.0f; };
+  auto vector = [&]() { return Vector3{value(), value(), value()}; };
+  auto scale = [&]() {
+    return Vector3{0.5f + 0.25f * static_cast<float>(next(7)), 1.0f, 2.0f - 0.5f * static_cast<float>(next(3))};
+  };
+  auto turn = [&]() { return Quaternion::Euler(vector() * 9.0f); };
+  const std::vector<std::function<void(Transform&)>> changes = {
+      [&](Transform& t) { t.SetLocalPosition(vector()); },
+      [&](Transform& t) { t.SetLocalRotation(turn()); },
+      [&](Transform& t) { t.SetLocalScale(scale()); },
+      [&](Transform& t) { t.SetLocalEulerAngles(vector() * 7.0f); },
+      [&](Transform& t) { t.SetPosition(vector()); },
+      [&](Transform& t) { t.SetRotation(turn()); },
+      [&](Transform& t) { t.SetPositionAndRotation(vector(), turn()); },
+      [&](Transform& t) { t.Translate(vector(), next(2) == 0 ? Space::Self : Space::World); },
+      [&](Transform& t) { t.Rotate(vector() * 5.0f, next(2) == 0 ? Space::Self : Space::World); },
+      [&](Transform& t) { t.Rotate(Vector3::Up(), value() * 10.0f, next(2) == 0 ? Space::Self : Space::World); },
+      [&](Transform& t) { t.RotateAround(vector(), Vector3::Forward(), value() * 10.0f); },
+      [&](Transform& t) { t.LookAt(pick()); },
+      [&](Transform& t) {
+        LogCapture quiet;  // a parent inside the transform's own subtree is refused
+        t.SetParent(&pick(), next(2) == 0);
+      },
+      [&](Transform& t) { t.SetParent(nullptr, next(2) == 0); },
+      [&](Transform& t) { t.SetSiblingIndex(0); },
+      [&](Transform& t) {
+        if (all.size() > 40) return;
+        Transform* under = next(2) == 0 ? nullptr : &pick();
+        GameObject* copy = Object::Instantiate(&t.GetGameObject(), under);
+        for (Transform* c : copy->GetComponentsInChildren<Transform>(true)) all.push_back(c);
+      },
+  };
+  for (int step = 0; step < 600; ++step) {
+    // Read some values first, so that what is kept differs from transform to transform.
+    for (int reads = static_cast<int>(next(6)); reads > 0; --reads) {
+      Transform& t = pick();
+      switch (next(3)) {
+        case 0:
+          (void)t.Position();
+          break;
+        case 1:
+          (void)t.Rotation();
+          break;
+        default:
+          (void)t.LossyScale();
+          break;
+      }
+    }
+    changes[next(static_cast<unsigned>(changes.size()))](pick());
+    for (const Transform* t : all) {
+      const Vector3 position = ComposedPosition(*t);
+      const Vector3 composedScale = ComposedScale(*t);
+      const Quaternion rotation = ComposedRotation(*t);
+      const Vector3 keptPosition = t->Position();
+      const Vector3 keptScale = t->LossyScale();
+      const Quaternion keptRotation = t->Rotation();
+      ASSERT_TRUE(position.x == keptPosition.x && position.y == keptPosition.y && position.z == keptPosition.z)
+          << t->Name() << " position at step " << step;
+      ASSERT_TRUE(composedScale.x == keptScale.x && composedScale.y == keptScale.y && composedScale.z == keptScale.z)
+          << t->Name() << " scale at step " << step;
+      ASSERT_TRUE(rotation.x == keptRotation.x && rotation.y == keptRotation.y && rotation.z == keptRotation.z &&
+                  rotation.w == keptRotation.w)
+          << t->Name() << " rotation at step " << step;
+      if (next(3) == 0) break;  // leave the rest unread now and then
+    }
+  }
+}
+
 TEST_F(ObjectTest, ChildrenInOrderFindByPathAndRefuseCycles) {
   Transform& root = GameObject::Create("Canvas")->GetTransform();
   Transform& board = GameObject::Create("WinBoard")->GetTransform();
@@ -367,6 +447,86 @@ TEST_F(ObjectTest, GlobalLookupsKeepCreationOrder) {
   engine.Step(1.0f / 60.0f);  // the destroyed leave the lists
   EXPECT_EQ(nullptr, GameObject::Find("Second"));
   EXPECT_EQ(copy, GameObject::Find("First(Clone)"));
+}
+
+// Components of class T as a walk over the objects (in creation order) meets them.
+template <class T>
+std::vector<T*> TypeWalk(const std::vector<GameObject*>& objects, bool includeInactive) {
+  std::vector<T*> out;
+  for (GameObject* object : objects) {
+    if (!includeInactive && !object->ActiveInHierarchy()) continue;
+    for (T* component : object->GetComponents<T>()) out.push_back(component);
+  }
+  return out;
+}
+
+// A class no other test adds, so that its list takes its first entry in the middle of this one.
+class Corner : public Box {};
+
+// Type look-ups answer as a walk over every object, while components of classes old and new
+// (one first added halfway) come and go, their objects are hidden and shown, and lists empty.
+TEST_F(ObjectTest, TypeLookupsAnswerAsAWalkOverEveryObject) {
+  std::vector<GameObject*> objects;  // every live object, in creation order
+  unsigned seed = 19;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  auto check = [&](int step) {
+    for (const bool inactive : {false, true}) {
+      ASSERT_EQ(TypeWalk<Shape>(objects, inactive), Object::FindObjectsOfType<Shape>(inactive)) << "step " << step;
+      ASSERT_EQ(TypeWalk<Round>(objects, inactive), Object::FindObjectsOfType<Round>(inactive)) << "step " << step;
+      ASSERT_EQ(TypeWalk<Box>(objects, inactive), Object::FindObjectsOfType<Box>(inactive)) << "step " << step;
+      ASSERT_EQ(TypeWalk<Corner>(objects, inactive), Object::FindObjectsOfType<Corner>(inactive)) << "step " << step;
+      const std::vector<Shape*> shapes = TypeWalk<Shape>(objects, inactive);
+      ASSERT_EQ(shapes.empty() ? nullptr : shapes.front(), Object::FindObjectOfType<Shape>(inactive))
+          << "step " << step;
+    }
+  };
+  for (int step = 0; step < 400; ++step) {
+    const unsigned what = objects.empty() ? 0 : next(8);
+    GameObject* object = objects.empty() ? nullptr : objects[next(static_cast<unsigned>(objects.size()))];
+    switch (what) {
+      case 0:
+        objects.push_back(GameObject::Create("O" + std::to_string(step)));
+        break;
+      case 1:
+        object->AddComponent<Round>();
+        break;
+      case 2:
+        object->AddComponent<Ball>();
+        break;
+      case 3:
+        if (step < 200) {
+          object->AddComponent<Box>();
+        } else {
+          object->AddComponent<Corner>();
+        }
+        break;
+      case 4:
+        object->SetActive(!object->ActiveSelf());
+        break;
+      case 5:
+        if (Shape* shape = object->GetComponent<Shape>()) Object::DestroyImmediate(shape);
+        break;
+      case 6:
+        Object::DestroyImmediate(object);
+        std::erase(objects, object);
+        break;
+      default:
+        engine.Step(1.0f / 60.0f);  // the destroyed leave the lists
+        break;
+    }
+    check(step);
+  }
+  // Everything goes, and the lists come back from empty.
+  for (GameObject* object : objects) Object::DestroyImmediate(object);
+  objects.clear();
+  engine.Step(1.0f / 60.0f);
+  check(400);
+  GameObject* last = GameObject::Create("Last");
+  Box* box = last->AddComponent<Box>();
+  EXPECT_EQ((std::vector<Shape*>{box}), Object::FindObjectsOfType<Shape>());
 }
 
 // The first active object, in creation order, whose full path ends with `path` at a "/": the

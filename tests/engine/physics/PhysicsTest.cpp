@@ -140,6 +140,32 @@ TEST_F(PhysicsTest, PairRulesFollowTheBodies) {
             (std::vector<std::string>{"Post.CollisionStay(Untagged/Pusher)", "Pusher.CollisionStay(Untagged/Post)"}));
 }
 
+// In a step each collider belongs to the nearest body up its parents, as AttachedRigidbody says:
+// colliders of one body never touch, those of different bodies do, however deep they sit.
+TEST_F(PhysicsTest, EachColliderBelongsToTheNearestBodyUpItsParents) {
+  std::vector<GameObject*> chain;
+  for (const char* name : {"Root", "Arm", "Hand", "Finger", "Nail"}) {
+    GameObject* part = Object(name, {0, 0, 0});
+    if (!chain.empty()) part->GetTransform().SetParent(&chain.back()->GetTransform(), false);
+    part->AddComponent<SphereCollider>()->SetIsTrigger(true);
+    chain.push_back(part);
+  }
+  // Bodies added leaf first, so that registration order differs from the hierarchy's.
+  chain[3]->AddComponent<Rigidbody>()->SetIsKinematic(true);  // Finger and Nail
+  chain[2]->AddComponent<Rigidbody>()->SetIsKinematic(true);  // Hand
+  chain[0]->AddComponent<Rigidbody>()->SetIsKinematic(true);  // Root and Arm
+  const std::vector<int> bodyOf = {0, 0, 2, 3, 3};
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    EXPECT_EQ(chain[static_cast<std::size_t>(bodyOf[i])]->GetComponent<Rigidbody>(),
+              chain[i]->GetComponent<Collider>()->AttachedRigidbody())
+        << chain[i]->Name();
+  }
+  (void)Step();
+  // Pairs across bodies: Root-Hand, Root-Finger, Root-Nail, Arm-Hand, Arm-Finger, Arm-Nail,
+  // Hand-Finger, Hand-Nail.
+  EXPECT_EQ(8u, Physics::ContactCount());
+}
+
 TEST_F(PhysicsTest, TurningATouchingColliderIntoATriggerSwapsTheKindOfContact) {
   GameObject* fighter = Object("Fighter", {0, 0, 0});
   auto* body = fighter->AddComponent<Rigidbody>();
@@ -233,6 +259,97 @@ TEST_F(PhysicsTest, RadiusAndCentreSetAtRunTimeMoveTheContact) {
   EXPECT_EQ(Step(), (std::vector<std::string>{"Hand.TriggerExit(BodyP2/Target)", "Target.TriggerExit(Untagged/Hand)"}))
       << "a capsule no longer than its width is a sphere: 0.75 + 0.2 falls short of 1";
   EXPECT_EQ(Physics::ContactCount(), 0u);
+}
+
+bool SameVector(Vector3 a, Vector3 b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+bool SameShape(const ColliderShape& a, const ColliderShape& b) {
+  if (a.kind != b.kind || !SameVector(a.boundsMin, b.boundsMin) || !SameVector(a.boundsMax, b.boundsMax)) return false;
+  switch (a.kind) {
+    case ColliderShape::Kind::Sphere:
+      return SameVector(a.sphere.center, b.sphere.center) && a.sphere.radius == b.sphere.radius;
+    case ColliderShape::Kind::Capsule:
+      return SameVector(a.capsule.a, b.capsule.a) && SameVector(a.capsule.b, b.capsule.b) &&
+             a.capsule.radius == b.capsule.radius;
+    case ColliderShape::Kind::Box:
+      return SameVector(a.box.center, b.box.center) && SameVector(a.box.halfExtents, b.box.halfExtents) &&
+             SameVector(a.box.axes[0], b.box.axes[0]) && SameVector(a.box.axes[1], b.box.axes[1]) &&
+             SameVector(a.box.axes[2], b.box.axes[2]);
+  }
+  return false;
+}
+
+// A collider's kept world shape is, bit for bit, the one composed afresh: after moves, turns and
+// scales of its object or of any object above it, re-parenting, its own values set, and copies.
+TEST_F(PhysicsTest, KeptWorldShapesEqualFreshlyComposedOnes) {
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 9; ++i) objects.push_back(GameObject::Create("O" + std::to_string(i)));
+  objects[0]->AddComponent<BoxCollider>();
+  objects[2]->AddComponent<SphereCollider>();
+  objects[3]->AddComponent<CapsuleCollider>();
+  objects[5]->AddComponent<BoxCollider>()->SetCenter({0, 1, 0});
+  objects[7]->AddComponent<CapsuleCollider>()->SetDirection(2);
+  objects[8]->AddComponent<SphereCollider>();
+  unsigned seed = 3;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % n);
+  };
+  auto pick = [&]() { return objects[static_cast<std::size_t>(next(static_cast<unsigned>(objects.size())))]; };
+  auto value = [&]() { return static_cast<float>(next(17)) * 0.25f - 2.0f; };
+  auto vector = [&]() { return Vector3{value(), value(), value()}; };
+  for (int step = 0; step < 500; ++step) {
+    GameObject* object = pick();
+    Transform& t = object->GetTransform();
+    switch (next(9)) {
+      case 0:
+        t.SetLocalPosition(vector());
+        break;
+      case 1:
+        t.SetLocalRotation(Quaternion::Euler(vector() * 20.0f));
+        break;
+      case 2:
+        t.SetLocalScale({1.0f + 0.5f * static_cast<float>(next(3)), 1.0f, 0.5f + static_cast<float>(next(2))});
+        break;
+      case 3: {
+        LogCapture quiet;  // a parent inside the object's own subtree is refused
+        t.SetParent(next(4) == 0 ? nullptr : &pick()->GetTransform(), next(2) == 0);
+        break;
+      }
+      case 4:
+        if (auto* collider = object->GetComponent<Collider>()) collider->SetCenter(vector());
+        break;
+      case 5:
+        if (auto* box = object->GetComponent<BoxCollider>()) box->SetSize(vector());
+        if (auto* sphere = object->GetComponent<SphereCollider>()) sphere->SetRadius(value() + 2.0f);
+        if (auto* capsule = object->GetComponent<CapsuleCollider>()) {
+          capsule->SetRadius(value() + 2.0f);
+          capsule->SetHeight(value() + 3.0f);
+          capsule->SetDirection(next(3));
+        }
+        break;
+      case 6:
+        if (objects.size() < 30) {
+          GameObject* copy = Object::Instantiate(object, next(2) == 0 ? nullptr : &pick()->GetTransform());
+          for (Transform* c : copy->GetComponentsInChildren<Transform>(true)) objects.push_back(&c->GetGameObject());
+        }
+        break;
+      case 7:
+        engine.Step(0.02f);  // the physics step reads every shape
+        break;
+      default:
+        t.Rotate(Vector3::Up(), value() * 30.0f, Space::World);
+        break;
+    }
+    for (GameObject* o : objects) {
+      for (Collider* collider : o->GetComponents<Collider>()) {
+        ASSERT_TRUE(SameShape(collider->ComposeWorldShape(), collider->WorldShape()))
+            << o->Name() << " at step " << step;
+      }
+    }
+  }
 }
 
 TEST_F(PhysicsTest, ContactCallsThatDestroyObjectsAreSafe) {

@@ -1,6 +1,7 @@
 #include "engine/physics/internal/ShapeMath.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,45 @@ TEST(ShapeMath, EveryPairOfShapesOverlapsOnlyWithinReach) {
   };
   for (const PairCase& c : cases) {
     EXPECT_EQ(c.result, c.overlaps) << c.name;
+  }
+}
+
+// The capsule-box test answers as the plain segment search does, for capsules whose ends lie
+// inside, on the skin of, beside and far from a turned box, with their shafts through it or not.
+TEST(ShapeMath, CapsuleBoxOverlapAnswersAsTheSegmentSearch) {
+  const BoxShape boxes[] = {AxisBox({0, 0, 0}, {1.5f, 0.1f, 1.5f}),
+                            BoxShape::FromRotation({0.3f, -0.2f, 0.1f}, Quaternion::Euler(20, 35, 10), {1, 0.5f, 2})};
+  const float radii[] = {0.05f, 0.3f, 0.5f, 0.9f};
+  int overlapping = 0;
+  int apart = 0;
+  for (const BoxShape& box : boxes) {
+    for (int i = 0; i < 7 * 7 * 7; ++i) {
+      const Vector3 a{-2.4f + 0.8f * static_cast<float>(i % 7), -2.4f + 0.8f * static_cast<float>(i / 7 % 7),
+                      -2.4f + 0.8f * static_cast<float>(i / 49)};
+      for (const Vector3 shaft :
+           {Vector3{0, 0, 0}, Vector3{0, 1.2f, 0}, Vector3{2.5f, -0.7f, 0.4f}, Vector3{-5, 0, 0}}) {
+        const Vector3 b = a + shaft;
+        for (const float radius : radii) {
+          const bool searched = ShapeMath::SqrDistanceSegmentBox(a, b, box) <= radius * radius;
+          EXPECT_EQ(searched, ShapeMath::Overlap(CapsuleShape{a, b, radius}, box))
+              << "a (" << a.x << ", " << a.y << ", " << a.z << ") b (" << b.x << ", " << b.y << ", " << b.z
+              << ") radius " << radius;
+          ++(searched ? overlapping : apart);
+        }
+      }
+    }
+  }
+  // Both answers were asked for many times.
+  EXPECT_GT(overlapping, 500);
+  EXPECT_GT(apart, 500);
+  // Ends at infinity or not a number.
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const CapsuleShape& odd :
+       {CapsuleShape{{0, 0, 0}, {inf, 0, 0}, 0.5f}, CapsuleShape{{nan, 0, 0}, {0, 0, 0}, 0.5f},
+        CapsuleShape{{-inf, 0, 0}, {inf, 0, 0}, 0.5f}}) {
+    EXPECT_EQ(ShapeMath::SqrDistanceSegmentBox(odd.a, odd.b, boxes[1]) <= odd.radius * odd.radius,
+              ShapeMath::Overlap(odd, boxes[1]));
   }
 }
 
