@@ -51,6 +51,7 @@ std::string FirstStartFolder(const fs::path& content) {
   const std::string folder = ::mkdtemp(pattern);
   fs::create_directories(fs::path(folder) / "Movies");
   fs::copy_file(content / "Packed" / "Intro.mp4", fs::path(folder) / "Movies" / "Intro.mp4");
+  engine::Engine engine;  // the stores live with an engine
   engine::Stores::Open(folder);
   game::FirstFight::Begin();
   game::FirstFight::Finish();

@@ -7,14 +7,18 @@ namespace engine {
 namespace {
 
 struct BuildInfoState {
-#ifdef PROJECT_DEVELOPMENT_BUILD
-  bool development = true;
-#else
-  bool development = false;
-#endif
+  bool development = BuildInfo::BuiltForDevelopment();
 };
 
 }  // namespace
+
+bool BuildInfo::BuiltForDevelopment() {
+#ifdef PROJECT_DEVELOPMENT_BUILD
+  return true;
+#else
+  return false;
+#endif
+}
 
 bool BuildInfo::IsDevelopmentBuild() {
   return Engine::CurrentService<BuildInfoState>().development;

@@ -8,6 +8,9 @@ class BuildInfo {
  public:
   static bool IsDevelopmentBuild();
   static void SetDevelopmentBuild(bool on);
+  // What the program was built as, whatever an engine's switch says: for what is decided once
+  // per process, before any engine runs (the scenes the runner offers).
+  static bool BuiltForDevelopment();
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/FramePhase.h"
@@ -65,8 +66,8 @@ class Engine {
   // objects).
   template <class T>
   T& Service();
-  // The current engine's Service<T>(), or one process-wide instance while no engine is current
-  // (code used outside a running engine, such as plain unit tests).
+  // The current engine's Service<T>(); asserts when no engine is current (module state has no
+  // home outside an engine).
   template <class T>
   static T& CurrentService();
 
@@ -231,9 +232,8 @@ T& Engine::Service() {
 
 template <class T>
 T& Engine::CurrentService() {
-  if (HasCurrent()) return Current().Service<T>();
-  static T standalone;
-  return standalone;
+  ENGINE_ASSERT(HasCurrent(), "Engine::CurrentService() with no engine");
+  return Current().Service<T>();
 }
 
 }  // namespace engine

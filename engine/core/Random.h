@@ -10,7 +10,7 @@
 namespace engine {
 
 // The random source of the game (xoshiro128**), seedable so that runs repeat; one per engine
-// (Engine::CurrentService), one for code run without an engine.
+// (Engine::CurrentService).
 class Random {
  public:
   static void InitState(std::uint32_t seed);

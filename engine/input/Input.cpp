@@ -25,11 +25,7 @@ std::optional<KeyCode> Lookup(std::string_view name) {
 }  // namespace
 
 InputState& Input::State() {
-  if (Engine::HasCurrent()) {
-    return InputRuntime::Current().State();
-  }
-  static InputState standalone;
-  return standalone;
+  return InputRuntime::Current().State();
 }
 
 bool Input::GetKey(std::string_view name) {

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// The game's view of input: the running engine's InputState, which the frame loop begins at
-// its input phase (a standalone one when no engine runs).
+// The game's view of input: the current engine's InputState, which the frame loop begins at
+// its input phase.
 class Input {
  public:
   static InputState& State();

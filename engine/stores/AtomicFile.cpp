@@ -89,15 +89,15 @@ bool AtomicFile::Write(const std::string& path, std::string_view data, std::stri
     ::unlink(temp.c_str());
     return false;
   }
-  DurableWriteFault& fault = DurableWriteFault::Current();
-  fault.Reach(DurableWriteFault::Moment::BeforeRename);
+  DurableWriteFault* fault = DurableWriteFault::OfCurrentEngine();
+  if (fault != nullptr) fault->Reach(DurableWriteFault::Moment::BeforeRename);
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     error = Errno("cannot rename onto", path);
     ::unlink(temp.c_str());
     return false;
   }
   const bool synced = SyncFolder(FolderOf(path), error);
-  fault.Reach(DurableWriteFault::Moment::AfterRename);
+  if (fault != nullptr) fault->Reach(DurableWriteFault::Moment::AfterRename);
   return synced;
 }
 

@@ -16,6 +16,10 @@ DurableWriteFault& DurableWriteFault::Current() {
   return Engine::CurrentService<DurableWriteFault>();
 }
 
+DurableWriteFault* DurableWriteFault::OfCurrentEngine() {
+  return Engine::HasCurrent() ? &Current() : nullptr;
+}
+
 void DurableWriteFault::SnapshotInto(std::string dataFolder, std::string snapshotFolder) {
   dataFolder_ = std::move(dataFolder);
   snapshotFolder_ = std::move(snapshotFolder);

@@ -26,6 +26,9 @@ class DurableWriteFault {
 
   // The current engine's hook.
   static DurableWriteFault& Current();
+  // The current engine's hook, or none while no engine runs: a store used on its own (a tool,
+  // a unit test) has nothing armed.
+  static DurableWriteFault* OfCurrentEngine();
 
   void Arm(Plan plan) { plan_ = plan; }
   void Disarm() { plan_.reset(); }

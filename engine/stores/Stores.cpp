@@ -49,9 +49,7 @@ void Stores::Open(const std::string& persistentDataPath, std::uint64_t maxFileBy
   stores->plainPrefs = std::make_unique<PreferenceStore>(persistentDataPath + "/" + PlainPrefsFileName, maxFileBytes);
   stores->device = std::make_unique<DeviceId>(persistentDataPath + "/" + DeviceIdFileName);
   Current() = std::move(stores);
-  if (Engine::HasCurrent()) {
-    AttachToEngine();
-  }
+  AttachToEngine();
 }
 
 void Stores::Close() {

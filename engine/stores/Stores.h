@@ -19,9 +19,9 @@ namespace engine {
 //   plain_prefs.txt      the plain preference store
 //   device_id            the device identifier
 //
-// Open() before use; FlushAll() writes pending preferences; Close() flushes and releases.
-// AttachToEngine() makes the current engine call FlushAll() at the end of every frame and on
-// pause and quit; Open() does it itself when an engine exists already.
+// The stores are the current engine's: Open() before use; FlushAll() writes pending
+// preferences; Close() flushes and releases. AttachToEngine() makes the current engine call
+// FlushAll() at the end of every frame and on pause and quit; Open() does it itself.
 class Stores {
  public:
   // Files over `maxFileBytes` are refused and kept (AppSettings::maxSaveFileBytes).

@@ -13,7 +13,11 @@
 namespace game {
 
 void IconCaptureScene::Register() {
-  if (!engine::BuildInfo::IsDevelopmentBuild()) return;
+  Register(engine::BuildInfo::BuiltForDevelopment());
+}
+
+void IconCaptureScene::Register(bool developmentBuild) {
+  if (!developmentBuild) return;
   engine::SceneManager::RegisterScene(Name, [] { Build(); });
 }
 

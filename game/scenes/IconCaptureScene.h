@@ -8,8 +8,10 @@ class IconCaptureScene {
  public:
   static constexpr const char* Name = "IconCapture";
 
-  // Registers the scene only in a development build.
+  // Registers the scene only in a development build: this program's kind, decided before any
+  // engine runs (the runner's --help lists the scenes), or the one given.
   static void Register();
+  static void Register(bool developmentBuild);
   static void Build();
 };
 

@@ -15,6 +15,7 @@
 #include "game/league/League.h"
 #include "tests/e2e/support/RunnerTranscript.h"
 #include "tests/engine/core/support/TempDirectory.h"
+#include "tests/engine/stores/support/OpenStores.h"
 
 namespace {
 
@@ -69,10 +70,10 @@ runner::RunResult RunEntry(const std::string& data, const std::string& entry, st
 
 // The run's stored files, opened after the run.
 struct Stored {
-  explicit Stored(const std::string& data) { engine::Stores::Open(data + "/data"); }
-  ~Stored() { engine::Stores::Close(); }
+  explicit Stored(const std::string& data) : stores(data + "/data") {}
   engine::SaveFileStore& Saves() { return engine::Stores::SaveFiles(); }
   engine::PreferenceStore& Prefs() { return engine::Stores::Prefs(); }
+  engine::OpenStores stores;
 };
 
 std::string Dump(engine::SaveFileStore& saves, const std::string& file) {

@@ -15,6 +15,7 @@
 #include "engine/stores/Stores.h"
 #include "tests/e2e/support/RunnerTranscript.h"
 #include "tests/engine/core/support/TempDirectory.h"
+#include "tests/engine/stores/support/OpenStores.h"
 
 namespace {
 
@@ -38,10 +39,10 @@ runner::RunResult RunFromMenu(const std::string& data, const std::string& lines,
 }
 
 struct Stored {
-  explicit Stored(const std::string& data) { engine::Stores::Open(data + "/data"); }
-  ~Stored() { engine::Stores::Close(); }
+  explicit Stored(const std::string& data) : stores(data + "/data") {}
   engine::SaveFileStore& Saves() { return engine::Stores::SaveFiles(); }
   engine::PreferenceStore& Prefs() { return engine::Stores::Prefs(); }
+  engine::OpenStores stores;
   std::string Text(const std::string& address) { return Saves().LoadString(address).ValueOr(""); }
 };
 

@@ -12,6 +12,7 @@
 #include "engine/stores/Stores.h"
 #include "tests/e2e/support/RunnerTranscript.h"
 #include "tests/engine/core/support/TempDirectory.h"
+#include "tests/engine/stores/support/OpenStores.h"
 
 namespace {
 
@@ -65,10 +66,11 @@ class CustomizationRunTest : public ::testing::Test {
     std::ofstream(first) << "clock realtime\n0 wait 10 press \"Multiplayer Question/No\"\n"
                             "0 wait 10 press \"Sync Panel/Close\"\n";
     RunFrom(Folder(), "MainMenu", first);
-    engine::Stores::Open(Folder());
-    engine::Stores::Prefs().SetInt("Gold", 150);
-    engine::Stores::Prefs().Save();
-    engine::Stores::Close();
+    {
+      engine::OpenStores stores(Folder());
+      engine::Stores::Prefs().SetInt("Gold", 150);
+      engine::Stores::Prefs().Save();
+    }
     run_ = std::make_unique<runner::RunResult>(
         RunFrom(Folder(), "MainMenu", Repository() + "/content/InputScripts/Customization.txt"));
   }
@@ -109,7 +111,7 @@ TEST_F(CustomizationRunTest, TheScreenSavesEveryChoiceAndLeavesToTheMenu) {
   }
   EXPECT_EQ(e2e::Find(events, "Saved My_LW_Fighter.txt Skin_Name = \"Skin_Pale\""), -1) << "a refusal writes nothing";
 
-  engine::Stores::Open(Folder());
+  engine::OpenStores stores(Folder());
   engine::PreferenceStore& prefs = engine::Stores::Prefs();
   EXPECT_EQ(prefs.GetInt("Silver"), 2500 - 300 - 200 - 150);
   EXPECT_EQ(prefs.GetInt("Gold"), 150);
@@ -136,7 +138,6 @@ TEST_F(CustomizationRunTest, TheScreenSavesEveryChoiceAndLeavesToTheMenu) {
   engine::SaveFileStore& saves = engine::Stores::SaveFiles();
   EXPECT_EQ(saves.LoadInt("My_MW_Fighter.txt?tag=ColorEnum").ValueOr(-1), 15);
   EXPECT_FALSE(saves.Exists("My_MW_Fighter.txt?tag=ShownName"));
-  engine::Stores::Close();
 }
 
 TEST_F(CustomizationRunTest, ASecondVisitOpensOnTheMiddleweightAndTheFightWearsTheLook) {

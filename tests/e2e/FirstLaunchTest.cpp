@@ -11,6 +11,7 @@
 #include "engine/stores/Stores.h"
 #include "tests/e2e/support/RunnerTranscript.h"
 #include "tests/engine/core/support/TempDirectory.h"
+#include "tests/engine/stores/support/OpenStores.h"
 
 namespace {
 
@@ -65,14 +66,15 @@ TEST(FirstLaunchTest, IntroFirstFightMenuThenStraightToTheMenu) {
 
   // What the first launch saved: the fight finished, the tutorial offer due, the quick fight's
   // rewards, the probe's folder.
-  engine::Stores::Open(data.Path().string());
-  engine::PreferenceStore& prefs = engine::Stores::Prefs();
-  EXPECT_EQ(prefs.GetInt("FirstFight_State"), 2);
-  EXPECT_EQ(prefs.GetInt("FirstFight_TutorialPanel"), 1);
-  EXPECT_EQ(prefs.GetString("Map"), "MegaArena");
-  EXPECT_GT(prefs.GetInt("Silver"), 0);
-  EXPECT_EQ(engine::Stores::SaveFiles().LoadString("Current_GameMode.txt?tag=Name").ValueOr(""), "QuickFight");
-  engine::Stores::Close();
+  {
+    engine::OpenStores stores(data.Path().string());
+    engine::PreferenceStore& prefs = engine::Stores::Prefs();
+    EXPECT_EQ(prefs.GetInt("FirstFight_State"), 2);
+    EXPECT_EQ(prefs.GetInt("FirstFight_TutorialPanel"), 1);
+    EXPECT_EQ(prefs.GetString("Map"), "MegaArena");
+    EXPECT_GT(prefs.GetInt("Silver"), 0);
+    EXPECT_EQ(engine::Stores::SaveFiles().LoadString("Current_GameMode.txt?tag=Name").ValueOr(""), "QuickFight");
+  }
   EXPECT_TRUE(std::filesystem::is_directory(data.Path() / "MY FOLDER"));
 
   const runner::RunResult second = Start(data.Path().string(), "ToTheMenu.txt");

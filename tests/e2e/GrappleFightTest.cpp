@@ -12,6 +12,7 @@
 #include "engine/stores/Stores.h"
 #include "tests/e2e/support/RunnerTranscript.h"
 #include "tests/engine/core/support/TempDirectory.h"
+#include "tests/engine/stores/support/OpenStores.h"
 
 namespace {
 
@@ -84,9 +85,8 @@ TEST_F(GrappleFightTest, TheFightEndsBySubmissionOnTheGroundAndTheBoardFollows) 
   const std::string& line = t[static_cast<std::size_t>(reward)];
   ASSERT_EQ(std::sscanf(line.c_str() + line.find("Reward: "), "Reward: %d Silver", &silver), 1) << line;
   EXPECT_GT(silver, 0);
-  engine::Stores::Open(data_->Path().string());
+  engine::OpenStores stores(data_->Path().string());
   EXPECT_EQ(engine::Stores::Prefs().GetInt("Silver", -1), silver);
-  engine::Stores::Close();
 }
 
 TEST_F(GrappleFightTest, TheSuperPunchButtonLightsAndIsUsed) {

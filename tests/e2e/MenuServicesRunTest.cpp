@@ -12,6 +12,7 @@
 #include "engine/stores/Stores.h"
 #include "tests/e2e/support/RunnerTranscript.h"
 #include "tests/engine/core/support/TempDirectory.h"
+#include "tests/engine/stores/support/OpenStores.h"
 
 namespace {
 
@@ -61,10 +62,11 @@ TEST(AdsRunTest, ConsentOnTheFirstStartAndTheGoldRewardPaidOnce) {
   EXPECT_EQ(consent, engine::ConsentStatus::Obtained);
   EXPECT_EQ(Count(first, "Ad: a rewarded advertisement for Gold"), 1);
   EXPECT_EQ(Count(first, "Reward: Gold +10"), 1) << e2e::All(first.transcript);
-  engine::Stores::Open(folder);
-  EXPECT_EQ(engine::Stores::Prefs().GetInt("Gold"), 110) << "the first run's 100 and one reward";
-  EXPECT_EQ(engine::Stores::Prefs().GetInt("_ChangedData"), 0) << "Gold leaves the changed mark alone";
-  engine::Stores::Close();
+  {
+    engine::OpenStores stores(folder);
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("Gold"), 110) << "the first run's 100 and one reward";
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("_ChangedData"), 0) << "Gold leaves the changed mark alone";
+  }
 
   const runner::RunResult second = StartMenu(folder, "", consent);
   ASSERT_EQ(second.exitCode, 0);
@@ -76,10 +78,10 @@ TEST(AdsRunTest, ConsentOnTheFirstStartAndTheGoldRewardPaidOnce) {
 TEST(PlatformGamesRunTest, TenMultiplayerWinsReportAchievementThirteenOnce) {
   engine::TempDirectory data;
   const std::string folder = data.Path().string();
-  engine::Stores::Open(folder);
-  engine::Stores::Prefs().SetInt("MultiplayerWins", 10);
-  engine::Stores::FlushAll();
-  engine::Stores::Close();
+  {
+    engine::OpenStores stores(folder);
+    engine::Stores::Prefs().SetInt("MultiplayerWins", 10);
+  }
   runner::RunnerOptions o;
   o.dataDir = folder;
   o.scene = "MainMenu";
@@ -100,16 +102,15 @@ TEST(PlatformGamesRunTest, TenMultiplayerWinsReportAchievementThirteenOnce) {
   EXPECT_TRUE(e2e::Has(r.transcript, "Games: signed in"));
   EXPECT_EQ(Count(r, "Games: achievement 13 unlocked"), 1) << e2e::All(r.transcript);
   EXPECT_EQ(reportsWhenShown, (std::vector<int>{1, 1})) << "reported with the first opening only";
-  engine::Stores::Open(folder);
+  engine::OpenStores stores(folder);
   EXPECT_EQ(engine::Stores::Prefs().GetInt("achievement-13"), 1);
   EXPECT_EQ(engine::Stores::Prefs().GetInt("achievement-14"), 0);
-  engine::Stores::Close();
 }
 
 namespace {
 
 TEST(IconCaptureRunTest, TheRunnerOffersTheIconToolInThisDevelopmentBuildOnly) {
-  ASSERT_TRUE(engine::BuildInfo::IsDevelopmentBuild()) << "the dev preset is a development build";
+  ASSERT_TRUE(engine::BuildInfo::BuiltForDevelopment()) << "the dev preset is a development build";
   EXPECT_NE(runner::SceneChoices().find("IconCapture"), std::string::npos);
   engine::TempDirectory data;
   runner::RunnerOptions o;

@@ -13,6 +13,7 @@
 #include "engine/stores/Stores.h"
 #include "tests/e2e/support/RunnerTranscript.h"
 #include "tests/engine/core/support/TempDirectory.h"
+#include "tests/engine/stores/support/OpenStores.h"
 
 namespace {
 
@@ -58,10 +59,11 @@ class MoveShopRunTest : public ::testing::Test {
     std::ofstream(first) << "clock realtime\n0 wait 10 press \"Multiplayer Question/No\"\n"
                             "0 wait 10 press \"Sync Panel/Close\"\n";
     RunFrom(Folder(), "MainMenu", first);
-    engine::Stores::Open(Folder());
-    engine::Stores::Prefs().SetInt("Gold", 2300);
-    engine::Stores::Prefs().Save();
-    engine::Stores::Close();
+    {
+      engine::OpenStores stores(Folder());
+      engine::Stores::Prefs().SetInt("Gold", 2300);
+      engine::Stores::Prefs().Save();
+    }
     shop_ = std::make_unique<runner::RunResult>(
         RunFrom(Folder(), "MainMenu", Repository() + "/content/InputScripts/MoveShop.txt"));
     fight_ = std::make_unique<runner::RunResult>(RunFrom(Folder(), "MMA_GameScene", "", "My_LW_Fighter"));
@@ -121,7 +123,7 @@ TEST_F(MoveShopRunTest, TheShopBuysAStyleRaisesTwoMovesAndRefusesThePoorPress) {
   EXPECT_GT(e2e::Find(e, "Moves: Body Kick upgrade refused, it costs 100 Gold (Gold 0, Silver 1000)", body), body);
   EXPECT_GT(e2e::Find(e, "Scene: MainMenu", body), body);
 
-  engine::Stores::Open(Folder());
+  engine::OpenStores stores(Folder());
   engine::SaveFileStore& saves = engine::Stores::SaveFiles();
   EXPECT_EQ(engine::Stores::Prefs().GetInt("Gold"), 0);
   EXPECT_EQ(engine::Stores::Prefs().GetInt("Silver"), 1000);
@@ -130,7 +132,6 @@ TEST_F(MoveShopRunTest, TheShopBuysAStyleRaisesTwoMovesAndRefusesThePoorPress) {
   EXPECT_EQ(saves.LoadString("ALL_MY_COACHESMy_LW_Fighter.txt?tag=FREESTYLE").ValueOr(""), "FREESTYLE");
   EXPECT_EQ(saves.LoadString("My_LW_Fighter.txt?tag=fightingStyle").ValueOr(""), "FREESTYLE");
   EXPECT_EQ(saves.LoadInt("My_LW_Fighter.txt?tag=fightingStyleInt").ValueOr(-1), 2);
-  engine::Stores::Close();
 }
 
 TEST_F(MoveShopRunTest, TheNextFightLoadsTheBoughtLevels) {

@@ -20,6 +20,7 @@
 #include "tests/e2e/support/LoopbackServer.h"
 #include "tests/e2e/support/RunnerTranscript.h"
 #include "tests/engine/core/support/TempDirectory.h"
+#include "tests/engine/stores/support/OpenStores.h"
 
 namespace {
 
@@ -70,9 +71,11 @@ TEST(OfferWallRunTest, TheClaimCreditsTheEarnedGoldOnceAndTheSecondClaimPaysNoth
   ASSERT_TRUE(server.Running()) << server.Output();
 
   // The device's identifier, and what the offer wall earned it, kept under its hash.
-  engine::Stores::Open(data);
-  const std::string id = engine::Stores::Device().Value();
-  engine::Stores::Close();
+  std::string id;
+  {
+    engine::OpenStores stores(data);
+    id = engine::Stores::Device().Value();
+  }
   const std::string hash = engine::Sha256::Hex(id);
   auto db = gameserver::OpenDatabase("sqlite:" + serverFolder + "/game-server.sqlite", 1);
   db->Transact(gameserver::TxKind::Write, [&](gameserver::Connection& c) {
@@ -106,9 +109,8 @@ TEST(OfferWallRunTest, TheClaimCreditsTheEarnedGoldOnceAndTheSecondClaimPaysNoth
   EXPECT_EQ(Pending(*db, hash), 0) << "the server paid it out";
 
   // A fresh start of the menu on the same data folder: the Gold was kept.
-  engine::Stores::Open(data);
+  engine::OpenStores stores(data);
   const int gold = engine::Stores::Prefs().GetInt("Gold");
-  engine::Stores::Close();
   EXPECT_EQ(gold, 100 + kEarned) << "the first start's 100 and the offer wall's Gold";
 }
 

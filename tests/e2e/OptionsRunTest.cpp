@@ -8,6 +8,7 @@
 #include "engine/stores/Stores.h"
 #include "tests/e2e/support/RunnerTranscript.h"
 #include "tests/engine/core/support/TempDirectory.h"
+#include "tests/engine/stores/support/OpenStores.h"
 
 namespace {
 
@@ -47,11 +48,12 @@ TEST(OptionsRunTest, MenuOptionsHoldInTheFightAndAfterARestart) {
                            "Options: music OFF", "Options panel closed"}) {
     EXPECT_TRUE(e2e::Has(menu.transcript, line)) << line;
   }
-  engine::Stores::Open(folder);
-  EXPECT_EQ(engine::Stores::Prefs().GetInt("Options_QualitySetting"), 4);
-  EXPECT_EQ(engine::Stores::Prefs().GetInt("Options_SoundSetting"), 1);
-  EXPECT_EQ(engine::Stores::Prefs().GetInt("Options_MusicSetting"), 1);
-  engine::Stores::Close();
+  {
+    engine::OpenStores stores(folder);
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("Options_QualitySetting"), 4);
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("Options_SoundSetting"), 1);
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("Options_MusicSetting"), 1);
+  }
 
   for (int start = 1; start <= 2; ++start) {
     const runner::RunResult fight = Play(folder, "MMA_GameScene", "", 5.0);

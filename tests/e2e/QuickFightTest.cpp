@@ -14,6 +14,7 @@
 #include "engine/stores/Stores.h"
 #include "tests/e2e/support/RunnerTranscript.h"
 #include "tests/engine/core/support/TempDirectory.h"
+#include "tests/engine/stores/support/OpenStores.h"
 
 namespace {
 
@@ -99,13 +100,12 @@ TEST_F(QuickFightTest, TheDemoKnocksTheOpponentDownAndOutAndTheBoardPaysTheWinne
   EXPECT_LE(landed1, thrown1);
   EXPECT_LE(landed2, thrown2);
   // What was saved: a quick fight pays half, by the two strengths and the blows the player landed.
-  engine::Stores::Open(data_->Path().string());
+  engine::OpenStores stores(data_->Path().string());
   engine::PreferenceStore& prefs = engine::Stores::Prefs();
   EXPECT_EQ(prefs.GetInt("Silver", -1), 338);
   EXPECT_EQ(prefs.GetInt("ShowCoins", -1), 338);
   EXPECT_EQ(prefs.GetInt("Experience", -1), 34);
   EXPECT_EQ(prefs.GetString("Map"), "MegaArena");
-  engine::Stores::Close();
 }
 
 // The transcript as a player follows it: who fights whom, where, and at every bell the clock and

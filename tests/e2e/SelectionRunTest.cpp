@@ -15,6 +15,7 @@
 #include "engine/stores/Stores.h"
 #include "tests/e2e/support/RunnerTranscript.h"
 #include "tests/engine/core/support/TempDirectory.h"
+#include "tests/engine/stores/support/OpenStores.h"
 
 namespace {
 
@@ -152,14 +153,13 @@ TEST_F(SelectionRunTest, TheMenuLeadsThroughTheSelectionToAFightAndBack) {
 // The board pays the fight's points cut to a whole number and keeps them rounded in
 // "AdPoints_Silver" (the doubled reward's base), so the two differ by at most one.
 TEST_F(SelectionRunTest, TheMenusCountersShowTheGrantPlusTheFightsPay) {
-  engine::Stores::Open(Folder());
+  engine::OpenStores stores(Folder());
   engine::PreferenceStore& prefs = engine::Stores::Prefs();
   const int adPoints = prefs.GetInt("AdPoints_Silver", -1);
   const int silver = prefs.GetInt("Silver", -1);
   const int gold = prefs.GetInt("Gold", -1);
   EXPECT_EQ(prefs.GetString("Player1"), "OrenHale");
   EXPECT_EQ(prefs.GetString("Player2"), "KenjiMorrow");
-  engine::Stores::Close();
   const int paidSilver = Rewarded(*first_, "Silver");
   ASSERT_GT(paidSilver, 0);
   EXPECT_LE(std::abs(adPoints - paidSilver), 1) << adPoints << " / " << paidSilver;
@@ -172,7 +172,7 @@ TEST_F(SelectionRunTest, TheMenusCountersShowTheGrantPlusTheFightsPay) {
 
 // The folder holds both custom fighters' files, with their default stats, and their ownership.
 TEST_F(SelectionRunTest, TheFolderHoldsBothCustomFightersAndTheirTags) {
-  engine::Stores::Open(Folder());
+  engine::OpenStores stores(Folder());
   engine::SaveFileStore& saves = engine::Stores::SaveFiles();
   for (const std::string name : {"My_LW_Fighter", "My_Multiplayer_Fighter"}) {
     EXPECT_EQ(saves.LoadString(name + ".txt?tag=Name").ValueOr(""), name);
@@ -182,29 +182,30 @@ TEST_F(SelectionRunTest, TheFolderHoldsBothCustomFightersAndTheirTags) {
     }
   }
   EXPECT_FLOAT_EQ(saves.LoadFloat("My_LW_Fighter.txt?tag=Health").ValueOr(0), 160.0f);
-  engine::Stores::Close();
 }
 
 // A later visit restores the look tags taken from the custom fighter's file, keeping what the
 // file holds; a file cut short is written again with the defaults.
 TEST_F(SelectionRunTest, ALaterVisitRepairsTheCustomFightersFile) {
-  engine::Stores::Open(Folder());
-  engine::SaveFileStore& saves = engine::Stores::SaveFiles();
-  for (const char* tag : {"Tattoo_Name", "Afro", "Chinese"})
-    saves.DeleteTag(std::string("My_LW_Fighter.txt?tag=") + tag);
-  saves.Save("My_LW_Fighter.txt?tag=Health", 321.0f);
-  engine::Stores::Close();
+  {
+    engine::OpenStores stores(Folder());
+    engine::SaveFileStore& saves = engine::Stores::SaveFiles();
+    for (const char* tag : {"Tattoo_Name", "Afro", "Chinese"})
+      saves.DeleteTag(std::string("My_LW_Fighter.txt?tag=") + tag);
+    saves.Save("My_LW_Fighter.txt?tag=Health", 321.0f);
+  }
 
   const runner::RunResult visit = Visit();
   ASSERT_EQ(visit.exitCode, 0);
   EXPECT_TRUE(visit.scriptFailures.empty()) << Failures(visit);
-  engine::Stores::Open(Folder());
-  EXPECT_EQ(engine::Stores::SaveFiles().LoadString("My_LW_Fighter.txt?tag=Tattoo_Name").ValueOr(""), "Tattoo 0");
-  EXPECT_FLOAT_EQ(engine::Stores::SaveFiles().LoadFloat("My_LW_Fighter.txt?tag=Afro").ValueOr(-1), 0.0f);
-  EXPECT_FLOAT_EQ(engine::Stores::SaveFiles().LoadFloat("My_LW_Fighter.txt?tag=Chinese").ValueOr(-1), 0.0f);
-  EXPECT_FLOAT_EQ(engine::Stores::SaveFiles().LoadFloat("My_LW_Fighter.txt?tag=Health").ValueOr(0), 321.0f)
-      << "the repair adds, it never rewrites";
-  engine::Stores::Close();
+  {
+    engine::OpenStores stores(Folder());
+    EXPECT_EQ(engine::Stores::SaveFiles().LoadString("My_LW_Fighter.txt?tag=Tattoo_Name").ValueOr(""), "Tattoo 0");
+    EXPECT_FLOAT_EQ(engine::Stores::SaveFiles().LoadFloat("My_LW_Fighter.txt?tag=Afro").ValueOr(-1), 0.0f);
+    EXPECT_FLOAT_EQ(engine::Stores::SaveFiles().LoadFloat("My_LW_Fighter.txt?tag=Chinese").ValueOr(-1), 0.0f);
+    EXPECT_FLOAT_EQ(engine::Stores::SaveFiles().LoadFloat("My_LW_Fighter.txt?tag=Health").ValueOr(0), 321.0f)
+        << "the repair adds, it never rewrites";
+  }
 
   // Cut the file short: the store sets it aside, and the visit writes the defaults again.
   std::filesystem::path file;
@@ -215,11 +216,10 @@ TEST_F(SelectionRunTest, ALaterVisitRepairsTheCustomFightersFile) {
   std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
   const runner::RunResult again = Visit();
   ASSERT_EQ(again.exitCode, 0);
-  engine::Stores::Open(Folder());
+  engine::OpenStores stores(Folder());
   EXPECT_EQ(engine::Stores::SaveFiles().LoadString("My_LW_Fighter.txt?tag=Name").ValueOr(""), "My_LW_Fighter");
   EXPECT_FLOAT_EQ(engine::Stores::SaveFiles().LoadFloat("My_LW_Fighter.txt?tag=Health").ValueOr(0), 160.0f);
   for (const char* tag : {"Tattoo_Name", "Afro", "Chinese", "fightingStyle"}) {
     EXPECT_TRUE(engine::Stores::SaveFiles().Exists(std::string("My_LW_Fighter.txt?tag=") + tag)) << tag;
   }
-  engine::Stores::Close();
 }

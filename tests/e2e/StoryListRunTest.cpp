@@ -10,6 +10,7 @@
 #include "engine/stores/Stores.h"
 #include "tests/e2e/support/RunnerTranscript.h"
 #include "tests/engine/core/support/TempDirectory.h"
+#include "tests/engine/stores/support/OpenStores.h"
 
 namespace {
 
@@ -109,12 +110,11 @@ TEST_F(StoryListRunTest, KeysArrowsAndTheNoticeActAsThePlayerExpects) {
 
 // The counters show the game's own preferences, the badge the preview data.
 TEST_F(StoryListRunTest, TheCountersShowThePreferencesAndTheBadgeThePreview) {
-  engine::Stores::Open(data_->Path().string());
+  engine::OpenStores stores(data_->Path().string());
   engine::PreferenceStore& prefs = engine::Stores::Prefs();
   const int silver = prefs.GetInt("Silver", -1);
   const int gold = prefs.GetInt("Gold", -1);
   const int points = prefs.GetInt("AbillityPoints", 0);
-  engine::Stores::Close();
   EXPECT_GE(Find("Story: counter Silver " + engine::NumberFormat::GroupThousands(silver)), 0) << silver;
   EXPECT_GE(Find("Story: counter Gold " + engine::NumberFormat::GroupThousands(gold)), 0) << gold;
   EXPECT_GE(Find("Story: counter AbilityPoints " + std::to_string(points)), 0);

@@ -14,6 +14,7 @@
 #include "engine/stores/Stores.h"
 #include "tests/e2e/support/RunnerTranscript.h"
 #include "tests/engine/core/support/TempDirectory.h"
+#include "tests/engine/stores/support/OpenStores.h"
 
 namespace {
 
@@ -41,10 +42,8 @@ class TrainingRunTest : public ::testing::Test {
     return runner::RunGame(o);
   }
   void WithStores(const std::function<void(engine::PreferenceStore&, engine::SaveFileStore&)>& use) {
-    engine::Stores::Open(data_.Path().string());
+    engine::OpenStores stores(data_.Path().string());
     use(engine::Stores::Prefs(), engine::Stores::SaveFiles());
-    engine::Stores::FlushAll();
-    engine::Stores::Close();
   }
   std::vector<float> SavedStats() {
     std::vector<float> stats;

@@ -10,6 +10,7 @@
 #include "engine/stores/Stores.h"
 #include "tests/e2e/support/RunnerTranscript.h"
 #include "tests/engine/core/support/TempDirectory.h"
+#include "tests/engine/stores/support/OpenStores.h"
 
 namespace {
 
@@ -36,11 +37,12 @@ class TutorialRunTest : public ::testing::Test {
     o.seed = 3;
     o.logLevel = engine::LogLevel::Error;
     result_ = std::make_unique<runner::RunResult>(runner::RunGame(o));
-    engine::Stores::Open(o.dataDir);
-    firstSilver_ = engine::Stores::Prefs().GetInt("Silver");
-    firstCompleted_ = engine::Stores::Prefs().GetInt("CompletedTutorial");
-    firstVisited_ = engine::Stores::Prefs().GetInt("TutorialVisited");
-    engine::Stores::Close();
+    {
+      engine::OpenStores stores(o.dataDir);
+      firstSilver_ = engine::Stores::Prefs().GetInt("Silver");
+      firstCompleted_ = engine::Stores::Prefs().GetInt("CompletedTutorial");
+      firstVisited_ = engine::Stores::Prefs().GetInt("TutorialVisited");
+    }
     second_ = std::make_unique<runner::RunResult>(runner::RunGame(o));
   }
   static void TearDownTestSuite() {
@@ -182,11 +184,12 @@ TEST_F(TutorialRunTest, TheFirstCompletionIsPaidOnceAndTheSecondRunPaysNothing) 
   EXPECT_EQ(firstSilver_, 2500);
   EXPECT_EQ(firstCompleted_, 1);
   EXPECT_EQ(firstVisited_, 1);
-  engine::Stores::Open(data_->Path().string());
-  EXPECT_EQ(engine::Stores::Prefs().GetInt("Silver"), 2500);
-  EXPECT_EQ(engine::Stores::Prefs().GetInt("CompletedTutorial"), 1);
-  EXPECT_EQ(engine::Stores::Prefs().GetInt("TutorialVisited"), 1);
-  engine::Stores::Close();
+  {
+    engine::OpenStores stores(data_->Path().string());
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("Silver"), 2500);
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("CompletedTutorial"), 1);
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("TutorialVisited"), 1);
+  }
   const std::vector<std::string>& t = second_->transcript;
   const int end = Find(t, "Tutorial: panel End_TutoriaL_GO");
   ASSERT_GE(end, 0) << All(t);

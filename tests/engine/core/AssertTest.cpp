@@ -11,7 +11,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Application.h"
+#include "engine/core/BuildInfo.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/UtcClock.h"
 
 namespace engine {
 namespace {
@@ -40,6 +44,49 @@ TEST(EngineAssertDeathTest, StaysOnWithNdebugAndNamesTheInvariant) {
 TEST(EngineAssertDeathTest, CurrentWithNoEngineAborts) {
   ASSERT_FALSE(Engine::HasCurrent());
   EXPECT_DEATH(Engine::Current(), "Engine::Current\\(\\) with no engine");
+}
+
+TEST(EngineAssertDeathTest, CurrentServiceWithNoEngineAborts) {
+  struct Counter {
+    int value = 0;
+  };
+  ASSERT_FALSE(Engine::HasCurrent());
+  EXPECT_DEATH(Engine::CurrentService<Counter>(), "Engine::CurrentService\\(\\) with no engine");
+}
+
+// Module state lives with its engine: once the last engine is gone, the modules that keep
+// state per engine refuse to run rather than share one copy across the process.
+TEST(EngineAssertTest, ModuleStateNeedsACurrentEngine) {
+  struct Counter {
+    int value = 0;
+  };
+  {
+    Engine engine;
+    Engine::CurrentService<Counter>().value = 7;
+    Random::InitState(3);
+  }
+  ASSERT_FALSE(Engine::HasCurrent());
+  ScopedAssertHandler scoped(&ThrowOnAssert);
+  struct Case {
+    const char* what;
+    void (*call)();
+  };
+  const Case cases[] = {
+      {"a service", [] { Engine::CurrentService<Counter>(); }},
+      {"Random", [] { Random::Value(); }},
+      {"UtcClock", [] { UtcClock::Now(); }},
+      {"Application", [] { Application::SetTargetFrameRate(30); }},
+      {"BuildInfo", [] { BuildInfo::IsDevelopmentBuild(); }},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.call();
+      ADD_FAILURE() << c.what << " ran with no engine";
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find("Engine::CurrentService() with no engine"), std::string::npos)
+          << c.what << ": " << error.what();
+    }
+  }
 }
 
 TEST(EngineAssertTest, InstalledHandlerReceivesExpressionMessageFileAndLine) {

@@ -2,12 +2,14 @@
 
 #include <set>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 
 namespace engine {
 namespace {
 
 TEST(Random, SameSeedSameSequence) {
+  Engine engine;  // the source lives with it
   Random::InitState(77);
   std::vector<int> first;
   for (int i = 0; i < 20; ++i) first.push_back(Random::Range(0, 1000));
@@ -16,6 +18,7 @@ TEST(Random, SameSeedSameSequence) {
 }
 
 TEST(Random, IntRangeExcludesUpperBound) {
+  Engine engine;  // the source lives with it
   Random::InitState(1);
   std::set<int> seen;
   for (int i = 0; i < 2000; ++i) {
@@ -37,6 +40,7 @@ TEST(Random, IntRangeExcludesUpperBound) {
 }
 
 TEST(Random, FloatRangeIncludesBothEnds) {
+  Engine engine;  // the source lives with it
   Random::InitState(3);
   float lo = 1.0f;
   float hi = 0.0f;
@@ -57,6 +61,7 @@ TEST(Random, FloatRangeIncludesBothEnds) {
 }
 
 TEST(Random, PickCoversTheListAndInsideSphereStaysInside) {
+  Engine engine;  // the source lives with it
   Random::InitState(9);
   const std::vector<std::string> sounds{"One", "Two", "Three"};
   std::set<std::string> picked;

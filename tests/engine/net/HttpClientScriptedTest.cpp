@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Network.h"
@@ -385,7 +386,7 @@ TEST_F(HttpClientScriptedTest, DestroyedClientLeavesRequestsDoneWithoutHandlers)
 }
 
 TEST(NetworkTest, SharedClientUsesTheInstalledTransport) {
-  Network::Reset();
+  Engine engine;  // the network's state lives with it
   auto& transport = Network::UseTransport(std::make_unique<ScriptedTransport>());
   transport.AnswerPost("*", ScriptedReply::Ok("1"));
   const std::string url = Network::Settings().gameServerBaseUrl + "mp_developer.php";
@@ -393,19 +394,16 @@ TEST(NetworkTest, SharedClientUsesTheInstalledTransport) {
   Network::Poll();
   EXPECT_TRUE(request->Succeeded());
   EXPECT_EQ(transport.SentRequests().at(0).url, url);
-  Network::Reset();
 }
 
 TEST(NetworkTest, ImageDecoderOutlivesClientReplacement) {
-  Network::Reset();
+  Engine engine;
   Network::SetImageDecoder([](const std::vector<std::uint8_t>&) -> std::any { return 1; });
   auto& transport = Network::UseTransport(std::make_unique<ScriptedTransport>());
   transport.AnswerGet("*", ScriptedReply::Ok("img"));
   auto request = Network::Http().GetImage("https://cdn.test/Reward.png");
   Network::Poll();
   EXPECT_TRUE(request->DecodedImage().has_value());
-  Network::SetImageDecoder(nullptr);
-  Network::Reset();
 }
 
 }  // namespace

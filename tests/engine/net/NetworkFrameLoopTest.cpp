@@ -41,11 +41,7 @@ class Poster : public Component {
 
 class NetworkFrameLoopTest : public ::testing::Test {
  protected:
-  NetworkFrameLoopTest() {
-    Network::Reset();
-    Trace().clear();
-  }
-  ~NetworkFrameLoopTest() override { Network::Reset(); }
+  NetworkFrameLoopTest() { Trace().clear(); }
 };
 
 TEST_F(NetworkFrameLoopTest, CompletionArrivesInTheNetworkPhase) {

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/AppSettings.h"
+#include "engine/core/Engine.h"
 #include "engine/net/Network.h"
 #include "engine/net/Ping.h"
 
@@ -18,6 +19,7 @@ class ReachabilityPingTest : public ::testing::Test {
   }
   ~ReachabilityPingTest() override { Network::Reset(); }
 
+  Engine engine;  // the network's state lives with it
   double now = 100.0;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Network.h"
 #include "engine/net/ScriptedTransport.h"
@@ -11,6 +12,7 @@
 using namespace engine;
 
 TEST(NetworkImagesTest, ImageRequestsArriveAsTextures) {
+  Engine engine;  // the network's state lives with it
   NetworkImages::Install();
   Texture2D flag(3, 2);
   flag.SetPixel(2, 1, Color::Red());
@@ -29,5 +31,4 @@ TEST(NetworkImagesTest, ImageRequestsArriveAsTextures) {
   EXPECT_EQ(texture->Width(), 3);
   EXPECT_EQ(texture->GetPixel(2, 1), Color::Red());
   EXPECT_EQ(NetworkImages::TextureOf(*bad), nullptr);
-  Network::Reset();
 }

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
@@ -129,6 +130,7 @@ TEST(Texture2DTest, APngWithAnEmptyDataChunkIsDecodedCleanly) {
 }
 
 TEST(Texture2DTest, ReadPixelsCopiesFromTheActiveRenderTexture) {
+  Engine engine;  // the active render texture is the engine's
   LogCapture log;
   Texture2D t(4, 4);
   RenderTexture::SetActive(nullptr);

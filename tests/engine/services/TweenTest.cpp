@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/services/Tweening.h"
 
 namespace engine {
@@ -7,8 +8,7 @@ namespace {
 
 class TweenTest : public ::testing::Test {
  protected:
-  TweenTest() { Tweening::Reset(); }
-  ~TweenTest() override { Tweening::Reset(); }
+  Engine engine;  // the tweens live with it
 };
 
 TEST_F(TweenTest, EaseTable) {

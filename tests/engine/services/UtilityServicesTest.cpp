@@ -22,7 +22,7 @@ namespace engine {
 namespace {
 
 TEST(DiagnosticsConsoleTest, InitialiseOnceThenToggle) {
-  DiagnosticsConsole::Reset();
+  Engine engine;  // the console's state lives with it
   DiagnosticsConsole::Toggle();
   EXPECT_FALSE(DiagnosticsConsole::IsInitialized());
   EXPECT_FALSE(DiagnosticsConsole::IsVisible());
@@ -33,7 +33,6 @@ TEST(DiagnosticsConsoleTest, InitialiseOnceThenToggle) {
   EXPECT_FALSE(DiagnosticsConsole::IsVisible());
   DiagnosticsConsole::Initialize();  // already started: unchanged
   EXPECT_FALSE(DiagnosticsConsole::IsVisible());
-  DiagnosticsConsole::Reset();
 }
 
 class ScreenCaptureTest : public ::testing::Test {
@@ -43,18 +42,15 @@ class ScreenCaptureTest : public ::testing::Test {
              ("capture_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder);
-    ScreenCapture::Reset();
   }
-  ~ScreenCaptureTest() override {
-    std::filesystem::remove_all(folder);
-    ScreenCapture::Reset();
-  }
+  ~ScreenCaptureTest() override { std::filesystem::remove_all(folder); }
 
   static std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
+  Engine engine;  // the capture's state lives with it
   std::filesystem::path folder;
 };
 
@@ -121,7 +117,7 @@ TEST(UrlOpenerTest, OpensOnlyWebAndStoreLinks) {
 }
 
 TEST(ServicesTest, HeadlessStandInsAreInstalledAndPumped) {
-  Services::Reset();
+  Engine engine;  // the services live with it
   ASSERT_NE(Services::HeadlessAds(), nullptr);
   ASSERT_NE(Services::HeadlessAnalyticsService(), nullptr);
   ASSERT_NE(Services::HeadlessMessagingService(), nullptr);
@@ -141,7 +137,6 @@ TEST(ServicesTest, HeadlessStandInsAreInstalledAndPumped) {
 }
 
 TEST(ServicesTest, CallbacksAndTweensRunInTheFrameLoop) {
-  Services::Reset();
   Engine engine;
   bool loaded = false;
   Services::Ads().LoadRewarded("unit", {},
@@ -159,11 +154,9 @@ TEST(ServicesTest, CallbacksAndTweensRunInTheFrameLoop) {
   Time::SetTimeScale(1.0f);
   engine.Step(0.25f);
   EXPECT_FLOAT_EQ(value, 1.0f);
-  Services::Reset();
 }
 
 TEST(ServicesTest, TweenLinkedToAnObjectEndsWithIt) {
-  Services::Reset();
   Engine engine;
   GameObject* bank = GameObject::Create("LightBank");
   float value = 0.0f;
@@ -181,7 +174,6 @@ TEST(ServicesTest, TweenLinkedToAnObjectEndsWithIt) {
   EXPECT_FLOAT_EQ(value, atDestroy);
   EXPECT_FALSE(completed);
   EXPECT_EQ(Tweening::ActiveCount(), 0u);
-  Services::Reset();
 }
 
 }  // namespace

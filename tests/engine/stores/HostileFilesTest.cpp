@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/stores/Stores.h"
 #include "engine/stores/internal/SaveFileFormat.h"
@@ -42,6 +43,7 @@ class HostileFilesTest : public ::testing::Test {
     return SaveFileFormat::Write(data);
   }
 
+  Engine engine_;  // the stores live with it
   testing::TempFolder temp_;
   LogCapture log_;
 };

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 
 TEST(StoresTest, LayoutAndFlush) {
   testing::TempFolder temp;
+  Engine engine;  // the stores live with it
   Stores::Open(temp.Path().string());
   ASSERT_TRUE(Stores::IsOpen());
   Stores::SaveFiles().Save("Current_GameMode.txt?tag=Name", "Career");

@@ -265,15 +265,15 @@ TEST(CooldownTimerRestartTest, BarsComeBackWhileTheAppIsClosed) {
     EXPECT_TRUE(CooldownTimer::SpendEnergy());
     EXPECT_TRUE(CooldownTimer::SpendEnergy());
     EXPECT_EQ(CooldownTimer::RefreshEnergy(), 3);
-    run.reset();
     engine::Stores::Close();
+    run.reset();
   }
   now += 2 * 900 * UtcClock::kTicksPerSecond;
   {
     auto run = start();
     EXPECT_EQ(game::Stores::Prefs().GetInt(CooldownTimer::EnergyKey), 5);
-    run.reset();
     engine::Stores::Close();
+    run.reset();
   }
 }
 

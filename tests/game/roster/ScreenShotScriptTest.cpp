@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/BuildInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -96,12 +95,9 @@ TEST_F(ScreenShotScriptTest, AnEmptyManualChoiceFinishesAtOnce) {
 }
 
 TEST(IconCaptureSceneTest, OnlyADevelopmentBuildHasTheScene) {
-  engine::Engine engine;
-  engine::BuildInfo::SetDevelopmentBuild(false);
-  game::IconCaptureScene::Register();
+  game::IconCaptureScene::Register(false);
   const bool inRelease = engine::SceneManager::IsSceneInBuild(game::IconCaptureScene::Name);
-  engine::BuildInfo::SetDevelopmentBuild(true);
-  game::IconCaptureScene::Register();
+  game::IconCaptureScene::Register(true);
   EXPECT_FALSE(inRelease);
   EXPECT_TRUE(engine::SceneManager::IsSceneInBuild(game::IconCaptureScene::Name));
 }

@@ -135,5 +135,4 @@ TEST(MyBannerAdsStart, FightSceneLoadsBothInterstitialsUnlessTheFirstFightRuns) 
               c.videoLoads)
         << c.scene << " " << c.firstFightState;
   }
-  game::MyBannerAds::FullScreenVideointerstitial().reset();
 }
