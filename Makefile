@@ -38,7 +38,7 @@ bench: build-release
 	@rm -f build/bench.log
 	@for b in build/release/bin/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b" 2>&1 | tee -a build/bench.log; done
 	@echo "== figures (aims: a fight at 2000 game s per wall s or more, the frame at 1.3 x baseline or less, a second start at 100 ms or less)"
-	@grep -o 'game_s_per_wall_s=[0-9.]*' build/bench.log | sed 's/^/bench_fight  /'
+	@grep -o 'game_s_per_wall_s=[0-9.]*[kM]\?' build/bench.log | sed 's/^/bench_fight  /'
 	@grep -o 'x_baseline=[0-9.]*' build/bench.log | sed 's/^/bench_core   /'
 	@grep -o 'second_start_ms=[0-9.]*' build/bench.log | sed 's/^/bench_shell  /'
 
