@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "apps/game/GameRunner.h"
 #include "engine/core/Log.h"
 
@@ -21,7 +23,9 @@ void BM_WholeFight(benchmark::State& state) {
   double gameSeconds = 0.0;
   double wallSeconds = 0.0;
   for (auto _ : state) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "bench_fight_data";
+    // One folder per process: runs side by side (two builds compared) must not share saves.
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("bench_fight_data-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     runner::RunnerOptions o;
     o.dataDir = data.string();

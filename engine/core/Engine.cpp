@@ -384,6 +384,7 @@ void Engine::DestroyComponentNow(Component& c) {
   routines_->StopAll(c);
   routines_->CancelInvokes(c);
   c.dead_ = true;
+  ++hierarchyVersion_;
   c.RefreshCallable();
   c.ReleaseHandle();
   compactNeeded_ = true;
@@ -426,6 +427,7 @@ void Engine::DestroyObjectNow(GameObject& root) {
       routines_->StopAll(*c);
       routines_->CancelInvokes(*c);
       c->dead_ = true;
+      ++hierarchyVersion_;
       c->RefreshCallable();
       c->ReleaseHandle();
     }
@@ -536,6 +538,7 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent, bool is
   if (parent != nullptr) {
     root->transform_->parent_ = parent;
     parent->children_.push_back(root->transform_);
+    ++hierarchyVersion_;
     root->RefreshActiveInHierarchy();
   }
   root->transform_->PoseChanged();  // the copies' poses and parents were set directly

@@ -211,6 +211,7 @@ class Engine {
   int nextHookId_ = 1;
   int hookRuns_ = 0;  // RunHooks calls under way (a hook may run a frame phase's hooks)
   std::uint64_t nextSequence_ = 1;
+  std::uint64_t hierarchyVersion_ = 1;  // see GameObject::HierarchyVersion
   bool inFrame_ = false;
   bool orderDirty_ = false;
   bool compactNeeded_ = false;

@@ -38,11 +38,20 @@ const GameObject* GameObject::ParentObject() const {
   return transform_->Parent() == nullptr ? nullptr : &transform_->Parent()->GetGameObject();
 }
 
+std::uint64_t GameObject::HierarchyVersion() const {
+  return template_ || engine_ == nullptr ? 0 : engine_->hierarchyVersion_;
+}
+
+void GameObject::HierarchyChanged() const {
+  if (!template_ && engine_ != nullptr) ++engine_->hierarchyVersion_;
+}
+
 void GameObject::RefreshActiveInHierarchy() {
   const GameObject* parent = ParentObject();
   const bool active = activeSelf_ && (parent == nullptr || parent->activeInHierarchy_);
   if (active == activeInHierarchy_) return;
   activeInHierarchy_ = active;
+  HierarchyChanged();
   for (Transform* child : transform_->children_) child->GetGameObject().RefreshActiveInHierarchy();
 }
 
@@ -79,6 +88,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, const Com
   ENGINE_ASSERT(engine_ == nullptr || engine_ == &Engine::Current(),
                 "a component is added to an object of another engine (make that engine current first)");
   components_.push_back(std::move(component));
+  HierarchyChanged();
   if (!template_) Engine::Current().OnComponentAttached(added);
 }
 

@@ -42,6 +42,10 @@ class GameObject final : public Object {
   Transform& GetTransform() const { return *transform_; }
   // A template (from Resources) sits outside every scene and never runs.
   bool IsTemplate() const { return template_; }
+  // Moves on whenever an object of this one's engine gains or loses a component, changes parent
+  // or turns active or inactive in the hierarchy: an answer found by walking the parents and
+  // their components holds while this stays. 0 for a template or an object outside an engine.
+  std::uint64_t HierarchyVersion() const;
   // Name of the scene the object belongs to ("DontDestroyOnLoad" once kept across loads).
   const std::string& SceneName() const;
 
@@ -95,6 +99,8 @@ class GameObject final : public Object {
   // Recomputes the cached active-in-hierarchy flag from the own flag and the parent's, and
   // passes a change down to the children.
   void RefreshActiveInHierarchy();
+  // Moves the engine's hierarchy version on (see HierarchyVersion).
+  void HierarchyChanged() const;
 
   std::string name_;
   std::string tag_ = "Untagged";

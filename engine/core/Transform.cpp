@@ -147,6 +147,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  GetGameObject().HierarchyChanged();
   PoseChanged();
   GetGameObject().RefreshActiveInHierarchy();
 }
@@ -180,6 +181,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   if (parent != nullptr) {
     parent_ = parent;
     parent->children_.push_back(this);
+    GetGameObject().HierarchyChanged();
     PoseChanged();
     GetGameObject().RefreshActiveInHierarchy();
   }

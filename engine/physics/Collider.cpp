@@ -38,7 +38,13 @@ const ColliderShape& Collider::WorldShape() const {
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
-  return GetComponentInParent<Rigidbody>();
+  const std::uint64_t version = GetGameObject().HierarchyVersion();
+  if (version == 0) return GetComponentInParent<Rigidbody>();
+  if (bodyVersion_ != version) {
+    body_ = GetComponentInParent<Rigidbody>();
+    bodyVersion_ = version;
+  }
+  return body_;
 }
 
 }  // namespace engine

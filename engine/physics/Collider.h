@@ -42,7 +42,8 @@ class Collider : public Component {
     ShapeChanged();
   }
 
-  // The body this collider belongs to: a rigid body on its object or the nearest parent.
+  // The body this collider belongs to: a rigid body on its object or the nearest active parent.
+  // Kept from the last call while the object's hierarchy version stays.
   Rigidbody* AttachedRigidbody() const;
   // The shape in the world now. Kept from the last call while the transform's world pose and
   // the collider's own values stay.
@@ -65,6 +66,8 @@ class Collider : public Component {
   mutable ColliderShape shape_;
   mutable std::uint64_t shapePoseVersion_ = 0;  // the transform's world pose version shape_ was made at
   mutable bool shapeKept_ = false;
+  mutable Rigidbody* body_ = nullptr;
+  mutable std::uint64_t bodyVersion_ = 0;  // the hierarchy version body_ was found at (0: none)
 };
 
 }  // namespace engine

@@ -86,35 +86,49 @@ Vector2 RectTransform::LocalPivotPosition() const {
   return anchorPoint + anchoredPosition_;
 }
 
-RectTransform::Placement RectTransform::ScreenPlacement() const {
+RectTransform::Composed RectTransform::Compose() const {
+  // One walk up the parents: each level's rectangle is made once and serves both its own
+  // placement and the child's (the same sums as GetRect and LocalPivotPosition make).
   const Vector3 ls = GetTransform().LocalScale();
-  if (DrivenByCanvas()) {
-    const float scale = GetComponent<Canvas>()->ScaleFactor();
+  if (const Canvas* canvas = GetComponent<Canvas>();
+      canvas != nullptr && canvas->GetRenderMode() != CanvasRenderMode::WorldSpace && canvas->IsRootCanvas()) {
+    const float scale = canvas->ScaleFactor();
     const Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
-    return Placement{Mul(screen, pivot_), Vector2(scale * ls.x, scale * ls.y)};
+    const Vector2 size(static_cast<float>(Screen::Width()) / scale, static_cast<float>(Screen::Height()) / scale);
+    return Composed{Placement{Mul(screen, pivot_), Vector2(scale * ls.x, scale * ls.y)},
+                    Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y)};
   }
   const RectTransform* parent = ParentRect();
   if (parent == nullptr) {
-    return Placement{anchoredPosition_, Vector2(ls.x, ls.y)};
+    const Vector2 size = Mul(Vector2(), anchorMax_ - anchorMin_) + sizeDelta_;
+    return Composed{Placement{anchoredPosition_, Vector2(ls.x, ls.y)},
+                    Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y)};
   }
-  const Placement p = parent->ScreenPlacement();
-  return Placement{p.pivot + Mul(p.scale, LocalPivotPosition()), Mul(p.scale, Vector2(ls.x, ls.y))};
+  const Composed above = parent->Compose();
+  const Vector2 parentSize = above.rect.Size();
+  const Vector2 size = Mul(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+  const Vector2 anchorPoint = above.rect.Min() + Mul(parentSize, Lerp(anchorMin_, anchorMax_, pivot_));
+  const Vector2 localPivot = anchorPoint + anchoredPosition_;
+  return Composed{Placement{above.placement.pivot + Mul(above.placement.scale, localPivot),
+                            Mul(above.placement.scale, Vector2(ls.x, ls.y))},
+                  Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y)};
 }
 
 Vector2 RectTransform::ScreenScale() const {
-  return ScreenPlacement().scale;
+  return Compose().placement.scale;
 }
 
 Rect RectTransform::ScreenRect() const {
-  const Placement p = ScreenPlacement();
-  const Rect r = GetRect();
+  const Composed c = Compose();
+  const Placement& p = c.placement;
+  const Rect& r = c.rect;
   const Vector2 a = p.pivot + Mul(p.scale, r.Min());
   const Vector2 b = p.pivot + Mul(p.scale, r.Max());
   return Rect::MinMax(a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.x < b.x ? b.x : a.x, a.y < b.y ? b.y : a.y);
 }
 
 Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) const {
-  const Placement p = ScreenPlacement();
+  const Placement p = Compose().placement;
   const Vector2 d = screenPoint - p.pivot;
   return Vector2(p.scale.x != 0.0f ? d.x / p.scale.x : 0.0f, p.scale.y != 0.0f ? d.y / p.scale.y : 0.0f);
 }

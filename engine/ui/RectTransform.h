@@ -56,7 +56,12 @@ class RectTransform : public Component {
     Vector2 pivot;  // screen position of the pivot
     Vector2 scale;  // screen pixels per local unit
   };
-  Placement ScreenPlacement() const;
+  struct Composed {
+    Placement placement;
+    Rect rect;  // as GetRect gives it
+  };
+  // The screen placement and the local rectangle, composed down from the root in one walk.
+  Composed Compose() const;
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};

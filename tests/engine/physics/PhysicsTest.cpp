@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -350,6 +351,80 @@ TEST_F(PhysicsTest, KeptWorldShapesEqualFreshlyComposedOnes) {
       }
     }
   }
+}
+
+// A collider's kept body is the one its plain definition (the first body on the nearest active
+// object up the parents) finds: after bodies are added and destroyed, objects re-parented,
+// turned off and on, copied and destroyed, and frames stepped, on the colliders and around them.
+TEST_F(PhysicsTest, KeptBodiesEqualTheNearestBodyUpTheParents) {
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 10; ++i) objects.push_back(GameObject::Create("O" + std::to_string(i)));
+  for (int i = 1; i < 10; ++i) objects[i]->GetTransform().SetParent(&objects[(i - 1) / 2]->GetTransform());
+  for (int i : {0, 3, 4, 7, 9}) objects[i]->AddComponent<SphereCollider>();
+  objects[8]->AddComponent<BoxCollider>();
+  objects[1]->AddComponent<Rigidbody>();
+  unsigned seed = 11;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % n);
+  };
+  auto pick = [&]() { return objects[static_cast<std::size_t>(next(static_cast<unsigned>(objects.size())))]; };
+  auto check = [&](int step) {
+    for (GameObject* o : objects) {
+      // Twice: the first read may find the body, the second reads the kept one.
+      for (int read = 0; read < 2; ++read) {
+        for (Collider* collider : o->GetComponents<Collider>()) {
+          ASSERT_EQ(collider->GetComponentInParent<Rigidbody>(), collider->AttachedRigidbody())
+              << o->Name() << " at step " << step;
+        }
+      }
+    }
+  };
+  for (int step = 0; step < 600; ++step) {
+    check(step);
+    if (HasFatalFailure()) return;
+    GameObject* object = pick();
+    switch (next(9)) {
+      case 0:
+        if (object->GetComponent<Rigidbody>() == nullptr) object->AddComponent<Rigidbody>()->SetUseGravity(false);
+        break;
+      case 1:
+        if (auto* body = object->GetComponent<Rigidbody>()) Object::DestroyImmediate(body);
+        break;
+      case 2: {
+        LogCapture quiet;  // a parent inside the object's own subtree is refused
+        object->GetTransform().SetParent(next(4) == 0 ? nullptr : &pick()->GetTransform(), next(2) == 0);
+        break;
+      }
+      case 3:
+        object->SetActive(!object->ActiveSelf());
+        break;
+      case 4:
+        if (objects.size() < 40) {
+          GameObject* copy = Object::Instantiate(object, next(2) == 0 ? nullptr : &pick()->GetTransform());
+          for (Transform* c : copy->GetComponentsInChildren<Transform>(true)) objects.push_back(&c->GetGameObject());
+        }
+        break;
+      case 5:
+        if (std::vector<GameObject*> gone; objects.size() > 6) {
+          for (Transform* c : object->GetComponentsInChildren<Transform>(true)) gone.push_back(&c->GetGameObject());
+          if (objects.size() < gone.size() + 3) break;  // keep a few to go on with
+          Object::DestroyImmediate(object);
+          std::erase_if(objects, [&](GameObject* o) { return std::find(gone.begin(), gone.end(), o) != gone.end(); });
+        }
+        break;
+      case 6:
+        if (object->GetComponent<Collider>() == nullptr) object->AddComponent<CapsuleCollider>();
+        break;
+      case 7:
+        engine.Step(0.02f);  // the step asks every collider for its body
+        break;
+      default:
+        object->GetTransform().SetLocalPosition({static_cast<float>(next(5)), 0, 0});
+        break;
+    }
+  }
+  check(600);
 }
 
 TEST_F(PhysicsTest, ContactCallsThatDestroyObjectsAreSafe) {

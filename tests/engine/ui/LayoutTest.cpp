@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 #include "UiTestUtil.h"
@@ -67,6 +69,88 @@ TEST_F(LayoutTest, NestedRectanglesAndLocalScale) {
   ExpectRect({100, 100, 800, 400}, panel->ScreenRect(), "scaled panel");
   ExpectRect({500, 300, 400, 200}, child->ScreenRect(), "child of a scaled panel");
   EXPECT_EQ(child->ScreenToLocal({500, 300}), Vector2(0, 0));
+}
+
+// The screen placement as its plain definition reads: the parent's placement moved to this
+// rectangle's pivot (LocalPivotPosition) and scaled by the local scale; a root screen canvas
+// follows the screen.
+struct PlainPlacement {
+  Vector2 pivot;
+  Vector2 scale;
+};
+PlainPlacement PlainScreenPlacement(const RectTransform& rt) {
+  const Vector3 ls = rt.GetTransform().LocalScale();
+  if (rt.DrivenByCanvas()) {
+    const float scale = rt.GetComponent<Canvas>()->ScaleFactor();
+    const Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    return {Vector2(screen.x * rt.Pivot().x, screen.y * rt.Pivot().y), Vector2(scale * ls.x, scale * ls.y)};
+  }
+  const RectTransform* parent = rt.ParentRect();
+  if (parent == nullptr) return {rt.AnchoredPosition(), Vector2(ls.x, ls.y)};
+  const PlainPlacement p = PlainScreenPlacement(*parent);
+  const Vector2 local = rt.LocalPivotPosition();
+  return {p.pivot + Vector2(p.scale.x * local.x, p.scale.y * local.y), Vector2(p.scale.x * ls.x, p.scale.y * ls.y)};
+}
+
+TEST_F(LayoutTest, ScreenValuesMatchTheirPlainCompositionOverRandomTrees) {
+  // Random trees under the screen canvas, a loose rectangle and a world-space canvas, changed at
+  // random between reads; the screen values must equal the plain composition bit for bit.
+  std::mt19937 rng(20261228);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  std::uniform_real_distribution<float> offset(-300.0f, 300.0f);
+  std::uniform_real_distribution<float> scale(0.25f, 2.5f);
+  RectTransform* loose = MakeRect("Loose", nullptr, {0, 0}, {1, 1}, {40, 30}, {500, 300});
+  RectTransform* world = MakeRect("World", nullptr, {0, 0}, {0, 0}, {0, 0}, {800, 600});
+  world->GetGameObject().AddComponent<Canvas>()->SetRenderMode(CanvasRenderMode::WorldSpace);
+  std::vector<RectTransform*> rects{canvasObject->GetComponent<RectTransform>(), loose, world};
+  for (int i = 0; i < 40; ++i) {
+    GameObject* parent = &rects[rng() % rects.size()]->GetGameObject();
+    const float ax = unit(rng), ay = unit(rng);
+    rects.push_back(MakeRect("R", parent, {ax, ay}, {ax + (1 - ax) * unit(rng), ay + (1 - ay) * unit(rng)},
+                             {offset(rng), offset(rng)}, {offset(rng), offset(rng)}, {unit(rng), unit(rng)}));
+  }
+  for (int round = 0; round < 60; ++round) {
+    RectTransform* changed = rects[3 + rng() % (rects.size() - 3)];
+    switch (rng() % 5) {
+      case 0:
+        changed->SetAnchoredPosition({offset(rng), offset(rng)});
+        break;
+      case 1:
+        changed->SetSizeDelta({offset(rng), offset(rng)});
+        break;
+      case 2:
+        changed->SetPivot({unit(rng), unit(rng)});
+        break;
+      case 3:
+        changed->GetTransform().SetLocalScale({scale(rng), scale(rng), 1});
+        break;
+      default:
+        canvas->SetScaleFactor(scale(rng));
+        break;
+    }
+    if (round % 7 == 0)
+      Screen::SetResolution(640 + static_cast<int>(rng() % 1280), 360 + static_cast<int>(rng() % 720));
+    for (const RectTransform* rt : rects) {
+      const PlainPlacement p = PlainScreenPlacement(*rt);
+      const Rect r = rt->GetRect();
+      const Vector2 a = p.pivot + Vector2(p.scale.x * r.Min().x, p.scale.y * r.Min().y);
+      const Vector2 b = p.pivot + Vector2(p.scale.x * r.Max().x, p.scale.y * r.Max().y);
+      const Rect expected =
+          Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+      const Rect actual = rt->ScreenRect();
+      ASSERT_EQ(expected.x, actual.x) << "round " << round;
+      ASSERT_EQ(expected.y, actual.y) << "round " << round;
+      ASSERT_EQ(expected.width, actual.width) << "round " << round;
+      ASSERT_EQ(expected.height, actual.height) << "round " << round;
+      ASSERT_EQ(p.scale.x, rt->ScreenScale().x) << "round " << round;
+      ASSERT_EQ(p.scale.y, rt->ScreenScale().y) << "round " << round;
+      const Vector2 point(offset(rng) + 640, offset(rng) + 360);
+      const Vector2 d = point - p.pivot;
+      const Vector2 local = rt->ScreenToLocal(point);
+      ASSERT_EQ(p.scale.x != 0 ? d.x / p.scale.x : 0, local.x) << "round " << round;
+      ASSERT_EQ(p.scale.y != 0 ? d.y / p.scale.y : 0, local.y) << "round " << round;
+    }
+  }
 }
 
 TEST_F(LayoutTest, OffsetsAndSizeSettersKeepEachOther) {
