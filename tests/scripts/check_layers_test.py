@@ -1,11 +1,10 @@
 """scripts/check-layers on small planted trees: each forbidden edge fails, naming file and line."""
 
-import importlib.machinery
-import importlib.util
 import pathlib
 import subprocess
 import sys
 import tempfile
+import types
 import unittest
 
 SCRIPT = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "scripts/check-layers").resolve()
@@ -84,20 +83,18 @@ TABLES = [
 
 
 def load_script():
-    loader = importlib.machinery.SourceFileLoader("check_layers", str(SCRIPT))
-    spec = importlib.util.spec_from_loader("check_layers", loader)
-    module = importlib.util.module_from_spec(spec)
-    loader.exec_module(module)
+    module = types.ModuleType("check_layers")
+    module.__file__ = str(SCRIPT)
+    exec(compile(SCRIPT.read_text(), str(SCRIPT), "exec"), module.__dict__)
     return module
 
 
 # Runs the script's main on a tree with its GAME_LAYERS replaced by table.
 PLANT_TABLE = """
-import importlib.machinery, importlib.util, sys
-loader = importlib.machinery.SourceFileLoader("check_layers", sys.argv[1])
-spec = importlib.util.spec_from_loader("check_layers", loader)
-module = importlib.util.module_from_spec(spec)
-loader.exec_module(module)
+import pathlib, sys, types
+module = types.ModuleType("check_layers")
+module.__file__ = sys.argv[1]
+exec(compile(pathlib.Path(sys.argv[1]).read_text(), sys.argv[1], "exec"), module.__dict__)
 module.GAME_LAYERS = eval(sys.argv[2])
 sys.argv = [sys.argv[1], "--root", sys.argv[3]]
 sys.exit(module.main())
