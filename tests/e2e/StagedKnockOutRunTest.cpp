@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,32 +20,55 @@ using e2e::Find;
 using e2e::Has;
 using e2e::Repository;
 
-// The player jabs and hooks (and, with specials, throws each special strike the fight lights);
-// once the knock-out replay shows, it switches the camera right, a second later left, ends the
-// replay and leaves the results board (a line's time counts on from the end of the wait before
-// it). A strong fighter against a weak one wins by knock-out without the development cheat.
-std::string KnockOutScript(bool specials) {
-  std::string script =
-      "clock realtime\n"
-      "0 wait 120 press \"OptionsPanel/CloseButton\"\n"
-      "0 every 0.35 for 300 press \"Attacks/Jab\"\n"
-      "0.2 every 1.1 for 300 press \"Attacks/Hook\"\n";
-  if (specials) {
-    script +=
-        "0.07 every 0.5 for 300 press \"SuperPunchBtn1\"\n"
-        "0.09 every 0.5 for 300 press \"SuperPunchBtn2\"\n";
-  }
-  return script +
+// The player jabs and hooks; once the knock-out replay shows, it switches the camera right, a
+// second later left, ends the replay and leaves the results board (a line's time counts on from
+// the end of the wait before it). A strong fighter against a weak one wins by knock-out without
+// the development cheat.
+std::string KnockOutScript() {
+  return "clock realtime\n"
+         "0 wait 120 press \"OptionsPanel/CloseButton\"\n"
+         "0 every 0.35 for 300 press \"Attacks/Jab\"\n"
+         "0.2 every 1.1 for 300 press \"Attacks/Hook\"\n"
          "1 wait 320 press \"ReplayPanel/SwitchRight\"\n"
          "2 press \"ReplayPanel/SwitchLeft\"\n"
          "3 press \"ReplayPanel/EndReplay\"\n"
          "3 wait 60 press \"RematchGO/Leave\"\n";
 }
 
+// The player walks in jabbing in bursts, 8 s on and 3 s off, so his stamina stays spent and the
+// computer's blows fill his critical counter: he is knocked down early in round 3 and mashes back
+// up. Bursts that would fall wholly in a break or in his count are left out (every press of them
+// is refused, which fails the run). From 216 s (counted from the options panel's close) he paces
+// himself: a jab every 0.45 s, a hook every 0.9 s and the special strikes as they light, to a
+// knock-out late in the last round; then the replay is switched right and left and ended.
+std::string KnockedDownScript() {
+  constexpr int kFightsBackAt = 216;
+  constexpr int kRefusedBursts[] = {66, 154, 187};
+  std::string script =
+      "clock realtime\n"
+      "0 wait 120 press \"OptionsPanel/CloseButton\"\n";
+  for (int at = 0; at < kFightsBackAt; at += 11) {
+    if (std::find(std::begin(kRefusedBursts), std::end(kRefusedBursts), at) == std::end(kRefusedBursts)) {
+      script += std::to_string(at) + " every 0.12 for 8 press \"Attacks/Jab\"\n";
+    }
+  }
+  const std::string back = std::to_string(kFightsBackAt);
+  return script + "0.05 every 0.12 for 600 press \"Mash\"\n" +       //
+         back + " every 0.45 for 300 press \"Attacks/Jab\"\n" +      //
+         back + ".2 every 0.9 for 300 press \"Attacks/Hook\"\n" +    //
+         back + ".1 every 0.5 for 300 press \"SuperPunchBtn1\"\n" +  //
+         back + ".3 every 0.5 for 300 press \"SuperPunchBtn2\"\n" +
+         "0.7 wait 10 joystick Movement 1 0 1 600\n"
+         "1 wait 600 press \"ReplayPanel/SwitchRight\"\n"
+         "2 press \"ReplayPanel/SwitchLeft\"\n"
+         "3 press \"ReplayPanel/EndReplay\"\n"
+         "3 wait 60 press \"RematchGO/Leave\"\n";
+}
+
 runner::RunResult Fight(const engine::TempDirectory& data, const char* arena, const char* fighter, const char* opponent,
-                        std::uint32_t seed, bool specials) {
+                        std::uint32_t seed, const std::string& input) {
   const std::string script = (data.Path() / "knockout.txt").string();
-  std::ofstream(script) << KnockOutScript(specials);
+  std::ofstream(script) << input;
   runner::RunnerOptions o;
   o.dataDir = (data.Path() / "data").string();
   o.scene = "MMA_GameScene";
@@ -57,16 +82,19 @@ runner::RunResult Fight(const engine::TempDirectory& data, const char* arena, co
   return runner::RunGame(o);
 }
 
-// The two staged fights, each played once for the suite: a quick fight in "RipperArena" and a
-// quick brawl in "Mexico". Neither knocks the player down: the computer's few blows never fill
-// his critical counter, and in a brawl a knock-down is itself the finish.
+// The two staged fights, each played once for the suite: a quick fight in "RipperArena", where
+// the player is knocked down once and then wins by knock-out, and a quick brawl in "Mexico",
+// won by knock-out. A brawl shows no knock-down of the player: there a knock-down is itself the
+// finish (the fighter's life is set to 0), so a downed player has lost.
 class StagedKnockOutRunTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     fightData_ = std::make_unique<engine::TempDirectory>();
     brawlData_ = std::make_unique<engine::TempDirectory>();
-    fight_ = std::make_unique<runner::RunResult>(Fight(*fightData_, "RipperArena", "IronKane", "JonahKrell", 3, true));
-    brawl_ = std::make_unique<runner::RunResult>(Fight(*brawlData_, "Mexico", "IronKane", "JonahKrell", 1, false));
+    fight_ = std::make_unique<runner::RunResult>(
+        Fight(*fightData_, "RipperArena", "IronKane", "XanXiong", 3, KnockedDownScript()));
+    brawl_ = std::make_unique<runner::RunResult>(
+        Fight(*brawlData_, "Mexico", "IronKane", "JonahKrell", 1, KnockOutScript()));
   }
   static void TearDownTestSuite() {
     fight_.reset();
@@ -137,6 +165,18 @@ std::unique_ptr<runner::RunResult> StagedKnockOutRunTest::brawl_;
 TEST_F(StagedKnockOutRunTest, AQuickFightInTheRipperArenaIsWonByKnockOutAndItsReplaySwitched) {
   ExpectTheStagedKnockOut(*fight_, "RipperArena", "Iron Kane", "Ref_AI", true);
   const std::vector<std::string>& t = fight_->transcript;
+  // Knocked down once: the get-up camera films him while he mashes back up, and he goes on to
+  // the knock-out. The camera turns to him as he falls, before the count starts.
+  const int camera = Find(t, "Camera: get-up camera on the player");
+  ASSERT_GE(camera, 0) << All(t);
+  const int down = Find(t, "Knock-down: the player is down", camera);
+  EXPECT_GT(down, camera) << All(t);
+  EXPECT_LT(Find(t, "Knock-down: the player is down", down + 1), 0) << All(t);
+  const int mashed = Find(t, "Mash: the player gets up", down);
+  EXPECT_GT(mashed, down) << All(t);
+  const int up = Find(t, "Get-up: the player is up at ", mashed);
+  EXPECT_GT(up, mashed) << All(t);
+  EXPECT_GT(Find(t, "Fight over: the player wins by knock-out", up), up) << All(t);
   EXPECT_TRUE(Has(t, "Dressing: arena 23, Map RipperArena")) << All(t);
   EXPECT_TRUE(Has(t, "Bell: round 1")) << All(t);
   EXPECT_TRUE(Has(t, "Announcer: Announcer Welcome")) << All(t);
