@@ -41,6 +41,8 @@ std::string KnockOutScript() {
 // is refused, which fails the run). From 216 s (counted from the options panel's close) he paces
 // himself: a jab every 0.45 s, a hook every 0.9 s and the special strikes as they light, to a
 // knock-out late in the last round; then the replay is switched right and left and ended.
+// The fight is seeded, so a change to the fight's rules moves it: sweep the release runner
+// over seeds, burst lengths and the fight-back time with this script's shape to stage it again.
 std::string KnockedDownScript() {
   constexpr int kFightsBackAt = 216;
   constexpr int kRefusedBursts[] = {66, 154, 187};
