@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "game/fight/FightObjects.h"
 
 namespace game::health_script {
 
@@ -13,16 +13,7 @@ inline std::string Whole(float value) {
   return std::to_string(static_cast<long long>(std::llround(value)));
 }
 
-inline void Show(engine::GameObject* object, bool shown) {
-  if (object != nullptr) {
-    object->SetActive(shown);
-  }
-}
-
-inline void Enable(engine::Component* component, bool enabled) {
-  if (component != nullptr) {
-    component->SetEnabled(enabled);
-  }
-}
+using fight_objects::Enable;
+using fight_objects::Show;
 
 }  // namespace game::health_script

@@ -20,10 +20,12 @@
 #include "engine/stores/SaveFileStore.h"
 #include "engine/ui/Text.h"
 #include "game/common/FighterSaveFile.h"
+#include "game/common/FighterStats.h"
 #include "game/common/GameModeFile.h"
 #include "game/common/Stores.h"
 #include "game/common/TransformDeepChildExtension.h"
 #include "game/fight/FightModeTraits.h"
+#include "game/fight/FightValues.h"
 #include "game/fight/HealthScript.h"
 #include "game/fight/InputScript.h"
 #include "game/fight/MidPosition.h"
@@ -46,6 +48,10 @@ namespace {
 
 constexpr float kStartDelay = 2.75f;
 constexpr float kWalkInStopDistance = 3.25f;
+
+float WeightClassSpeed(const FighterStats* record) {
+  return record != nullptr ? FightValues::WeightClassSpeed(record->WeightClassString) : 1.0f;
+}
 
 // The fight-wide between-rounds flag, one per engine.
 struct BetweenRounds {

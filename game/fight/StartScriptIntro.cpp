@@ -39,6 +39,10 @@ namespace {
 constexpr const char* kFighterController = "NewBoxerAC 1";
 constexpr float kShininessFight = 0.03900001f;
 
+void SetLayer5(engine::Animator* animator) {
+  if (animator != nullptr && animator->LayerCount() > 5) animator->SetLayerWeight(5, 0.0f);
+}
+
 }  // namespace
 
 // ---- Intro steps ----

@@ -4,21 +4,18 @@
 
 #include <vector>
 
-#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/common/FighterStats.h"
-#include "game/fight/FightValues.h"
+#include "game/fight/FightObjects.h"
 #include "game/presentation/Sounds.h"
 
 namespace game::start_script {
 
-inline void Show(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
+using fight_objects::Enable;
+using fight_objects::Show;
 
 inline void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
   for (const auto& o : objects) Show(o, active);
@@ -27,15 +24,6 @@ inline void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& objects,
 template <class T>
 inline T* On(const engine::Ref<engine::GameObject>& object) {
   return object ? object->GetComponent<T>() : nullptr;
-}
-
-template <class T>
-inline void Enable(T* component, bool enabled) {
-  if (component != nullptr) component->SetEnabled(enabled);
-}
-
-inline void SetLayer5(engine::Animator* animator) {
-  if (animator != nullptr && animator->LayerCount() > 5) animator->SetLayerWeight(5, 0.0f);
 }
 
 inline void SetShininess(const engine::Ref<engine::MeshRenderer>& ring, float value) {
@@ -52,10 +40,6 @@ inline void PlaceAt(const engine::Ref<engine::GameObject>& object, const engine:
 
 inline Sounds* SoundsOn(const engine::Ref<engine::GameObject>& object) {
   return On<Sounds>(object);
-}
-
-inline float WeightClassSpeed(const FighterStats* record) {
-  return record != nullptr ? FightValues::WeightClassSpeed(record->WeightClassString) : 1.0f;
 }
 
 }  // namespace game::start_script
