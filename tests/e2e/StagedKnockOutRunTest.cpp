@@ -44,14 +44,14 @@ std::string KnockOutScript() {
 // The fight is seeded, so a change to the fight's rules moves it: sweep the release runner
 // over seeds, burst lengths and the fight-back time with this script's shape to stage it again.
 std::string KnockedDownScript() {
-  constexpr int kFightsBackAt = 216;
+  constexpr int kBurst = 8, kRest = 3, kFightsBackAt = 216;
   constexpr int kRefusedBursts[] = {66, 154, 187};
   std::string script =
       "clock realtime\n"
       "0 wait 120 press \"OptionsPanel/CloseButton\"\n";
-  for (int at = 0; at < kFightsBackAt; at += 11) {
+  for (int at = 0; at < kFightsBackAt; at += kBurst + kRest) {
     if (std::find(std::begin(kRefusedBursts), std::end(kRefusedBursts), at) == std::end(kRefusedBursts)) {
-      script += std::to_string(at) + " every 0.12 for 8 press \"Attacks/Jab\"\n";
+      script += std::to_string(at) + " every 0.12 for " + std::to_string(kBurst) + " press \"Attacks/Jab\"\n";
     }
   }
   const std::string back = std::to_string(kFightsBackAt);
